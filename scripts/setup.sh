@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Shared set-up of ./test and ./run: install the Debian packages the build needs (only the missing
+# ones, quietly), then configure and build into build/. Works offline when everything is present.
+set -euo pipefail
+
+QUIRANDA_PACKAGES=(
+  cmake g++ ninja-build pkg-config
+  qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev
+  fonts-liberation fonts-urw-base35 xvfb xauth
+)
+
+quiranda_install_packages() {
+  local missing=()
+  for p in "${QUIRANDA_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+quiranda_build() {
+  local dir=${1:-build}
+  shift || true
+  local gen=()
+  command -v ninja >/dev/null && [ ! -f "$dir/Makefile" ] && gen=(-G Ninja)
+  cmake -S . -B "$dir" "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" --parallel "$(nproc)"
+}

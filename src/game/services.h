@@ -1,0 +1,49 @@
+#pragma once
+// The table reaches the outside world only through these small services, so that the same game
+// runs in the window, in a headless player and in tests (where waits take no time and dialogs are
+// answered by a script) without a line of the game changing.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace quiranda {
+
+namespace ui {
+class Form;
+}
+
+// Waits of the user-interface thread.
+class WaitService {
+  public:
+    virtual ~WaitService() = default;
+    // A plain sleep: the window is painted first, then nothing is handled until it ends.
+    virtual void sleep(int ms) = 0;
+    // Lets the events already pending run once.
+    virtual void processEvents() = 0;
+    // Runs events, waiting for at least one when none is pending (a step of a nested loop).
+    virtual void waitForEvents() = 0;
+    // Has the window paint at once.
+    virtual void paintNow() = 0;
+};
+
+enum class BoxIcon { None, Information, Warning, Error, Question };
+
+// Modal dialogs and message boxes. The table asks; the window, or a test script, answers.
+class DialogService {
+  public:
+    virtual ~DialogService() = default;
+    virtual void messageBox(std::string_view caption, std::string_view text, BoxIcon icon) = 0;
+    // The Yes/No confirmation: true for Yes.
+    virtual bool confirm(std::string_view text) = 0;
+    // Shows a dialog modally: opens it, runs its onShow, and returns once it has been closed.
+    virtual void showModal(ui::Form& dialog) = 0;
+};
+
+// Seeds for the shuffle.
+class RandomSource {
+  public:
+    virtual ~RandomSource() = default;
+    virtual std::uint32_t seed() = 0;
+};
+
+}  // namespace quiranda

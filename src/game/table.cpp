@@ -1,0 +1,108 @@
+#include "game/table.h"
+
+#include <exception>
+
+#include "game/errors.h"
+
+namespace quiranda {
+
+Table::Table(Services services) : Sockets1(services.sockets), services_(services) {
+    Sockets1.setEvents(this);
+    Sockets1.MaximumReceiveLength = 8192;
+    messageTexts[1] = "TRUCO!!!";
+    messageTexts[2] = "SEIS!!!";
+    messageTexts[3] = "NOVE!!!";
+    messageTexts[4] = "DOZE!!!";
+    messageTexts[5] = "VITORIA!!!";
+    bindHandlers();
+}
+
+Table::~Table() {
+    Sockets1.setEvents(nullptr);
+}
+
+void Table::guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const QuirandaError& e) {
+        AppException(e.what());
+    }
+}
+
+void Table::cardClicked(ui::CardView& card) {
+    using ui::CardHandler;
+    guarded([&] {
+        switch (card.handler()) {
+            case CardHandler::None:
+                return;
+            case CardHandler::Seleciona:
+                return Seleciona(card);
+            case CardHandler::cSeleciona:
+                return cSeleciona(card);
+            case CardHandler::Jogar:
+                return Jogar(card);
+            case CardHandler::Jogar2:
+                return Jogar2(card);
+            case CardHandler::Jogar3:
+                return Jogar3(card);
+            case CardHandler::CJogar:
+                return CJogar(card);
+        }
+    });
+}
+
+void Table::bindHandlers() {
+    auto& v = view;
+    auto bind = [this](ui::Control& c, void (Table::*handler)()) {
+        c.onClick = [this, handler] { guarded([&] { (this->*handler)(); }); };
+    };
+    auto bindDbl = [this](ui::Control& c, void (Table::*handler)()) {
+        c.onDblClick = [this, handler] { guarded([&] { (this->*handler)(); }); };
+    };
+
+    for (int i = 1; i <= ui::DeckCards::size(); ++i)
+        v.deck[i].onCardClick = [this](ui::CardView& c) { cardClicked(c); };
+    for (ui::CardView* c : {&v.Sua1, &v.Sua2, &v.Sua3, &v.Minha1, &v.Minha2, &v.Minha3, &v.M1,
+                            &v.M2, &v.M3, &v.S1, &v.S2, &v.S3, &v.Cart})
+        c->onCardClick = [this](ui::CardView& card) { cardClicked(card); };
+
+    v.Novob.onClick = [this] { guarded([&] { newClick(NewGameSender::Novob); }); };
+    v.Novo1.onClick = [this] { guarded([&] { newClick(NewGameSender::Novo1); }); };
+    bind(v.TrucoButton, &Table::TrucoButtonClick);
+    bind(v.CorreButton, &Table::CorreButtonClick);
+    bind(v.Listen, &Table::ListenClick);
+    bind(v.Connect, &Table::ConnectClick);
+    bind(v.CloseB, &Table::CloseBClick);
+    bind(v.ToolbarButton972, &Table::Opes1Click);
+    bind(v.ToolbarButton971, &Table::ToolbarButton971Click);
+    bind(v.ToolbarButton974, &Table::ToolbarButton974Click);
+    for (int n = 1; n <= 5; ++n)
+        v.quickButton(n).onClick = [this, n] { guarded([&] { mbClick(n); }); };
+    bind(v.Label2, &Table::Label2DblClick);
+    bindDbl(v.Label2, &Table::Label2DblClick);
+    bindDbl(v.ADVImage, &Table::Label2DblClick);
+    bind(v.Label3, &Table::Label3DblClick);
+    bindDbl(v.Label3, &Table::Label3DblClick);
+    bindDbl(v.Image25, &Table::Label3DblClick);
+    bind(*v.clientTally[2], &Table::Image14Click);
+    bind(*v.serverTally[12], &Table::Image12Click);
+    bind(*v.clientTally[12], &Table::Image24Click);
+    bind(v.PMT, &Table::PMTClick);
+    bind(v.PST, &Table::PSTClick);
+    bindDbl(v.PAPEL, &Table::PAPELDblClick);
+    bind(v.Sair1, &Table::Sair1Click);
+    bind(v.Servidor, &Table::ServidorClick);
+    bind(v.Cliente, &Table::ClienteClick);
+    bind(v.Desconectar, &Table::DesconectarClick);
+    bind(v.Opes1, &Table::Opes1Click);
+    bind(v.ComoseJoga1, &Table::ComoseJoga1Click);
+    bind(v.Sobre1, &Table::Sobre1Click);
+    v.Edit1.onKeyDown = [this](int key) { guarded([&] { Edit971KeyDown(key); }); };
+
+    v.Placar.onTimer = [this] { guarded([&] { PlacarTimer(); }); };
+    v.Em.onTimer = [this] { guarded([&] { EmTimer(); }); };
+    v.Luzes.onTimer = [this] { guarded([&] { LuzesTimer(); }); };
+    v.PiscaLuz.onTimer = [this] { guarded([&] { PiscaLuzTimer(); }); };
+}
+
+}  // namespace quiranda

@@ -1,0 +1,200 @@
+#pragma once
+// The table: one instance's whole game. It holds the match state and the view of the table
+// window, receives the socket's events, the clicks and keys that the window (or a script)
+// forwards, and the ticks of its timers, and answers with changes to the view and frames to the
+// peer. Its handlers are the game's own steps; each feature keeps its handlers in a file of its
+// own (wire.cpp, router.cpp, connection.cpp, chat.cpp, deal.cpp, play.cpp, trick.cpp,
+// scoring.cpp, truco.cpp, eleven.cpp, newgame.cpp, startup.cpp, scoreboard.cpp).
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/match_state.h"
+#include "game/services.h"
+#include "net/frames.h"
+#include "net/routes.h"
+#include "net/sockets.h"
+#include "ui/model/table_view.h"
+
+namespace quiranda {
+
+struct Services {
+    SocketService& sockets;
+    WaitService& waits;
+    DialogService& dialogs;
+    RandomSource& random;
+};
+
+// Who started a new game: the toolbar button asks first during a hand; the menu and the
+// router never ask.
+enum class NewGameSender { Novob, Novo1, Router };
+
+inline constexpr std::string_view kVersionLiteral = "QUIRANDAPESCALU4.2";
+inline constexpr std::string_view kApplicationTitle = "QUIRANDA 4.1";
+
+class Table : public MatchState, public SocketEvents {
+  public:
+    explicit Table(Services services);
+    ~Table() override;
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    ui::TableView view;
+    SocketService& Sockets1;
+
+    // ---- Start-up and the window (startup.cpp) ----
+    void FormCreate();
+    void FormShow();
+    void ShowStatus(std::string_view text);
+    // The application's error box: caption, icon, a full stop added after a letter or digit.
+    void AppException(std::string_view text);
+    // Runs a handler the way the message loop does: an error abandons it and reaches the box.
+    void guarded(const std::function<void()>& handler);
+    void Sair1Click();
+    void ToolbarButton971Click();
+    void Sobre1Click();
+    void ComoseJoga1Click();
+    // The window asks whether it may close; true lets it close.
+    bool requestClose();
+    std::function<void()> closeWindow;        // set by whoever shows the window
+    std::function<Bytes()> localAddressText;  // "IP: " address; overridable for tests
+
+    // ---- Frames (wire.cpp, router.cpp) ----
+    void SendFrame(std::string_view message);
+    void Sockets1DataAvailable(SocketHandle socket) override;
+    void SplitFrames(std::string_view chunk);
+    void RouteFrame(std::string_view frame);
+    void CheckVersion(std::string_view frame);
+    void RefuseVersion();
+    // Every frame written, in order (a diagnostic tap for tools; empty when unused).
+    std::function<void(std::string_view frame, bool sent)> frameTap;
+
+    // ---- Connection (connection.cpp) ----
+    void ListenClick();
+    void ServidorClick();
+    void ConnectClick();
+    void ClienteClick();
+    void CloseBClick();
+    void DesconectarClick();
+    bool FormCloseQuery();
+    void Sockets1SessionAvailable(SocketHandle listener) override;
+    void Sockets1SessionConnected(SocketHandle socket) override;
+    void Sockets1SessionClosed(SocketHandle socket) override;
+    void Sockets1ErrorOccurred(SocketHandle socket, std::string_view description,
+                               int code) override;
+    void Label2DblClick();
+    void Label3DblClick();
+    void ReceiveName(std::string_view frame);
+    void ReceivePhoto(std::string_view frame);
+
+    // ---- Chat and quick messages (chat.cpp) ----
+    void Edit971KeyDown(int key);
+    void mbClick(int n);
+    void ReceiveStatus(std::string_view frame);
+    void LogUnknown(std::string_view frame);
+    void EnableQuickButtons();
+    void DisableQuickButtons();
+
+    // ---- Shuffle, cut and deal (deal.cpp) ----
+    void StartHand();
+    void EmTimer();
+    void Emb();
+    void Seleciona(ui::CardView& card);
+    void cSeleciona(ui::CardView& card);
+    void DealAfterClientCut(std::string_view frame);
+    void ReceiveHandStart();
+    void ReceiveCutRequest(std::string_view frame);
+    void ReceiveClientHand(std::string_view frame);
+    void ReceiveServerHand(std::string_view frame);
+    void ReceiveTurnedUp(std::string_view frame);
+
+    // ---- Turns and card play (play.cpp) ----
+    void AnnounceTurn();
+    void Jogar(ui::CardView& card);
+    void Jogar2(ui::CardView& card);
+    void Jogar3(ui::CardView& card);
+    void BeginClientTurn();
+    void CJogar(ui::CardView& card);
+    void ReceiveClientCard(std::string_view frame);
+    void ReceiveServerCard(std::string_view frame);
+    void ReceiveWhoPlays(std::string_view frame);
+
+    // ---- Trick resolution (trick.cpp) ----
+    void JudgeTrick();
+    void ReceiveResultLabel(Route route, std::string_view frame);
+
+    // ---- Hand result, scoring and game end (scoring.cpp) ----
+    void AfterTrick();
+    bool HandDecided();
+    void DecideHand();
+    void ClientTakesHand();
+    void ServerTakesHand();
+    void EndGame();
+    void MarkServerTally(int k);
+    void MarkClientTally(int k);
+    void PlacarTimer();
+    void ReceiveTrickNumber(std::string_view frame);
+    void ReceivePoints(Route route, std::string_view frame);
+    void ReceiveTally(std::string_view frame);
+    void ReceiveLost();
+    void ReceiveWon();
+
+    // ---- Truco and running (truco.cpp) ----
+    void TrucoButtonClick();
+    void CorreButtonClick();
+    void ReceiveTrucoAtClient();
+    void ReceiveTrucoAtServer();
+    void ReceiveTruco11();
+    void ServerAnswerTruco();
+    void ClientAnswerTruco();
+    void ReceiveAnswerAtServer(std::string_view frame);
+    void ReceiveAnswerAtClient(std::string_view frame);
+    void ReceiveCorre();
+
+    // ---- Hand of eleven and dark hand (eleven.cpp) ----
+    void Lock();
+    void Unlock();
+    void AskEleven();
+    void ReceiveElevenAnswer(std::string_view frame);
+    void ReceiveDark();
+
+    // ---- New game and table reset (newgame.cpp) ----
+    void newClick(NewGameSender sender);
+    void ReceiveNewGameAsked();
+    void ReceiveNewGame();
+    void ReceiveClearPlayed();
+    void ReceiveClearAll();
+
+    // ---- Scoreboard and animations (scoreboard.cpp) ----
+    void ShowScore(std::string_view text, ui::Rgb colour, ui::LcdView& display);
+    void SetLight(ui::Control& image, int lamp);
+    void LuzesTimer();
+    void PiscaLuzTimer();
+    void Image14Click();
+    void Image12Click();
+    void Image24Click();
+    void PMTClick();
+    void PSTClick();
+    // Whether this program is the active application (the idle lights freeze otherwise).
+    std::function<bool()> isActiveApplication = [] { return true; };
+
+    // ---- Settings dialogs ----
+    void Opes1Click();
+    void ToolbarButton974Click();
+    void PAPELDblClick();
+
+    // A click on a card, dispatched to the handler armed on it.
+    void cardClicked(ui::CardView& card);
+
+    Services& services() { return services_; }
+
+  private:
+    void bindHandlers();
+
+    Services services_;
+    FrameSplitter splitter_;
+    int routeDepth_ = 0;
+};
+
+}  // namespace quiranda

@@ -1,0 +1,151 @@
+// The connection's life: opening a server, connecting to one, the socket's events, tearing the
+// connection down from either side, and the players' names and photos that travel with it.
+#include <string>
+
+#include "game/table.h"
+#include "net/number.h"
+
+namespace quiranda {
+
+void Table::ListenClick() {}
+void Table::ServidorClick() {
+    ListenClick();
+}
+void Table::ConnectClick() {}
+void Table::ClienteClick() {
+    ConnectClick();
+}
+void Table::DesconectarClick() {
+    CloseBClick();
+}
+void Table::Label2DblClick() {}
+void Table::Label3DblClick() {}
+
+void Table::Sockets1SessionAvailable(SocketHandle) {
+    guarded([&] {
+        // A second caller is not taken: it waits in the listening queue.
+        if (connected) return;
+        connected = true;
+        const SocketHandle h = Sockets1.accept();
+        splitter_.reset();
+        view.Memo1.addLine("Cliente conectado: socket(" + std::to_string(h) + ")" +
+                           " IP=" + Sockets1.peerAddress(h) + " Port=" + Sockets1.peerPort(h));
+        listening = false;
+        view.Label9.setCaption("Servidor");
+        view.Listen.setEnabled(false);
+        view.Novob.setEnabled(true);
+        view.Servidor.setEnabled(false);
+        view.Cliente.setEnabled(false);
+        view.Desconectar.setEnabled(true);
+        if (!identitySent) {
+            view.Label3.setCaption(myName);
+            SendFrame("N:" + myName);
+            SendFrame("FO:" + std::to_string(myPhoto));
+            identitySent = true;
+        }
+        EnableQuickButtons();
+    });
+}
+
+void Table::Sockets1SessionConnected(SocketHandle socket) {
+    guarded([&] {
+        if (connected) return;
+        connected = true;
+        splitter_.reset();
+        view.Label9.setCaption("Cliente");
+        view.Connect.setEnabled(false);
+        view.Listen.setEnabled(false);
+        view.CloseB.setEnabled(true);
+        view.Servidor.setEnabled(false);
+        view.Cliente.setEnabled(false);
+        view.Desconectar.setEnabled(true);
+        view.Memo1.setCurrentColor(ui::kLogSilver);
+        view.Memo1.addLine("Conectado com IP=" + Sockets1.peerAddress(socket) + " na porta #" +
+                           Sockets1.peerPort(socket));
+        SendFrame(kVersionLiteral);
+        view.Novob.setEnabled(true);
+        if (!identitySent) {
+            view.Label2.setCaption(myName);
+            SendFrame("N:" + myName);
+            SendFrame("FO:" + std::to_string(myPhoto));
+            identitySent = true;
+        }
+        EnableQuickButtons();
+    });
+}
+
+void Table::Sockets1SessionClosed(SocketHandle socket) {
+    guarded([&] {
+        if (isServer) listening = false;
+        view.Memo1.addLine("Ultima conexão no socket("_w + std::to_string(socket) + ")");
+        view.Memo1.addLine("Desconectado...");
+        Sockets1.setCurrentSocket(socket);
+        connected = false;
+        handLive = false;
+        listening = false;
+        view.Placar.setEnabled(false);
+        view.Novob.setEnabled(false);
+        CloseBClick();
+    });
+}
+
+void Table::Sockets1ErrorOccurred(SocketHandle, std::string_view description, int) {
+    services_.dialogs.messageBox(kApplicationTitle, description, BoxIcon::Error);
+}
+
+void Table::CloseBClick() {
+    if (connected) {
+        if (!services_.dialogs.confirm("Deseja Desconectar ? ")) return;
+        SendFrame("LIMPATUDO");
+    }
+    listening = false;
+    RouteFrame("LIMPATUDO");
+    view.Placar.setEnabled(false);
+    view.Novob.setEnabled(false);
+    handLive = false;
+    if (isServer) {
+        if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
+        if (Sockets1.hasListeningSocket()) Sockets1.cancelListen();
+        handshakeDone = false;
+    } else {
+        Sockets1.disconnect();
+    }
+    splitter_.reset();
+    view.Connect.setEnabled(true);
+    view.Listen.setEnabled(true);
+    view.CloseB.setEnabled(false);
+    view.Servidor.setEnabled(true);
+    view.Cliente.setEnabled(true);
+    view.Desconectar.setEnabled(false);
+    connected = false;
+    view.Placar.setEnabled(true);
+    DisableQuickButtons();
+}
+
+bool Table::FormCloseQuery() {
+    if (!connected) return true;
+    if (!services_.dialogs.confirm("Deseja desconectar?")) return false;
+    if (handLive) SendFrame("LIMPATUDO");
+    if (isServer) {
+        if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
+        if (Sockets1.hasListeningSocket()) Sockets1.cancelListen();
+    } else {
+        Sockets1.disconnect();
+    }
+    connected = false;
+    return true;
+}
+
+void Table::ReceiveName(std::string_view frame) {
+    opponentName = frame.substr(2);
+    (isServer ? view.Label2 : view.Label3).setCaption(opponentName);
+}
+
+void Table::ReceivePhoto(std::string_view frame) {
+    const int n = decimalField(frame.substr(3));
+    // An index outside the four photos leaves the picture as it was.
+    if (n < 1 || n > 4) return;
+    (isServer ? view.ADVImage : view.Image25).setPicture({ui::Picture::Kind::Photo, n});
+}
+
+}  // namespace quiranda

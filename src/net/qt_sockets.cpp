@@ -1,0 +1,326 @@
+#include "net/qt_sockets.h"
+
+#include <QHostInfo>
+#include <QNetworkInterface>
+#include <QTimer>
+
+namespace quiranda {
+
+std::string_view winsockDescription(int code) {
+    switch (code) {
+        case 10004:
+            return "Interrupted system call";
+        case 10009:
+            return "Bad file number";
+        case 10013:
+            return "Permission denied";
+        case 10014:
+            return "Bad address";
+        case 10022:
+            return "Invalid argument";
+        case 10024:
+            return "Too many open files";
+        case 10035:
+            return "Operation would block";
+        case 10036:
+            return "Operation now in progress";
+        case 10037:
+            return "Operation already in progress";
+        case 10038:
+            return "Socket operation on non-socket";
+        case 10039:
+            return "Destination address required";
+        case 10040:
+            return "Message too long";
+        case 10041:
+            return "Protocol wrong type for socket";
+        case 10042:
+            return "Bad protocol option";
+        case 10043:
+            return "Protocol not supported";
+        case 10044:
+            return "Socket type not supported";
+        case 10045:
+            return "Operation not supported on socket";
+        case 10046:
+            return "Protocol family not supported";
+        case 10047:
+            return "Address family not supported by protocol family";
+        case 10048:
+            return "Address already in use";
+        case 10049:
+            return "Can't assign requested address";
+        case 10050:
+            return "Network is down";
+        case 10051:
+            return "Network is unreachable";
+        case 10052:
+            return "Net dropped connection or reset";
+        case 10053:
+            return "Software caused connection abort";
+        case 10054:
+            return "Connection reset by peer";
+        case 10055:
+            return "No buffer space available";
+        case 10056:
+            return "Socket is already connected";
+        case 10057:
+            return "Socket is not connected";
+        case 10058:
+            return "Can't send after socket shutdown";
+        case 10059:
+            return "Too many references, can't splice";
+        case 10060:
+            return "Connection timed out";
+        case 10061:
+            return "Connection refused";
+        case 10062:
+            return "Too many levels of symbolic links";
+        case 10063:
+            return "File name too long";
+        case 10064:
+            return "Host is down";
+        case 10065:
+            return "No route to Host";
+        case 10091:
+            return "Network subsystem is unavailable";
+        case 10092:
+            return "WINSOCK DLL Version out of range";
+        case 10093:
+            return "Winsock not loaded yet";
+        case 11001:
+            return "Host not found";
+        case 11002:
+            return "Non-authoritative 'Host not found' (try again or check DNS setup)";
+        case 11003:
+            return "Non-recoverable errors: FORMERR, REFUSED, NOTIMP";
+        case 11004:
+            return "Valid name, no data record (check DNS setup)";
+        default:
+            return "Not a WinSock error";
+    }
+}
+
+namespace {
+
+// What Qt reports, as the Windows Sockets code the game's players know.
+int winsockCode(QAbstractSocket::SocketError e) {
+    switch (e) {
+        case QAbstractSocket::ConnectionRefusedError:
+            return 10061;
+        case QAbstractSocket::HostNotFoundError:
+            return 11001;
+        case QAbstractSocket::SocketAccessError:
+            return 10013;
+        case QAbstractSocket::SocketResourceError:
+            return 10055;
+        case QAbstractSocket::SocketTimeoutError:
+            return 10060;
+        case QAbstractSocket::DatagramTooLargeError:
+            return 10040;
+        case QAbstractSocket::NetworkError:
+            return 10051;
+        case QAbstractSocket::AddressInUseError:
+            return 10048;
+        case QAbstractSocket::SocketAddressNotAvailableError:
+            return 10049;
+        case QAbstractSocket::UnsupportedSocketOperationError:
+            return 10045;
+        case QAbstractSocket::RemoteHostClosedError:
+            return 10054;
+        case QAbstractSocket::TemporaryError:
+            return 10035;
+        default:
+            return 0;
+    }
+}
+
+Bytes latin(const QString& s) {
+    return s.toLatin1().toStdString();
+}
+
+}  // namespace
+
+QtSockets::QtSockets() = default;
+
+QtSockets::~QtSockets() {
+    if (lookupId_ >= 0) QHostInfo::abortHostLookup(lookupId_);
+    dropSocket();
+    cancelListen();
+}
+
+SocketHandle QtSockets::listen() {
+    cancelListen();
+    bool ok = false;
+    const uint port = QString::fromLatin1(Port.data(), static_cast<int>(Port.size())).toUInt(&ok);
+    server_ = new QTcpServer(&context_);
+    server_->setListenBacklogSize(5);
+    serverHandle_ = nextHandle_++;
+    if (!ok || port > 65535 || !server_->listen(QHostAddress::Any, static_cast<quint16>(port))) {
+        const auto error = ok && port <= 65535 ? server_->serverError()
+                                               : QAbstractSocket::SocketAddressNotAvailableError;
+        const SocketHandle h = serverHandle_;
+        reportError(h, error);
+        return h;
+    }
+    QObject::connect(server_, &QTcpServer::pendingConnectionAvailable, &context_, [this] {
+        if (events_) events_->Sockets1SessionAvailable(serverHandle_);
+    });
+    return serverHandle_;
+}
+
+void QtSockets::connect() {
+    dropSocket();
+    bool ok = false;
+    const uint port = QString::fromLatin1(Port.data(), static_cast<int>(Port.size())).toUInt(&ok);
+    const QString host = QString::fromLatin1(IPAddr.data(), static_cast<int>(IPAddr.size()));
+    QHostAddress address;
+    if (address.setAddress(host)) {
+        startConnect(address, ok ? static_cast<quint16>(port) : 0);
+        return;
+    }
+    // A host name: looked up without blocking the window; a name that does not resolve is
+    // reported in the component's own box and no connection is attempted.
+    if (lookupId_ >= 0) QHostInfo::abortHostLookup(lookupId_);
+    lookupId_ = QHostInfo::lookupHost(host, &context_, [this, ok, port](const QHostInfo& info) {
+        lookupId_ = -1;
+        for (const QHostAddress& a : info.addresses()) {
+            if (a.protocol() == QAbstractSocket::IPv4Protocol ||
+                a.protocol() == QAbstractSocket::IPv6Protocol) {
+                startConnect(a, ok ? static_cast<quint16>(port) : 0);
+                return;
+            }
+        }
+        if (showMessage) showMessage("WINSOCK ERROR", "Cannot convert host address");
+    });
+}
+
+void QtSockets::startConnect(const QHostAddress& address, quint16 port) {
+    auto* socket = new QTcpSocket(&context_);
+    adopt(socket);
+    QObject::connect(socket, &QTcpSocket::connected, &context_, [this, socket] {
+        if (socket == socket_ && events_) events_->Sockets1SessionConnected(socketHandle_);
+    });
+    socket->connectToHost(address, port);
+}
+
+SocketHandle QtSockets::accept() {
+    if (!server_ || !server_->hasPendingConnections()) return 0;
+    dropSocket();
+    adopt(server_->nextPendingConnection());
+    return socketHandle_;
+}
+
+void QtSockets::adopt(QTcpSocket* socket) {
+    socket->setParent(&context_);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket_ = socket;
+    socketHandle_ = nextHandle_++;
+    const SocketHandle h = socketHandle_;
+    QObject::connect(socket, &QTcpSocket::readyRead, &context_, [this, socket] {
+        if (socket == socket_) announceData();
+    });
+    QObject::connect(socket, &QTcpSocket::disconnected, &context_, [this, socket, h] {
+        if (socket != socket_) return;
+        // Bytes that arrived just before the close are still handed to the game first.
+        while (socket_ == socket && socket->bytesAvailable() > 0 && events_)
+            events_->Sockets1DataAvailable(h);
+        if (socket == socket_ && events_) events_->Sockets1SessionClosed(h);
+    });
+    QObject::connect(socket, &QTcpSocket::errorOccurred, &context_,
+                     [this, socket, h](QAbstractSocket::SocketError e) {
+                         if (socket != socket_) return;
+                         // A normal close by the peer is a close, not an error.
+                         if (e == QAbstractSocket::RemoteHostClosedError) return;
+                         reportError(h, e);
+                     });
+}
+
+void QtSockets::announceData() {
+    if (dataEventQueued_) return;
+    dataEventQueued_ = true;
+    // Delivered as its own event, so a handler waiting in a nested loop sees later reads too.
+    QTimer::singleShot(0, &context_, [this] {
+        dataEventQueued_ = false;
+        if (socket_ && socket_->bytesAvailable() > 0 && events_) {
+            const SocketHandle h = socketHandle_;
+            QTcpSocket* s = socket_;
+            events_->Sockets1DataAvailable(h);
+            if (s == socket_ && socket_->bytesAvailable() > 0) announceData();
+        }
+    });
+}
+
+void QtSockets::reportError(SocketHandle h, QAbstractSocket::SocketError e) {
+    const int code = winsockCode(e);
+    if (events_) events_->Sockets1ErrorOccurred(h, winsockDescription(code), code);
+}
+
+void QtSockets::sendText(std::string_view text) {
+    if (!socket_) {
+        if (events_) events_->Sockets1ErrorOccurred(0, winsockDescription(10057), 10057);
+        return;
+    }
+    if (socket_->write(text.data(), static_cast<qint64>(text.size())) < 0)
+        reportError(socketHandle_, socket_->error());
+}
+
+Bytes QtSockets::receiveText() {
+    if (!socket_) return {};
+    const QByteArray data = socket_->read(MaximumReceiveLength);
+    return Bytes(data.constData(), static_cast<std::size_t>(data.size()));
+}
+
+void QtSockets::dropSocket() {
+    if (!socket_) return;
+    QTcpSocket* s = socket_;
+    socket_ = nullptr;
+    s->disconnect(&context_);
+    // Bytes already written still leave before the close (the teardown sends one last frame).
+    s->flush();
+    s->disconnectFromHost();
+    if (s->state() != QAbstractSocket::UnconnectedState) {
+        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        QTimer::singleShot(2000, s, [s] { s->abort(); });
+    } else {
+        s->deleteLater();
+    }
+}
+
+void QtSockets::disconnect() {
+    dropSocket();
+}
+
+void QtSockets::cancelListen() {
+    if (!server_) return;
+    server_->close();
+    server_->deleteLater();
+    server_ = nullptr;
+}
+
+Bytes QtSockets::peerAddress(SocketHandle) const {
+    return socket_ ? latin(socket_->peerAddress().toString()) : Bytes();
+}
+
+Bytes QtSockets::peerPort(SocketHandle) const {
+    return socket_ ? std::to_string(socket_->peerPort()) : Bytes();
+}
+
+Bytes QtSockets::localAddress() const {
+    const QHostInfo info = QHostInfo::fromName(QHostInfo::localHostName());
+    for (const QHostAddress& a : info.addresses())
+        if (a.protocol() == QAbstractSocket::IPv4Protocol) return latin(a.toString());
+    return "0.0.0.0";
+}
+
+Bytes QtSockets::localPort(SocketHandle h) const {
+    if (server_ && h == serverHandle_) return std::to_string(server_->serverPort());
+    if (socket_) return std::to_string(socket_->localPort());
+    return "0";
+}
+
+quint16 QtSockets::listeningPort() const {
+    return server_ ? server_->serverPort() : 0;
+}
+
+}  // namespace quiranda

@@ -1,0 +1,62 @@
+#pragma once
+// The socket component on Qt Network. Events are delivered from the Qt event loop, one at a time,
+// like the window messages of the game's original platform: data that is still waiting after a
+// read of at most MaximumReceiveLength bytes is announced again by a further data event.
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <memory>
+
+#include "net/sockets.h"
+
+namespace quiranda {
+
+class QtSockets : public SocketService {
+  public:
+    QtSockets();
+    ~QtSockets() override;
+
+    void setEvents(SocketEvents* events) override { events_ = events; }
+    SocketHandle listen() override;
+    void connect() override;
+    SocketHandle accept() override;
+    void sendText(std::string_view text) override;
+    Bytes receiveText() override;
+    void disconnect() override;
+    void cancelListen() override;
+
+    bool hasConnectedSocket() const override { return socket_ != nullptr; }
+    bool hasListeningSocket() const override { return server_ != nullptr; }
+    SocketHandle listeningHandle() const override { return server_ ? serverHandle_ : 0; }
+    SocketHandle connectedHandle() const override { return socket_ ? socketHandle_ : 0; }
+    void setCurrentSocket(SocketHandle) override {}
+
+    Bytes peerAddress(SocketHandle socket) const override;
+    Bytes peerPort(SocketHandle socket) const override;
+    Bytes localAddress() const override;
+    Bytes localPort(SocketHandle socket) const override;
+
+    // The port the listening socket is bound to (an ephemeral one when Port is "0").
+    quint16 listeningPort() const;
+
+  private:
+    void adopt(QTcpSocket* socket);
+    void dropSocket();
+    void reportError(SocketHandle h, QAbstractSocket::SocketError e);
+    void announceData();
+    void startConnect(const QHostAddress& address, quint16 port);
+
+    SocketEvents* events_ = nullptr;
+    QObject context_;  // owns the Qt objects and their connections
+    QTcpServer* server_ = nullptr;
+    QTcpSocket* socket_ = nullptr;
+    SocketHandle serverHandle_ = 0;
+    SocketHandle socketHandle_ = 0;
+    SocketHandle nextHandle_ = 100;
+    bool dataEventQueued_ = false;
+    int lookupId_ = -1;
+};
+
+}  // namespace quiranda

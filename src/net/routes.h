@@ -1,0 +1,75 @@
+#pragma once
+// The router's fixed list: every received message is tested against these entries from top to
+// bottom and the first whose test passes decides the handler. Some entries apply on one side
+// only; on the other side their test counts as failed and the search goes on. The order is part
+// of the protocol ("CC:" before "C:", "TRUCO" and "TR:" once per side, a catch-all at the end).
+#include <array>
+#include <string_view>
+
+namespace quiranda {
+
+enum class Route : int {
+    Name = 1,        // "N:" opponent's name
+    CutRequest,      // "CORTAR:" (client)
+    Photo,           // "FO:" opponent's photo
+    ServerHand,      // "CC:" the server player's cards
+    ClientHand,      // "C:" the client player's cards (client)
+    YourTurn,        // "JOGUE"
+    PauseTime,       // "T:" the pause after each trick
+    ClientCard,      // s + "J:" + card (server)
+    NewGameAsked,    // "NOVO JOGO"
+    Continue,        // "CONTINUE"
+    ServerCard,      // s + "M:" + card (client)
+    ClearPlayed,     // "LIMPA"
+    NewGame,         // "NEW"
+    ClearAll,        // "LIMPATUDO"
+    HandStart,       // "EMB" (client)
+    ClientPoints,    // "PA:" (client)
+    ServerPoints,    // "PB:" (client)
+    ClientCut,       // "CA:"
+    Trick1Client,    // "1C:"
+    Trick2Client,    // "2C:"
+    Trick3Client,    // "3C:"
+    HandClient,      // "=C:"
+    Trick1Server,    // "1S:"
+    Trick2Server,    // "2S:"
+    Trick3Server,    // "3S:"
+    HandServer,      // "=S:"
+    TurnedUp,        // "MA:" (client)
+    Corre,           // "CORRE"
+    TrickNumber,     // "NJ:"
+    Status,          // "ME:"
+    TrucoAtClient,   // "TRUCO" (client)
+    Truco11,         // "TRUCO11" (server)
+    TrucoAtServer,   // "TRUCO" (server)
+    AnswerAtServer,  // "TR:" (server)
+    AnswerAtClient,  // "TR:" (client)
+    Tally,           // "LL" (client)
+    Lost,            // "Perdedor"
+    Won,             // "Vencedor"
+    Lock,            // "trava"
+    Unlock,          // "destrava"
+    ElevenAsked,     // "onze"
+    ElevenAnswer,    // "OR:" (server)
+    Dark,            // "escuro"
+    WhoPlays,        // "VcJoga:" (client)
+    Unknown,         // none of the above: a red line in the log
+};
+
+enum class Test { StartsWith, At2, Is };
+enum class Role { Both, Server, Client };
+
+struct RouteEntry {
+    Test test;
+    std::string_view literal;
+    Role role;
+    Route route;
+};
+
+// The 44 tested entries in their order; entry 45 (Unknown) is what is left.
+extern const std::array<RouteEntry, 44> kRoutes;
+
+bool matches(const RouteEntry& e, std::string_view frame, bool isServer);
+Route routeFor(std::string_view frame, bool isServer);
+
+}  // namespace quiranda

@@ -1,0 +1,71 @@
+#pragma once
+// The socket component: one listening socket and one connected socket, asynchronous
+// notifications, text send and receive. Errors arrive through the error event with the
+// component's English descriptions of the Windows Sockets codes.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "game/text.h"
+
+namespace quiranda {
+
+using SocketHandle = int;  // 0: no socket
+
+class SocketEvents {
+  public:
+    virtual ~SocketEvents() = default;
+    virtual void Sockets1SessionAvailable(SocketHandle listener) = 0;
+    virtual void Sockets1SessionConnected(SocketHandle socket) = 0;
+    virtual void Sockets1DataAvailable(SocketHandle socket) = 0;
+    virtual void Sockets1SessionClosed(SocketHandle socket) = 0;
+    virtual void Sockets1ErrorOccurred(SocketHandle socket, std::string_view description,
+                                       int code) = 0;
+};
+
+class SocketService {
+  public:
+    virtual ~SocketService() = default;
+
+    // Published settings.
+    Bytes IPAddr = "127.0.0.1";
+    Bytes Port = "5000";
+    int MaximumReceiveLength = 8192;
+
+    virtual void setEvents(SocketEvents* events) = 0;
+    // The component's own message box (a host name that does not resolve).
+    std::function<void(std::string_view caption, std::string_view text)> showMessage;
+
+    // Listens on every local address at Port with a queue of 5; returns the listening handle,
+    // or 0 after reporting an error.
+    virtual SocketHandle listen() = 0;
+    // Connects to IPAddr:Port without blocking; the outcome arrives as an event.
+    virtual void connect() = 0;
+    // Takes the waiting connection; it becomes the connected socket.
+    virtual SocketHandle accept() = 0;
+    // One write of the whole text on the connected socket.
+    virtual void sendText(std::string_view text) = 0;
+    // At most MaximumReceiveLength bytes from the current socket; empty when nothing is there.
+    virtual Bytes receiveText() = 0;
+    // Shuts the connected socket down and closes it at once.
+    virtual void disconnect() = 0;
+    // Closes the listening socket.
+    virtual void cancelListen() = 0;
+
+    virtual bool hasConnectedSocket() const = 0;
+    virtual bool hasListeningSocket() const = 0;
+    virtual SocketHandle listeningHandle() const = 0;
+    virtual SocketHandle connectedHandle() const = 0;
+    virtual void setCurrentSocket(SocketHandle socket) = 0;
+
+    virtual Bytes peerAddress(SocketHandle socket) const = 0;
+    virtual Bytes peerPort(SocketHandle socket) const = 0;
+    virtual Bytes localAddress() const = 0;
+    virtual Bytes localPort(SocketHandle socket) const = 0;
+};
+
+// The component's descriptions of the Windows Sockets error codes ("Not a WinSock error" for
+// codes it does not know).
+std::string_view winsockDescription(int code);
+
+}  // namespace quiranda

@@ -1,0 +1,68 @@
+#include "settings/settings.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace quiranda {
+
+namespace {
+
+constexpr std::string_view kTextSection = "options";
+constexpr std::string_view kNumberSection = "Option";
+
+struct TextKey {
+    std::string_view key;
+    std::string_view defaultText;
+};
+
+// In the order the texts are read and stored, which is also their order in messageTexts.
+constexpr std::array<TextKey, 10> kTextKeys = {{{"T", "TRUCO!!!"_w},
+                                                {"S", "SEIS!!!"_w},
+                                                {"N", "NOVE!!!"_w},
+                                                {"D", "DOZE!!!"_w},
+                                                {"V", "VITORIA!!!"_w},
+                                                {"M1", ""},
+                                                {"M2", ""},
+                                                {"M3", ""},
+                                                {"M4", ""},
+                                                {"M5", ""}}};
+
+Bytes messageText(std::string_view text) {
+    return Bytes(text.substr(0, kMessageTextLength));
+}
+
+int numberInRange(const IniFile& file, std::string_view key, int defaultValue, int lowest,
+                  int highest) {
+    int value = file.readInteger(kNumberSection, key, defaultValue);
+    return value < lowest || value > highest ? defaultValue : value;
+}
+
+}  // namespace
+
+Settings loadSettings(const IniFile& file) {
+    Settings settings;
+    for (std::size_t k = 0; k < kTextKeys.size(); ++k)
+        settings.messageTexts[k] =
+            messageText(file.readString(kTextSection, kTextKeys[k].key, kTextKeys[k].defaultText));
+    settings.backIndex = numberInRange(file, "Carta", 1, 1, 10);
+    settings.backgroundIndex = numberInRange(file, "Fundo", 1, 1, 8);
+    // A pause out of range becomes the nearest one the options dialog offers.
+    settings.pauseTime = std::clamp(file.readInteger(kNumberSection, "Tempo", 100), 0, 999);
+    return settings;
+}
+
+void storeMessageTexts(IniFile& file, const std::array<Bytes, 10>& texts) {
+    for (std::size_t k = 0; k < kTextKeys.size(); ++k)
+        file.writeString(kTextSection, kTextKeys[k].key, messageText(texts[k]));
+}
+
+void storeOptions(IniFile& file, int backIndex, int pauseTime) {
+    file.writeInteger(kNumberSection, "Carta", backIndex);
+    file.writeInteger(kNumberSection, "Tempo", pauseTime);
+}
+
+void storeBackground(IniFile& file, int backgroundIndex) {
+    file.writeInteger(kNumberSection, "Fundo", backgroundIndex);
+}
+
+}  // namespace quiranda

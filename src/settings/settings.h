@@ -1,0 +1,38 @@
+#pragma once
+// The four settings that outlive the program: the ten message texts, the card back design, the
+// table background and the pause after each judged trick. The texts live in section "options",
+// the numbers in section "Option"; the two names differ by more than letter case, and files
+// written by every version of the game hold both.
+#include <array>
+#include <cstddef>
+
+#include "game/text.h"
+#include "settings/ini_file.h"
+
+namespace quiranda {
+
+// Texts kept of each message: longer ones are cut to this many bytes when read or stored.
+inline constexpr std::size_t kMessageTextLength = 60;
+
+struct Settings {
+    // 0..3 the texts shown for the calls TRUCO, SEIS, NOVE and DOZE, 4 the victory text,
+    // 5..9 the quick messages of the buttons mb1 to mb5.
+    std::array<Bytes, 10> messageTexts;
+    int backIndex = 1;        // card back design, 1..10
+    int backgroundIndex = 1;  // table background picture, 1..8
+    int pauseTime = 100;      // milliseconds the server side waits after judging a trick, 0..999
+};
+
+// The settings as the table window takes them at start. A missing file or key gives the
+// defaults; numbers out of range found in the file give the default (back design, background)
+// or are brought into range (pause), so the game never starts with a design it cannot draw.
+Settings loadSettings(const IniFile& file);
+
+// What the message editor's "Ok" stores: the ten texts, "T", "S", "N", "D", "V", "M1".."M5".
+void storeMessageTexts(IniFile& file, const std::array<Bytes, 10>& texts);
+// What the options dialog's "Ok" stores: "Carta", then "Tempo".
+void storeOptions(IniFile& file, int backIndex, int pauseTime);
+// What every close of the background chooser stores: "Fundo".
+void storeBackground(IniFile& file, int backgroundIndex);
+
+}  // namespace quiranda

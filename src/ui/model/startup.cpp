@@ -1,0 +1,75 @@
+// The table window's creation and first showing, the status line, the error box and the exit.
+#include "game/table.h"
+
+namespace quiranda {
+
+void Table::FormCreate() {
+    chatHistory.assign(1, Bytes());
+
+    myPhoto = 2;
+    connectPhoto = 1;
+    view.ADVImage.setPicture({ui::Picture::Kind::Photo, connectPhoto});
+    view.Image25.setPicture({ui::Picture::Kind::Photo, myPhoto});
+
+    view.Connect.setEnabled(true);
+    view.Listen.setEnabled(true);
+    view.CloseB.setEnabled(false);
+    view.Servidor.setEnabled(true);
+    view.Cliente.setEnabled(true);
+    view.Desconectar.setEnabled(false);
+    isServer = false;
+
+    view.Label4.setCaption("IP: " +
+                           (localAddressText ? localAddressText() : Sockets1.localAddress()));
+
+    // Every card but the shuffle blink shows the chosen back from the start.
+    for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3, &view.S1, &view.S2, &view.S3,
+                            &view.M1, &view.M2, &view.M3, &view.Minha1, &view.Minha2, &view.Minha3})
+        c->setBackIndex(backIndex);
+    for (int i = 1; i <= ui::DeckCards::size(); ++i) view.deck[i].setBackIndex(backIndex);
+
+    view.Luzes.setEnabled(true);
+}
+
+void Table::FormShow() {
+    ShowStatus("--------------- Bem Vindo ---------------");
+    // Background 2 stands in for a number outside the eight pictures.
+    const int background = backgroundIndex >= 1 && backgroundIndex <= 8 ? backgroundIndex : 2;
+    view.PAPEL.setPicture({ui::Picture::Kind::Background, background});
+}
+
+void Table::ShowStatus(std::string_view text) {
+    view.Display.setCaption(text);
+    // While a hand is live every status text stays readable for a moment.
+    if (handLive) services_.waits.sleep(100);
+}
+
+void Table::AppException(std::string_view text) {
+    Bytes message(text);
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+    services_.dialogs.messageBox(kApplicationTitle, message, BoxIcon::Error);
+}
+
+bool Table::requestClose() {
+    return FormCloseQuery();
+}
+
+void Table::Sair1Click() {
+    if (closeWindow) closeWindow();
+}
+
+void Table::ToolbarButton971Click() {
+    Sair1Click();
+}
+
+void Table::Sobre1Click() {
+    ui::Form about("TAboutBox", "Sobre...", 298, 213);
+    services_.dialogs.showModal(about);
+}
+
+void Table::ComoseJoga1Click() {
+    ui::Form help("TForm4", "Como Jogar o TRUCO", 600, 277);
+    services_.dialogs.showModal(help);
+}
+
+}  // namespace quiranda

@@ -1,0 +1,91 @@
+#pragma once
+// The table window as designed: every control the game touches, under its design name, at its
+// design position and in its design state. Members are declared in the window's creation order,
+// so controls() lists them the way the game counts them (PAPEL, then the 40 deck cards, ...).
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "ui/model/controls.h"
+
+namespace quiranda::ui {
+
+// Windows colour values the game uses by name.
+inline constexpr Rgb kLampLit = rgb(255, 255, 0);
+inline constexpr Rgb kLampDim = rgb(112, 112, 56);
+inline constexpr Rgb kLcdBackground = rgb(64, 0, 64);
+inline constexpr Rgb kLcdLit = rgb(0, 128, 255);
+inline constexpr Rgb kLcdUnlit = rgb(0, 0, 160);
+inline constexpr Rgb kLogBlue = rgb(0, 0, 255);
+inline constexpr Rgb kLogRed = rgb(255, 0, 0);
+inline constexpr Rgb kLogSilver = rgb(192, 192, 192);
+
+// The forty deck cards, addressed by position 1..40.
+class DeckCards {
+  public:
+    DeckCards(Form& form, Control* parent);
+    CardView& operator[](int position) const;  // 1..40
+    static constexpr int size() { return 40; }
+
+  private:
+    std::vector<CardView*> cards_;
+};
+
+class TableView : public Form {
+  public:
+    TableView();
+
+    Control PAPEL;
+    DeckCards deck;
+    CardView Sua2, Sua3, Minha3, Minha2, Minha1, M1, S1, M2, S2, M3, S3;
+    Control Shape1;
+    CardView Cart;
+    Control Image38, Image39, Image40, Image41, Image42;
+    Control Vitoria;
+    CardView Sua1;
+
+    // Score panels: the client side's player on the left, the server side's on the right.
+    Control Panel2, Panel1, ADVImage, Label2, Label5, Label6, Label7, Label8;
+    Control Label10, Label11, Label12, Label13;
+    LcdView PMT;
+    Control Panel4, Panel5, Image25, Label3, Label15, Label16, Label17, Label18;
+    Control Label25, Label26, Label27, Label28;
+    LcdView PST;
+    std::array<Control*, 13> serverTally{};  // Image1..Image12 by point, index 0 unused
+    std::array<Control*, 13> clientTally{};  // Image13..Image24 by point, index 0 unused
+
+    // Truco level lamps.
+    Control TRUCOL, SEISL, NOVEL, DOZEL, trucol2, seisl2, novel2, dozel2;
+
+    // Toolbar.
+    Control Panel3, Novob, TrucoButton, EscondeB, CorreButton, Listen, Connect, CloseB;
+    Control ToolbarButton972, ToolbarButton971;
+
+    // Chat panel.
+    Control Wallpaper1;
+    EditView Edit1;
+    LogView Memo1;
+    Control Panel7, ToolbarButton974, mb1, mb2, mb3, mb4, mb5;
+
+    // Status strip and labels.
+    Control Panel6, Display, Label4, Label9, ArtLabel1;
+
+    // Lamp pictures, never shown themselves.
+    Control IM0, IM1, IM2, IM3, Im4, IM5;
+
+    // Main menu.
+    Control Jogo1, Novo1, N2, Sair1, Conexo1, Servidor, Cliente, Desconectar, Opes1, Ajuda1,
+        ComoseJoga1, N1, Sobre1;
+
+    // Timers of the message loop.
+    TimerCtl Placar, Luzes, PiscaLuz, Em;
+
+    Control& quickButton(int n);                 // mb1..mb5
+    std::array<Control*, 8> trucoLamps() const;  // TRUCOL, SEISL, NOVEL, DOZEL, trucol2, ...
+    Control& lampImage(int lamp);                // IM0..IM5 by lamp number 0..5
+
+  private:
+    std::vector<std::unique_ptr<Control>> tally_;
+};
+
+}  // namespace quiranda::ui

@@ -1,0 +1,41 @@
+#pragma once
+// Dialogs answered by a script: a test says in advance how each question and each dialog is
+// answered, and can read afterwards what was shown.
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/services.h"
+#include "ui/model/controls.h"
+
+namespace quiranda::testing {
+
+struct ShownBox {
+    std::string caption;
+    std::string text;
+    BoxIcon icon;
+};
+
+class ScriptedDialogs : public DialogService {
+  public:
+    void messageBox(std::string_view caption, std::string_view text, BoxIcon icon) override;
+    bool confirm(std::string_view text) override;
+    void showModal(ui::Form& dialog) override;
+
+    // Answers for the Yes/No question, in order; when none is left the answer is `defaultYes`.
+    std::deque<bool> confirmAnswers;
+    bool defaultYes = true;
+    // What a dialog's user does, by the dialog's name ("TForm7", ...), each used once in order;
+    // a dialog left open by its script (or with no script) is closed as by its close box.
+    std::map<std::string, std::deque<std::function<void(ui::Form&)>>> scripts;
+    // A script used for every showing of a dialog when no one-time script is queued.
+    std::map<std::string, std::function<void(ui::Form&)>> always;
+
+    std::vector<ShownBox> boxes;
+    std::vector<std::string> questions;
+    std::vector<std::string> shownForms;
+};
+
+}  // namespace quiranda::testing

@@ -1,0 +1,101 @@
+#include "support/test_table.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace quiranda::testing {
+
+bool pumpUntil(const std::function<bool()>& condition, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::usleep(50);
+    }
+    return true;
+}
+
+void pumpFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+TestTable::TestTable(std::string name_)
+    : table({sockets, waits, dialogs, random}), timers(table.view, 0.0), name(std::move(name_)) {
+    waits.instant = true;
+    // The idle lights keep their own pace; everything else fires as fast as the loop turns.
+    timers.setScale("Luzes", 1.0);
+    timers.setScale("PiscaLuz", 1.0);
+    table.localAddressText = [] { return Bytes("127.0.0.1"); };
+    table.frameTap = [this](std::string_view f, bool out) {
+        (out ? sent : received).emplace_back(f);
+    };
+    table.FormCreate();
+    table.FormShow();
+}
+
+TestTable::~TestTable() {
+    table.frameTap = nullptr;
+}
+
+quint16 TestTable::openServer() {
+    table.myName = name;
+    table.isServer = true;
+    table.identitySent = false;
+    sockets.Port = "0";
+    sockets.listen();
+    table.listening = true;
+    return sockets.listeningPort();
+}
+
+void TestTable::connectTo(quint16 port) {
+    table.myName = name;
+    table.isServer = false;
+    table.identitySent = false;
+    sockets.IPAddr = "127.0.0.1";
+    sockets.Port = std::to_string(port);
+    sockets.connect();
+}
+
+std::vector<std::string> TestTable::logTexts() const {
+    std::vector<std::string> out;
+    for (const auto& l : table.view.Memo1.lines()) out.push_back(l.text);
+    return out;
+}
+
+TablePair::TablePair() {
+    const quint16 port = server.openServer();
+    client.connectTo(port);
+    const bool joined = pumpUntil([&] {
+        return server.table.connected && client.table.connected &&
+               server.table.opponentName == client.name && client.table.opponentName == server.name;
+    });
+    EXPECT_TRUE(joined) << "the two tables did not connect";
+}
+
+RawPeer::RawPeer(quint16 port) {
+    socket.connectToHost("127.0.0.1", port);
+    EXPECT_TRUE(pumpUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+}
+
+void RawPeer::send(std::string_view bytes) {
+    socket.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    socket.flush();
+}
+
+std::string RawPeer::readAll(int waitMs) {
+    pumpFor(waitMs);
+    const QByteArray b = socket.readAll();
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+bool RawPeer::waitClosed(int timeoutMs) {
+    return pumpUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; },
+                     timeoutMs);
+}
+
+}  // namespace quiranda::testing

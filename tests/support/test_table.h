@@ -1,0 +1,70 @@
+#pragma once
+// A complete table with the services a test wants: the real loopback socket, waits that take no
+// time, dialogs answered by a script, a fixed shuffle seed, timers firing as fast as the event
+// loop turns. Two of them play each other over 127.0.0.1.
+#include <QTcpSocket>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/table.h"
+#include "net/qt_sockets.h"
+#include "support/scripted_dialogs.h"
+#include "ui/model/qt_services.h"
+
+namespace quiranda::testing {
+
+class FixedRandom : public RandomSource {
+  public:
+    std::uint32_t next = 20261218;
+    std::uint32_t seed() override { return next++; }
+};
+
+// Runs the event loop until the condition holds or the time is up; returns the condition.
+bool pumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+// Runs the event loop for a while (to let frames that should not come, not come).
+void pumpFor(int ms);
+
+class TestTable {
+  public:
+    explicit TestTable(std::string name = "ANA");
+    ~TestTable();
+
+    QtSockets sockets;
+    QtWaits waits;
+    ScriptedDialogs dialogs;
+    FixedRandom random;
+    Table table;
+    TimerDriver timers;
+
+    std::string name;
+    std::vector<std::string> sent;      // frames written by this table, in order
+    std::vector<std::string> received;  // frames split from what arrived, in order
+
+    // Opens the server on an ephemeral port of 127.0.0.1's host and returns the port.
+    quint16 openServer();
+    // Connects to a server on this machine.
+    void connectTo(quint16 port);
+
+    std::vector<std::string> logTexts() const;
+};
+
+// Two tables connected over loopback, identities exchanged.
+struct TablePair {
+    TablePair();
+    TestTable server{"SERVIDOR"};
+    TestTable client{"CLIENTE"};
+};
+
+// A raw TCP peer for tests that must speak bytes the game would never send.
+class RawPeer {
+  public:
+    explicit RawPeer(quint16 port);
+    void send(std::string_view bytes);
+    std::string readAll(int waitMs = 200);
+    bool waitClosed(int timeoutMs = 3000);
+    QTcpSocket socket;
+};
+
+}  // namespace quiranda::testing

@@ -1,0 +1,143 @@
+// Frames between two real tables and between a table and a raw socket peer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "net/frames.h"
+#include "support/test_table.h"
+
+using namespace quiranda;
+using namespace quiranda::testing;
+
+namespace {
+
+bool has(const std::vector<std::string>& v, std::string_view s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+}  // namespace
+
+TEST(Wire, TheClientOpensWithTheVersionThenNameAndPhoto) {
+    TablePair pair;
+    ASSERT_GE(pair.client.sent.size(), 3u);
+    EXPECT_EQ(pair.client.sent[0], "QUIRANDAPESCALU4.2");
+    EXPECT_EQ(pair.client.sent[1], "N:CLIENTE");
+    EXPECT_EQ(pair.client.sent[2], "FO:2");
+    EXPECT_EQ(pair.server.sent[0], "N:SERVIDOR");
+    EXPECT_EQ(pair.server.sent[1], "FO:2");
+    EXPECT_TRUE(pair.server.table.handshakeDone);
+    // The version literal is checked, never routed: no red line on the server.
+    EXPECT_FALSE(has(pair.server.logTexts(), "QUIRANDAPESCALU4.2"));
+    EXPECT_EQ(pair.server.table.view.Label2.caption(), "CLIENTE");
+    EXPECT_EQ(pair.client.table.view.Label3.caption(), "SERVIDOR");
+}
+
+TEST(Wire, VersionAndIdentityInOneReadRouteTheIdentity) {
+    TestTable server("SERVIDOR");
+    RawPeer peer(server.openServer());
+    peer.send("*QUIRANDAPESCALU4.2**N:ZECA**FO:3*");
+    ASSERT_TRUE(pumpUntil([&] { return server.table.opponentName == "ZECA"; }));
+    EXPECT_EQ(server.table.view.Label2.caption(), "ZECA");
+    EXPECT_EQ(server.table.view.ADVImage.picture(), (ui::Picture{ui::Picture::Kind::Photo, 3}));
+    EXPECT_TRUE(server.table.connected);
+}
+
+TEST(Wire, AWrongFirstFrameRefusesTheConnection) {
+    TestTable server("SERVIDOR");
+    RawPeer peer(server.openServer());
+    peer.send("*N:ZECA**FO:3*");
+    ASSERT_TRUE(peer.waitClosed());
+    const std::string bytes = peer.readAll(50);
+    // The refusal text reaches the peer after the server's own identity.
+    EXPECT_EQ(bytes, "*N:SERVIDOR**FO:2**Versões dos aplicativos são incompatíveis...*"_w);
+
+    Table& t = server.table;
+    EXPECT_FALSE(t.connected);
+    EXPECT_FALSE(t.listening);
+    EXPECT_FALSE(t.handshakeDone);
+    EXPECT_FALSE(t.handLive);
+    EXPECT_FALSE(server.sockets.hasListeningSocket());
+    EXPECT_FALSE(server.sockets.hasConnectedSocket());
+    EXPECT_TRUE(t.view.Connect.enabled());
+    EXPECT_TRUE(t.view.Listen.enabled());
+    EXPECT_FALSE(t.view.CloseB.enabled());
+    EXPECT_TRUE(t.view.Servidor.enabled());
+    EXPECT_TRUE(t.view.Cliente.enabled());
+    EXPECT_FALSE(t.view.Desconectar.enabled());
+    EXPECT_FALSE(t.view.Novob.enabled());
+    EXPECT_TRUE(t.view.Placar.enabled());
+    for (int n = 1; n <= 5; ++n) EXPECT_FALSE(t.view.quickButton(n).enabled());
+    // The refused frame itself is not routed; the log shows the refusal in red.
+    EXPECT_EQ(t.view.Label2.caption(), "");
+    EXPECT_TRUE(has(server.logTexts(), "Versões dos aplicativos são incompatíveis..."_w));
+    ASSERT_FALSE(server.dialogs.boxes.empty());
+    EXPECT_EQ(server.dialogs.boxes.back().text,
+              "As versões são incompatíveis entre o SERVIDOR e o CLIENTE"_w);
+    // The frame after the refused one, in the same read, is still routed.
+    EXPECT_EQ(t.opponentName, "");
+    EXPECT_EQ(t.view.ADVImage.picture(), (ui::Picture{ui::Picture::Kind::Photo, 3}));
+}
+
+TEST(Wire, AMalformedNumberAbandonsOnlyItsOwnHandler) {
+    TablePair pair;
+    Table& c = pair.client.table;
+    const auto boxesBefore = pair.client.dialogs.boxes.size();
+    pair.server.table.SendFrame("FO:x");
+    pair.server.table.SendFrame("N:OUTRO");
+    pair.server.table.SendFrame("T:250");
+    ASSERT_TRUE(pumpUntil([&] { return c.pauseTime == 250; }));
+    EXPECT_EQ(c.opponentName, "OUTRO");
+    ASSERT_EQ(pair.client.dialogs.boxes.size(), boxesBefore + 1);
+    const auto& box = pair.client.dialogs.boxes.back();
+    EXPECT_EQ(box.caption, "QUIRANDA 4.1");
+    EXPECT_EQ(box.text, "'x' is not a valid integer value.");
+    EXPECT_EQ(box.icon, BoxIcon::Error);
+    EXPECT_TRUE(c.connected);
+}
+
+TEST(Wire, FramesArriveWholeWhateverTheReadsCutThem) {
+    TestTable server("SERVIDOR");
+    RawPeer peer(server.openServer());
+    const std::string stream = "*QUIRANDAPESCALU4.2**N:ZECA**FO:4**T:321**ME:Oi!**<ZECA>tudo bem?*";
+    for (char ch : stream) {
+        peer.send(std::string(1, ch));
+        pumpFor(1);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return server.table.pauseTime == 321; }));
+    EXPECT_EQ(server.table.opponentName, "ZECA");
+    EXPECT_EQ(server.table.view.Display.caption(), "Oi!");
+    EXPECT_TRUE(has(server.logTexts(), "<ZECA>tudo bem?"));
+}
+
+TEST(Wire, UnknownAndEmptyFramesBecomeRedLogLines) {
+    TablePair pair;
+    pair.server.table.SendFrame("");
+    pair.server.table.SendFrame("CORTAR:S");  // meant for the client: fine there
+    pair.client.table.SendFrame("CORTAR:S");  // wrong side: a red line on the server
+    pair.client.table.SendFrame("OR:1");      // also fine on the server
+    ASSERT_TRUE(pumpUntil([&] { return has(pair.server.logTexts(), "CORTAR:S"); }));
+    const auto& lines = pair.server.table.view.Memo1.lines();
+    EXPECT_EQ(lines.back().color, ui::kLogRed);
+    ASSERT_TRUE(pumpUntil([&] { return pair.client.received.size() >= 4; }));
+    EXPECT_EQ(pair.client.table.view.Memo1.lines().back().text, "");
+    EXPECT_EQ(pair.client.table.view.Memo1.lines().back().color, ui::kLogRed);
+}
+
+TEST(Wire, NothingIsSentWithoutAConnection) {
+    TestTable alone;
+    alone.table.SendFrame("N:ANA");
+    EXPECT_TRUE(alone.sent.empty());
+    EXPECT_TRUE(alone.dialogs.boxes.empty());
+}
+
+TEST(Wire, AnOverlongFrameIsDroppedWithOneRedLine) {
+    TestTable server("SERVIDOR");
+    RawPeer peer(server.openServer());
+    peer.send("*QUIRANDAPESCALU4.2**N:ZECA**ME:" + std::string(20000, 'x') + "**T:444*");
+    ASSERT_TRUE(pumpUntil([&] { return server.table.pauseTime == 444; }));
+    const auto log = server.logTexts();
+    EXPECT_EQ(
+        std::count(log.begin(), log.end(), "Mensagem longa demais descartada (mais de 8192 bytes)"),
+        1);
+    EXPECT_EQ(server.table.opponentName, "ZECA");
+}
