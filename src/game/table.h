@@ -190,8 +190,9 @@ class Table : public MatchState, public SocketEvents {
     // the defaults and keeps what the dialogs change for this run only.
     void useSettingsFile(std::string path);
     IniFile* settingsFile() { return settingsFile_ ? &*settingsFile_ : nullptr; }
-    void LoadMessageTexts();  // FormCreate, step 1
-    void LoadOptions();       // FormCreate, step 6: backIndex, backgroundIndex, pauseTime
+    // FormCreate reads the ten texts first, and the numbers just before the cards take the back.
+    void LoadMessageTexts();
+    void LoadOptions();  // backIndex, backgroundIndex, pauseTime
     // The options dialog lives from start to end: created once, after FormCreate and FormShow.
     void CreateOptionsDialog();
     ui::TForm2* optionsDialog() const { return optionsDialog_.get(); }
