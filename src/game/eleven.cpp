@@ -8,5 +8,9 @@ void Table::Unlock() {}
 void Table::AskEleven() {}
 void Table::ReceiveElevenAnswer(std::string_view) {}
 void Table::ReceiveDark() {}
+void Table::ServerElevenHand() {}
+void Table::ClientElevenHandAfterServerCut() {}
+void Table::ClientElevenHandAfterClientCut() {}
+void Table::DarkHand() {}
 
 }  // namespace quiranda

@@ -158,6 +158,11 @@ class Table : public MatchState, public SocketEvents {
     void AskEleven();
     void ReceiveElevenAnswer(std::string_view frame);
     void ReceiveDark();
+    // The steps that end a deal when a player stands at 11.
+    void ServerElevenHand();                // the server player at 11 decides
+    void ClientElevenHandAfterServerCut();  // the client player at 11, after the server's cut
+    void ClientElevenHandAfterClientCut();  // the client player at 11, after the client's cut
+    void DarkHand();                        // both at 11
 
     // ---- New game and table reset (newgame.cpp) ----
     void newClick(NewGameSender sender);
