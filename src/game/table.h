@@ -108,6 +108,8 @@ class Table : public MatchState, public SocketEvents {
     void ReceiveClientHand(std::string_view frame);
     void ReceiveServerHand(std::string_view frame);
     void ReceiveTurnedUp(std::string_view frame);
+    // Clears the trick and hand result labels of both players (Label5..8, Label15..18).
+    void clearTrickLabels();
 
     // ---- Turns and card play (play.cpp) ----
     void AnnounceTurn();
@@ -196,6 +198,21 @@ class Table : public MatchState, public SocketEvents {
 
   private:
     void bindHandlers();
+
+    // Steps shared by the two deal routines (deal.cpp).
+    void dealFrom(int cut);
+    void showOwnHandDealt();
+    void showHandFaces();
+    void settleDeal();
+    void finishDeal(bool afterClientCut);
+    // Steps shared by the three card handlers of the server player (play.cpp).
+    void playServerCard(ui::CardView& card, ui::CardView& playedSlot);
+    // The labels of trick t from its result (trick.cpp).
+    void setTrickLabels(int t);
+    // Settles a hand for one player (scoring.cpp).
+    void takeHand(bool clientTakes);
+    void resetTableAfterMatch();
+    int turnedUpPosition_ = 1;
 
     Services services_;
     FrameSplitter splitter_;

@@ -86,13 +86,18 @@ inline std::string operator+(WText a, const std::string& b) {
     return std::string(a) + b;
 }
 inline std::string operator+(const std::string& a, WText b) {
-    return a + std::string_view(b);
+    // Appended, not added: std::string + std::string_view would convert back to WText.
+    std::string out = a;
+    out.append(b.data(), b.size());
+    return out;
 }
 inline std::string operator+(WText a, const char* b) {
     return std::string(a) + b;
 }
 inline std::string operator+(const char* a, WText b) {
-    return std::string(a) + std::string_view(b);
+    std::string out = a;
+    out.append(b.data(), b.size());
+    return out;
 }
 
 // "Mão"_w: the Windows-1252 bytes of a UTF-8 literal, computed at compile time.
