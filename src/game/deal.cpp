@@ -147,8 +147,10 @@ void Table::dealFrom(int cut) {
 }
 
 void Table::showOwnHandDealt() {
-    for (ui::CardView* c : {&view.Minha1, &view.Minha2, &view.Minha3})
+    for (ui::CardView* c : {&view.Minha1, &view.Minha2, &view.Minha3}) {
+        c->setVisible(true);
         c->setShow(ui::ShowMode::Back);
+    }
     const bool dark = serverPoints == 11 && clientPoints == 11;
     for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3}) {
         c->setVisible(true);
