@@ -314,3 +314,22 @@ TEST(Match, ASlotDigitOutsideOneToThreeHidesNoCard) {
     EXPECT_TRUE(pair.client.table.view.Minha3.visible());
     EXPECT_EQ(CardToCode(pair.client.table.view.S1), "4 C");
 }
+
+TEST(Match, EachJudgedTrickPausesForThePauseTimeThroughTheWaitService) {
+    TablePair pair;
+    ScriptedPlayer server(pair.server), client(pair.client);
+    server.stopBeforeTrick = 2;
+    client.stopBeforeTrick = 2;
+    pair.server.table.pauseTime = 345;
+    startMatch(pair);
+    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.trickNumber == 2; }));
+    // The status texts shown while the hand is live wait 100 ms each; the trick's pause comes on
+    // top of them, once.
+    const long long slept = pair.server.waits.sleptMs;
+    EXPECT_EQ((slept - 345) % 100, 0) << slept;
+    EXPECT_GE(slept, 345);
+    const auto& s = pair.server.sent;
+    const auto limpa = std::find(s.begin(), s.end(), "LIMPA");
+    ASSERT_NE(limpa, s.end());
+    EXPECT_EQ(std::find(s.begin(), s.end(), "NJ:2") - limpa, 1);
+}
