@@ -28,7 +28,7 @@ bool matchOver(const TestTable& server, const TestTable& client) {
 void BM_Match(benchmark::State& state) {
     TablePair pair;
     ScriptedPlayer server(pair.server), client(pair.client);
-    // Varied play so that hands differ: each side plays the card of the trick's slot.
+    // The server player plays its last card, the client its first; the cuts differ.
     server.cardPolicy = [](const ScriptedPlayer::Turn& t) { return t.playable.back(); };
     client.cutPolicy = [] { return 11; };
     server.cutPolicy = [] { return 29; };
@@ -52,8 +52,8 @@ void BM_Match(benchmark::State& state) {
         frames += static_cast<long long>(pair.server.received.size() + pair.client.received.size());
         hands += std::count(pair.server.sent.begin(), pair.server.sent.end(), "EMB");
     }
-    state.counters["matches/s"] = benchmark::Counter(static_cast<double>(matches),
-                                                     benchmark::Counter::kIsRate);
+    state.counters["matches/s"] =
+        benchmark::Counter(static_cast<double>(matches), benchmark::Counter::kIsRate);
     state.counters["hands/match"] = static_cast<double>(hands) / static_cast<double>(matches);
     state.counters["frames/match"] = static_cast<double>(frames) / static_cast<double>(matches);
     state.counters["cpu_us/frame"] = cpu * 1e6 / static_cast<double>(frames);

@@ -98,7 +98,8 @@ TEST(Match, TheDealFollowsTheCutAndTheClientShowsTheViraOnDeckCardTen) {
     client.stopBeforeTrick = 1;
     server.stopBeforeTrick = 1;
     startMatch(pair);
-    ASSERT_TRUE(pumpUntil([&] { return pair.client.table.cutDone && pair.client.table.view.Sua3.visible(); }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return pair.client.table.cutDone && pair.client.table.view.Sua3.visible(); }));
     pumpFor(50);
 
     const Table& s = pair.server.table;
@@ -272,10 +273,10 @@ TEST(Match, ACutPositionOutsideTheDeckDealsNothingAndTheServerKeepsWaiting) {
     client.stopBeforeTrick = 1;
     server.stopBeforeTrick = 1;
     startMatch(pair);
-    ASSERT_TRUE(pumpUntil([&] {
-        return pair.client.table.view.deck[1].handler() == ui::CardHandler::cSeleciona;
-    }));
-    for (const char* bad : {"CA:99", "CA:0", "CA:x", "CA:", "CA:-5"}) pair.client.table.SendFrame(bad);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return pair.client.table.view.deck[1].handler() == ui::CardHandler::cSeleciona; }));
+    for (const char* bad : {"CA:99", "CA:0", "CA:x", "CA:", "CA:-5"})
+        pair.client.table.SendFrame(bad);
     pumpFor(100);
     EXPECT_FALSE(pair.server.table.dealt);
     const auto log = pair.server.logTexts();
@@ -296,7 +297,8 @@ TEST(Match, ASlotDigitOutsideOneToThreeHidesNoCard) {
     server.stopBeforeTrick = 1;
     startMatch(pair);
     ASSERT_TRUE(pumpUntil([&] {
-        return pair.server.table.dealt && pair.server.table.view.Sua1.handler() == ui::CardHandler::Jogar;
+        return pair.server.table.dealt &&
+               pair.server.table.view.Sua1.handler() == ui::CardHandler::Jogar;
     }));
     // The server player leads; the client answers with slot digits that name no card.
     pair.server.table.view.Sua2.clickCard();
