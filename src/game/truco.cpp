@@ -87,6 +87,9 @@ void acceptTruco(Table& t) {
 
 // The caller's side learns the answer to its call.
 void receiveAnswer(Table& t, std::string_view frame) {
+    // Only a call of this side's own can be answered; an answer that crosses a new game is
+    // dropped rather than scored in the new match.
+    if (!t.trucoPending) return;
     const std::string_view answer = frame.substr(3);
     t.lastTrucoAnswer.clear();
     if (accepts(answer)) {
@@ -169,6 +172,8 @@ void Table::ReceiveTrucoAtServer() {
 }
 
 void Table::ReceiveTruco11() {
+    // The client says this only in reply to a call of the server player.
+    if (!trucoPending) return;
     clientPoints = 11;
     ClientTakesHand();
 }

@@ -279,3 +279,24 @@ TEST(Truco, TrucoAtElevenLosesTheMatchForTheCaller) {
         EXPECT_FALSE(hand.client.table.handLive);
     }
 }
+
+// Answers to a question nobody asked (an answer that crossed a new game, or a confused peer)
+// score nothing and raise nothing.
+TEST(Truco, AnswersToNoCallAreIgnored) {
+    LiveHand hand(1, /*serverTurn=*/true, /*serverMayRaise=*/true);
+    Table& s = hand.server.table;
+    Table& c = hand.client.table;
+    for (const char* f : {"TR:SIM", "TR:NAO", "TR:TRUCO", "TRUCO11", "OR:0", "T:321"})
+        hand.client.table.SendFrame(f);
+    hand.server.table.SendFrame("TR:NAO");
+    hand.server.table.SendFrame("T:321");
+    ASSERT_TRUE(pumpUntil([&] { return s.pauseTime == 321 && c.pauseTime == 321; }));
+    for (Table* t : {&s, &c}) {
+        EXPECT_EQ(t->trucoLevel, 1);
+        EXPECT_EQ(t->serverPoints, 0);
+        EXPECT_EQ(t->clientPoints, 0);
+        EXPECT_TRUE(t->handLive);
+    }
+    EXPECT_TRUE(hand.server.dialogs.shownForms.empty());
+    EXPECT_FALSE(has(hand.server.sent, "EMB"));
+}
