@@ -127,9 +127,7 @@ void receiveAnswer(Table& t, std::string_view frame) {
 // tells the caller why and gives it time to read it before the server side ends the match.
 bool trucoAtEleven(Table& t) {
     if (t.serverPoints != 11 && t.clientPoints != 11) return false;
-    Bytes status = "ME:" + t.opponentName;
-    status += ", TRUCOU EM MÃO DE ONZE!!!"_w;
-    t.SendFrame(status);
+    t.SendFrame("ME:" + t.opponentName + ", TRUCOU EM MÃO DE ONZE!!!"_w);
     t.services().waits.sleep(2500);
     return true;
 }

@@ -278,6 +278,12 @@ TEST(Truco, TrucoAtElevenLosesTheMatchForTheCaller) {
         }
         EXPECT_FALSE(s.handLive);
         EXPECT_FALSE(hand.client.table.handLive);
+
+        // The call got no answer; the next match, started from either table, forgets it.
+        s.newClick(NewGameSender::Novo1);
+        ASSERT_TRUE(pumpUntil([&] { return has(hand.client.received, "NEW"); }));
+        EXPECT_FALSE(s.trucoPending);
+        EXPECT_FALSE(hand.client.table.trucoPending);
     }
 }
 
