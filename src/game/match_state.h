@@ -96,6 +96,9 @@ struct MatchState {
     std::int32_t blinkTicks = 0;
     // Ticks of the shuffle blink.
     std::int32_t shuffleTicks = 0;
+    // Server side: its player led the first trick of the current hand (set at the deal). A hand
+    // of three ties whose third cards were both face down goes to that player.
+    bool serverLedHand = true;
 };
 
 }  // namespace quiranda

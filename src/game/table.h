@@ -114,6 +114,8 @@ class Table : public MatchState, public SocketEvents {
     void ReceiveClientHand(std::string_view frame);
     void ReceiveServerHand(std::string_view frame);
     void ReceiveTurnedUp(std::string_view frame);
+    // Clears the trick and hand result labels of both players (Label5..8, Label15..18).
+    void clearTrickLabels();
 
     // ---- Turns and card play (play.cpp) ----
     void AnnounceTurn();
@@ -164,6 +166,11 @@ class Table : public MatchState, public SocketEvents {
     void AskEleven();
     void ReceiveElevenAnswer(std::string_view frame);
     void ReceiveDark();
+    // The steps that end a deal when a player stands at 11.
+    void ServerElevenHand();                // the server player at 11 decides
+    void ClientElevenHandAfterServerCut();  // the client player at 11, after the server's cut
+    void ClientElevenHandAfterClientCut();  // the client player at 11, after the client's cut
+    void DarkHand();                        // both at 11
 
     // ---- New game and table reset (newgame.cpp) ----
     void newClick(NewGameSender sender);
@@ -207,6 +214,21 @@ class Table : public MatchState, public SocketEvents {
 
   private:
     void bindHandlers();
+
+    // Steps shared by the two deal routines (deal.cpp).
+    void dealFrom(int cut);
+    void showOwnHandDealt();
+    void showHandFaces();
+    void settleDeal();
+    void finishDeal(bool afterClientCut);
+    // Steps shared by the three card handlers of the server player (play.cpp).
+    void playServerCard(ui::CardView& card, ui::CardView& playedSlot);
+    // The labels of trick t from its result (trick.cpp).
+    void setTrickLabels(int t);
+    // Settles a hand for one player (scoring.cpp).
+    void takeHand(bool clientTakes);
+    void resetTableAfterMatch();
+    int turnedUpPosition_ = 1;
 
     Services services_;
     FrameSplitter splitter_;

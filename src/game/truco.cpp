@@ -1,17 +1,231 @@
 // Calling truco and raising to six, nine and twelve; answering; running from a hand.
+//
+// Both tables run the same dialogue: the caller sends "TRUCO", the called side answers "TR:" with
+// "SIM", "NAO" or "TRUCO" (accept and raise at once, which makes the answering side the caller of
+// the next step). The server side scores every outcome; the client side only keeps the level, the
+// right to raise and the waiting call in step so that its own buttons are right.
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string_view>
+
 #include "game/table.h"
+#include "ui/model/dialogs/answer_dialog.h"
 
 namespace quiranda {
 
-void Table::TrucoButtonClick() {}
-void Table::CorreButtonClick() {}
-void Table::ReceiveTrucoAtClient() {}
-void Table::ReceiveTrucoAtServer() {}
-void Table::ReceiveTruco11() {}
-void Table::ServerAnswerTruco() {}
-void Table::ClientAnswerTruco() {}
-void Table::ReceiveAnswerAtServer(std::string_view) {}
-void Table::ReceiveAnswerAtClient(std::string_view) {}
-void Table::ReceiveCorre() {}
+namespace {
+
+// The status text of each call, by the level the call is made at.
+constexpr std::array<std::string_view, 4> kCallStatus = {"TRUCO!!!", "SEIS!!!", "NOVE!!!",
+                                                         "DOZE!!!"};
+constexpr std::uint8_t kTopLevel = 4;
+
+using Controls = std::initializer_list<ui::Control*>;
+
+bool accepts(std::string_view answer) {
+    return answer == "SIM" || answer == "TRUCO";
+}
+
+// The call texts are the player's own (they can be edited), so they lose their asterisks before
+// they become a chat frame.
+void sendCallLine(Table& t, int slot) {
+    Bytes text = t.messageTexts[slot];
+    std::erase(text, '*');
+    const Bytes line = "<" + t.myName + ">" + text;
+    t.view.Memo1.addLine(line);
+    t.SendFrame(line);
+}
+
+void hidePlayedCards(Table& t) {
+    for (ui::Control* c :
+         Controls{&t.view.S1, &t.view.S2, &t.view.S3, &t.view.M1, &t.view.M2, &t.view.M3})
+        c->setVisible(false);
+}
+
+void hideHands(Table& t) {
+    for (ui::Control* c : Controls{&t.view.Sua1, &t.view.Sua2, &t.view.Sua3, &t.view.Minha1,
+                                   &t.view.Minha2, &t.view.Minha3})
+        c->setVisible(false);
+}
+
+// Play resumes; what this sets lasts until the next refresh tick recomputes the buttons.
+void enablePlay(Table& t, bool withTrucoButton) {
+    for (ui::Control* c :
+         Controls{&t.view.CorreButton, &t.view.EscondeB, &t.view.Sua1, &t.view.Sua2, &t.view.Sua3})
+        c->setEnabled(true);
+    if (withTrucoButton) t.view.TrucoButton.setEnabled(true);
+}
+
+// Shows the answer dialog for the call at the current level and sends its answer. False when
+// there is nothing to answer: DOZE cannot be raised, so a call at the top level gets no answer.
+bool answerTruco(Table& t) {
+    const std::uint8_t level = t.trucoLevel;
+    t.lastTrucoAnswer.clear();
+    if (level >= kTopLevel) return false;
+    ui::AnswerDialog dialog(level, t.view.TrucoButton);
+    t.ShowStatus(t.opponentName + "... " + Bytes(kCallStatus[level]));
+    dialog.LabelEffect1.setCaption(t.messageTexts[level + 1]);
+    t.services().dialogs.showModal(dialog);
+    t.lastTrucoAnswer = dialog.answer;
+    t.SendFrame("TR:" + t.lastTrucoAnswer);
+    return true;
+}
+
+// The answer accepted the call, and may raise it at once: the side that accepted holds the right
+// to the next raise.
+void acceptTruco(Table& t) {
+    const std::uint8_t level = t.trucoLevel;
+    t.trucoLevel = static_cast<std::uint8_t>(level + 1);
+    t.serverMayRaise = t.isServer;
+    if (t.lastTrucoAnswer != "TRUCO" || t.trucoLevel >= kTopLevel) return;
+    t.trucoPending = true;
+    t.view.TrucoButton.setEnabled(false);
+    sendCallLine(t, level + 2);
+    t.ShowStatus(kCallStatus[t.trucoLevel]);
+}
+
+// The caller's side learns the answer to its call.
+void receiveAnswer(Table& t, std::string_view frame) {
+    // Only a call of this side's own can be answered; an answer that crosses a new game is
+    // dropped rather than scored in the new match.
+    if (!t.trucoPending) return;
+    const std::string_view answer = frame.substr(3);
+    t.lastTrucoAnswer.clear();
+    if (accepts(answer)) {
+        if (t.trucoLevel < kTopLevel) ++t.trucoLevel;
+        t.serverMayRaise = !t.isServer;
+        // A raise makes this side the called one.
+        if (answer == "TRUCO") {
+            if (t.isServer)
+                t.ServerAnswerTruco();
+            else
+                t.ClientAnswerTruco();
+        }
+    } else if (t.isServer) {
+        t.ServerTakesHand();
+    } else {
+        hidePlayedCards(t);
+    }
+    if (answer == "SIM") {
+        if (t.myTurn) {
+            t.ShowStatus("SUA VEZ...");
+            t.SendFrame("ME:Esperando " + t.myName + ", Jogar");
+        } else {
+            t.ShowStatus("Esperando " + t.opponentName + ", Jogar...");
+            t.SendFrame("ME:SUA VEZ...");
+        }
+    }
+    // Play resumes unless this side has just raised and waits for the answer to that.
+    if (t.lastTrucoAnswer != "TRUCO") {
+        t.trucoPending = false;
+        enablePlay(t, !t.isServer);
+    }
+}
+
+// Truco is forbidden while a player stands at 11: the caller loses the match. The called side
+// tells the caller why and gives it time to read it before the server side ends the match.
+bool trucoAtEleven(Table& t) {
+    if (t.serverPoints != 11 && t.clientPoints != 11) return false;
+    t.SendFrame("ME:" + t.opponentName + ", TRUCOU EM MÃO DE ONZE!!!"_w);
+    t.services().waits.sleep(2500);
+    return true;
+}
+
+}  // namespace
+
+void Table::TrucoButtonClick() {
+    const std::uint8_t level = trucoLevel;
+    view.TrucoButton.setEnabled(false);
+    trucoPending = true;
+    lastTrucoAnswer.clear();
+    if (level < kTopLevel) {
+        sendCallLine(*this, level + 1);
+        ShowStatus(kCallStatus[level]);
+    }
+    SendFrame("TRUCO");
+    // Play stops until the answer arrives.
+    for (ui::Control* c : Controls{&view.TrucoButton, &view.CorreButton, &view.EscondeB, &view.Sua1,
+                                   &view.Sua2, &view.Sua3})
+        c->setEnabled(false);
+}
+
+void Table::ReceiveTrucoAtClient() {
+    if (trucoAtEleven(*this)) {
+        trucoPending = false;
+        SendFrame("TRUCO11");
+        return;
+    }
+    ClientAnswerTruco();
+}
+
+void Table::ReceiveTrucoAtServer() {
+    if (trucoAtEleven(*this)) {
+        // Whatever the server player had, taking this hand brings it to 12 or more.
+        serverPoints = 11;
+        ServerTakesHand();
+        return;
+    }
+    ServerAnswerTruco();
+}
+
+void Table::ReceiveTruco11() {
+    // The client says this only in reply to a call of the server player.
+    if (!trucoPending) return;
+    clientPoints = 11;
+    ClientTakesHand();
+}
+
+void Table::ServerAnswerTruco() {
+    if (!answerTruco(*this)) return;
+    if (!accepts(lastTrucoAnswer)) {
+        // The caller takes the hand at the value it had before the call.
+        handLive = false;
+        ClientTakesHand();
+        return;
+    }
+    acceptTruco(*this);
+}
+
+void Table::ClientAnswerTruco() {
+    if (!answerTruco(*this)) return;
+    if (!accepts(lastTrucoAnswer)) {
+        // The server side scores the refusal on its own table.
+        hidePlayedCards(*this);
+        return;
+    }
+    acceptTruco(*this);
+    if (lastTrucoAnswer == "SIM") {
+        trucoPending = false;
+        enablePlay(*this, true);
+    }
+}
+
+void Table::ReceiveAnswerAtServer(std::string_view frame) {
+    receiveAnswer(*this, frame);
+}
+
+void Table::ReceiveAnswerAtClient(std::string_view frame) {
+    receiveAnswer(*this, frame);
+}
+
+// Running gives the hand to the other player at its current value. Only the server side
+// scores, so the client side just tells it.
+void Table::CorreButtonClick() {
+    if (!isServer) {
+        SendFrame("CORRE");
+        return;
+    }
+    hideHands(*this);
+    if (handLive) ClientTakesHand();
+}
+
+void Table::ReceiveCorre() {
+    // Only the client side runs by message; a server side that says "CORRE" is not obeyed.
+    if (!isServer) return;
+    hideHands(*this);
+    SendFrame("LIMPA");
+    if (handLive) ServerTakesHand();
+}
 
 }  // namespace quiranda
