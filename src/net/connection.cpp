@@ -4,22 +4,62 @@
 
 #include "game/table.h"
 #include "net/number.h"
+#include "ui/model/dialogs/connect_dialog.h"
+#include "ui/model/dialogs/name_dialog.h"
+#include "ui/model/dialogs/open_server_dialog.h"
 
 namespace quiranda {
 
-void Table::ListenClick() {}
+void Table::ListenClick() {
+    identitySent = false;
+    view.PiscaLuz.setEnabled(false);
+    view.Luzes.setEnabled(false);
+    ui::TForm8 photos(*this);
+    ui::TForm9 dialog(*this, photos);
+    services_.dialogs.showModal(dialog);
+}
+
 void Table::ServidorClick() {
     ListenClick();
 }
-void Table::ConnectClick() {}
+
+void Table::ConnectClick() {
+    view.PiscaLuz.setEnabled(false);
+    view.Luzes.setEnabled(false);
+    // A host name that does not resolve is reported by the component in a box of its own.
+    Sockets1.showMessage = [this](std::string_view caption, std::string_view text) {
+        services_.dialogs.messageBox(caption, text, BoxIcon::Error);
+    };
+    {
+        ui::TForm8 dialog(*this);
+        services_.dialogs.showModal(dialog);
+    }
+    isServer = false;
+}
+
 void Table::ClienteClick() {
     ConnectClick();
 }
+
 void Table::DesconectarClick() {
     CloseBClick();
 }
-void Table::Label2DblClick() {}
-void Table::Label3DblClick() {}
+
+// Each player edits only the panel of his own role, and only while connected: the client side's
+// player is on the left (Label2), the server side's on the right (Label3).
+void Table::Label2DblClick() {
+    if (!connected || isServer) return;
+    ui::TForm8 photos(*this);
+    ui::TForm10 dialog(*this, photos);
+    services_.dialogs.showModal(dialog);
+}
+
+void Table::Label3DblClick() {
+    if (!connected || !isServer) return;
+    ui::TForm8 photos(*this);
+    ui::TForm10 dialog(*this, photos);
+    services_.dialogs.showModal(dialog);
+}
 
 void Table::Sockets1SessionAvailable(SocketHandle) {
     guarded([&] {
@@ -89,8 +129,13 @@ void Table::Sockets1SessionClosed(SocketHandle socket) {
     });
 }
 
-void Table::Sockets1ErrorOccurred(SocketHandle, std::string_view description, int) {
+void Table::Sockets1ErrorOccurred(SocketHandle socket, std::string_view description, int) {
     services_.dialogs.messageBox(kApplicationTitle, description, BoxIcon::Error);
+    // An error on the connected socket while connected (reset, aborted, timed out) means the
+    // connection is gone. Tearing down as when the peer closes brings the table back to the
+    // not-connected controls, instead of claiming a connection whose every send would fail.
+    if (connected && socket != 0 && socket == Sockets1.connectedHandle())
+        Sockets1SessionClosed(socket);
 }
 
 void Table::CloseBClick() {
@@ -144,8 +189,9 @@ void Table::ReceiveName(std::string_view frame) {
 void Table::ReceivePhoto(std::string_view frame) {
     const int n = decimalField(frame.substr(3));
     // An index outside the four photos leaves the picture as it was.
-    if (n < 1 || n > 4) return;
-    (isServer ? view.ADVImage : view.Image25).setPicture({ui::Picture::Kind::Photo, n});
+    if (n < 1 || n > ui::TForm8::kPhotos) return;
+    const ui::TForm8 photos(*this);
+    (isServer ? view.ADVImage : view.Image25).setPicture(photos.photo(n));
 }
 
 }  // namespace quiranda

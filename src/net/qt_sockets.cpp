@@ -3,6 +3,12 @@
 #include <QHostInfo>
 #include <QNetworkInterface>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <netdb.h>
+#include <netinet/in.h>
 
 namespace quiranda {
 
@@ -103,8 +109,41 @@ std::string_view winsockDescription(int code) {
 
 namespace {
 
+// Qt folds many system errors into NetworkError and keeps the difference only in its message:
+// either one of its own English texts or the system's text for the errno. Both are compared, so
+// the player still reads "Connection timed out" rather than a generic network failure.
+int codeFromMessage(const QString& message) {
+    struct Known {
+        int sysErrno;
+        int winsock;
+        const char* qtText;
+    };
+    static const Known known[] = {
+        {ECONNREFUSED, 10061, "Connection refused"},
+        {ECONNRESET, 10054, "Connection reset by peer"},
+        {ECONNABORTED, 10053, nullptr},
+        {ETIMEDOUT, 10060, "Connection timed out"},
+        {EHOSTUNREACH, 10065, "Host unreachable"},
+        {ENETUNREACH, 10051, "Network unreachable"},
+        {ENETDOWN, 10050, nullptr},
+        {EHOSTDOWN, 10064, nullptr},
+        {ENETRESET, 10052, "Network dropped connection on reset"},
+        {EADDRINUSE, 10048, "The bound address is already in use"},
+        {EADDRNOTAVAIL, 10049, "The address is not available"},
+        {ENOTCONN, 10057, nullptr},
+        {ENOBUFS, 10055, nullptr},
+    };
+    for (const Known& k : known) {
+        if (k.qtText && message == QLatin1String(k.qtText)) return k.winsock;
+        if (message == QString::fromLocal8Bit(std::strerror(k.sysErrno))) return k.winsock;
+    }
+    return 0;
+}
+
 // What Qt reports, as the Windows Sockets code the game's players know.
-int winsockCode(QAbstractSocket::SocketError e) {
+int winsockCode(QAbstractSocket::SocketError e, const QString& message) {
+    if (e == QAbstractSocket::NetworkError || e == QAbstractSocket::UnknownSocketError)
+        if (const int code = codeFromMessage(message)) return code;
     switch (e) {
         case QAbstractSocket::ConnectionRefusedError:
             return 10061;
@@ -139,55 +178,88 @@ Bytes latin(const QString& s) {
     return s.toLatin1().toStdString();
 }
 
+QString qtext(const Bytes& b) {
+    return QString::fromLatin1(b.data(), static_cast<qsizetype>(b.size()));
+}
+
+// Port is a number or a service name ("telnet"), as the component has always accepted.
+std::optional<quint16> portNumber(const Bytes& text) {
+    bool ok = false;
+    const uint n = qtext(text).trimmed().toUInt(&ok);
+    if (ok) return n <= 65535 ? std::optional<quint16>(static_cast<quint16>(n)) : std::nullopt;
+    if (text.empty()) return std::nullopt;
+    if (const servent* s = getservbyname(text.c_str(), "tcp")) return ntohs(s->s_port);
+    return std::nullopt;
+}
+
+// Peers reached through the dual-stack listening socket show their IPv4 address in its
+// IPv6-mapped form; the log shows the dotted address players know.
+QHostAddress plain(const QHostAddress& a) {
+    bool isV4 = false;
+    const quint32 v4 = a.toIPv4Address(&isV4);
+    return isV4 ? QHostAddress(v4) : a;
+}
+
+constexpr int kUnknownService = 11004;
+constexpr int kBadAddress = 10049;
+
 }  // namespace
 
 QtSockets::QtSockets() = default;
 
 QtSockets::~QtSockets() {
-    if (lookupId_ >= 0) QHostInfo::abortHostLookup(lookupId_);
+    abortLookup();
     dropSocket();
     cancelListen();
 }
 
 SocketHandle QtSockets::listen() {
     cancelListen();
-    bool ok = false;
-    const uint port = QString::fromLatin1(Port.data(), static_cast<int>(Port.size())).toUInt(&ok);
     server_ = new QTcpServer(&context_);
     server_->setListenBacklogSize(5);
     serverHandle_ = nextHandle_++;
-    if (!ok || port > 65535 || !server_->listen(QHostAddress::Any, static_cast<quint16>(port))) {
-        const auto error = ok && port <= 65535 ? server_->serverError()
-                                               : QAbstractSocket::SocketAddressNotAvailableError;
-        const SocketHandle h = serverHandle_;
-        reportError(h, error);
+    const SocketHandle h = serverHandle_;
+    const std::optional<quint16> port = portNumber(Port);
+    if (!port) {
+        report(h, kUnknownService);
         return h;
     }
-    QObject::connect(server_, &QTcpServer::pendingConnectionAvailable, &context_, [this] {
-        if (events_) events_->Sockets1SessionAvailable(serverHandle_);
+    // QHostAddress::Any is dual-stack: players may join over IPv4 or IPv6.
+    if (!server_->listen(QHostAddress::Any, *port)) {
+        report(h, winsockCode(server_->serverError(), server_->errorString()));
+        return h;
+    }
+    QObject::connect(server_, &QTcpServer::pendingConnectionAvailable, &context_, [this, h] {
+        if (server_ && serverHandle_ == h && events_) events_->Sockets1SessionAvailable(h);
     });
-    return serverHandle_;
+    QObject::connect(server_, &QTcpServer::acceptError, &context_,
+                     [this, h](QAbstractSocket::SocketError e) {
+                         if (server_ && serverHandle_ == h)
+                             post(h, winsockCode(e, server_->errorString()), nullptr);
+                     });
+    return h;
 }
 
 void QtSockets::connect() {
+    abortLookup();
     dropSocket();
-    bool ok = false;
-    const uint port = QString::fromLatin1(Port.data(), static_cast<int>(Port.size())).toUInt(&ok);
-    const QString host = QString::fromLatin1(IPAddr.data(), static_cast<int>(IPAddr.size()));
+    const std::optional<quint16> port = portNumber(Port);
+    QString host = qtext(IPAddr).trimmed();
+    // An IPv6 literal may be written the way URLs write it.
+    if (host.startsWith('[') && host.endsWith(']')) host = host.mid(1, host.size() - 2);
     QHostAddress address;
     if (address.setAddress(host)) {
-        startConnect(address, ok ? static_cast<quint16>(port) : 0);
+        startConnect(address, port);
         return;
     }
     // A host name: looked up without blocking the window; a name that does not resolve is
     // reported in the component's own box and no connection is attempted.
-    if (lookupId_ >= 0) QHostInfo::abortHostLookup(lookupId_);
-    lookupId_ = QHostInfo::lookupHost(host, &context_, [this, ok, port](const QHostInfo& info) {
+    lookupId_ = QHostInfo::lookupHost(host, &context_, [this, port](const QHostInfo& info) {
         lookupId_ = -1;
         for (const QHostAddress& a : info.addresses()) {
             if (a.protocol() == QAbstractSocket::IPv4Protocol ||
                 a.protocol() == QAbstractSocket::IPv6Protocol) {
-                startConnect(a, ok ? static_cast<quint16>(port) : 0);
+                startConnect(a, port);
                 return;
             }
         }
@@ -195,13 +267,18 @@ void QtSockets::connect() {
     });
 }
 
-void QtSockets::startConnect(const QHostAddress& address, quint16 port) {
+void QtSockets::startConnect(const QHostAddress& address, std::optional<quint16> port) {
     auto* socket = new QTcpSocket(&context_);
     adopt(socket);
+    if (!port || *port == 0) {
+        // Nothing is tried; the refusal arrives as an event, like any outcome of a connect.
+        post(socketHandle_, port ? kBadAddress : kUnknownService, socket);
+        return;
+    }
     QObject::connect(socket, &QTcpSocket::connected, &context_, [this, socket] {
         if (socket == socket_ && events_) events_->Sockets1SessionConnected(socketHandle_);
     });
-    socket->connectToHost(address, port);
+    socket->connectToHost(address, *port);
 }
 
 SocketHandle QtSockets::accept() {
@@ -220,19 +297,25 @@ void QtSockets::adopt(QTcpSocket* socket) {
     QObject::connect(socket, &QTcpSocket::readyRead, &context_, [this, socket] {
         if (socket == socket_) announceData();
     });
-    QObject::connect(socket, &QTcpSocket::disconnected, &context_, [this, socket, h] {
-        if (socket != socket_) return;
-        // Bytes that arrived just before the close are still handed to the game first.
-        while (socket_ == socket && socket->bytesAvailable() > 0 && events_)
-            events_->Sockets1DataAvailable(h);
-        if (socket == socket_ && events_) events_->Sockets1SessionClosed(h);
-    });
+    // Errors and the close are queued, in the order Qt reports them: the game's handlers open
+    // message boxes with their own event loops, which must not run inside Qt's socket code.
+    QObject::connect(
+        socket, &QTcpSocket::disconnected, &context_,
+        [this, socket, h] {
+            if (socket != socket_) return;
+            // Bytes that arrived just before the close are still handed to the game first.
+            while (socket_ == socket && socket->bytesAvailable() > 0 && events_)
+                events_->Sockets1DataAvailable(h);
+            if (socket == socket_ && events_) events_->Sockets1SessionClosed(h);
+        },
+        Qt::QueuedConnection);
     QObject::connect(socket, &QTcpSocket::errorOccurred, &context_,
                      [this, socket, h](QAbstractSocket::SocketError e) {
                          if (socket != socket_) return;
-                         // A normal close by the peer is a close, not an error.
+                         // The peer's close, and on Linux also a reset that a read runs into,
+                         // reach Qt as RemoteHostClosedError: a close, not an error.
                          if (e == QAbstractSocket::RemoteHostClosedError) return;
-                         reportError(h, e);
+                         post(h, winsockCode(e, socket->errorString()), socket);
                      });
 }
 
@@ -251,18 +334,27 @@ void QtSockets::announceData() {
     });
 }
 
-void QtSockets::reportError(SocketHandle h, QAbstractSocket::SocketError e) {
-    const int code = winsockCode(e);
+void QtSockets::report(SocketHandle h, int code) {
     if (events_) events_->Sockets1ErrorOccurred(h, winsockDescription(code), code);
 }
 
+void QtSockets::post(SocketHandle h, int code, QTcpSocket* socket) {
+    QMetaObject::invokeMethod(
+        &context_,
+        [this, h, code, alive = QPointer<QTcpSocket>(socket), fromSocket = socket != nullptr] {
+            // An error of a socket the game has since let go of is no longer news.
+            if (fromSocket && (!alive || alive != socket_)) return;
+            report(h, code);
+        },
+        Qt::QueuedConnection);
+}
+
 void QtSockets::sendText(std::string_view text) {
-    if (!socket_) {
-        if (events_) events_->Sockets1ErrorOccurred(0, winsockDescription(10057), 10057);
+    if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState) {
+        report(socket_ ? socketHandle_ : 0, 10057);
         return;
     }
-    if (socket_->write(text.data(), static_cast<qint64>(text.size())) < 0)
-        reportError(socketHandle_, socket_->error());
+    socket_->write(text.data(), static_cast<qint64>(text.size()));
 }
 
 Bytes QtSockets::receiveText() {
@@ -276,6 +368,12 @@ void QtSockets::dropSocket() {
     QTcpSocket* s = socket_;
     socket_ = nullptr;
     s->disconnect(&context_);
+    if (s->state() != QAbstractSocket::ConnectedState) {
+        // A connection still being made is given up at once rather than completed and closed.
+        s->abort();
+        s->deleteLater();
+        return;
+    }
     // Bytes already written still leave before the close (the teardown sends one last frame).
     s->flush();
     s->disconnectFromHost();
@@ -287,19 +385,27 @@ void QtSockets::dropSocket() {
     }
 }
 
+void QtSockets::abortLookup() {
+    if (lookupId_ < 0) return;
+    QHostInfo::abortHostLookup(lookupId_);
+    lookupId_ = -1;
+}
+
 void QtSockets::disconnect() {
+    abortLookup();
     dropSocket();
 }
 
 void QtSockets::cancelListen() {
     if (!server_) return;
+    server_->disconnect(&context_);
     server_->close();
     server_->deleteLater();
     server_ = nullptr;
 }
 
 Bytes QtSockets::peerAddress(SocketHandle) const {
-    return socket_ ? latin(socket_->peerAddress().toString()) : Bytes();
+    return socket_ ? latin(plain(socket_->peerAddress()).toString()) : Bytes();
 }
 
 Bytes QtSockets::peerPort(SocketHandle) const {

@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <memory>
+#include <optional>
 
 #include "net/sockets.h"
 
@@ -44,9 +45,12 @@ class QtSockets : public SocketService {
   private:
     void adopt(QTcpSocket* socket);
     void dropSocket();
-    void reportError(SocketHandle h, QAbstractSocket::SocketError e);
+    void abortLookup();
+    // The error event now (a failing call) or from the event loop (what Qt reports later).
+    void report(SocketHandle h, int code);
+    void post(SocketHandle h, int code, QTcpSocket* socket);
     void announceData();
-    void startConnect(const QHostAddress& address, quint16 port);
+    void startConnect(const QHostAddress& address, std::optional<quint16> port);
 
     SocketEvents* events_ = nullptr;
     QObject context_;  // owns the Qt objects and their connections

@@ -27,7 +27,8 @@ class SocketService {
   public:
     virtual ~SocketService() = default;
 
-    // Published settings.
+    // Published settings: the address or host name to connect to, and the port as a number or a
+    // service name.
     Bytes IPAddr = "127.0.0.1";
     Bytes Port = "5000";
     int MaximumReceiveLength = 8192;
@@ -39,7 +40,10 @@ class SocketService {
     // Listens on every local address at Port with a queue of 5; returns the listening handle,
     // or 0 after reporting an error.
     virtual SocketHandle listen() = 0;
-    // Connects to IPAddr:Port without blocking; the outcome arrives as an event.
+    // Connects to IPAddr:Port without blocking; the outcome arrives as an event. IPAddr is tried
+    // as a numeric address (IPv4, or IPv6 with or without brackets) and otherwise looked up as a
+    // host name, also without blocking; a name that does not resolve goes to showMessage and no
+    // connection is attempted.
     virtual void connect() = 0;
     // Takes the waiting connection; it becomes the connected socket.
     virtual SocketHandle accept() = 0;
@@ -47,7 +51,8 @@ class SocketService {
     virtual void sendText(std::string_view text) = 0;
     // At most MaximumReceiveLength bytes from the current socket; empty when nothing is there.
     virtual Bytes receiveText() = 0;
-    // Shuts the connected socket down and closes it at once.
+    // Shuts the connected socket down and closes it at once (what was already written still
+    // leaves first); a connection still being made or looked up is given up.
     virtual void disconnect() = 0;
     // Closes the listening socket.
     virtual void cancelListen() = 0;

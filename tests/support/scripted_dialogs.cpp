@@ -18,6 +18,10 @@ void ScriptedDialogs::showModal(ui::Form& dialog) {
     shownForms.push_back(dialog.name());
     dialog.setOpen(true);
     if (dialog.onShow) dialog.onShow();
+    // A dialog's timers (the Ok rule of the connection dialogs) have had their tick by the time
+    // a person looks at it.
+    for (ui::Control* c : dialog.controls())
+        if (c->kind() == ui::Kind::Timer) static_cast<ui::TimerCtl*>(c)->tick();
     auto queued = scripts.find(dialog.name());
     if (queued != scripts.end() && !queued->second.empty()) {
         auto script = std::move(queued->second.front());

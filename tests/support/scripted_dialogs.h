@@ -1,6 +1,9 @@
 #pragma once
 // Dialogs answered by a script: a test says in advance how each question and each dialog is
-// answered, and can read afterwards what was shown.
+// answered, and can read afterwards what was shown. A dialog shown modally runs its onShow, then
+// every enabled timer of the dialog ticks once, then its script runs (so a script sees the
+// controls as the dialog's timers keep them; the connection dialogs also re-check their Ok on
+// every change of an entry, so a script may type and click at once).
 #include <deque>
 #include <functional>
 #include <map>

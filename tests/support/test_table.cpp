@@ -42,23 +42,38 @@ TestTable::~TestTable() {
     table.frameTap = nullptr;
 }
 
+void choosePhoto(ui::Form& dialog, int n) {
+    const ui::Control& preview = dialog["Image1"];
+    for (int i = 0; i < 4 && preview.picture().index < n; ++i) dialog["SpinButton1Up"].click();
+    for (int i = 0; i < 4 && preview.picture().index > n; ++i) dialog["SpinButton1Down"].click();
+}
+
 quint16 TestTable::openServer() {
-    table.myName = name;
-    table.isServer = true;
-    table.identitySent = false;
-    sockets.Port = "0";
-    sockets.listen();
-    table.listening = true;
+    // The player's photo stays what the table holds (2 unless a test chose another).
+    dialogs.scripts["TForm9"].push_front([this](ui::Form& f) {
+        f.get<ui::EditView>("Edit1").setText(name);
+        f.get<ui::EditView>("Edit2").setText("0");
+        choosePhoto(f, table.myPhoto);
+        f["Ok"].click();
+    });
+    table.ListenClick();
+    EXPECT_TRUE(table.listening) << "the open-server dialog did not take the name " << name;
+    name = table.myName;
     return sockets.listeningPort();
 }
 
 void TestTable::connectTo(quint16 port) {
-    table.myName = name;
-    table.isServer = false;
-    table.identitySent = false;
-    sockets.IPAddr = "127.0.0.1";
-    sockets.Port = std::to_string(port);
-    sockets.connect();
+    dialogs.scripts["TForm8"].push_front([this, port](ui::Form& f) {
+        f.get<ui::EditView>("Edit1").setText(name);
+        f.get<ui::EditView>("Ipaddr").setText("127.0.0.1");
+        f.get<ui::EditView>("Port").setText(std::to_string(port));
+        choosePhoto(f, table.myPhoto);
+        f["Ok"].click();
+    });
+    table.ConnectClick();
+    EXPECT_FALSE(table.isServer);
+    EXPECT_FALSE(dialogs.shownForms.empty());
+    name = table.myName;
 }
 
 std::vector<std::string> TestTable::logTexts() const {

@@ -25,6 +25,8 @@ class FixedRandom : public RandomSource {
 bool pumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 // Runs the event loop for a while (to let frames that should not come, not come).
 void pumpFor(int ms);
+// Steps a connection dialog's photo spin button until the preview shows photo n (1 to 4).
+void choosePhoto(ui::Form& dialog, int n);
 
 class TestTable {
   public:
@@ -42,9 +44,11 @@ class TestTable {
     std::vector<std::string> sent;      // frames written by this table, in order
     std::vector<std::string> received;  // frames split from what arrived, in order
 
-    // Opens the server on an ephemeral port of 127.0.0.1's host and returns the port.
+    // Opens the server on an ephemeral port of this machine and returns the port, through the
+    // Listen button's own dialog answered with `name`, port "0" and the table's photo.
     quint16 openServer();
-    // Connects to a server on this machine.
+    // Connects to a server on 127.0.0.1 through the Connect button's dialog, answered the same
+    // way. The outcome arrives as events: pump until it is there.
     void connectTo(quint16 port);
 
     std::vector<std::string> logTexts() const;

@@ -1,0 +1,91 @@
+#include "ui/model/dialogs/open_server_dialog.h"
+
+#include <string>
+
+#include "game/table.h"
+#include "ui/model/dialogs/connect_dialog.h"
+#include "ui/model/dialogs/player_name.h"
+
+namespace quiranda::ui {
+
+TForm9::TForm9(Table& owner, const TForm8& photos)
+    : Form("TForm9", "Abrindo Servidor", 290, 160),
+      Label1(*this, Kind::Label, "Label1", nullptr, 8, 8, 180, 14),
+      Edit1(*this, "Edit1", nullptr, 8, 24, 169, 21),
+      Label2(*this, Kind::Label, "Label2", nullptr, 8, 52, 60, 14),
+      Edit2(*this, "Edit2", nullptr, 8, 68, 73, 21),
+      picker(*this, photos, 188, 8),
+      Ok(*this, Kind::Button, "Ok", nullptr, 8, 120, 89, 29),
+      BitBtn2(*this, Kind::Button, "BitBtn2", nullptr, 104, 120, 89, 29),
+      Timer1(*this, "Timer1", 1),
+      owner_(owner),
+      photos_(photos) {
+    Label1.setCaption("Nome:    (Somente 10 Caracteres)");
+    Edit1.upperCase = true;
+    Label2.setCaption("Porta:");
+    Edit2.setText("5000");
+    Ok.setCaption("Conectar");
+    BitBtn2.setCaption("Cancelar");
+
+    onShow = [this] { owner_.guarded([&] { FormShow(); }); };
+    Ok.onClick = [this] { owner_.guarded([&] { OkClick(); }); };
+    BitBtn2.onClick = [this] { owner_.guarded([&] { BitBtn2Click(); }); };
+    Timer1.onTimer = [this] { Timer1Timer(); };
+    Timer1.setEnabled(true);
+    // Ok follows the name at once as well as on every tick.
+    addListener([this](Control& c, Prop p) {
+        if (p == Prop::Text && &c == &Edit1) Timer1Timer();
+    });
+    Timer1Timer();
+}
+
+void TForm9::FormShow() {
+    const Table& t = owner_;
+    if (!t.myName.empty()) Edit1.setText(t.myName);
+    picker.show(t.myPhoto);
+}
+
+void TForm9::Timer1Timer() {
+    // The port takes no part: a port that cannot be opened is the socket's error to report.
+    Ok.setEnabled(acceptableName(Edit1.text()));
+}
+
+void TForm9::OkClick() {
+    Table& t = owner_;
+    t.view.Image25.setPicture(photos_.photo(picker.index()));
+
+    t.Sockets1.Port = Edit2.text();
+    const SocketHandle h = t.Sockets1.listen();
+    t.view.Memo1.addLine("Listando no mastersocket(" + std::to_string(h) + ")");
+    t.view.Memo1.addLine(" Port=" + t.Sockets1.localPort(h));
+    t.view.Memo1.addLine(" IP=" +
+                         (t.localAddressText ? t.localAddressText() : t.Sockets1.localAddress()));
+
+    // A listen that failed has shown its box; the table still shows the listening state, and
+    // CloseB brings it back.
+    t.listening = true;
+    t.isServer = true;
+    t.view.Novob.setEnabled(false);
+    t.view.CloseB.setEnabled(true);
+    t.view.Connect.setEnabled(false);
+    t.view.Listen.setEnabled(false);
+    t.view.Servidor.setEnabled(false);
+    t.view.Cliente.setEnabled(false);
+    t.view.Desconectar.setEnabled(true);
+
+    t.myPhoto = static_cast<std::uint8_t>(picker.index());
+    t.myName = playerName(Edit1.text());
+    t.view.Memo1.setCurrentColor(kLogSilver);
+    t.view.Label3.setCaption(t.myName);
+    t.view.Luzes.setEnabled(true);
+    if (acceptableName(Edit1.text())) close();
+}
+
+void TForm9::BitBtn2Click() {
+    Table& t = owner_;
+    Edit1.setText(t.myName);
+    t.view.Luzes.setEnabled(true);
+    close();
+}
+
+}  // namespace quiranda::ui

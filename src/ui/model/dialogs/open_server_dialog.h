@@ -1,0 +1,38 @@
+#pragma once
+// The open-server dialog "Abrindo Servidor": the player's name and photo and the port to listen
+// on. Its Ok opens the listening socket and puts the table in the listening state.
+#include "ui/model/controls.h"
+#include "ui/model/dialogs/photo_picker.h"
+
+namespace quiranda {
+class Table;
+}
+
+namespace quiranda::ui {
+
+class TForm8;
+
+class TForm9 : public Form {
+  public:
+    TForm9(Table& owner, const TForm8& photos);
+
+    Control Label1;
+    EditView Edit1;
+    Control Label2;
+    EditView Edit2;
+    PhotoPicker picker;
+    Control Ok;
+    Control BitBtn2;
+    TimerCtl Timer1;
+
+    void FormShow();
+    void Timer1Timer();
+    void OkClick();
+    void BitBtn2Click();
+
+  private:
+    Table& owner_;
+    const TForm8& photos_;
+};
+
+}  // namespace quiranda::ui
