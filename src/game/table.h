@@ -7,6 +7,7 @@
 // scoring.cpp, truco.cpp, eleven.cpp, newgame.cpp, startup.cpp, scoreboard.cpp).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,14 @@
 #include "net/frames.h"
 #include "net/routes.h"
 #include "net/sockets.h"
+#include "settings/ini_file.h"
 #include "ui/model/table_view.h"
 
 namespace quiranda {
+
+namespace ui {
+class TForm2;
+}
 
 struct Services {
     SocketService& sockets;
@@ -179,7 +185,17 @@ class Table : public MatchState, public SocketEvents {
     // Whether this program is the active application (the idle lights freeze otherwise).
     std::function<bool()> isActiveApplication = [] { return true; };
 
-    // ---- Settings dialogs ----
+    // ---- Settings and their dialogs (settings_dialogs.cpp) ----
+    // The file the settings live in, given before FormCreate. A table given none starts from
+    // the defaults and keeps what the dialogs change for this run only.
+    void useSettingsFile(std::string path);
+    IniFile* settingsFile() { return settingsFile_ ? &*settingsFile_ : nullptr; }
+    // FormCreate reads the ten texts first, and the numbers just before the cards take the back.
+    void LoadMessageTexts();
+    void LoadOptions();  // backIndex, backgroundIndex, pauseTime
+    // The options dialog lives from start to end: created once, after FormCreate and FormShow.
+    void CreateOptionsDialog();
+    ui::TForm2* optionsDialog() const { return optionsDialog_.get(); }
     void Opes1Click();
     void ToolbarButton974Click();
     void PAPELDblClick();
@@ -195,6 +211,9 @@ class Table : public MatchState, public SocketEvents {
     Services services_;
     FrameSplitter splitter_;
     int routeDepth_ = 0;
+    std::optional<IniFile> settingsFile_;
+    // Shared only so that this header need not know the dialog's type.
+    std::shared_ptr<ui::TForm2> optionsDialog_;
 };
 
 }  // namespace quiranda

@@ -83,16 +83,18 @@ struct WText : std::string_view {
 };
 
 inline std::string operator+(WText a, const std::string& b) {
-    return std::string(a) + b;
+    std::string r(a.data(), a.size());
+    return r.append(b);
 }
 inline std::string operator+(const std::string& a, WText b) {
-    return a + std::string_view(b);
+    std::string r(a);
+    return r.append(b.data(), b.size());
 }
 inline std::string operator+(WText a, const char* b) {
-    return std::string(a) + b;
+    return a + std::string(b);
 }
 inline std::string operator+(const char* a, WText b) {
-    return std::string(a) + std::string_view(b);
+    return std::string(a) + b;
 }
 
 // "Mão"_w: the Windows-1252 bytes of a UTF-8 literal, computed at compile time.

@@ -47,7 +47,7 @@ void FrameSplitter::feed(std::string_view chunk, Result& out) {
                 out.frames.emplace_back(p, n);  // the whole frame lies in this read
             } else {
                 pending_.append(p, n);
-                if (hit) out.frames.push_back(std::move(pending_));
+                if (hit) out.frames.emplace_back(out.owned.emplace_back(std::move(pending_)));
             }
         }
         if (!hit) return;

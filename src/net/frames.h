@@ -8,6 +8,7 @@
 // asterisks give an empty frame. At most kMaxPending bytes wait for a closing asterisk; a peer
 // that sends more loses the kept text, and the splitter reports that once.
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,24 @@ class FrameSplitter {
   public:
     static constexpr std::size_t kMaxPending = 8192;
 
+    // Frames point into the read they came from, or into `owned` for the ones that were
+    // completed from kept text; the read must outlive the result.
     struct Result {
-        std::vector<std::string> frames;
+        std::vector<std::string_view> frames;
+        std::deque<std::string> owned;
         bool overflowed = false;  // kept text was dropped for being too long
+
+        Result() = default;
+        Result(Result&&) = default;  // a deque moves its elements without relocating them
+        Result& operator=(Result&&) = default;
+        Result(const Result&) = delete;  // a copy's views would point into the original
+        Result& operator=(const Result&) = delete;
+        void clear() {
+            frames.clear();
+            owned.clear();
+            overflowed = false;
+        }
+        std::vector<std::string> strings() const { return {frames.begin(), frames.end()}; }
     };
 
     // Splits the next read of the stream; frames in order of arrival.

@@ -1,4 +1,6 @@
 // The router: the fixed list of tests decides which handler a received message reaches.
+#include <algorithm>
+
 #include "game/table.h"
 #include "net/number.h"
 
@@ -20,7 +22,9 @@ void Table::RouteFrame(std::string_view frame) {
         case Route::YourTurn:
             return BeginClientTurn();
         case Route::PauseTime:
-            pauseTime = decimalField(frame.substr(2));
+            // The server side sleeps this long after every trick: a peer's value is kept to
+            // what the options dialog can set, so nobody can freeze the other's table.
+            pauseTime = std::clamp(decimalField(frame.substr(2)), 0, 999);
             return;
         case Route::ClientCard:
             return ReceiveClientCard(frame);

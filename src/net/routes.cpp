@@ -1,5 +1,7 @@
 #include "net/routes.h"
 
+#include <cstdint>
+
 namespace quiranda {
 
 const std::array<RouteEntry, 44> kRoutes = {{
@@ -63,9 +65,39 @@ bool matches(const RouteEntry& e, std::string_view frame, bool isServer) {
     return false;
 }
 
+namespace {
+
+// For each first byte of a frame, the entries that could take it, in list order: the entries
+// whose literal starts with that byte, and the two that test characters 2 and 3 only. Routing a
+// frame then tests a handful of entries instead of all 44, with the same outcome.
+struct Candidates {
+    std::array<std::array<std::uint8_t, 44>, 256> entries{};
+    std::array<std::uint8_t, 256> count{};
+    Candidates() {
+        for (int b = 0; b < 256; ++b)
+            for (std::size_t i = 0; i < kRoutes.size(); ++i) {
+                const RouteEntry& e = kRoutes[i];
+                if (e.test == Test::At2 || static_cast<unsigned char>(e.literal[0]) == b)
+                    entries[b][count[b]++] = static_cast<std::uint8_t>(i);
+            }
+    }
+};
+
+const Candidates& candidates() {
+    static const Candidates c;
+    return c;
+}
+
+}  // namespace
+
 Route routeFor(std::string_view frame, bool isServer) {
-    for (const RouteEntry& e : kRoutes)
+    if (frame.empty()) return Route::Unknown;
+    const Candidates& c = candidates();
+    const auto b = static_cast<unsigned char>(frame[0]);
+    for (int k = 0; k < c.count[b]; ++k) {
+        const RouteEntry& e = kRoutes[c.entries[b][k]];
         if (matches(e, frame, isServer)) return e.route;
+    }
     return Route::Unknown;
 }
 

@@ -25,7 +25,7 @@ void Table::SplitFrames(std::string_view chunk) {
     if (r.overflowed) LogUnknown("Mensagem longa demais descartada (mais de 8192 bytes)");
     // Frames that follow a refused version in the same read are routed, not checked again.
     bool refused = false;
-    for (const std::string& f : r.frames) {
+    for (std::string_view f : r.frames) {
         if (frameTap) frameTap(f, false);
         // An error abandons only the handler that raised it; the next frames go on in order
         // once its box is closed.

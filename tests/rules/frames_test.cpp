@@ -10,7 +10,7 @@ namespace {
 Frames split(FrameSplitter& s, std::initializer_list<std::string_view> reads) {
     Frames out;
     for (auto r : reads)
-        for (auto& f : s.feed(r).frames) out.push_back(f);
+        for (auto& f : s.feed(r).frames) out.emplace_back(f);
     return out;
 }
 
@@ -30,7 +30,7 @@ TEST(FrameSplitter, CutsOneReadIntoItsFramesInOrder) {
     };
     for (const auto& c : cases) {
         FrameSplitter s;
-        EXPECT_EQ(s.feed(c.read).frames, c.frames) << c.read;
+        EXPECT_EQ(s.feed(c.read).strings(), c.frames) << c.read;
     }
 }
 
@@ -48,25 +48,25 @@ TEST(FrameSplitter, AnEndedConnectionDropsTheUnfinishedFrame) {
     FrameSplitter s;
     EXPECT_TRUE(s.feed("*half a fra").frames.empty());
     s.reset();
-    EXPECT_EQ(s.feed("me*NEW*").frames, Frames{"NEW"});
+    EXPECT_EQ(s.feed("me*NEW*").strings(), Frames{"NEW"});
 }
 
 TEST(FrameSplitter, KeepsAtMost8192BytesWaitingForTheClosingAsterisk) {
     FrameSplitter s;
-    const std::string fits(FrameSplitter::kMaxPending, 'x');
-    auto r = s.feed("*" + fits);
-    EXPECT_FALSE(r.overflowed);
-    r = s.feed("*");
-    ASSERT_EQ(r.frames.size(), 1u);
-    EXPECT_EQ(r.frames[0].size(), FrameSplitter::kMaxPending);
+    const std::string fits = "*" + std::string(FrameSplitter::kMaxPending, 'x');
+    EXPECT_FALSE(s.feed(fits).overflowed);
+    auto closed = s.feed("*");
+    ASSERT_EQ(closed.frames.size(), 1u);
+    EXPECT_EQ(closed.frames[0].size(), FrameSplitter::kMaxPending);
 
-    r = s.feed("*" + fits + "y");
-    EXPECT_TRUE(r.overflowed);
+    const std::string tooLong = fits + "y";
+    EXPECT_TRUE(s.feed(tooLong).overflowed);
     EXPECT_EQ(s.pendingSize(), 0u);
     // The rest of the over-long frame is skipped up to its closing asterisk; then the stream is
     // in step again.
-    r = s.feed(std::string(100000, 'z') + "**EMB*");
-    EXPECT_FALSE(r.overflowed);
-    EXPECT_EQ(r.frames, Frames{"EMB"});
+    const std::string rest = std::string(100000, 'z') + "**EMB*";
+    auto after = s.feed(rest);
+    EXPECT_FALSE(after.overflowed);
+    EXPECT_EQ(after.strings(), Frames{"EMB"});
     EXPECT_LE(s.pendingSize(), FrameSplitter::kMaxPending);
 }

@@ -24,3 +24,11 @@ TEST(Windows1252, TypedCharactersItCannotHoldBecomeQuestionMarks) {
     EXPECT_EQ(cp1252::fromUtf8("日本"), "??");
     EXPECT_EQ(cp1252::fromUtf8("a\xC3"), "a?");  // cut in the middle of a character
 }
+
+TEST(Windows1252, GameTextsJoinWithRuntimeTexts) {
+    const std::string name = "ZECA";
+    EXPECT_EQ(name + ", TRUCOU EM MÃO DE ONZE!!!"_w, "ZECA, TRUCOU EM M\xC3O DE ONZE!!!");
+    EXPECT_EQ("Ultima conexão no socket("_w + name, "Ultima conex\xE3o no socket(ZECA");
+    EXPECT_EQ("é"_w + "!", "\xE9!");
+    EXPECT_EQ("x" + "ã"_w, "x\xE3");
+}

@@ -141,3 +141,12 @@ TEST(Wire, AnOverlongFrameIsDroppedWithOneRedLine) {
         1);
     EXPECT_EQ(server.table.opponentName, "ZECA");
 }
+
+TEST(Wire, APeersPauseIsKeptToWhatTheOptionsCanSet) {
+    TablePair pair;
+    Table& s = pair.server.table;
+    for (auto [frame, expected] : {std::pair{"T:100000000", 999}, {"T:-5", 0}, {"T:250", 250}}) {
+        pair.client.table.SendFrame(frame);
+        ASSERT_TRUE(pumpUntil([&] { return s.pauseTime == expected; })) << frame;
+    }
+}

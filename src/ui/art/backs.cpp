@@ -102,7 +102,8 @@ void rosette(QPainter& p, const QColor& ground, const QColor& ink) {
     }
     flower(kCentre, 25, 16, 0.7);
     flower(kCentre, 16, 12, 0.6);
-    for (QPointF c : {kField.topLeft(), kField.topRight(), kField.bottomLeft(), kField.bottomRight()})
+    for (QPointF c :
+         {kField.topLeft(), kField.topRight(), kField.bottomLeft(), kField.bottomRight()})
         flower(c, 14, 12, 0.6);
     fillStroke(p, ellipse(kCentre, 3, 3), ink, shade(ground, 0.5), 0.4);
 }
@@ -117,8 +118,10 @@ void checks(QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(c);
         for (qreal k = 2; k < (pass == 0 ? W : H); k += 2 * s) {
-            if (pass == 0) p.drawRect(QRectF(k, 0, s, H));
-            else p.drawRect(QRectF(0, k, W, s));
+            if (pass == 0)
+                p.drawRect(QRectF(k, 0, s, H));
+            else
+                p.drawRect(QRectF(0, k, W, s));
         }
     }
     p.setPen(QPen(QColor(255, 255, 255, 110), 0.3));
@@ -256,17 +259,24 @@ void star(QPainter& p) {
 
 void tartan(QPainter& p) {
     flat(p, QColor(24, 60, 40), QColor(24, 60, 40));
-    struct Band { qreal pos, width; QColor c; };
-    const Band bands[] = {{0, 6, QColor(20, 30, 80, 170)}, {9, 1.2, QColor(220, 40, 40, 200)},
-                          {12, 3, QColor(20, 30, 80, 170)}, {16, 0.8, QColor(240, 210, 90, 200)}};
+    struct Band {
+        qreal pos, width;
+        QColor c;
+    };
+    const Band bands[] = {{0, 6, QColor(20, 30, 80, 170)},
+                          {9, 1.2, QColor(220, 40, 40, 200)},
+                          {12, 3, QColor(20, 30, 80, 170)},
+                          {16, 0.8, QColor(240, 210, 90, 200)}};
     const qreal period = 20;
     for (int dir = 0; dir < 2; ++dir)
         for (qreal base = -period; base < H + period; base += period)
             for (const Band& b : bands) {
                 p.setPen(Qt::NoPen);
                 p.setBrush(b.c);
-                if (dir == 0) p.drawRect(QRectF(base + b.pos, 0, b.width, H));
-                else p.drawRect(QRectF(0, base + b.pos, W, b.width));
+                if (dir == 0)
+                    p.drawRect(QRectF(base + b.pos, 0, b.width, H));
+                else
+                    p.drawRect(QRectF(0, base + b.pos, W, b.width));
             }
     p.setPen(QPen(QColor(0, 0, 0, 40), 0.3));
     for (qreal k = -H; k < W + H; k += 1.2) p.drawLine(QPointF(k, 0), QPointF(k + H, H));
@@ -287,7 +297,8 @@ void deco(QPainter& p) {
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 4; ++i) {
         p.setPen(QPen(g1, i == 0 ? 1.1 : 0.5));
-        p.drawRoundedRect(kField.adjusted(3 + i * 2.2, 3 + i * 2.2, -3 - i * 2.2, -3 - i * 2.2), 2, 2);
+        p.drawRoundedRect(kField.adjusted(3 + i * 2.2, 3 + i * 2.2, -3 - i * 2.2, -3 - i * 2.2), 2,
+                          2);
     }
     QPainterPath d;
     d.moveTo(kCentre + QPointF(0, -18));
@@ -312,18 +323,42 @@ void paintBack(QPainter& p, int design) {
     p.save();
     p.setClipPath(field);
     switch (design) {
-        case 1: lattice(p, QColor(178, 28, 38), QColor(255, 214, 200), QColor(255, 240, 230)); break;
-        case 2: lattice(p, QColor(30, 76, 160), QColor(200, 220, 255), QColor(240, 246, 255)); break;
-        case 3: diamonds(p); break;
-        case 4: rosette(p, QColor(24, 52, 120), QColor(236, 200, 110)); break;
-        case 5: checks(p); break;
-        case 6: baize(p); break;
-        case 7: dots(p); break;
-        case 8: scales(p); break;
-        case 9: stripes(p); break;
-        case 10: star(p); break;
-        case 11: tartan(p); break;
-        default: deco(p); break;
+        case 1:
+            lattice(p, QColor(178, 28, 38), QColor(255, 214, 200), QColor(255, 240, 230));
+            break;
+        case 2:
+            lattice(p, QColor(30, 76, 160), QColor(200, 220, 255), QColor(240, 246, 255));
+            break;
+        case 3:
+            diamonds(p);
+            break;
+        case 4:
+            rosette(p, QColor(24, 52, 120), QColor(236, 200, 110));
+            break;
+        case 5:
+            checks(p);
+            break;
+        case 6:
+            baize(p);
+            break;
+        case 7:
+            dots(p);
+            break;
+        case 8:
+            scales(p);
+            break;
+        case 9:
+            stripes(p);
+            break;
+        case 10:
+            star(p);
+            break;
+        case 11:
+            tartan(p);
+            break;
+        default:
+            deco(p);
+            break;
     }
     // Inner white line and a soft vignette.
     p.setBrush(Qt::NoBrush);

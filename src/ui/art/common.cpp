@@ -31,8 +31,12 @@ static QFont makeFont(const QString& family, qreal px, bool bold) {
     return f;
 }
 
-QFont serifFont(qreal px, bool bold) { return makeFont("Liberation Serif", px, bold); }
-QFont sansFont(qreal px, bool bold) { return makeFont("Liberation Sans", px, bold); }
+QFont serifFont(qreal px, bool bold) {
+    return makeFont("Liberation Serif", px, bold);
+}
+QFont sansFont(qreal px, bool bold) {
+    return makeFont("Liberation Sans", px, bold);
+}
 
 QPainterPath textPath(const QString& s, const QFont& f, QPointF c, qreal stretchX) {
     QPainterPath raw;
@@ -47,10 +51,9 @@ QPainterPath textPath(const QString& s, const QFont& f, QPointF c, qreal stretch
 
 QColor mix(const QColor& a, const QColor& b, qreal t) {
     t = std::clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
-                            a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t,
-                            a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+    return QColor::fromRgbF(
+        a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+        a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }
 
 QColor shade(const QColor& c, qreal f) {
@@ -105,10 +108,14 @@ QLinearGradient gold(qreal x0, qreal x1) {
 
 QColor suitInk(int suit) {
     switch (suit) {
-        case 0: return QColor(40, 110, 40);    // Paus: green
-        case 1: return QColor(190, 125, 0);    // Ouros: gold
-        case 2: return QColor(190, 30, 36);    // Copas: red
-        default: return QColor(30, 70, 160);   // Espadas: blue
+        case 0:
+            return QColor(40, 110, 40);  // Paus: green
+        case 1:
+            return QColor(190, 125, 0);  // Ouros: gold
+        case 2:
+            return QColor(190, 30, 36);  // Copas: red
+        default:
+            return QColor(30, 70, 160);  // Espadas: blue
     }
 }
 

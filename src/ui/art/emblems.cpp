@@ -232,8 +232,7 @@ void sword(QPainter& p, qreal u, bool ornate) {
     fillStroke(p, grip, rg, QColor(70, 8, 8), ow * 0.8);
     if (u < 4.5 || ornate) {
         p.setPen(QPen(QColor(90, 10, 10, 200), 0.9));
-        for (int i = 0; i < 4; ++i)
-            p.drawLine(QPointF(-4, 30 + i * 3.5), QPointF(4, 28 + i * 3.5));
+        for (int i = 0; i < 4; ++i) p.drawLine(QPointF(-4, 30 + i * 3.5), QPointF(4, 28 + i * 3.5));
     }
     // Pommel.
     QRadialGradient pg(QPointF(-1.5, 44), 7);
@@ -253,7 +252,9 @@ void baton(QPainter& p, qreal u, bool ornate) {
     body.cubicTo(11, -51, -11, -51, -12, -42);
     body.closeSubpath();
     // Stubs of cut branches.
-    struct Stub { qreal y, side, angle; };
+    struct Stub {
+        qreal y, side, angle;
+    };
     const Stub stubs[] = {{-24, -1, -45}, {-4, 1, 50}, {18, -1, -55}};
     QPainterPath stubPaths;
     for (const Stub& s : stubs) {
@@ -345,10 +346,18 @@ void drawEmblem(QPainter& p, int suit, QPointF c, qreal height, qreal angle, boo
     p.scale(s, s);
     const qreal u = 1.0 / s;  // units per logical pixel
     switch (suit) {
-        case 0: baton(p, u, ornate); break;
-        case 1: coin(p, u, ornate); break;
-        case 2: chalice(p, u, ornate); break;
-        default: sword(p, u, ornate); break;
+        case 0:
+            baton(p, u, ornate);
+            break;
+        case 1:
+            coin(p, u, ornate);
+            break;
+        case 2:
+            chalice(p, u, ornate);
+            break;
+        default:
+            sword(p, u, ornate);
+            break;
     }
     p.restore();
 }

@@ -2,6 +2,7 @@
 #include "ui/art/art.h"
 #include "ui/art/art_p.h"
 
+#include <cmath>
 #include <vector>
 
 namespace quiranda::art {
@@ -66,36 +67,105 @@ std::vector<Pip> layout(int value, int suit) {
     if (!longSuit) {
         const qreal h = suit == 1 ? 15.5 : 18.0;
         switch (value) {
-            case 1: return {{kCx, kCy, suit == 1 ? 46.0 : 58.0, 0}};
-            case 2: return {{kCx, 27, h + 3, 0}, {kCx, H - 27, h + 3, 0}};
-            case 3: return {{kCx, 22, h + 1, 0}, {kCx, kCy, h + 1, 0}, {kCx, H - 22, h + 1, 0}};
-            case 4: return {{L, 27, h + 1, 0}, {R, 27, h + 1, 0}, {L, H - 27, h + 1, 0},
-                            {R, H - 27, h + 1, 0}};
-            case 5: return {{L, 25, h, 0}, {R, 25, h, 0}, {kCx, kCy, h, 0}, {L, H - 25, h, 0},
-                            {R, H - 25, h, 0}};
-            case 6: return {{L, 23, h, 0}, {R, 23, h, 0}, {L, kCy, h, 0}, {R, kCy, h, 0},
-                            {L, H - 23, h, 0}, {R, H - 23, h, 0}};
-            default: return {{L, 20, h - 1, 0}, {R, 20, h - 1, 0}, {kCx, 34.5, h - 1, 0},
-                             {L, 50, h - 1, 0}, {R, 50, h - 1, 0}, {L, H - 19, h - 1, 0},
-                             {R, H - 19, h - 1, 0}};
+            case 1:
+                return {{kCx, kCy, suit == 1 ? 46.0 : 58.0, 0}};
+            case 2:
+                return {{kCx, 27, h + 3, 0}, {kCx, H - 27, h + 3, 0}};
+            case 3:
+                return {{kCx, 22, h + 1, 0}, {kCx, kCy, h + 1, 0}, {kCx, H - 22, h + 1, 0}};
+            case 4:
+                return {{L, 27, h + 1, 0},
+                        {R, 27, h + 1, 0},
+                        {L, H - 27, h + 1, 0},
+                        {R, H - 27, h + 1, 0}};
+            case 5:
+                return {{L, 25, h, 0},
+                        {R, 25, h, 0},
+                        {kCx, kCy, h, 0},
+                        {L, H - 25, h, 0},
+                        {R, H - 25, h, 0}};
+            case 6:
+                return {{L, 23, h, 0},  {R, 23, h, 0},     {L, kCy, h, 0},
+                        {R, kCy, h, 0}, {L, H - 23, h, 0}, {R, H - 23, h, 0}};
+            default: {
+                const qreal l = L - 1.5, r = R + 1.5, g = h - 2;
+                return {{l, 20, g, 0}, {r, 20, g, 0},     {kCx, 35, g, 0},  {l, 50, g, 0},
+                        {r, 50, g, 0}, {l, H - 19, g, 0}, {r, H - 19, g, 0}};
+            }
         }
     }
     // Swords and batons: long emblems, crossed diagonally.
     const qreal a = suit == 3 ? 30 : 28;
     switch (value) {
-        case 1: return {{kCx, kCy, 78, 0}};
-        case 2: return {{kCx, kCy, 66, -a}, {kCx, kCy, 66, a}};
-        case 3: return {{kCx, kCy, 64, -a}, {kCx, kCy, 64, a}, {kCx, kCy, 70, 0}};
-        case 4: return {{kCx, 28, 40, -40}, {kCx, 28, 40, 40}, {kCx, H - 28, 40, -40},
-                        {kCx, H - 28, 40, 40}};
-        case 5: return {{kCx, 26, 36, -42}, {kCx, 26, 36, 42}, {kCx, H - 26, 36, -42},
-                        {kCx, H - 26, 36, 42}, {kCx, kCy, 34, 0}};
-        case 6: return {{L + 1, 23, 25, 22}, {R - 1, 23, 25, -22}, {L + 1, kCy, 25, 22},
-                        {R - 1, kCy, 25, -22}, {L + 1, H - 23, 25, 22}, {R - 1, H - 23, 25, -22}};
-        default: return {{L + 1, 21, 23, 22}, {R - 1, 21, 23, -22}, {kCx, 35, 22, 0},
-                         {L + 1, 51, 23, 22}, {R - 1, 51, 23, -22}, {L + 1, H - 20, 23, 22},
-                         {R - 1, H - 20, 23, -22}};
+        case 1:
+            return {{kCx, kCy, 78, 0}};
+        case 2:
+            return {{kCx, kCy, 66, -a}, {kCx, kCy, 66, a}};
+        case 3:
+            return {{kCx, kCy, 64, -a}, {kCx, kCy, 64, a}, {kCx, kCy, 70, 0}};
+        case 4:
+            return {{kCx, 28, 40, -40},
+                    {kCx, 28, 40, 40},
+                    {kCx, H - 28, 40, -40},
+                    {kCx, H - 28, 40, 40}};
+        case 5:
+            return {{kCx, 24, 34, -44},
+                    {kCx, 24, 34, 44},
+                    {kCx, H - 24, 34, -44},
+                    {kCx, H - 24, 34, 44},
+                    {kCx, kCy, 27, 0}};
+        case 6:
+            return {{L + 1, 23, 25, 22},   {R - 1, 23, 25, -22},    {L + 1, kCy, 25, 22},
+                    {R - 1, kCy, 25, -22}, {L + 1, H - 23, 25, 22}, {R - 1, H - 23, 25, -22}};
+        default:
+            return {{L + 1, 21, 23, 22},     {R - 1, 21, 23, -22}, {kCx, 35, 22, 0},
+                    {L + 1, 51, 23, 22},     {R - 1, 51, 23, -22}, {L + 1, H - 20, 23, 22},
+                    {R - 1, H - 20, 23, -22}};
     }
+}
+
+// The laurel wreath behind the ace of swords.
+void laurel(QPainter& p) {
+    const QPointF c(kCx, kCy - 3);
+    const qreal r = 20;
+    for (int side = -1; side <= 1; side += 2) {
+        QPainterPath stem;
+        for (int i = 0; i <= 20; ++i) {
+            const qreal a = (90 + side * (20 + i * 6.5)) * M_PI / 180;
+            const QPointF q(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+            if (i == 0)
+                stem.moveTo(q);
+            else
+                stem.lineTo(q);
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(70, 90, 30), 0.9, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(stem);
+        for (int i = 0; i < 9; ++i) {
+            const qreal deg = 90 + side * (26 + i * 14);
+            const qreal a = deg * M_PI / 180;
+            for (int k = -1; k <= 1; k += 2) {
+                const qreal rr = r + k * 2.0;
+                const QPointF q(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
+                p.save();
+                p.translate(q);
+                p.rotate(deg + 90 + side * 35 * k * -1 + (side > 0 ? 0 : 180));
+                QLinearGradient g(0, -1.5, 0, 1.5);
+                g.setColorAt(0, QColor(120, 176, 60));
+                g.setColorAt(1, QColor(40, 100, 30));
+                fillStroke(p, ellipse({0, 0}, 3.4, 1.4), g, QColor(30, 70, 20), 0.35);
+                p.restore();
+            }
+        }
+    }
+    // A red ribbon tying the branches.
+    QPainterPath bow;
+    bow.moveTo(c.x(), c.y() + r);
+    bow.cubicTo(c.x() - 5, c.y() + r - 4, c.x() - 8, c.y() + r + 1, c.x() - 6, c.y() + r + 5);
+    bow.lineTo(c.x(), c.y() + r);
+    bow.cubicTo(c.x() + 5, c.y() + r - 4, c.x() + 8, c.y() + r + 1, c.x() + 6, c.y() + r + 5);
+    bow.closeSubpath();
+    fillStroke(p, bow, QColor(200, 36, 40), QColor(110, 10, 14), 0.4);
 }
 
 }  // namespace
@@ -117,18 +187,7 @@ void paintFace(QPainter& p, int value, int suit) {
         return;
     }
     for (const Pip& pip : layout(value, suit)) {
-        if (value == 1) {
-            // A faint halo behind the ace's emblem.
-            QRadialGradient halo(QPointF(kCx, kCy), 34);
-            QColor c = suitInk(suit);
-            c.setAlpha(38);
-            halo.setColorAt(0, c);
-            c.setAlpha(0);
-            halo.setColorAt(1, c);
-            p.setPen(Qt::NoPen);
-            p.setBrush(halo);
-            p.drawEllipse(QPointF(kCx, kCy), 34, 34);
-        }
+        if (value == 1 && suit == 3) laurel(p);
         drawEmblem(p, suit, QPointF(pip.x, pip.y), pip.h, pip.angle, value == 1);
     }
 }

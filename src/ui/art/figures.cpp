@@ -16,14 +16,18 @@ struct Palette {
 
 Palette palette(int suit) {
     switch (suit) {
-        case 0: return {QColor(40, 126, 60), QColor(196, 44, 40), QColor(242, 192, 52),
-                        QColor(232, 190, 62), QColor(132, 82, 40), QColor(96, 58, 28)};
-        case 1: return {QColor(186, 34, 42), QColor(40, 82, 172), QColor(242, 192, 52),
-                        QColor(52, 128, 72), QColor(232, 228, 218), QColor(60, 40, 24)};
-        case 2: return {QColor(38, 86, 174), QColor(202, 46, 46), QColor(242, 192, 52),
-                        QColor(236, 196, 64), QColor(176, 104, 46), QColor(150, 96, 40)};
-        default: return {QColor(228, 170, 40), QColor(44, 120, 66), QColor(40, 82, 172),
-                         QColor(186, 40, 48), QColor(78, 76, 86), QColor(40, 28, 20)};
+        case 0:
+            return {QColor(40, 126, 60),  QColor(196, 44, 40), QColor(242, 192, 52),
+                    QColor(232, 190, 62), QColor(132, 82, 40), QColor(96, 58, 28)};
+        case 1:
+            return {QColor(186, 34, 42), QColor(40, 82, 172),   QColor(242, 192, 52),
+                    QColor(52, 128, 72), QColor(232, 228, 218), QColor(60, 40, 24)};
+        case 2:
+            return {QColor(38, 86, 174),  QColor(202, 46, 46),  QColor(242, 192, 52),
+                    QColor(236, 196, 64), QColor(176, 104, 46), QColor(150, 96, 40)};
+        default:
+            return {QColor(228, 170, 40), QColor(44, 120, 66), QColor(40, 82, 172),
+                    QColor(186, 40, 48),  QColor(78, 76, 86),  QColor(40, 28, 20)};
     }
 }
 
@@ -33,8 +37,10 @@ QPainterPath poly(std::initializer_list<QPointF> pts) {
     QPainterPath path;
     bool first = true;
     for (const QPointF& q : pts) {
-        if (first) path.moveTo(q);
-        else path.lineTo(q);
+        if (first)
+            path.moveTo(q);
+        else
+            path.lineTo(q);
         first = false;
     }
     path.closeSubpath();
@@ -164,10 +170,18 @@ void heldEmblem(QPainter& p, int suit, QPointF grip, qreal h, qreal angle) {
     p.translate(grip);
     p.rotate(angle);
     switch (suit) {
-        case 3: drawEmblem(p, 3, QPointF(0, -0.345 * h), h, 0); break;  // sword by its grip
-        case 0: drawEmblem(p, 0, QPointF(0, -0.28 * h), h, 0); break;   // baton, low
-        case 2: drawEmblem(p, 2, QPointF(0, -0.12 * h), h, 0); break;   // cup by its knot
-        default: drawEmblem(p, 1, QPointF(0, -0.42 * h), h, 0); break;  // coin held below
+        case 3:
+            drawEmblem(p, 3, QPointF(0, -0.345 * h), h, 0);
+            break;  // sword by its grip
+        case 0:
+            drawEmblem(p, 0, QPointF(0, -0.28 * h), h, 0);
+            break;  // baton, low
+        case 2:
+            drawEmblem(p, 2, QPointF(0, -0.12 * h), h, 0);
+            break;  // cup by its knot
+        default:
+            drawEmblem(p, 1, QPointF(0, -0.42 * h), h, 0);
+            break;  // coin held below
     }
     p.restore();
 }
@@ -276,10 +290,22 @@ void sota(QPainter& p, int suit) {
     // The emblem in the near hand, then the hand over it.
     QPointF grip;
     switch (suit) {
-        case 3: grip = QPointF(48.5, 51); heldEmblem(p, 3, grip, 54, 6); break;
-        case 0: grip = QPointF(48.5, 53); heldEmblem(p, 0, grip, 54, 10); break;
-        case 2: grip = QPointF(48, 47); heldEmblem(p, 2, grip, 19, 0); break;
-        default: grip = QPointF(48, 49); heldEmblem(p, 1, grip, 17, 0); break;
+        case 3:
+            grip = QPointF(48.5, 51);
+            heldEmblem(p, 3, grip, 54, 6);
+            break;
+        case 0:
+            grip = QPointF(48.5, 53);
+            heldEmblem(p, 0, grip, 54, 10);
+            break;
+        case 2:
+            grip = QPointF(48, 47);
+            heldEmblem(p, 2, grip, 19, 0);
+            break;
+        default:
+            grip = QPointF(48, 49);
+            heldEmblem(p, 1, grip, 17, 0);
+            break;
     }
     QPainterPath armR;
     armR.moveTo(42, 38.5);
@@ -299,14 +325,17 @@ void caballo(QPainter& p, int suit) {
         QPainterPath path;
         bool first = true;
         for (const QPointF& q : pts) {
-            if (first) path.moveTo(q);
-            else path.lineTo(q);
+            if (first)
+                path.moveTo(q);
+            else
+                path.lineTo(q);
             first = false;
         }
         limb(p, path, col, 3.0);
         const QPointF hoof = *(pts.end() - 1);
-        fill(p, poly({hoof + QPointF(-1.9, -0.6), hoof + QPointF(1.9, -0.6),
-                      hoof + QPointF(2.3, 1.6), hoof + QPointF(-2.3, 1.6)}),
+        fill(p,
+             poly({hoof + QPointF(-1.9, -0.6), hoof + QPointF(1.9, -0.6), hoof + QPointF(2.3, 1.6),
+                   hoof + QPointF(-2.3, 1.6)}),
              QColor(50, 40, 36), 0.4);
     };
     // Far legs, darker.
@@ -426,10 +455,22 @@ void caballo(QPainter& p, int suit) {
     // Emblem raised in the near hand.
     QPointF grip;
     switch (suit) {
-        case 3: grip = QPointF(50, 38); heldEmblem(p, 3, grip, 36, 14); break;
-        case 0: grip = QPointF(50, 40); heldEmblem(p, 0, grip, 38, 20); break;
-        case 2: grip = QPointF(50.5, 34); heldEmblem(p, 2, grip, 16, 0); break;
-        default: grip = QPointF(51, 35); heldEmblem(p, 1, grip, 15, 0); break;
+        case 3:
+            grip = QPointF(50, 38);
+            heldEmblem(p, 3, grip, 36, 14);
+            break;
+        case 0:
+            grip = QPointF(50, 40);
+            heldEmblem(p, 0, grip, 38, 20);
+            break;
+        case 2:
+            grip = QPointF(50.5, 34);
+            heldEmblem(p, 2, grip, 16, 0);
+            break;
+        default:
+            grip = QPointF(51, 35);
+            heldEmblem(p, 1, grip, 15, 0);
+            break;
     }
     QPainterPath armR;
     armR.moveTo(44, 40);
@@ -478,8 +519,8 @@ void rey(QPainter& p, int suit) {
     fill(p, collar, QColor(252, 250, 244), 0.5);
     p.setBrush(QColor(30, 30, 30));
     p.setPen(Qt::NoPen);
-    for (QPointF d : {QPointF(27, 39.5), QPointF(30.5, 41.7), QPointF(36, 41.7), QPointF(39.5, 39.5),
-                      QPointF(33.2, 42.6)})
+    for (QPointF d : {QPointF(27, 39.5), QPointF(30.5, 41.7), QPointF(36, 41.7),
+                      QPointF(39.5, 39.5), QPointF(33.2, 42.6)})
         p.drawEllipse(d, 0.5, 0.8);
     // Far arm across the robe.
     QPainterPath armL;
@@ -512,7 +553,8 @@ void rey(QPainter& p, int suit) {
     }
     p.setBrush(QColor(210, 30, 30));
     p.drawEllipse(QPointF(33.3, 19.2), 1.1, 1.1);
-    for (QPointF b : {QPointF(25.5, 12.2), QPointF(31, 10.2), QPointF(35.6, 10.2), QPointF(41, 12.2)}) {
+    for (QPointF b :
+         {QPointF(25.5, 12.2), QPointF(31, 10.2), QPointF(35.6, 10.2), QPointF(41, 12.2)}) {
         QRadialGradient bg(b - QPointF(0.3, 0.3), 1.2);
         bg.setColorAt(0, QColor(255, 250, 200));
         bg.setColorAt(1, QColor(200, 140, 20));
@@ -521,10 +563,22 @@ void rey(QPainter& p, int suit) {
     // The emblem in the near hand.
     QPointF grip;
     switch (suit) {
-        case 3: grip = QPointF(47, 52); heldEmblem(p, 3, grip, 54, 4); break;
-        case 0: grip = QPointF(47, 54); heldEmblem(p, 0, grip, 52, 8); break;
-        case 2: grip = QPointF(46.5, 47); heldEmblem(p, 2, grip, 19, 0); break;
-        default: grip = QPointF(46.5, 49); heldEmblem(p, 1, grip, 17, 0); break;
+        case 3:
+            grip = QPointF(47, 52);
+            heldEmblem(p, 3, grip, 54, 4);
+            break;
+        case 0:
+            grip = QPointF(47, 54);
+            heldEmblem(p, 0, grip, 52, 8);
+            break;
+        case 2:
+            grip = QPointF(46.5, 47);
+            heldEmblem(p, 2, grip, 19, 0);
+            break;
+        default:
+            grip = QPointF(46.5, 49);
+            heldEmblem(p, 1, grip, 17, 0);
+            break;
     }
     QPainterPath armR;
     armR.moveTo(40, 41);
@@ -539,9 +593,15 @@ void rey(QPainter& p, int suit) {
 void drawFigure(QPainter& p, int value, int suit) {
     p.save();
     switch (value) {
-        case 10: sota(p, suit); break;
-        case 11: caballo(p, suit); break;
-        default: rey(p, suit); break;
+        case 10:
+            sota(p, suit);
+            break;
+        case 11:
+            caballo(p, suit);
+            break;
+        default:
+            rey(p, suit);
+            break;
     }
     p.restore();
 }

@@ -34,8 +34,8 @@ QImage sheet(const std::vector<QImage>& images, int columns, qreal zoom, qreal d
     p.setRenderHint(QPainter::SmoothPixmapTransform, zoom < 1.5);
     for (int k = 0; k < n; ++k) {
         const QSizeF s = images[k].deviceIndependentSize() * zoom;
-        const QRectF r(gap + (k % columns) * (cw + gap), gap + (k / columns) * (ch + gap), s.width(),
-                       s.height());
+        const QRectF r(gap + (k % columns) * (cw + gap), gap + (k / columns) * (ch + gap),
+                       s.width(), s.height());
         p.drawImage(r, images[k]);
     }
     return out;
@@ -75,14 +75,23 @@ int main(int argc, char** argv) {
             for (int v : {1, 10, 11, 12}) faces.push_back(art::cardFace(v, suit, 4.0));
         ok &= save(dir, "faces-zoom.png", sheet(faces, 8, 2.0, 2.0));
     }
+    {
+        std::vector<QImage> faces;
+        for (int v : {10, 11, 12}) faces.push_back(art::cardFace(v, 2, 3.0));
+        faces.push_back(art::cardFace(11, 3, 3.0));
+        ok &= save(dir, "faces-large.png", sheet(faces, 4, 3.0, 1.0));
+    }
     std::vector<QImage> backs;
     for (int d = 1; d <= art::kBackDesigns; ++d) backs.push_back(art::cardBack(d, 2.0));
     ok &= save(dir, "backs.png", sheet(backs, 6, 1.0, 2.0));
 
     std::vector<QImage> photos;
     for (int n = 1; n <= 4; ++n) photos.push_back(art::playerPhoto(n, 2.0));
-    ok &= save(dir, "photos.png", sheet(photos, 4, 1.0, 2.0, QColor(60, 60, 60)));
+    for (int n = 1; n <= 4; ++n)
+        ok &= save(dir, QString("photo-%1.png").arg(n), art::playerPhoto(n, 3.0));
+    ok &= save(dir, "photos.png", sheet(photos, 4, 2.0, 1.0, QColor(60, 60, 60)));
 
+    std::vector<QImage> tiled;
     for (int n = 1; n <= art::kBackgrounds; ++n) {
         const QImage tile = art::background(n, 1.0);
         QImage big(tile.width() * 3, tile.height() * 3, QImage::Format_ARGB32_Premultiplied);
@@ -91,7 +100,10 @@ int main(int argc, char** argv) {
             for (int x = 0; x < 3; ++x) p.drawImage(x * tile.width(), y * tile.height(), tile);
         p.end();
         ok &= save(dir, QString("background-%1.png").arg(n), big);
+        tiled.push_back(big);
     }
+    ok &= save(dir, "backgrounds.png", sheet(tiled, 4, 1.0, 1.0, QColor(30, 30, 30)));
+    ok &= save(dir, "background-dpr2.png", art::background(1, 2.0));
 
     std::vector<QImage> lamps;
     for (int n = 0; n < 6; ++n) lamps.push_back(art::lamp(n, 4.0));

@@ -1,10 +1,46 @@
-// Openers of the settings dialogs on the table window.
+// The settings at the table: where they are read from at start, and the openers of the three
+// dialogs that change them.
 #include "game/table.h"
+#include "ui/model/dialogs/background_dialog.h"
+#include "ui/model/dialogs/messages_dialog.h"
+#include "ui/model/dialogs/options_dialog.h"
+#include "ui/model/dialogs/stored_settings.h"
 
 namespace quiranda {
 
-void Table::Opes1Click() {}
-void Table::ToolbarButton974Click() {}
-void Table::PAPELDblClick() {}
+void Table::useSettingsFile(std::string path) {
+    settingsFile_.emplace(std::move(path));
+}
+
+void Table::LoadMessageTexts() {
+    const Settings stored = ui::storedSettings(*this);
+    for (int k = 1; k <= messageTexts.size(); ++k)
+        messageTexts[k] = stored.messageTexts[static_cast<std::size_t>(k - 1)];
+}
+
+void Table::LoadOptions() {
+    const Settings stored = ui::storedSettings(*this);
+    backIndex = stored.backIndex;
+    backgroundIndex = stored.backgroundIndex;
+    pauseTime = stored.pauseTime;
+}
+
+void Table::CreateOptionsDialog() {
+    if (!optionsDialog_) optionsDialog_ = std::make_shared<ui::TForm2>(*this);
+}
+
+void Table::Opes1Click() {
+    // Created at start; a table started without that step gets it on first use.
+    CreateOptionsDialog();
+    services_.dialogs.showModal(*optionsDialog_);
+}
+
+void Table::ToolbarButton974Click() {
+    ui::showMessageEditor(*this);
+}
+
+void Table::PAPELDblClick() {
+    ui::showBackgroundChooser(*this);
+}
 
 }  // namespace quiranda

@@ -1,0 +1,39 @@
+#pragma once
+// The options dialog: the card back design, the pause after each judged trick, and the doors to
+// the background chooser and the message editor. It is created once at start and lives as long
+// as the table, so its scroll bar keeps the design last chosen even when it was closed without
+// "Ok"; the pause field starts from the table's pause at every opening.
+#include "ui/model/controls.h"
+
+namespace quiranda {
+class Table;
+}
+
+namespace quiranda::ui {
+
+class TForm2 : public Form {
+  public:
+    explicit TForm2(Table& table);
+
+    RangeView Scroll;
+    Control Label1;
+    CardView Card, Card1;
+    Control ToolbarButton971, ToolbarButton972;
+    Control Label2;
+    RangeView SpinEdit2;
+    Control Label3;
+    Control WFundo;
+
+    void FormCreate();
+    void FormShow();
+    void FormPaint();
+    void ScrollChange();
+    void WFundoClick();
+    void ToolbarButton972Click();
+    void ToolbarButton971Click();
+
+  private:
+    Table& table_;
+};
+
+}  // namespace quiranda::ui

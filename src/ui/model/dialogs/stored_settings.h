@@ -1,0 +1,16 @@
+#pragma once
+// The settings as the table's file holds them right now.
+#include <string>
+
+#include "game/table.h"
+#include "settings/settings.h"
+
+namespace quiranda::ui {
+
+inline Settings storedSettings(Table& table) {
+    if (IniFile* file = table.settingsFile()) return loadSettings(*file);
+    // A table without a file reads as one whose file is missing: every value its default.
+    return loadSettings(IniFile(std::string()));
+}
+
+}  // namespace quiranda::ui
