@@ -56,6 +56,18 @@ struct Font {
 
 enum class Align { Left, Center, Right };
 
+// How a label's lettering is drawn: plain, or one of the art and effect label looks.
+enum class Effect {
+    None,
+    Outlined,  // letters in the font colour with a yellow outline and a black shadow
+    Embossed,  // letters with a light edge, legible on any background
+    Gradient,  // the product name in warm gradient lettering
+    Gold,      // the victory lettering
+};
+
+// The edge of a panel or frame.
+enum class Bevel { None, Raised, Sunken, Frame };
+
 // Which property changed, for renderers that repaint selectively.
 enum class Prop {
     Visible,
@@ -122,6 +134,15 @@ class Control {
     std::vector<Bytes> hint;   // tooltip lines
     bool allowToggle = false;  // a tool button that sticks down (EscondeB)
     bool handCursor = false;
+    Effect effect = Effect::None;
+    Bevel bevel = Bevel::None;
+    bool wordWrap = false;       // labels: wrap the caption at word breaks
+    bool captionShown = true;    // tool buttons: some keep their caption for the access key only
+    bool stretch = false;        // images: picture stretched over the control
+    bool defaultButton = false;  // buttons: answers Enter
+    bool scrollBar = false;      // logs and text boxes: vertical scroll bar
+    bool border = true;          // edits, logs and text boxes: drawn in a sunken frame
+    std::string shortcut;        // menu items: "F2", "Alt+F4"
 
     // Handlers, bound by the table at creation. A click on a disabled control goes nowhere.
     std::function<void()> onClick;

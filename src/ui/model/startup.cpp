@@ -1,5 +1,7 @@
 // The table window's creation and first showing, the status line, the error box and the exit.
 #include "game/table.h"
+#include "ui/model/dialogs/about_box.h"
+#include "ui/model/dialogs/help_window.h"
 
 namespace quiranda {
 
@@ -65,12 +67,12 @@ void Table::ToolbarButton971Click() {
 }
 
 void Table::Sobre1Click() {
-    ui::Form about("TAboutBox", "Sobre...", 298, 213);
+    ui::AboutBox about;
     services_.dialogs.showModal(about);
 }
 
 void Table::ComoseJoga1Click() {
-    ui::Form help("TForm4", "Como Jogar o TRUCO", 600, 277);
+    ui::HelpWindow help;
     services_.dialogs.showModal(help);
 }
 

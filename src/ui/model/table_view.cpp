@@ -170,7 +170,10 @@ TableView::TableView()
     setFont(Vitoria, "Times New Roman", 32, true, true);
     Vitoria.align = Align::Center;
     Vitoria.setFontColor(rgb(255, 215, 0));
+    Vitoria.effect = Effect::Gold;
+    Vitoria.wordWrap = true;
     hide({&Image38, &Image39, &Image40, &Image41, &Image42, &Vitoria});
+    Shape1.bevel = Bevel::Frame;
 
     // Score panels.
     const std::vector<Bytes> photoHint = {"Se você estiver conectado e esse é seu "_w,
@@ -179,11 +182,15 @@ TableView::TableView()
     for (Control* p : {&Panel2, &Panel4}) {
         p->transparent = false;
         p->color = rgb(0, 0, 64);
+        p->bevel = Bevel::Raised;
     }
     for (Control* p : {&Panel1, &Panel5}) {
         p->transparent = false;
         p->color = rgb(0, 0, 0);
+        p->bevel = Bevel::Sunken;
     }
+    ADVImage.stretch = true;
+    Image25.stretch = true;
     ADVImage.setPicture({Picture::Kind::Photo, 1});
     Image25.setPicture({Picture::Kind::Photo, 2});
     for (Control* c : {&ADVImage, &Image25, &Label2, &Label3}) c->hint = photoHint;
@@ -245,9 +252,11 @@ TableView::TableView()
     // Toolbar.
     Panel3.transparent = false;
     Panel3.color = rgb(192, 192, 192);
+    Panel3.bevel = Bevel::Sunken;
     Novob.setCaption("&Novo Jogo");
     Novob.hint = {"Novo Jogo, estabelece um Novo Jogo, sem ", "que você precise desconectar "_w};
     Novob.setPicture({Picture::Kind::Tool, 0});
+    Novob.captionShown = false;
     TrucoButton.setCaption("&Truco");
     setFont(TrucoButton, "Times New Roman", 16, true, false);
     TrucoButton.setFontColor(rgb(255, 255, 0));
@@ -260,6 +269,7 @@ TableView::TableView()
     CorreButton.setCaption("Co&rre");
     CorreButton.hint = {"Corre da jogada atual"};
     CorreButton.setPicture({Picture::Kind::Tool, 3});
+    CorreButton.captionShown = false;
     Listen.hint = {"Abre o Servidor que ficara a espera de um ", "processo Cliente"};
     Listen.setPicture({Picture::Kind::Tool, 4});
     Connect.hint = {"Conecta com o processo Servidor esta ", "conexão é dada por IP ou Host"_w};
@@ -274,6 +284,14 @@ TableView::TableView()
         c->setEnabled(false);
 
     // Chat panel.
+    Wallpaper1.transparent = false;
+    Wallpaper1.color = rgb(192, 192, 192);
+    Wallpaper1.bevel = Bevel::Raised;
+    Panel7.transparent = false;
+    Panel7.color = rgb(192, 192, 192);
+    Panel7.bevel = Bevel::Sunken;
+    Memo1.scrollBar = true;
+    setActiveControl(&Edit1);
     setFont(Memo1, "Times New Roman", 13, true, true);
     Memo1.transparent = false;
     Memo1.color = rgb(255, 255, 255);
@@ -297,13 +315,18 @@ TableView::TableView()
     setFont(Display, "Arial", 21, true, false);
     Display.align = Align::Center;
     Display.setCaption("Display");
+    Display.effect = Effect::Outlined;
     Label4.setCaption("HOST:");
     setFont(Label4, "Arial", 11, true, false);
     Label4.setFontColor(rgb(255, 255, 0));
     Label9.setCaption("Local");
     setFont(Label9, "Times New Roman", 16, true, false);
     Label9.setFontColor(rgb(0, 0, 128));
+    Label9.effect = Effect::Embossed;
     ArtLabel1.setCaption("QUIRANDA");
+    ArtLabel1.effect = Effect::Gradient;
+    setFont(ArtLabel1, "Times New Roman", 19, true, true);
+    ArtLabel1.align = Align::Center;
 
     Control* lampImages[] = {&IM0, &IM1, &IM2, &IM3, &Im4, &IM5};
     for (int i = 0; i < 6; ++i) {
@@ -315,8 +338,10 @@ TableView::TableView()
     Jogo1.setCaption("&Jogo");
     Novo1.setCaption("Novo");
     Novo1.setEnabled(false);
+    Novo1.shortcut = "F2";
     N2.setCaption("-");
     Sair1.setCaption("Sair");
+    Sair1.shortcut = "Alt+F4";
     Conexo1.setCaption("&Conexão"_w);
     Servidor.setCaption("&Servidor");
     Cliente.setCaption("&Cliente");

@@ -1,0 +1,145 @@
+// QUIRANDA: the table window. Start-up shows the splash and advances its bar while the table
+// window and the options dialog are made, then runs the window's message loop until it closes.
+//
+//   quiranda [--settings FILE] [--screenshot FILE.png]
+//
+// --screenshot renders the table window in its start-up state, off screen, to a PNG and exits.
+#include <QApplication>
+#include <QDateTime>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "game/errors.h"
+#include "game/table.h"
+#include "net/qt_sockets.h"
+#include "ui/model/dialogs/splash_window.h"
+#include "ui/model/qt_services.h"
+#include "ui/widgets/pictures.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/widgets/splash_screen.h"
+#include "ui/widgets/table_window.h"
+#include "ui/widgets/widget_dialogs.h"
+
+namespace {
+
+struct Options {
+    std::string screenshot;
+    std::string settingsFile;  // the settings file to use instead of the one beside the program
+    bool reportFirstFrame = false;  // bench: print when the first frame has been painted
+    bool idle = false;              // bench: the lights stay off
+};
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--screenshot" && i + 1 < argc)
+            o.screenshot = argv[++i];
+        else if (a == "--settings" && i + 1 < argc)
+            o.settingsFile = argv[++i];
+        else if (a == "--bench-first-frame")
+            o.reportFirstFrame = true;
+        else if (a == "--bench-idle")
+            o.idle = true;
+        else {
+            std::fprintf(stderr, "usage: quiranda [--settings FILE] [--screenshot FILE.png]\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Prints the wall-clock time once the window's first frame is on screen, for the start-up bench.
+class FirstFrame : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, [] {
+                std::printf(
+                    "first-frame-epoch-ns %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                               std::chrono::system_clock::now().time_since_epoch())
+                                               .count()));
+                std::fflush(stdout);
+            });
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+  private:
+    bool seen_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--screenshot") == 0) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!parse(argc, argv, options)) return 2;
+    using namespace quiranda;
+    widgets::applyApplicationLook();
+
+    // Steps 1 to 4: the splash, whose hidden image gives the application its icon.
+    ui::SplashWindow splashModel;
+    widgets::SplashScreen splash(splashModel);
+    QApplication::setWindowIcon(widgets::applicationIcon());
+    const bool interactive = options.screenshot.empty();
+    if (interactive) splash.showNow();
+    splash.advance(10);
+
+    // The title of the task-bar entry and of the error box; the window keeps its own caption.
+    QApplication::setApplicationName(widgets::toQt(kApplicationTitle));
+    splash.advance(25);
+
+    QtSockets sockets;
+    QtWaits waits;
+    widgets::WidgetDialogs dialogs;
+    SystemRandom random;
+    Table table({sockets, waits, dialogs, random});
+    dialogs.guard = [&table](const std::function<void()>& h) { table.guarded(h); };
+    table.isActiveApplication = widgets::applicationIsActive;
+    // TODO(settings): hand options.settingsFile to the settings layer before FormCreate.
+    (void)options.settingsFile;
+
+    widgets::TableWindow window(table);
+    dialogs.setOwner(&window);
+    waits.paint = [&window] { window.paintNow(); };
+    TimerDriver timers(table.view, 1.0);
+    FirstFrame firstFrame;
+    if (options.reportFirstFrame) window.installEventFilter(&firstFrame);
+
+    // An error in the window's creation is shown as the platform would, and the rest of the
+    // creation is skipped; the window is still shown.
+    try {
+        table.FormCreate();
+    } catch (const std::exception& e) {
+        dialogs.messageBox(kApplicationTitle, e.what(), BoxIcon::Error);
+    }
+    if (options.idle) table.view.Luzes.setEnabled(false);
+    window.show();
+    table.guarded([&] { table.FormShow(); });
+    splash.advance(40);
+
+    // ---- The options dialog TForm2 is created here and lives until the end (settings). ----
+    splash.advance(25);
+    splash.advance(10);
+    splash.hide();
+
+    if (!interactive) {
+        QApplication::processEvents();
+        const QPixmap shot = window.grab();
+        if (!shot.save(QString::fromStdString(options.screenshot), "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", options.screenshot.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    window.activateWindow();
+    return app.exec();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A playing card: its face or its back, highlighted when selected. A click reaches the game only
+// while a handler is armed on the card.
+#include "ui/widgets/control_widget.h"
+
+namespace quiranda::widgets {
+
+class CardWidget : public PaintedControl {
+  public:
+    CardWidget(ui::CardView& card, QWidget* parent);
+    ui::CardView& card() const { return card_; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void clicked() override;
+
+  private:
+    ui::CardView& card_;
+};
+
+}  // namespace quiranda::widgets

@@ -1,0 +1,45 @@
+#include "ui/widgets/control_widget.h"
+
+namespace quiranda::widgets {
+
+void ControlWidget::forward(const std::function<void()>& handler) const {
+    if (guard)
+        guard(handler);
+    else
+        handler();
+}
+
+void ClickSource::press(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) pressed_ = true;
+}
+
+bool ClickSource::releaseIsClick(QWidget* w, QMouseEvent* e) {
+    const bool click = pressed_ && !afterDouble_ && e->button() == Qt::LeftButton &&
+                       w->rect().contains(e->position().toPoint());
+    pressed_ = false;
+    afterDouble_ = false;
+    return click;
+}
+
+PaintedControl::PaintedControl(ui::Control& control, QWidget* parent)
+    : QWidget(parent), ControlWidget(control) {}
+
+void PaintedControl::mousePressEvent(QMouseEvent* e) {
+    clicks_.press(e);
+}
+
+void PaintedControl::mouseReleaseEvent(QMouseEvent* e) {
+    if (clicks_.releaseIsClick(this, e)) clicked();
+}
+
+void PaintedControl::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    clicks_.doublePress();
+    forward([this] { control().dblClick(); });
+}
+
+void PaintedControl::clicked() {
+    forward([this] { control().click(); });
+}
+
+}  // namespace quiranda::widgets

@@ -1,0 +1,88 @@
+#include "ui/widgets/edit_widget.h"
+
+#include <QKeyEvent>
+
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/qt_text.h"
+
+namespace quiranda::widgets {
+
+int virtualKey(int key) {
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+            return 9;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Space:
+            return 32;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Insert:
+            return 45;
+        case Qt::Key_Delete:
+            return 46;
+        default:
+            break;
+    }
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return key;  // Qt's codes for these are their ASCII values, as Windows' are
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
+    return 0;
+}
+
+EditWidget::EditWidget(ui::EditView& edit, QWidget* parent)
+    : QLineEdit(parent), ControlWidget(edit), edit_(edit) {
+    setObjectName(QString::fromStdString(edit.name()));
+    setFont(qtFont(edit.font));
+    setFrame(true);
+    if (!edit.transparent) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Base, qtColour(edit.color));
+        pal.setColor(QPalette::Text, qtColour(edit.fontColor()));
+        setPalette(pal);
+    }
+    showModelText();
+    QObject::connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        forward([&] { edit_.setText(fromQt(typed)); });
+        showModelText();
+    });
+}
+
+void EditWidget::showModelText() {
+    const QString shown = toQt(edit_.text());
+    if (shown == text()) return;
+    const int cursor = cursorPosition();
+    setText(shown);
+    setCursorPosition(std::min(cursor, static_cast<int>(shown.size())));
+}
+
+void EditWidget::follow(ui::Prop p) {
+    if (p == ui::Prop::Text) showModelText();
+}
+
+void EditWidget::keyPressEvent(QKeyEvent* e) {
+    // The handler sees the key before the edit acts on it, as on the original platform.
+    if (const int vk = virtualKey(e->key())) forward([&] { edit_.keyDown(vk); });
+    QLineEdit::keyPressEvent(e);
+}
+
+}  // namespace quiranda::widgets

@@ -1,0 +1,26 @@
+#include "ui/widgets/fonts.h"
+
+#include <QStringList>
+
+namespace quiranda::widgets {
+
+void installFontSubstitutes() {
+    QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Times New Roman",
+                               {"Liberation Serif", "Tinos", "Nimbus Roman", "DejaVu Serif"});
+    QFont::insertSubstitutions("Bookman Old Style", {"URW Bookman", "Bookman", "TeX Gyre Bonum",
+                                                     "Liberation Serif", "DejaVu Serif"});
+}
+
+QFont qtFont(const ui::Font& f) {
+    QFont font(QString::fromStdString(f.family));
+    const bool serif = f.family != "Arial";
+    font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
+    font.setPixelSize(f.pixelSize);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+}  // namespace quiranda::widgets

@@ -1,0 +1,24 @@
+#pragma once
+// The form's menu items as a menu bar: top-level items with sub-items become menus, a top-level
+// item without any (Opções) is a command on the bar itself, "-" is a separator.
+#include <QMenuBar>
+#include <map>
+
+#include "ui/widgets/control_widget.h"
+
+namespace quiranda::widgets {
+
+class FormMenu {
+  public:
+    FormMenu(ui::Form& form, QMenuBar* bar, Guard guard);
+    // Follows a menu item's change; false when the control is not a menu item of this menu.
+    bool follow(ui::Control& item, ui::Prop p);
+    QAction* action(const ui::Control& item) const;
+
+  private:
+    void bind(ui::Control& item, QAction* action);
+    Guard guard_;
+    std::map<const ui::Control*, QAction*> actions_;
+};
+
+}  // namespace quiranda::widgets

@@ -1,0 +1,134 @@
+#include "ui/widgets/form_renderer.h"
+
+#include <QStringList>
+
+#include "ui/widgets/card_widget.h"
+#include "ui/widgets/edit_widget.h"
+#include "ui/widgets/image_widget.h"
+#include "ui/widgets/label_widget.h"
+#include "ui/widgets/lcd_widget.h"
+#include "ui/widgets/log_widget.h"
+#include "ui/widgets/panel_widget.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/widgets/range_widgets.h"
+#include "ui/widgets/tool_button_widget.h"
+
+namespace quiranda::widgets {
+
+namespace {
+
+ControlWidget* make(ui::Control& c, QWidget* parent) {
+    using ui::Kind;
+    switch (c.kind()) {
+        case Kind::Panel:
+        case Kind::Shape:
+            return new PanelWidget(c, parent);
+        case Kind::Label:
+            return new LabelWidget(c, parent);
+        case Kind::Image:
+            return new ImageWidget(c, parent);
+        case Kind::Card:
+            return new CardWidget(static_cast<ui::CardView&>(c), parent);
+        case Kind::ToolButton:
+            return new ToolButtonWidget(c, parent);
+        case Kind::Button:
+            return new ButtonWidget(c, parent);
+        case Kind::Edit:
+            return new EditWidget(static_cast<ui::EditView&>(c), parent);
+        case Kind::Log:
+            return new LogWidget(static_cast<ui::LogView&>(c), parent);
+        case Kind::Lcd:
+            return new LcdWidget(static_cast<ui::LcdView&>(c), parent);
+        case Kind::ScrollBar:
+            return new ScrollBarWidget(static_cast<ui::RangeView&>(c), parent);
+        case Kind::SpinEdit:
+            return new SpinEditWidget(static_cast<ui::RangeView&>(c), parent);
+        case Kind::ProgressBar:
+            return new ProgressWidget(static_cast<ui::RangeView&>(c), parent);
+        case Kind::Timer:
+        case Kind::MenuItem:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+QString hintText(const ui::Control& c) {
+    QStringList lines;
+    for (const Bytes& line : c.hint) lines << toQt(line);
+    return lines.join('\n');
+}
+
+}  // namespace
+
+FormRenderer::FormRenderer(ui::Form& form, QWidget* host, QMenuBar* menuBar, Guard guard)
+    : form_(form), host_(host), guard_(std::move(guard)) {
+    host_->setFixedSize(form.clientWidth(), form.clientHeight());
+    for (ui::Control* c : form.controls()) build(*c);
+    if (menuBar) menu_ = std::make_unique<FormMenu>(form, menuBar, guard_);
+    if (ui::Control* active = form.activeControl()) follow(*active, ui::Prop::Focus);
+    listener_ = form.addListener([this](ui::Control& c, ui::Prop p) { follow(c, p); });
+}
+
+FormRenderer::~FormRenderer() {
+    form_.removeListener(listener_);
+}
+
+void FormRenderer::build(ui::Control& c) {
+    QWidget* parent = host_;
+    if (c.parent()) {
+        auto it = widgets_.find(c.parent());
+        if (it == widgets_.end()) return;  // a control inside something not drawn
+        parent = it->second->widget();
+    }
+    ControlWidget* cw = make(c, parent);
+    if (!cw) return;
+    cw->guard = guard_;
+    QWidget* w = cw->widget();
+    w->setObjectName(QString::fromStdString(c.name()));
+    if (c.handCursor) w->setCursor(Qt::PointingHandCursor);
+    if (!c.hint.empty()) w->setToolTip(hintText(c));
+    w->setGeometry(c.left(), c.top(), c.width(), c.height());
+    w->setEnabled(c.enabled());
+    w->setVisible(c.visible());
+    widgets_[&c] = cw;
+}
+
+void FormRenderer::follow(ui::Control& c, ui::Prop p) {
+    if (menu_ && menu_->follow(c, p)) return;
+    auto it = widgets_.find(&c);
+    if (it == widgets_.end()) return;
+    QWidget* w = it->second->widget();
+    switch (p) {
+        case ui::Prop::Visible:
+            w->setVisible(c.visible());
+            return;
+        case ui::Prop::Enabled:
+            w->setEnabled(c.enabled());
+            w->update();
+            return;
+        case ui::Prop::Geometry:
+            w->setGeometry(c.left(), c.top(), c.width(), c.height());
+            return;
+        case ui::Prop::Focus:
+            if (form_.activeControl() == &c) w->setFocus(Qt::OtherFocusReason);
+            return;
+        default:
+            it->second->follow(p);
+    }
+}
+
+QWidget* FormRenderer::widget(const ui::Control& c) const {
+    auto it = widgets_.find(&c);
+    return it == widgets_.end() ? nullptr : it->second->widget();
+}
+
+QWidget* FormRenderer::widget(std::string_view name) const {
+    const ui::Control* c = form_.find(name);
+    return c ? widget(*c) : nullptr;
+}
+
+QAction* FormRenderer::action(const ui::Control& item) const {
+    return menu_ ? menu_->action(item) : nullptr;
+}
+
+}  // namespace quiranda::widgets

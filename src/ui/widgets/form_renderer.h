@@ -1,0 +1,43 @@
+#pragma once
+// Renders any form of the view model as widgets: one widget per control, made by the control's
+// kind, placed at its position inside its parent's widget, and kept in step with the model
+// through the form's listener. The widgets only draw the model and hand clicks, double clicks and
+// keys back to it; the game never sees a widget.
+#include <QMenuBar>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "ui/widgets/control_widget.h"
+#include "ui/widgets/form_menu.h"
+
+namespace quiranda::widgets {
+
+class FormRenderer {
+  public:
+    // The widgets go into host (sized to the form's client area); menu items into menuBar when
+    // one is given. Every handler a widget starts runs through guard.
+    FormRenderer(ui::Form& form, QWidget* host, QMenuBar* menuBar, Guard guard);
+    ~FormRenderer();
+    FormRenderer(const FormRenderer&) = delete;
+    FormRenderer& operator=(const FormRenderer&) = delete;
+
+    ui::Form& form() const { return form_; }
+    QWidget* widget(std::string_view name) const;
+    QWidget* widget(const ui::Control& c) const;
+    QAction* action(const ui::Control& item) const;
+
+  private:
+    void build(ui::Control& c);
+    void follow(ui::Control& c, ui::Prop p);
+
+    ui::Form& form_;
+    QWidget* host_;
+    Guard guard_;
+    std::unique_ptr<FormMenu> menu_;
+    std::map<const ui::Control*, ControlWidget*> widgets_;
+    int listener_ = 0;
+};
+
+}  // namespace quiranda::widgets

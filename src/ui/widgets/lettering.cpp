@@ -1,0 +1,124 @@
+#include "ui/widgets/lettering.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QStringList>
+
+namespace quiranda::widgets {
+
+namespace {
+
+// Greedy word wrap; a word longer than the line stays whole.
+QStringList breakLines(const QString& text, const QFontMetricsF& fm, qreal width) {
+    QStringList lines;
+    for (const QString& para : text.split('\n')) {
+        QString line;
+        for (const QString& word : para.split(' ')) {
+            const QString tryLine = line.isEmpty() ? word : line + ' ' + word;
+            if (!line.isEmpty() && fm.horizontalAdvance(tryLine) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = tryLine;
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+qreal lineLeft(const QRectF& box, qreal advance, ui::Align align) {
+    switch (align) {
+        case ui::Align::Left:
+            return box.left();
+        case ui::Align::Center:
+            return box.left() + (box.width() - advance) / 2;
+        case ui::Align::Right:
+            return box.right() - advance;
+    }
+    return box.left();
+}
+
+void drawPlainLines(QPainter& p, const QRectF& box, const Lettering& l, const QStringList& lines,
+                    qreal top, const QFontMetricsF& fm) {
+    qreal y = top + fm.ascent();
+    for (const QString& line : lines) {
+        const qreal x = lineLeft(box, fm.horizontalAdvance(line), l.align);
+        if (l.effect == ui::Effect::Embossed) {
+            // A light edge below and to the right keeps dark letters legible on the felt.
+            p.setPen(QColor(255, 255, 255, 150));
+            p.drawText(QPointF(x + 1, y + 1), line);
+        }
+        p.setPen(l.colour);
+        p.drawText(QPointF(x, y), line);
+        y += fm.lineSpacing();
+    }
+}
+
+void drawPathLines(QPainter& p, const QRectF& box, const Lettering& l, const QStringList& lines,
+                   qreal top, const QFontMetricsF& fm) {
+    QPainterPath path;
+    qreal y = top + fm.ascent();
+    for (const QString& line : lines) {
+        path.addText(QPointF(lineLeft(box, fm.horizontalAdvance(line), l.align), y), l.font, line);
+        y += fm.lineSpacing();
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = path.boundingRect();
+    switch (l.effect) {
+        case ui::Effect::Outlined: {
+            p.fillPath(path.translated(2, 2), QColor(0, 0, 0, 200));
+            p.strokePath(
+                path, QPen(QColor(255, 255, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.fillPath(path, l.colour);
+            break;
+        }
+        case ui::Effect::Gradient: {
+            QLinearGradient g(r.topLeft(), r.bottomLeft());
+            g.setColorAt(0, QColor(255, 246, 170));
+            g.setColorAt(0.45, QColor(255, 170, 30));
+            g.setColorAt(1, QColor(190, 40, 10));
+            p.fillPath(path.translated(1.5, 1.5), QColor(0, 0, 0, 170));
+            p.strokePath(path,
+                         QPen(QColor(70, 20, 0), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.fillPath(path, g);
+            break;
+        }
+        case ui::Effect::Gold:
+        default: {
+            QLinearGradient g(r.topLeft(), r.bottomLeft());
+            g.setColorAt(0, QColor(255, 250, 200));
+            g.setColorAt(0.35, QColor(255, 215, 0));
+            g.setColorAt(0.55, QColor(200, 140, 10));
+            g.setColorAt(1, QColor(255, 225, 90));
+            p.fillPath(path.translated(3, 3), QColor(0, 0, 0, 150));
+            p.strokePath(path,
+                         QPen(QColor(90, 50, 0), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.fillPath(path, g);
+            p.strokePath(path, QPen(QColor(255, 255, 230, 120), 0.6));
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void drawLettering(QPainter& p, const QRectF& box, const Lettering& l) {
+    if (l.text.isEmpty()) return;
+    p.save();
+    p.setFont(l.font);
+    const QFontMetricsF fm(l.font);
+    const QStringList lines = l.wrap ? breakLines(l.text, fm, box.width()) : QStringList{l.text};
+    const qreal height = fm.height() + fm.lineSpacing() * static_cast<qreal>(lines.size() - 1);
+    // Ordinary labels hang from their top edge; the art lettering is centred in its box.
+    const bool plain = l.effect == ui::Effect::None || l.effect == ui::Effect::Embossed;
+    const qreal top = plain ? box.top() : box.top() + (box.height() - height) / 2;
+    if (plain)
+        drawPlainLines(p, box, l, lines, top, fm);
+    else
+        drawPathLines(p, box, l, lines, top, fm);
+    p.restore();
+}
+
+}  // namespace quiranda::widgets

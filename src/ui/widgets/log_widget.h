@@ -1,0 +1,24 @@
+#pragma once
+// The log: a read-only text box of plain lines, each in its own colour. Lines are inserted as
+// plain text, so nothing a peer sends is ever read as markup.
+#include <QPlainTextEdit>
+#include <vector>
+
+#include "ui/widgets/control_widget.h"
+
+namespace quiranda::widgets {
+
+class LogWidget : public QPlainTextEdit, public ControlWidget {
+  public:
+    LogWidget(ui::LogView& log, QWidget* parent);
+    QWidget* widget() override { return this; }
+    void follow(ui::Prop p) override;
+
+  private:
+    void showLines();
+    void appendLine(const ui::LogLine& line, bool first);
+    ui::LogView& log_;
+    std::vector<ui::LogLine> shown_;
+};
+
+}  // namespace quiranda::widgets

@@ -1,0 +1,55 @@
+#include "ui/widgets/panel_widget.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include "ui/widgets/pictures.h"
+
+namespace quiranda::widgets {
+
+void drawBevel(QPainter& p, const QRect& r, ui::Bevel bevel) {
+    if (bevel == ui::Bevel::None) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (bevel == ui::Bevel::Frame) {
+        p.setPen(QColor(0, 0, 0, 160));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.restore();
+        return;
+    }
+    const QColor light(255, 255, 255, 170), dark(0, 0, 0, 150);
+    const QColor& topLeft = bevel == ui::Bevel::Raised ? light : dark;
+    const QColor& bottomRight = bevel == ui::Bevel::Raised ? dark : light;
+    p.setPen(topLeft);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(bottomRight);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.restore();
+}
+
+PanelWidget::PanelWidget(ui::Control& panel, QWidget* parent) : PaintedControl(panel, parent) {
+    if (!panel.transparent) setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PanelWidget::paintEvent(QPaintEvent* e) {
+    const ui::Control& c = control();
+    QPainter p(this);
+    if (!c.transparent) {
+        // A faint vertical sheen keeps the flat design colours from looking painted on.
+        const QColor base = qtColour(c.color);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, base.lighter(112));
+        g.setColorAt(1, base.darker(108));
+        p.fillRect(e->rect(), base.value() < 8 ? QBrush(base) : QBrush(g));
+    }
+    if (c.picture().kind != ui::Picture::Kind::None) {
+        const QPixmap tile = picture(c.picture(), devicePixelRatioF());
+        if (!tile.isNull()) p.drawTiledPixmap(rect(), tile);
+    }
+    drawBevel(p, rect(), c.bevel);
+}
+
+}  // namespace quiranda::widgets

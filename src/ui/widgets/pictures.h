@@ -1,0 +1,14 @@
+#pragma once
+// The pictures the model names, drawn once per device pixel ratio and kept.
+#include <QPixmap>
+
+#include "ui/model/controls.h"
+
+namespace quiranda::widgets {
+
+QPixmap picture(const ui::Picture& p, qreal dpr);
+QPixmap cardFace(int value, int suit, qreal dpr);
+QPixmap cardBack(int design, qreal dpr);
+QIcon applicationIcon();
+
+}  // namespace quiranda::widgets

@@ -1,0 +1,34 @@
+#include "ui/widgets/splash_screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace quiranda::widgets {
+
+SplashScreen::SplashScreen(ui::SplashWindow& splash)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), splash_(splash) {
+    setObjectName(QString::fromStdString(splash.name()));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(255, 128, 64));
+    setPalette(pal);
+    renderer_ = std::make_unique<FormRenderer>(splash, this, nullptr, nullptr);
+}
+
+SplashScreen::~SplashScreen() = default;
+
+void SplashScreen::showNow() {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    repaint();
+}
+
+void SplashScreen::advance(int by) {
+    splash_.advance(by);
+    repaint();
+}
+
+}  // namespace quiranda::widgets

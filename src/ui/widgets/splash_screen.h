@@ -1,0 +1,25 @@
+#pragma once
+// The splash window shown while the program starts, and its progress bar.
+#include <QWidget>
+#include <memory>
+
+#include "ui/model/dialogs/splash_window.h"
+#include "ui/widgets/form_renderer.h"
+
+namespace quiranda::widgets {
+
+class SplashScreen : public QWidget {
+  public:
+    explicit SplashScreen(ui::SplashWindow& splash);
+    ~SplashScreen() override;
+    // Shows it centred on the screen, painted at once.
+    void showNow();
+    // Advances Bar1 and repaints at once.
+    void advance(int by);
+
+  private:
+    ui::SplashWindow& splash_;
+    std::unique_ptr<FormRenderer> renderer_;
+};
+
+}  // namespace quiranda::widgets

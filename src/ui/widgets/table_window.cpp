@@ -1,0 +1,66 @@
+#include "ui/widgets/table_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPalette>
+#include <QToolTip>
+
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/pictures.h"
+#include "ui/widgets/qt_text.h"
+
+namespace quiranda::widgets {
+
+TableWindow::TableWindow(Table& table) : table_(table), client_(new QWidget(this)) {
+    setObjectName(QString::fromStdString(table.view.name()));
+    // Fixed single border: no resizing, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(toQt(table.view.caption()));
+    client_->setObjectName("client");
+    setCentralWidget(client_);
+    menuBar()->setObjectName("MainMenu1");
+    renderer_ = std::make_unique<FormRenderer>(
+        table.view, client_, menuBar(),
+        [&table](const std::function<void()>& handler) { table.guarded(handler); });
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    table.closeWindow = [this] { close(); };
+}
+
+TableWindow::~TableWindow() {
+    table_.closeWindow = nullptr;
+}
+
+void TableWindow::paintNow() {
+    if (isVisible()) repaint();
+}
+
+void TableWindow::closeEvent(QCloseEvent* e) {
+    bool mayClose = true;
+    table_.guarded([&] { mayClose = table_.requestClose(); });
+    if (mayClose)
+        e->accept();
+    else
+        e->ignore();
+}
+
+void applyApplicationLook() {
+    installFontSubstitutes();
+    QApplication::setFont(qtFont({"Arial", 12, false, false}));
+    // The hint window: black Times New Roman on pale yellow, framed in black.
+    QToolTip::setFont(qtFont({"Times New Roman", 13, false, false}));
+    QPalette tips = QToolTip::palette();
+    tips.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    tips.setColor(QPalette::ToolTipText, Qt::black);
+    tips.setColor(QPalette::WindowText, Qt::black);
+    QToolTip::setPalette(tips);
+}
+
+bool applicationIsActive() {
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+}  // namespace quiranda::widgets

@@ -1,0 +1,35 @@
+#pragma once
+// The table window: the rendered table view under its menu bar, at the fixed design size. Closing
+// it asks the table first; the table's exit commands ask it to close.
+#include <QMainWindow>
+#include <memory>
+
+#include "game/table.h"
+#include "ui/widgets/form_renderer.h"
+
+namespace quiranda::widgets {
+
+class TableWindow : public QMainWindow {
+  public:
+    explicit TableWindow(Table& table);
+    ~TableWindow() override;
+
+    FormRenderer& renderer() const { return *renderer_; }
+    // Paints the whole window at once, before the game pauses.
+    void paintNow();
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    Table& table_;
+    QWidget* client_;
+    std::unique_ptr<FormRenderer> renderer_;
+};
+
+// The application-wide look: design fonts, tooltips drawn as the hint window.
+void applyApplicationLook();
+// Whether this program has the focus (the idle lights freeze otherwise).
+bool applicationIsActive();
+
+}  // namespace quiranda::widgets

@@ -1,0 +1,145 @@
+#include "ui/widgets/tool_button_widget.h"
+
+#include <QPainter>
+#include <QShortcut>
+
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/panel_widget.h"
+#include "ui/widgets/pictures.h"
+#include "ui/widgets/qt_text.h"
+
+namespace quiranda::widgets {
+
+namespace {
+
+QPixmap greyed(const QPixmap& pm) {
+    QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int g = 110 + qGray(line[x]) / 3;
+            line[x] = qRgba(g, g, g, qAlpha(line[x]) * 3 / 5);
+        }
+    }
+    QPixmap out = QPixmap::fromImage(img);
+    out.setDevicePixelRatio(pm.devicePixelRatio());
+    return out;
+}
+
+}  // namespace
+
+ToolButtonWidget::ToolButtonWidget(ui::Control& button, QWidget* parent)
+    : PaintedControl(button, parent) {
+    setAttribute(Qt::WA_Hover);
+    followAccessKey();
+}
+
+void ToolButtonWidget::follow(ui::Prop p) {
+    if (p == ui::Prop::Caption) followAccessKey();
+    update();
+}
+
+void ToolButtonWidget::followAccessKey() {
+    const QKeySequence key = QKeySequence::mnemonic(toQt(control().caption()));
+    if (key.isEmpty()) {
+        delete accessKey_;
+        accessKey_ = nullptr;
+        return;
+    }
+    if (!accessKey_) {
+        accessKey_ = new QShortcut(this);
+        accessKey_->setContext(Qt::WindowShortcut);
+        QObject::connect(accessKey_, &QShortcut::activated, this, [this] {
+            if (isVisible() && isEnabled()) clicked();
+        });
+    }
+    accessKey_->setKey(key);
+}
+
+void ToolButtonWidget::enterEvent(QEnterEvent*) {
+    hover_ = true;
+    update();
+}
+
+void ToolButtonWidget::leaveEvent(QEvent*) {
+    hover_ = false;
+    update();
+}
+
+void ToolButtonWidget::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+    update();
+    PaintedControl::mousePressEvent(e);
+}
+
+void ToolButtonWidget::mouseReleaseEvent(QMouseEvent* e) {
+    pressed_ = false;
+    update();
+    PaintedControl::mouseReleaseEvent(e);
+}
+
+void ToolButtonWidget::paintEvent(QPaintEvent*) {
+    const ui::Control& c = control();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool sunken = c.down() || (pressed_ && hover_);
+    if (sunken)
+        p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(0, 0, 0, 28));
+    else if (hover_ && isEnabled())
+        p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(255, 255, 255, 60));
+    if (sunken)
+        drawBevel(p, rect(), ui::Bevel::Sunken);
+    else if (hover_ && isEnabled())
+        drawBevel(p, rect(), ui::Bevel::Raised);
+
+    const QPoint shift = sunken ? QPoint(1, 1) : QPoint(0, 0);
+    const bool hasPicture = c.picture().kind != ui::Picture::Kind::None;
+    const QString caption = c.captionShown ? toQt(c.caption()) : QString();
+    const QFont font = qtFont(c.font);
+    const QFontMetrics fm(font);
+    const int textWidth =
+        caption.isEmpty() ? 0 : fm.horizontalAdvance(QString(caption).remove('&'));
+    const int pictureSize = hasPicture ? 24 : 0;
+    const int gap = hasPicture && textWidth ? 3 : 0;
+    int x = (width() - pictureSize - gap - textWidth) / 2;
+    if (hasPicture) {
+        QPixmap pm = picture(c.picture(), devicePixelRatioF());
+        if (!isEnabled()) pm = greyed(pm);
+        const QSizeF size = pm.deviceIndependentSize();
+        p.drawPixmap(QRectF(QPointF(x, (height() - size.height()) / 2) + shift, size), pm,
+                     QRectF(pm.rect()));
+        x += pictureSize + gap;
+    }
+    if (!caption.isEmpty()) {
+        p.setFont(font);
+        const QRect box(QPoint(x, 0) + shift, QSize(textWidth + 2, height()));
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        if (isEnabled()) {
+            p.setPen(QColor(0, 0, 0, 150));
+            p.drawText(box.translated(1, 1), flags, caption);
+            p.setPen(qtColour(c.fontColor()));
+        } else {
+            p.setPen(QColor(255, 255, 255, 160));
+            p.drawText(box.translated(1, 1), flags, caption);
+            p.setPen(QColor(128, 128, 128));
+        }
+        p.drawText(box, flags, caption);
+    }
+}
+
+ButtonWidget::ButtonWidget(ui::Control& button, QWidget* parent)
+    : QPushButton(parent), ControlWidget(button) {
+    setObjectName(QString::fromStdString(button.name()));
+    setText(toQt(button.caption()));
+    setFont(qtFont(button.font));
+    setDefault(button.defaultButton);
+    setAutoDefault(button.defaultButton);
+    QObject::connect(this, &QPushButton::clicked, this,
+                     [this] { forward([this] { control().click(); }); });
+}
+
+void ButtonWidget::follow(ui::Prop p) {
+    if (p == ui::Prop::Caption) setText(toQt(control().caption()));
+}
+
+}  // namespace quiranda::widgets

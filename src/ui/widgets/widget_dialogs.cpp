@@ -1,0 +1,85 @@
+#include "ui/widgets/widget_dialogs.h"
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "game/table.h"
+#include "ui/model/qt_services.h"
+#include "ui/widgets/form_renderer.h"
+#include "ui/widgets/qt_text.h"
+
+namespace quiranda::widgets {
+
+namespace {
+
+QMessageBox::Icon qtIcon(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::None:
+            return QMessageBox::NoIcon;
+        case BoxIcon::Information:
+            return QMessageBox::Information;
+        case BoxIcon::Warning:
+            return QMessageBox::Warning;
+        case BoxIcon::Error:
+            return QMessageBox::Critical;
+        case BoxIcon::Question:
+            return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void WidgetDialogs::run(const std::function<void()>& handler) const {
+    if (guard)
+        guard(handler);
+    else
+        handler();
+}
+
+void WidgetDialogs::messageBox(std::string_view caption, std::string_view text, BoxIcon icon) {
+    QMessageBox box(qtIcon(icon), toQt(caption), toQt(text), QMessageBox::Ok, owner_);
+    box.setObjectName("messageBox");
+    // Texts in boxes may come from the peer: never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool WidgetDialogs::confirm(std::string_view text) {
+    QMessageBox box(QMessageBox::Question, toQt(kApplicationTitle), toQt(text),
+                    QMessageBox::Yes | QMessageBox::No, owner_);
+    box.setObjectName("confirmBox");
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText("&Sim");
+    box.button(QMessageBox::No)->setText("&Não");
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void WidgetDialogs::showModal(ui::Form& form) {
+    QDialog dialog(owner_, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                               Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setObjectName(QString::fromStdString(form.name()));
+    dialog.setWindowTitle(toQt(form.caption()));
+    FormRenderer renderer(form, &dialog, nullptr,
+                          [this](const std::function<void()>& h) { run(h); });
+    // Timers and socket events go on while the dialog is open, as in a nested message loop.
+    TimerDriver timers(form);
+
+    // The form closes itself through its own handlers; the dialog then ends its loop.
+    auto ownClose = form.onClose;
+    form.onClose = [&] {
+        if (ownClose) run(ownClose);
+        dialog.done(QDialog::Accepted);
+    };
+    form.setOpen(true);
+    if (form.onShow) run(form.onShow);
+    if (form.isOpen()) dialog.exec();
+    form.onClose = ownClose;
+    // Closed by its close box: the form's close steps still run.
+    if (form.isOpen()) run([&] { form.close(); });
+}
+
+}  // namespace quiranda::widgets

@@ -1,0 +1,157 @@
+// The widgets hand clicks, double clicks and keys to the model, and follow the model's changes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+
+#include "ui/widgets/qt_text.h"
+#include "window_fixture.h"
+
+using namespace quiranda;
+using namespace quiranda::testing;
+
+TEST(Clicks, AnArmedCardReachesItsHandlerADisarmedOneDoesNothing) {
+    WindowFixture f;
+    auto& card = f.view().Sua1;
+    card.setVisible(true);
+    int clicks = 0;
+    card.onCardClick = [&](ui::CardView& c) {
+        EXPECT_EQ(&c, &card);
+        ++clicks;
+    };
+    QWidget* w = f.widget("Sua1");
+    ASSERT_TRUE(w->isVisible());
+
+    QTest::mouseClick(w, Qt::LeftButton);
+    EXPECT_EQ(clicks, 0);
+    card.setHandler(ui::CardHandler::Jogar);
+    QTest::mouseClick(w, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    card.setHandler(ui::CardHandler::None);
+    QTest::mouseClick(w, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    // A right click is no click.
+    card.setHandler(ui::CardHandler::Jogar);
+    QTest::mouseClick(w, Qt::RightButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Clicks, ADisabledToolButtonIgnoresClicksAndTheHideToggleStaysDown) {
+    WindowFixture f;
+    int news = 0;
+    f.view().Novob.onClick = [&] { ++news; };
+    QTest::mouseClick(f.widget("Novob"), Qt::LeftButton);
+    EXPECT_EQ(news, 0);
+    f.view().Novob.setEnabled(true);
+    EXPECT_TRUE(f.widget("Novob")->isEnabled());
+    QTest::mouseClick(f.widget("Novob"), Qt::LeftButton);
+    EXPECT_EQ(news, 1);
+
+    f.view().EscondeB.setEnabled(true);
+    QTest::mouseClick(f.widget("EscondeB"), Qt::LeftButton);
+    EXPECT_TRUE(f.view().EscondeB.down());
+    QTest::mouseClick(f.widget("EscondeB"), Qt::LeftButton);
+    EXPECT_FALSE(f.view().EscondeB.down());
+}
+
+TEST(Clicks, ADoubleClickOnTheNameRunsClickThenDoubleClick) {
+    WindowFixture f;
+    std::vector<std::string> got;
+    f.view().Label2.onClick = [&] { got.push_back("click"); };
+    f.view().Label2.onDblClick = [&] { got.push_back("double"); };
+    QWidget* w = f.widget("Label2");
+    // Press, release, double press, release: the second press is a double click, no click.
+    QTest::mouseClick(w, Qt::LeftButton);
+    QTest::mouseDClick(w, Qt::LeftButton);
+    QTest::mouseRelease(w, Qt::LeftButton);
+    EXPECT_EQ(got, (std::vector<std::string>{"click", "double"}));
+}
+
+TEST(Clicks, TypedTextReachesTheModelInWindows1252AndKeysAsVirtualCodes) {
+    WindowFixture f;
+    std::vector<int> keys;
+    f.view().Edit1.onKeyDown = [&](int k) { keys.push_back(k); };
+    auto* edit = qobject_cast<QLineEdit*>(f.widget("Edit1"));
+    ASSERT_NE(edit, nullptr);
+    // Typed characters, as a keyboard layout would deliver them.
+    for (QChar ch : QString::fromUtf8("Ação € ł")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(edit, &press);
+    }
+    EXPECT_EQ(f.view().Edit1.text(), "Ação € ?"_w);
+    keys.clear();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(keys, (std::vector<int>{13, 38, 40}));
+
+    // The model's text shows in the edit, bytes 0x80..0x9F included.
+    f.view().Edit1.setText("\x80\x93ok\x94");
+    EXPECT_EQ(edit->text(), QString::fromUtf8("€“ok”"));
+}
+
+TEST(Clicks, TheLogShowsPlainTextLinesInTheirColours) {
+    WindowFixture f;
+    auto& memo = f.view().Memo1;
+    memo.setCurrentColor(ui::kLogRed);
+    memo.addLine("<b>ZECA</b> &amp; cia");
+    memo.setCurrentColor(ui::kLogBlue);
+    memo.addLine("segunda");
+    auto* log = qobject_cast<QPlainTextEdit*>(f.widget("Memo1"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isReadOnly());
+    const QTextBlock peer = log->document()->findBlockByNumber(1);
+    EXPECT_EQ(peer.text(), "<b>ZECA</b> &amp; cia");
+    EXPECT_EQ(peer.begin().fragment().charFormat().foreground().color(), QColor(255, 0, 0));
+    const QTextBlock second = log->document()->findBlockByNumber(2);
+    EXPECT_EQ(second.text(), "segunda");
+    EXPECT_EQ(second.begin().fragment().charFormat().foreground().color(), QColor(0, 0, 255));
+    memo.deleteFirstLine();
+    EXPECT_EQ(log->document()->blockCount(), 2);
+    EXPECT_EQ(log->document()->firstBlock().text(), "<b>ZECA</b> &amp; cia");
+}
+
+TEST(Clicks, ScreenStateFollowsTheModel) {
+    WindowFixture f;
+    auto& v = f.view();
+    v.Sua2.setVisible(true);
+    v.Novob.setEnabled(true);
+    v.Cart.setLeft(100);
+    v.Desconectar.setEnabled(true);
+    v.Image38.setVisible(true);
+    EXPECT_TRUE(f.widget("Sua2")->isVisible());
+    EXPECT_TRUE(f.widget("Novob")->isEnabled());
+    EXPECT_EQ(f.widget("Cart")->x(), 100);
+    EXPECT_TRUE(f.window.renderer().action(v.Desconectar)->isEnabled());
+    EXPECT_TRUE(f.widget("Image38")->isVisible());
+    v.Sua2.setVisible(false);
+    EXPECT_FALSE(f.widget("Sua2")->isVisible());
+}
+
+namespace {
+
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST(Clicks, APlainWaitPaintsTheWindowFirst) {
+    WindowFixture f;
+    PaintCounter counter;
+    f.widget("Display")->installEventFilter(&counter);
+    f.t.waits.paint = [&] { f.window.paintNow(); };
+    f.t.table.handLive = true;
+    // No event loop runs between the change and the wait: only the paint hook can show it.
+    f.t.table.ShowStatus("Sua vez");
+    EXPECT_GE(counter.paints, 1);
+}

@@ -1,0 +1,170 @@
+// The error box, the question, and forms shown as modal dialogs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "game/errors.h"
+#include "ui/model/dialogs/about_box.h"
+#include "ui/model/dialogs/help_window.h"
+#include "ui/widgets/widget_dialogs.h"
+#include "window_fixture.h"
+
+using namespace quiranda;
+using namespace quiranda::testing;
+
+namespace {
+
+// Runs `act` on the next modal widget once it is shown.
+void onNextModal(std::function<void(QWidget*)> act) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [act, poll] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            act(w);
+            return;
+        }
+        QTimer::singleShot(5, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+}  // namespace
+
+TEST(ErrorBox, CaptionIsTheApplicationTitleAndAFullStopFollowsALetterOrDigit) {
+    TestTable t;
+    struct Case {
+        std::string text, shown;
+    };
+    const Case cases[] = {
+        {"'x' is not a valid integer value", "'x' is not a valid integer value."},
+        {"Falhou 3", "Falhou 3."},
+        {"Pronto.", "Pronto."},
+        {"Ops!", "Ops!"},
+        {"(nada)", "(nada)"},
+        {"Ok;", "Ok;."},  // ';' sorts after '.'
+        {"", ""},
+        {"Não", "Não."},
+    };
+    for (const Case& c : cases) t.table.AppException(c.text);
+    ASSERT_EQ(t.dialogs.boxes.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(t.dialogs.boxes[i].caption, "QUIRANDA 4.1");
+        EXPECT_EQ(t.dialogs.boxes[i].text, cases[i].shown);
+        EXPECT_EQ(t.dialogs.boxes[i].icon, BoxIcon::Error);
+    }
+    EXPECT_EQ(t.table.view.caption(), "QUIRANDA 4.2");
+}
+
+TEST(ErrorBox, AHandlerErrorReachesTheBoxOnScreenAsPlainText) {
+    TestTable t;
+    widgets::WidgetDialogs dialogs;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    onNextModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        format = box->textFormat();
+        box->accept();
+    });
+    dialogs.messageBox("QUIRANDA 4.1", "'<b>x</b>' is not a valid integer value.", BoxIcon::Error);
+    EXPECT_EQ(title, "QUIRANDA 4.1");
+    EXPECT_EQ(text, "'<b>x</b>' is not a valid integer value.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
+TEST(Dialogs, TheQuestionHasAQuestionIconAndAnswersYesOrNo) {
+    widgets::WidgetDialogs dialogs;
+    for (bool yes : {true, false}) {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        onNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            icon = box->icon();
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        EXPECT_EQ(dialogs.confirm("Deseja desconectar?"), yes);
+        EXPECT_EQ(icon, QMessageBox::Question);
+    }
+}
+
+TEST(Dialogs, TheAboutWindowClosesByItsOkButton) {
+    widgets::WidgetDialogs dialogs;
+    ui::AboutBox about;
+    int closes = 0;
+    about.onClose = [&] { ++closes; };
+    QString title;
+    QSize size;
+    onNextModal([&](QWidget* w) {
+        title = w->windowTitle();
+        size = w->size();
+        auto* ok = w->findChild<QPushButton*>("OKButton");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isDefault());
+        ok->click();
+    });
+    dialogs.showModal(about);
+    EXPECT_EQ(title, "Sobre...");
+    EXPECT_EQ(size, QSize(298, 213));
+    EXPECT_FALSE(about.isOpen());
+    EXPECT_EQ(closes, 1);
+}
+
+TEST(Dialogs, ClosingByTheCloseBoxStillRunsTheFormsCloseSteps) {
+    widgets::WidgetDialogs dialogs;
+    ui::HelpWindow help;
+    int closes = 0;
+    help.onClose = [&] { ++closes; };
+    onNextModal([](QWidget* w) { w->close(); });
+    dialogs.showModal(help);
+    EXPECT_FALSE(help.isOpen());
+    EXPECT_EQ(closes, 1);
+}
+
+TEST(Dialogs, TimersOfTheTableRunWhileADialogIsOpen) {
+    TestTable t;
+    widgets::WidgetDialogs dialogs;
+    int ticks = 0;
+    t.table.view.Luzes.onTimer = [&] { ++ticks; };
+    ui::AboutBox about;
+    onNextModal([&](QWidget* w) { QTimer::singleShot(300, w, [w] { w->close(); }); });
+    dialogs.showModal(about);
+    EXPECT_GE(ticks, 2);
+}
+
+TEST(HelpWindow, HoldsTheRulesAndTheCardsInTheirOrder) {
+    ui::HelpWindow help;
+    EXPECT_EQ(help.caption(), "Como Jogar o TRUCO");
+    EXPECT_EQ(help.clientWidth(), 600);
+    EXPECT_EQ(help.clientHeight(), 277);
+    EXPECT_EQ(help.Title.caption(), "SEQUENCIAS, JOGADAS, COMO SE JOGA ?");
+    EXPECT_EQ(help.SequenceHeading.caption(), "Sequencia Normal:");
+    EXPECT_EQ(help.ManilhaHeading.caption(), "Manilha:");
+    EXPECT_EQ(help.RulesHeading.caption(), "COMO SE JOGA:");
+    ASSERT_EQ(help.Rules.lineCount(), 52);
+    EXPECT_EQ(help.Rules.lines()[0].text, "    O jogo de truco tem 3 ");
+    EXPECT_EQ(help.Rules.lines()[35].text, "   Mão de Onze e Escuro"_w);
+    EXPECT_EQ(help.Rules.lines()[51].text, "adorar...");
+    EXPECT_EQ(help.Resolution.caption(),
+              "Tela Cheia 640 x 480           Janela 800 x 600 (Melhor Resolução)"_w);
+    const int order[] = {3, 2, 1, 12, 11, 10, 7, 6, 5, 4};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(help.sequence[static_cast<std::size_t>(i)]->value(), order[i]);
+        EXPECT_EQ(help.sequence[static_cast<std::size_t>(i)]->suit(), 0);
+        if (i > 0) {
+            EXPECT_EQ(help.sequence[static_cast<std::size_t>(i)]->left() -
+                          help.sequence[static_cast<std::size_t>(i - 1)]->left(),
+                      16);
+        }
+    }
+    EXPECT_EQ(help.TurnedUp.value(), 3);
+    EXPECT_EQ(help.Manilha.value(), 4);
+    EXPECT_EQ(help.TurnedBack.show(), ui::ShowMode::Back);
+}
