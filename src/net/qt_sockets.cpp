@@ -140,7 +140,8 @@ int codeFromMessage(const QString& message) {
     return 0;
 }
 
-// What Qt reports, as the Windows Sockets code the game's players know.
+}  // namespace
+
 int winsockCode(QAbstractSocket::SocketError e, const QString& message) {
     if (e == QAbstractSocket::NetworkError || e == QAbstractSocket::UnknownSocketError)
         if (const int code = codeFromMessage(message)) return code;
@@ -173,6 +174,8 @@ int winsockCode(QAbstractSocket::SocketError e, const QString& message) {
             return 0;
     }
 }
+
+namespace {
 
 Bytes latin(const QString& s) {
     return s.toLatin1().toStdString();

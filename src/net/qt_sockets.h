@@ -14,6 +14,10 @@
 
 namespace quiranda {
 
+// What Qt reports (its error and its message), as the Windows Sockets code the game's players
+// know; 0 when there is none.
+int winsockCode(QAbstractSocket::SocketError e, const QString& message);
+
 class QtSockets : public SocketService {
   public:
     QtSockets();

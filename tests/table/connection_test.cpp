@@ -5,6 +5,8 @@
 
 #include <QTcpServer>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -405,6 +407,34 @@ TEST(Connection, OnlyTheOwnPanelOpensTheIdentityDialogAndOnlyWhileConnected) {
         EXPECT_EQ(side->table.view.Label3.caption(), "ZECA");
         EXPECT_EQ(side->table.view.Image25.picture(), photo(1));
         EXPECT_EQ(side->table.view.Label2.caption(), "CLIENTE");
+    }
+}
+
+TEST(Connection, QtErrorsReadAsTheWindowsSocketsTextsPlayersKnow) {
+    using E = QAbstractSocket::SocketError;
+    struct Case {
+        E error;
+        QString message;
+        std::string_view description;
+    };
+    const Case cases[] = {
+        {E::ConnectionRefusedError, "Connection refused", "Connection refused"},
+        {E::AddressInUseError, "The bound address is already in use", "Address already in use"},
+        {E::SocketTimeoutError, "Socket operation timed out", "Connection timed out"},
+        // NetworkError keeps the cause only in its message: Qt's own or the system's text.
+        {E::NetworkError, "Connection timed out", "Connection timed out"},
+        {E::NetworkError, QString::fromLocal8Bit(std::strerror(ETIMEDOUT)), "Connection timed out"},
+        {E::NetworkError, QString::fromLocal8Bit(std::strerror(ECONNRESET)),
+         "Connection reset by peer"},
+        {E::NetworkError, QString::fromLocal8Bit(std::strerror(ECONNABORTED)),
+         "Software caused connection abort"},
+        {E::NetworkError, "Host unreachable", "No route to Host"},
+        {E::NetworkError, "Network unreachable", "Network is unreachable"},
+        {E::ProxyConnectionRefusedError, "Proxy refused", "Not a WinSock error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        EXPECT_EQ(winsockDescription(winsockCode(c.error, c.message)), c.description);
     }
 }
 
