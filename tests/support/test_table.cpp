@@ -59,6 +59,8 @@ quint16 TestTable::openServer() {
     table.ListenClick();
     EXPECT_TRUE(table.listening) << "the open-server dialog did not take the name " << name;
     name = table.myName;
+    // The kit's own connection dialogs are not what a test asks about.
+    dialogs.shownForms.clear();
     return sockets.listeningPort();
 }
 
@@ -74,6 +76,7 @@ void TestTable::connectTo(quint16 port) {
     EXPECT_FALSE(table.isServer);
     EXPECT_FALSE(dialogs.shownForms.empty());
     name = table.myName;
+    dialogs.shownForms.clear();
 }
 
 std::vector<std::string> TestTable::logTexts() const {
