@@ -29,6 +29,7 @@ QString qtPath(const std::string& path) {
 
 // The file's bytes, or nothing when it is missing or cannot be read.
 std::optional<Bytes> fileText(const std::string& path) {
+    if (path.empty()) return std::nullopt;  // a table run without a settings file
     QFile file(qtPath(path));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     QByteArray data = file.readAll();
