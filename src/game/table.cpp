@@ -21,12 +21,25 @@ Table::~Table() {
     Sockets1.setEvents(nullptr);
 }
 
-void Table::guarded(const std::function<void()>& handler) {
+void Table::runHandler(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const QuirandaError& e) {
         AppException(e.what());
     }
+}
+
+void Table::guarded(const std::function<void()>& handler) {
+    runHandler(handler);
+    refreshAfterEvent();
+    if (afterEvent) afterEvent();
+}
+
+void Table::refreshAfterEvent() {
+    if (!view.Placar.enabled() || refreshing_) return;
+    refreshing_ = true;
+    runHandler([this] { PlacarTimer(); });
+    refreshing_ = false;
 }
 
 void Table::cardClicked(ui::CardView& card) {

@@ -56,7 +56,13 @@ class Table : public MatchState, public SocketEvents {
     // The application's error box: caption, icon, a full stop added after a letter or digit.
     void AppException(std::string_view text);
     // Runs a handler the way the message loop does: an error abandons it and reaches the box.
+    // Then, while the refresh timer is on, the refresh tick runs once (see TimerCtl::eventDriven).
     void guarded(const std::function<void()>& handler);
+    // The same without the refresh: for each frame of a read, which arrives as one event.
+    void runHandler(const std::function<void()>& handler);
+    void refreshAfterEvent();
+    // Called after every event the table handled (a check for tests and tools).
+    std::function<void()> afterEvent;
     void Sair1Click();
     void ToolbarButton971Click();
     void Sobre1Click();
@@ -233,6 +239,7 @@ class Table : public MatchState, public SocketEvents {
     Services services_;
     FrameSplitter splitter_;
     int routeDepth_ = 0;
+    bool refreshing_ = false;
     std::optional<IniFile> settingsFile_;
     // Shared only so that this header need not know the dialog's type.
     std::shared_ptr<ui::TForm2> optionsDialog_;

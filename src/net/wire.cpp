@@ -29,7 +29,7 @@ void Table::SplitFrames(std::string_view chunk) {
         if (frameTap) frameTap(f, false);
         // An error abandons only the handler that raised it; the next frames go on in order
         // once its box is closed.
-        guarded([&] {
+        runHandler([&] {
             if (isServer && !handshakeDone && !refused) {
                 CheckVersion(f);
                 refused = !handshakeDone;

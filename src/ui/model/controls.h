@@ -271,6 +271,10 @@ class TimerCtl : public Control {
     void setInterval(int ms);
     std::function<void()> onTimer;
     void tick();
+    // A timer whose work depends only on state that events change (the refresh tick) needs no
+    // wake-ups of its own: its owner runs it once after every event it handles, which leaves
+    // every control as a tick every millisecond would, and costs nothing at rest.
+    bool eventDriven = false;
 
   private:
     int interval_;

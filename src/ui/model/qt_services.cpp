@@ -57,6 +57,7 @@ int TimerDriver::intervalFor(const ui::TimerCtl& t) const {
 }
 
 void TimerDriver::follow(ui::TimerCtl& t) {
+    if (t.eventDriven) return;
     QTimer*& timer = timers_[&t];
     if (!timer) {
         timer = new QTimer(&context_);

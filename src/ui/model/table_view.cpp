@@ -151,6 +151,7 @@ TableView::TableView()
       Luzes(*this, "Luzes", 50),
       PiscaLuz(*this, "PiscaLuz", 60),
       Em(*this, "Em", 15) {
+    Placar.eventDriven = true;
     PAPEL.transparent = false;
     PAPEL.color = rgb(0, 0, 0);
     PAPEL.setPicture({Picture::Kind::Background, 1});
