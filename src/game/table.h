@@ -240,6 +240,7 @@ class Table : public MatchState, public SocketEvents {
     FrameSplitter splitter_;
     int routeDepth_ = 0;
     bool refreshing_ = false;
+    bool errorBoxOpen_ = false;
     std::optional<IniFile> settingsFile_;
     // Shared only so that this header need not know the dialog's type.
     std::shared_ptr<ui::TForm2> optionsDialog_;

@@ -4,6 +4,10 @@ namespace quiranda::testing {
 
 void ScriptedDialogs::messageBox(std::string_view caption, std::string_view text, BoxIcon icon) {
     boxes.push_back({std::string(caption), std::string(text), icon});
+    if (whileBoxOpen) {
+        const ShownBox box = boxes.back();
+        whileBoxOpen(box);
+    }
 }
 
 bool ScriptedDialogs::confirm(std::string_view text) {

@@ -37,6 +37,8 @@ class ScriptedDialogs : public DialogService {
     std::map<std::string, std::function<void(ui::Form&)>> always;
 
     std::vector<ShownBox> boxes;
+    // Runs while a message box is "open" (a modal box keeps the event loop turning).
+    std::function<void(const ShownBox&)> whileBoxOpen;
     std::vector<std::string> questions;
     std::vector<std::string> shownForms;
 };

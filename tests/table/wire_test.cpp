@@ -150,3 +150,23 @@ TEST(Wire, APeersPauseIsKeptToWhatTheOptionsCanSet) {
         ASSERT_TRUE(pumpUntil([&] { return s.pauseTime == expected; })) << frame;
     }
 }
+
+TEST(Wire, APeerCannotStackErrorBoxes) {
+    TablePair pair;
+    Table& c = pair.client.table;
+    const auto before = pair.client.dialogs.boxes.size();
+    // While the first box is open the peer goes on sending bad numbers: they reach the log.
+    pair.client.dialogs.whileBoxOpen = [&](const ShownBox&) {
+        for (const char* bad : {"FO:y", "FO:z", "T:77"}) pair.server.table.SendFrame(bad);
+        pumpUntil([&] { return c.pauseTime == 77; });
+    };
+    pair.server.table.SendFrame("FO:x");
+    ASSERT_TRUE(pumpUntil([&] { return c.pauseTime == 77; }));
+    EXPECT_EQ(pair.client.dialogs.boxes.size(), before + 1);
+    EXPECT_TRUE(has(pair.client.logTexts(), "'y' is not a valid integer value."));
+    EXPECT_TRUE(has(pair.client.logTexts(), "'z' is not a valid integer value."));
+    // Once it is closed, the next error has its box again.
+    pair.client.dialogs.whileBoxOpen = nullptr;
+    pair.server.table.SendFrame("FO:w");
+    ASSERT_TRUE(pumpUntil([&] { return pair.client.dialogs.boxes.size() == before + 2; }));
+}

@@ -51,7 +51,15 @@ void Table::ShowStatus(std::string_view text) {
 void Table::AppException(std::string_view text) {
     Bytes message(text);
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+    // The box is modal, and frames keep arriving while it is open: a peer sending bad numbers
+    // must not stack box upon box. While one is open, further errors go to the log.
+    if (errorBoxOpen_) {
+        LogUnknown(message);
+        return;
+    }
+    errorBoxOpen_ = true;
     services_.dialogs.messageBox(kApplicationTitle, message, BoxIcon::Error);
+    errorBoxOpen_ = false;
 }
 
 bool Table::requestClose() {
