@@ -294,6 +294,9 @@ SocketHandle QtSockets::accept() {
 void QtSockets::adopt(QTcpSocket* socket) {
     socket->setParent(&context_);
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    // Qt would otherwise take everything the peer sends into memory at once; with a bounded
+    // buffer a flooding peer is held back by TCP itself while the table reads at its own pace.
+    socket->setReadBufferSize(kReadBufferBytes);
     socket_ = socket;
     socketHandle_ = nextHandle_++;
     const SocketHandle h = socketHandle_;
@@ -386,6 +389,15 @@ void QtSockets::dropSocket() {
     } else {
         s->deleteLater();
     }
+}
+
+void QtSockets::abortConnection() {
+    if (!socket_) return;
+    QTcpSocket* s = socket_;
+    socket_ = nullptr;
+    s->disconnect(&context_);
+    s->abort();
+    s->deleteLater();
 }
 
 void QtSockets::abortLookup() {

@@ -20,6 +20,7 @@ int winsockCode(QAbstractSocket::SocketError e, const QString& message);
 
 class QtSockets : public SocketService {
   public:
+    static constexpr qint64 kReadBufferBytes = 64 * 1024;
     QtSockets();
     ~QtSockets() override;
 
@@ -50,6 +51,12 @@ class QtSockets : public SocketService {
     void adopt(QTcpSocket* socket);
     void dropSocket();
     void abortLookup();
+
+  public:
+    // Drops the connection at once, as a program that dies does: no goodbye, no events here.
+    void abortConnection();
+
+  private:
     // The error event now (a failing call) or from the event loop (what Qt reports later).
     void report(SocketHandle h, int code);
     void post(SocketHandle h, int code, QTcpSocket* socket);

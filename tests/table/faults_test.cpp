@@ -1,0 +1,111 @@
+// A peer is another person's program: floods, resets and strangers at the door must not stop
+// the table, fill its memory or lose what it was doing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include "support/scripted_player.h"
+#include "support/test_table.h"
+
+using namespace quiranda;
+using namespace quiranda::testing;
+
+namespace {
+
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// Streams `total` bytes of `pattern` to the table without ever holding more than a megabyte in
+// the sender, so the only place the bytes could pile up is the receiving table.
+void flood(RawPeer& peer, std::string_view pattern, std::size_t total) {
+    std::string block;
+    while (block.size() < (1u << 20)) block += pattern;
+    for (std::size_t sent = 0; sent < total; sent += block.size()) {
+        peer.socket.write(block.data(), static_cast<qint64>(block.size()));
+        ASSERT_TRUE(pumpUntil([&] { return peer.socket.bytesToWrite() < (1 << 20); }, 20000));
+    }
+    ASSERT_TRUE(pumpUntil([&] { return peer.socket.bytesToWrite() == 0; }, 20000));
+}
+
+bool has(const std::vector<std::string>& v, std::string_view s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+}  // namespace
+
+TEST(Faults, AHundredMegabytesWithoutAsteriskOrOfEmptyFramesLeaveTheTableWorking) {
+    TestTable server("SERVIDOR");
+    RawPeer peer(server.openServer());
+    peer.send("*QUIRANDAPESCALU4.2**N:ZECA**FO:3*");
+    ASSERT_TRUE(pumpUntil([&] { return server.table.opponentName == "ZECA"; }));
+    // The kit's own record of every frame would grow with the flood; the table must not.
+    server.table.frameTap = nullptr;
+    const long before = residentKiB();
+
+    flood(peer, "no asterisk here, just bytes ", 100u << 20);
+    peer.send("*T:123*");
+    ASSERT_TRUE(pumpUntil([&] { return server.table.pauseTime == 123; }, 30000));
+
+    flood(peer, "**", 100u << 20);
+    peer.send("*T:321*");
+    ASSERT_TRUE(pumpUntil([&] { return server.table.pauseTime == 321; }, 60000));
+
+    // What a flood leaves behind: a log of its last lines, nothing waiting in the stream.
+    EXPECT_LE(server.table.view.Memo1.lineCount(), 11);
+    EXPECT_TRUE(server.table.connected);
+    const long grown = residentKiB() - before;
+    RecordProperty("resident_growth_kib", static_cast<int>(grown));
+    EXPECT_LT(grown, 64 * 1024) << "KiB grown while flooded";
+    peer.send("*<ZECA>ainda aqui?*");
+    ASSERT_TRUE(pumpUntil([&] { return has(server.logTexts(), "<ZECA>ainda aqui?"); }));
+}
+
+TEST(Faults, APeerThatResetsMidHandLeavesTheSurvivorReadyForAnotherGame) {
+    auto pair = std::make_unique<TablePair>();
+    ScriptedPlayer s(pair->server);
+    s.stopBeforeTrick = 2;
+    ScriptedPlayer c(pair->client);
+    c.stopBeforeTrick = 2;
+    pair->server.table.view.Novob.click();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return has(pair->server.received, "NJ:2") || has(pair->client.received, "NJ:2"); }));
+    Table& t = pair->server.table;
+    ASSERT_TRUE(t.connected);
+
+    // The client's program dies: its socket is torn down without a goodbye.
+    pair->client.sockets.abortConnection();
+    ASSERT_TRUE(pumpUntil([&] { return !t.connected; }));
+    EXPECT_FALSE(t.handLive);
+    EXPECT_TRUE(t.view.Listen.enabled());
+    EXPECT_TRUE(t.view.Connect.enabled());
+    EXPECT_FALSE(t.view.CloseB.enabled());
+    EXPECT_FALSE(t.view.Sua1.visible());
+
+    // The survivor opens a new server, and a new player joins and gets a deal.
+    TestTable newcomer("NOVATO");
+    newcomer.connectTo(pair->server.openServer());
+    ASSERT_TRUE(pumpUntil([&] { return t.connected && t.opponentName == "NOVATO"; }));
+    t.view.Novob.click();
+    ASSERT_TRUE(pumpUntil([&] { return has(newcomer.received, "EMB"); }));
+}
+
+TEST(Faults, ASecondClientDuringAMatchWaitsAndTheMatchGoesOn) {
+    TablePair pair;
+    ScriptedPlayer s(pair.server), c(pair.client);
+    pair.server.table.view.Novob.click();
+    ASSERT_TRUE(pumpUntil([&] { return has(pair.client.received, "NJ:2"); }));
+    RawPeer stranger(static_cast<quint16>(
+        std::stoi(pair.server.sockets.localPort(pair.server.sockets.listeningHandle()))));
+    stranger.send("*QUIRANDAPESCALU4.2**N:INTRUSO**FO:1*");
+    ASSERT_TRUE(pumpUntil([&] { return pair.client.table.view.Vitoria.visible(); }, 60000));
+    EXPECT_EQ(pair.server.table.opponentName, "CLIENTE");
+    EXPECT_TRUE(stranger.readAll(50).empty()) << "the waiting caller was answered";
+    EXPECT_TRUE(pair.server.table.connected);
+}
