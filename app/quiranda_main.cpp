@@ -16,6 +16,7 @@
 #include "game/errors.h"
 #include "game/table.h"
 #include "net/qt_sockets.h"
+#include "settings/settings_path.h"
 #include "ui/model/dialogs/splash_window.h"
 #include "ui/model/qt_services.h"
 #include "ui/widgets/pictures.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     ui::SplashWindow splashModel;
     widgets::SplashScreen splash(splashModel);
     QApplication::setWindowIcon(widgets::applicationIcon());
+    QGuiApplication::setDesktopFileName("quiranda");
     const bool interactive = options.screenshot.empty();
     if (interactive) splash.showNow();
     splash.advance(10);
@@ -104,8 +106,9 @@ int main(int argc, char** argv) {
     Table table({sockets, waits, dialogs, random});
     dialogs.guard = [&table](const std::function<void()>& h) { table.guarded(h); };
     table.isActiveApplication = widgets::applicationIsActive;
-    // TODO(settings): hand options.settingsFile to the settings layer before FormCreate.
-    (void)options.settingsFile;
+    // The screenshot shows the table as a first start does, unless a settings file is named.
+    if (interactive || !options.settingsFile.empty())
+        table.useSettingsFile(settingsFilePath(argv[0], options.settingsFile));
 
     widgets::TableWindow window(table);
     dialogs.setOwner(&window);
@@ -126,7 +129,8 @@ int main(int argc, char** argv) {
     table.guarded([&] { table.FormShow(); });
     splash.advance(40);
 
-    // ---- The options dialog TForm2 is created here and lives until the end (settings). ----
+    // The options dialog lives from here to the end.
+    table.guarded([&] { table.CreateOptionsDialog(); });
     splash.advance(25);
     splash.advance(10);
     splash.hide();
