@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     widgets::WidgetDialogs dialogs;
     SystemRandom random;
     Table table({sockets, waits, dialogs, random});
-    dialogs.guard = [&table](const std::function<void()>& h) { table.guarded(h); };
+    dialogs.guard = widgets::tableGuard(table);
     table.isActiveApplication = widgets::applicationIsActive;
     // The screenshot shows the table as a first start does, unless a settings file is named.
     if (interactive || !options.settingsFile.empty())
@@ -126,11 +126,13 @@ int main(int argc, char** argv) {
     }
     if (options.idle) table.view.Luzes.setEnabled(false);
     window.show();
-    table.guarded([&] { table.FormShow(); });
+    // From here on every error that reaches the message loop goes to the error box.
+    const widgets::Guard guarded = widgets::tableGuard(table);
+    guarded([&] { table.FormShow(); });
     splash.advance(40);
 
     // The options dialog lives from here to the end.
-    table.guarded([&] { table.CreateOptionsDialog(); });
+    guarded([&] { table.CreateOptionsDialog(); });
     splash.advance(25);
     splash.advance(10);
     splash.hide();

@@ -40,7 +40,10 @@ void ToolButtonWidget::follow(ui::Prop p) {
 }
 
 void ToolButtonWidget::followAccessKey() {
-    const QKeySequence key = QKeySequence::mnemonic(toQt(control().caption()));
+    // Only a caption on show offers its access letter: Novob's hidden "&Novo Jogo" would take
+    // Alt+N from the truco button's "&Nove".
+    const QKeySequence key =
+        control().captionShown ? QKeySequence::mnemonic(toQt(control().caption())) : QKeySequence();
     if (key.isEmpty()) {
         delete accessKey_;
         accessKey_ = nullptr;
