@@ -5,10 +5,10 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPalette>
-#include <QToolTip>
 #include <exception>
 
 #include "ui/widgets/fonts.h"
+#include "ui/widgets/hint_window.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/qt_text.h"
 
@@ -59,13 +59,7 @@ void TableWindow::closeEvent(QCloseEvent* e) {
 void applyApplicationLook() {
     installFontSubstitutes();
     QApplication::setFont(qtFont({"Arial", 12, false, false}));
-    // The hint window: black Times New Roman on pale yellow, framed in black.
-    QToolTip::setFont(qtFont({"Times New Roman", 13, false, false}));
-    QPalette tips = QToolTip::palette();
-    tips.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
-    tips.setColor(QPalette::ToolTipText, Qt::black);
-    tips.setColor(QPalette::WindowText, Qt::black);
-    QToolTip::setPalette(tips);
+    HintFilter::install();
 }
 
 bool applicationIsActive() {
