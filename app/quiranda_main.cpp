@@ -95,8 +95,10 @@ int main(int argc, char** argv) {
     if (interactive) splash.showNow();
     splash.advance(10);
 
-    // The title of the task-bar entry and of the error box; the window keeps its own caption.
-    QApplication::setApplicationName(widgets::toQt(kApplicationTitle));
+    // The application title "QUIRANDA 4.1" captions the error box (the table's AppException)
+    // and names the task-bar entry through the desktop file; the window keeps its own caption.
+    // The program's name stays plain, so the desktop matches the window to that entry.
+    QApplication::setApplicationName("quiranda");
     splash.advance(25);
 
     QtSockets sockets;
