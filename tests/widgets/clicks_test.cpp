@@ -1,6 +1,7 @@
 // The widgets hand clicks, double clicks and keys to the model, and follow the model's changes.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -182,4 +183,16 @@ TEST(Clicks, TheTrucoButtonAnswersToTheAccessLetterOfItsCaption) {
     EXPECT_EQ(trucos, 2);
     QTest::keyClick(&f.window, Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(trucos, 2);
+}
+
+TEST(Clicks, TheExitCommandsCloseTheWindowOnlyWhenTheTableAgrees) {
+    WindowFixture f;
+    f.t.table.connected = true;
+    f.t.dialogs.confirmAnswers = {false};
+    QTest::mouseClick(f.widget("ToolbarButton971"), Qt::LeftButton);
+    EXPECT_TRUE(f.window.isVisible());
+    EXPECT_EQ(f.t.dialogs.questions, (std::vector<std::string>{"Deseja desconectar?"}));
+    f.t.dialogs.confirmAnswers = {true};
+    f.window.renderer().action(f.view().Sair1)->trigger();
+    EXPECT_FALSE(f.window.isVisible());
 }
