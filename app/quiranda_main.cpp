@@ -16,6 +16,7 @@
 #include "game/errors.h"
 #include "game/table.h"
 #include "net/qt_sockets.h"
+#include "settings/settings_path.h"
 #include "ui/model/dialogs/splash_window.h"
 #include "ui/model/qt_services.h"
 #include "ui/widgets/pictures.h"
@@ -89,12 +90,15 @@ int main(int argc, char** argv) {
     ui::SplashWindow splashModel;
     widgets::SplashScreen splash(splashModel);
     QApplication::setWindowIcon(widgets::applicationIcon());
+    QGuiApplication::setDesktopFileName("quiranda");
     const bool interactive = options.screenshot.empty();
     if (interactive) splash.showNow();
     splash.advance(10);
 
-    // The title of the task-bar entry and of the error box; the window keeps its own caption.
-    QApplication::setApplicationName(widgets::toQt(kApplicationTitle));
+    // The application title "QUIRANDA 4.1" captions the error box (the table's AppException)
+    // and names the task-bar entry through the desktop file; the window keeps its own caption.
+    // The program's name stays plain, so the desktop matches the window to that entry.
+    QApplication::setApplicationName("quiranda");
     splash.advance(25);
 
     QtSockets sockets;
@@ -102,10 +106,11 @@ int main(int argc, char** argv) {
     widgets::WidgetDialogs dialogs;
     SystemRandom random;
     Table table({sockets, waits, dialogs, random});
-    dialogs.guard = [&table](const std::function<void()>& h) { table.guarded(h); };
+    dialogs.guard = widgets::tableGuard(table);
     table.isActiveApplication = widgets::applicationIsActive;
-    // TODO(settings): hand options.settingsFile to the settings layer before FormCreate.
-    (void)options.settingsFile;
+    // The screenshot shows the table as a first start does, unless a settings file is named.
+    if (interactive || !options.settingsFile.empty())
+        table.useSettingsFile(settingsFilePath(argv[0], options.settingsFile));
 
     widgets::TableWindow window(table);
     dialogs.setOwner(&window);
@@ -123,10 +128,13 @@ int main(int argc, char** argv) {
     }
     if (options.idle) table.view.Luzes.setEnabled(false);
     window.show();
-    table.guarded([&] { table.FormShow(); });
+    // From here on every error that reaches the message loop goes to the error box.
+    const widgets::Guard guarded = widgets::tableGuard(table);
+    guarded([&] { table.FormShow(); });
     splash.advance(40);
 
-    // ---- The options dialog TForm2 is created here and lives until the end (settings). ----
+    // The options dialog lives from here to the end.
+    guarded([&] { table.CreateOptionsDialog(); });
     splash.advance(25);
     splash.advance(10);
     splash.hide();

@@ -1,6 +1,7 @@
 // The widgets hand clicks, double clicks and keys to the model, and follow the model's changes.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "game/errors.h"
 #include "ui/widgets/qt_text.h"
 #include "window_fixture.h"
 
@@ -154,4 +156,43 @@ TEST(Clicks, APlainWaitPaintsTheWindowFirst) {
     // No event loop runs between the change and the wait: only the paint hook can show it.
     f.t.table.ShowStatus("Sua vez");
     EXPECT_GE(counter.paints, 1);
+}
+
+TEST(Clicks, AnyFailureOfAHandlerReachesTheErrorBoxAndTheProgramGoesOn) {
+    WindowFixture f;
+    f.view().Listen.onClick = [] { throw std::out_of_range("slot 4"); };
+    QTest::mouseClick(f.widget("Listen"), Qt::LeftButton);
+    f.view().Connect.onClick = [] { throw QuirandaError("'x' is not a valid integer value"); };
+    QTest::mouseClick(f.widget("Connect"), Qt::LeftButton);
+    ASSERT_EQ(f.t.dialogs.boxes.size(), 2u);
+    EXPECT_EQ(f.t.dialogs.boxes[0].text, "slot 4.");
+    EXPECT_EQ(f.t.dialogs.boxes[1].caption, "QUIRANDA 4.1");
+    EXPECT_EQ(f.t.dialogs.boxes[1].text, "'x' is not a valid integer value.");
+}
+
+TEST(Clicks, TheTrucoButtonAnswersToTheAccessLetterOfItsCaption) {
+    WindowFixture f;
+    int trucos = 0;
+    f.view().TrucoButton.onClick = [&] { ++trucos; };
+    f.view().TrucoButton.setEnabled(true);
+    f.window.activateWindow();
+    QTest::keyClick(&f.window, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(trucos, 1);
+    f.view().TrucoButton.setCaption("&Nove");
+    QTest::keyClick(&f.window, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(trucos, 2);
+    QTest::keyClick(&f.window, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(trucos, 2);
+}
+
+TEST(Clicks, TheExitCommandsCloseTheWindowOnlyWhenTheTableAgrees) {
+    WindowFixture f;
+    f.t.table.connected = true;
+    f.t.dialogs.confirmAnswers = {false};
+    QTest::mouseClick(f.widget("ToolbarButton971"), Qt::LeftButton);
+    EXPECT_TRUE(f.window.isVisible());
+    EXPECT_EQ(f.t.dialogs.questions, (std::vector<std::string>{"Deseja desconectar?"}));
+    f.t.dialogs.confirmAnswers = {true};
+    f.window.renderer().action(f.view().Sair1)->trigger();
+    EXPECT_FALSE(f.window.isVisible());
 }

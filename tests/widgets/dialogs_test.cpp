@@ -3,13 +3,16 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "game/errors.h"
 #include "ui/model/dialogs/about_box.h"
 #include "ui/model/dialogs/help_window.h"
+#include "ui/widgets/form_renderer.h"
 #include "ui/widgets/widget_dialogs.h"
 #include "window_fixture.h"
 
@@ -167,4 +170,36 @@ TEST(HelpWindow, HoldsTheRulesAndTheCardsInTheirOrder) {
     EXPECT_EQ(help.TurnedUp.value(), 3);
     EXPECT_EQ(help.Manilha.value(), 4);
     EXPECT_EQ(help.TurnedBack.show(), ui::ShowMode::Back);
+}
+
+TEST(Dialogs, EveryControlOfADialogHasItsWidgetAtItsPlace) {
+    for (auto make :
+         {+[]() -> std::unique_ptr<ui::Form> { return std::make_unique<ui::HelpWindow>(); },
+          +[]() -> std::unique_ptr<ui::Form> { return std::make_unique<ui::AboutBox>(); }}) {
+        auto form = make();
+        SCOPED_TRACE(form->name());
+        QWidget host;
+        widgets::FormRenderer renderer(*form, &host, nullptr, nullptr);
+        EXPECT_EQ(host.size(), QSize(form->clientWidth(), form->clientHeight()));
+        for (ui::Control* c : form->controls()) {
+            QWidget* w = renderer.widget(*c);
+            ASSERT_NE(w, nullptr) << c->name();
+            EXPECT_EQ(w->geometry(), QRect(c->left(), c->top(), c->width(), c->height()));
+            EXPECT_EQ(w->parentWidget(), c->parent() ? renderer.widget(*c->parent()) : &host);
+        }
+    }
+}
+
+TEST(Dialogs, AnUpperCaseEditShowsWhatTheModelKeeps) {
+    ui::Form form("TForm10", "Nome", 200, 40);
+    ui::EditView name(form, "Edit1", nullptr, 4, 4, 150, 22);
+    name.upperCase = true;
+    QWidget host;
+    widgets::FormRenderer renderer(form, &host, nullptr, nullptr);
+    auto* edit = qobject_cast<QLineEdit*>(renderer.widget(name));
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, "ze");
+    EXPECT_EQ(name.text(), "ZE");
+    EXPECT_EQ(edit->text(), "ZE");
+    EXPECT_EQ(edit->cursorPosition(), 2);
 }

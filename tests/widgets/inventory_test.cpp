@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <optional>
 #include <string>
 
@@ -239,4 +242,21 @@ TEST(Fonts, DesignFamiliesMapToMetricCompatibleFaces) {
     // a face of the same kind keeps the layout.
     for (const char* family : {"Arial", "Times New Roman", "Bookman Old Style"})
         EXPECT_FALSE(QFont::substitutes(family).isEmpty()) << family;
+}
+
+TEST(Inventory, TooltipsShowInTheHintWindow) {
+    WindowFixture f;
+    QWidget* button = f.widget("Listen");
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(button, &help);
+    QWidget* hint = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "KrHint1" && w->isVisible()) hint = w;
+    ASSERT_NE(hint, nullptr);
+    // Two lines of text and the 9-pixel shadow.
+    EXPECT_GT(hint->height(), 2 * QFontMetrics(hint->font()).height() + 9);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &press);
+    EXPECT_FALSE(hint->isVisible());
 }

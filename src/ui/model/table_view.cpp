@@ -199,6 +199,7 @@ TableView::TableView()
         setFont(*c, "Arial", 11, true, false);
         c->align = Align::Center;
         c->setFontColor(rgb(0, 0, 255));
+        c->effect = Effect::Embossed;
     }
     for (Control* c : {&Label5, &Label6, &Label7, &Label15, &Label16, &Label17}) {
         setFont(*c, "Arial", 11, true, false);

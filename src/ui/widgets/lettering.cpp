@@ -9,19 +9,22 @@ namespace quiranda::widgets {
 
 namespace {
 
-// Greedy word wrap; a word longer than the line stays whole.
+// Greedy word wrap at blanks; a word longer than the line stays whole. Blanks at the start of a
+// paragraph are kept, as the help texts indent their first line with them.
 QStringList breakLines(const QString& text, const QFontMetricsF& fm, qreal width) {
     QStringList lines;
     for (const QString& para : text.split('\n')) {
         QString line;
+        bool first = true;
         for (const QString& word : para.split(' ')) {
-            const QString tryLine = line.isEmpty() ? word : line + ' ' + word;
-            if (!line.isEmpty() && fm.horizontalAdvance(tryLine) > width) {
+            const QString tryLine = first ? word : line + ' ' + word;
+            if (!first && !line.trimmed().isEmpty() && fm.horizontalAdvance(tryLine) > width) {
                 lines << line;
                 line = word;
             } else {
                 line = tryLine;
             }
+            first = false;
         }
         lines << line;
     }
@@ -46,8 +49,12 @@ void drawPlainLines(QPainter& p, const QRectF& box, const Lettering& l, const QS
     for (const QString& line : lines) {
         const qreal x = lineLeft(box, fm.horizontalAdvance(line), l.align);
         if (l.effect == ui::Effect::Embossed) {
-            // A light edge below and to the right keeps dark letters legible on the felt.
-            p.setPen(QColor(255, 255, 255, 150));
+            // A soft light halo keeps dark letters legible on the felt and on dark panels.
+            const bool darkLetters = l.colour.lightness() < 128;
+            p.setPen(darkLetters ? QColor(255, 255, 235, 110) : QColor(0, 0, 0, 150));
+            for (QPointF d : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+                p.drawText(QPointF(x, y) + d, line);
+            p.setPen(darkLetters ? QColor(255, 255, 235, 170) : QColor(0, 0, 0, 200));
             p.drawText(QPointF(x + 1, y + 1), line);
         }
         p.setPen(l.colour);

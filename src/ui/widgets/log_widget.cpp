@@ -14,6 +14,7 @@ LogWidget::LogWidget(ui::LogView& log, QWidget* parent)
     setObjectName(QString::fromStdString(log.name()));
     setReadOnly(true);
     setUndoRedoEnabled(false);
+    document()->setDocumentMargin(2);
     setFont(qtFont(log.font));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(log.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

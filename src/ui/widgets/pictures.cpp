@@ -93,8 +93,7 @@ QPixmap cardBack(int design, qreal dpr) {
 
 QIcon applicationIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(art::appIcon(size)));
+    for (int size : {16, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(art::appIcon(size)));
     return icon;
 }
 

@@ -5,13 +5,24 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPalette>
-#include <QToolTip>
+#include <exception>
 
 #include "ui/widgets/fonts.h"
+#include "ui/widgets/hint_window.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/qt_text.h"
 
 namespace quiranda::widgets {
+
+Guard tableGuard(Table& table) {
+    return [&table](const std::function<void()>& handler) {
+        try {
+            table.guarded(handler);
+        } catch (const std::exception& e) {
+            table.AppException(e.what());
+        }
+    };
+}
 
 TableWindow::TableWindow(Table& table) : table_(table), client_(new QWidget(this)) {
     setObjectName(QString::fromStdString(table.view.name()));
@@ -23,9 +34,7 @@ TableWindow::TableWindow(Table& table) : table_(table), client_(new QWidget(this
     client_->setObjectName("client");
     setCentralWidget(client_);
     menuBar()->setObjectName("MainMenu1");
-    renderer_ = std::make_unique<FormRenderer>(
-        table.view, client_, menuBar(),
-        [&table](const std::function<void()>& handler) { table.guarded(handler); });
+    renderer_ = std::make_unique<FormRenderer>(table.view, client_, menuBar(), tableGuard(table));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     table.closeWindow = [this] { close(); };
 }
@@ -40,7 +49,7 @@ void TableWindow::paintNow() {
 
 void TableWindow::closeEvent(QCloseEvent* e) {
     bool mayClose = true;
-    table_.guarded([&] { mayClose = table_.requestClose(); });
+    tableGuard(table_)([&] { mayClose = table_.requestClose(); });
     if (mayClose)
         e->accept();
     else
@@ -50,13 +59,7 @@ void TableWindow::closeEvent(QCloseEvent* e) {
 void applyApplicationLook() {
     installFontSubstitutes();
     QApplication::setFont(qtFont({"Arial", 12, false, false}));
-    // The hint window: black Times New Roman on pale yellow, framed in black.
-    QToolTip::setFont(qtFont({"Times New Roman", 13, false, false}));
-    QPalette tips = QToolTip::palette();
-    tips.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
-    tips.setColor(QPalette::ToolTipText, Qt::black);
-    tips.setColor(QPalette::WindowText, Qt::black);
-    QToolTip::setPalette(tips);
+    HintFilter::install();
 }
 
 bool applicationIsActive() {

@@ -27,6 +27,10 @@ class TableWindow : public QMainWindow {
     std::unique_ptr<FormRenderer> renderer_;
 };
 
+// Runs a handler of the table the way the message loop does: the table's own errors reach its
+// error box, and so does any other failure, instead of ending the program.
+Guard tableGuard(Table& table);
+
 // The application-wide look: design fonts, tooltips drawn as the hint window.
 void applyApplicationLook();
 // Whether this program has the focus (the idle lights freeze otherwise).

@@ -1,5 +1,6 @@
 #include "ui/widgets/tool_button_widget.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QShortcut>
 
@@ -40,7 +41,10 @@ void ToolButtonWidget::follow(ui::Prop p) {
 }
 
 void ToolButtonWidget::followAccessKey() {
-    const QKeySequence key = QKeySequence::mnemonic(toQt(control().caption()));
+    // Only a caption on show offers its access letter: Novob's hidden "&Novo Jogo" would take
+    // Alt+N from the truco button's "&Nove".
+    const QKeySequence key =
+        control().captionShown ? QKeySequence::mnemonic(toQt(control().caption())) : QKeySequence();
     if (key.isEmpty()) {
         delete accessKey_;
         accessKey_ = nullptr;
@@ -83,17 +87,30 @@ void ToolButtonWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool sunken = c.down() || (pressed_ && hover_);
-    if (sunken)
+    const bool hasPicture = c.picture().kind != ui::Picture::Kind::None;
+    if (!hasPicture) {
+        // A button of words alone would read as a label: it keeps a soft face of its own.
+        const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const bool lit = hover_ && isEnabled() && !sunken;
+        QLinearGradient g(face.topLeft(), face.bottomLeft());
+        g.setColorAt(0, sunken ? QColor(196, 196, 196)
+                        : lit  ? QColor(255, 255, 255)
+                               : QColor(246, 246, 246));
+        g.setColorAt(1, sunken ? QColor(222, 222, 222)
+                        : lit  ? QColor(222, 226, 232)
+                               : QColor(208, 208, 208));
+        p.setPen(QColor(120, 120, 120));
+        p.setBrush(g);
+        p.drawRoundedRect(face, 2.5, 2.5);
+    } else if (sunken) {
         p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(0, 0, 0, 28));
-    else if (hover_ && isEnabled())
-        p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(255, 255, 255, 60));
-    if (sunken)
         drawBevel(p, rect(), ui::Bevel::Sunken);
-    else if (hover_ && isEnabled())
+    } else if (hover_ && isEnabled()) {
+        p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(255, 255, 255, 60));
         drawBevel(p, rect(), ui::Bevel::Raised);
+    }
 
     const QPoint shift = sunken ? QPoint(1, 1) : QPoint(0, 0);
-    const bool hasPicture = c.picture().kind != ui::Picture::Kind::None;
     const QString caption = c.captionShown ? toQt(c.caption()) : QString();
     const QFont font = qtFont(c.font);
     const QFontMetrics fm(font);
@@ -115,8 +132,10 @@ void ToolButtonWidget::paintEvent(QPaintEvent*) {
         const QRect box(QPoint(x, 0) + shift, QSize(textWidth + 2, height()));
         const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
         if (isEnabled()) {
-            p.setPen(QColor(0, 0, 0, 150));
-            p.drawText(box.translated(1, 1), flags, caption);
+            if (hasPicture) {  // light captions on the toolbar keep a shadow
+                p.setPen(QColor(0, 0, 0, 150));
+                p.drawText(box.translated(1, 1), flags, caption);
+            }
             p.setPen(qtColour(c.fontColor()));
         } else {
             p.setPen(QColor(255, 255, 255, 160));

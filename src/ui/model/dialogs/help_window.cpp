@@ -87,20 +87,20 @@ void box(Control& c, Bevel bevel) {
 HelpWindow::HelpWindow()
     : Form("TForm4", "Como Jogar o TRUCO", 600, 277),
       Title(*this, Kind::Label, "Title", nullptr, 0, 3, 600, 26),
-      SequenceBox(*this, Kind::Panel, "SequenceBox", nullptr, 6, 31, 190, 120),
-      SequenceHeading(*this, Kind::Label, "SequenceHeading", &SequenceBox, 6, 4, 178, 20),
-      SequenceText(*this, Kind::Label, "SequenceText", &SequenceBox, 6, 26, 178, 90),
-      SequenceFrame(*this, Kind::Panel, "SequenceFrame", nullptr, 202, 31, 231, 120),
-      ManilhaFrame(*this, Kind::Panel, "ManilhaFrame", nullptr, 6, 155, 190, 104),
-      TurnedBack(*this, "TurnedBack", &ManilhaFrame, 8, 4),
-      TurnedUp(*this, "TurnedUp", &ManilhaFrame, 26, 4),
-      Manilha(*this, "Manilha", &ManilhaFrame, 111, 4),
-      ManilhaBox(*this, Kind::Panel, "ManilhaBox", nullptr, 202, 155, 231, 104),
-      ManilhaHeading(*this, Kind::Label, "ManilhaHeading", &ManilhaBox, 6, 3, 219, 20),
-      ManilhaText(*this, Kind::Label, "ManilhaText", &ManilhaBox, 6, 22, 219, 80),
-      RulesBox(*this, Kind::Panel, "RulesBox", nullptr, 439, 31, 155, 228),
-      RulesHeading(*this, Kind::Label, "RulesHeading", &RulesBox, 6, 4, 143, 20),
-      Rules(*this, "Rules", &RulesBox, 4, 26, 147, 198),
+      SequenceBox(*this, Kind::Panel, "SequenceBox", nullptr, 4, 31, 172, 120),
+      SequenceHeading(*this, Kind::Label, "SequenceHeading", &SequenceBox, 4, 4, 166, 20),
+      SequenceText(*this, Kind::Label, "SequenceText", &SequenceBox, 6, 26, 162, 90),
+      SequenceFrame(*this, Kind::Panel, "SequenceFrame", nullptr, 180, 31, 223, 120),
+      ManilhaFrame(*this, Kind::Panel, "ManilhaFrame", nullptr, 4, 155, 157, 104),
+      TurnedBack(*this, "TurnedBack", &ManilhaFrame, 4, 4),
+      TurnedUp(*this, "TurnedUp", &ManilhaFrame, 19, 4),
+      Manilha(*this, "Manilha", &ManilhaFrame, 82, 4),
+      ManilhaBox(*this, Kind::Panel, "ManilhaBox", nullptr, 165, 155, 238, 104),
+      ManilhaHeading(*this, Kind::Label, "ManilhaHeading", &ManilhaBox, 6, 3, 226, 20),
+      ManilhaText(*this, Kind::Label, "ManilhaText", &ManilhaBox, 6, 22, 226, 80),
+      RulesBox(*this, Kind::Panel, "RulesBox", nullptr, 407, 31, 189, 228),
+      RulesHeading(*this, Kind::Label, "RulesHeading", &RulesBox, 6, 4, 177, 20),
+      Rules(*this, "Rules", &RulesBox, 3, 26, 183, 199),
       Resolution(*this, Kind::Label, "Resolution", nullptr, 0, 261, 600, 15) {
     Title.setCaption("SEQUENCIAS, JOGADAS, COMO SE JOGA ?");
     Title.font = {"Arial", 21, true, true};
@@ -118,7 +118,7 @@ HelpWindow::HelpWindow()
     const int values[] = {3, 2, 1, 12, 11, 10, 7, 6, 5, 4};
     for (int i = 0; i < 10; ++i) {
         auto& card =
-            make<CardView>("Sequence" + std::to_string(i + 1), &SequenceFrame, 8 + 16 * i, 12);
+            make<CardView>("Sequence" + std::to_string(i + 1), &SequenceFrame, 4 + 16 * i, 12);
         card.setValue(values[i]);
         card.setSuit(0);
         card.setShow(ShowMode::Face);
