@@ -26,6 +26,10 @@ void Table::runHandler(const std::function<void()>& handler) {
         handler();
     } catch (const QuirandaError& e) {
         AppException(e.what());
+    } catch (const std::exception& e) {
+        // Not one of the game's own errors: still the handler is abandoned and the table goes
+        // on, as the message loop would, rather than the whole program ending.
+        AppException(e.what());
     }
 }
 
