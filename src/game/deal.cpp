@@ -45,8 +45,8 @@ void Table::StartHand() {
     clientCuts = !clientCuts;
     cutDone = false;
 
-    for (ui::Control* c : {&view.Vitoria, &view.Image38, &view.Image39, &view.Image40,
-                           &view.Image41, &view.Image42})
+    for (ui::Control* c :
+         {&view.Vitoria, &view.Image38, &view.Image39, &view.Image40, &view.Image41, &view.Image42})
         c->setVisible(false);
     for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3}) c->setEnabled(true);
 
@@ -147,8 +147,10 @@ void Table::dealFrom(int cut) {
 }
 
 void Table::showOwnHandDealt() {
-    for (ui::CardView* c : {&view.Minha1, &view.Minha2, &view.Minha3})
+    for (ui::CardView* c : {&view.Minha1, &view.Minha2, &view.Minha3}) {
+        c->setVisible(true);
         c->setShow(ui::ShowMode::Back);
+    }
     const bool dark = serverPoints == 11 && clientPoints == 11;
     for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3}) {
         c->setVisible(true);

@@ -149,8 +149,8 @@ void Table::EndGame() {
 void Table::resetTableAfterMatch() {
     trucoLevel = 0;
     serverMayRaise = false;
-    for (ui::Control* c : {static_cast<ui::Control*>(&view.TrucoButton), &view.CorreButton,
-                           &view.EscondeB})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&view.TrucoButton), &view.CorreButton, &view.EscondeB})
         c->setEnabled(false);
     if (!isServer) services_.waits.paintNow();
     for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3}) c->setEnabled(false);

@@ -8,8 +8,9 @@
 namespace quiranda {
 
 // The rules and the match state store trick results with the same numbers.
-static_assert(int{rules::ClientWon} == int{kClientWon} && int{rules::ServerWon} == int{kServerWon} &&
-              int{rules::Tie} == int{kTie} && int{rules::NotPlayed} == int{kNotPlayed});
+static_assert(int{rules::ClientWon} == int{kClientWon} &&
+              int{rules::ServerWon} == int{kServerWon} && int{rules::Tie} == int{kTie} &&
+              int{rules::NotPlayed} == int{kNotPlayed});
 
 namespace {
 

@@ -29,13 +29,24 @@ TEST(Hand, TheTableGivesEveryCombination) {
     };
     const std::vector<std::uint8_t> any = {C, S, T, N};
     const Row rows[] = {
-        {C, C, any, Side::Client},     {C, S, {C, T}, Side::Client}, {C, S, {S}, Side::Server},
-        {C, T, any, Side::Client},     {S, S, any, Side::Server},    {S, C, {S, T}, Side::Server},
-        {S, C, {C}, Side::Client},     {S, T, any, Side::Server},    {T, C, any, Side::Client},
-        {T, S, any, Side::Server},     {T, T, {C}, Side::Client},    {T, T, {S}, Side::Server},
+        {C, C, any, Side::Client},
+        {C, S, {C, T}, Side::Client},
+        {C, S, {S}, Side::Server},
+        {C, T, any, Side::Client},
+        {S, S, any, Side::Server},
+        {S, C, {S, T}, Side::Server},
+        {S, C, {C}, Side::Client},
+        {S, T, any, Side::Server},
+        {T, C, any, Side::Client},
+        {T, S, any, Side::Server},
+        {T, T, {C}, Side::Client},
+        {T, T, {S}, Side::Server},
         // A needed result still missing settles nothing.
-        {C, S, {N}, std::nullopt},     {S, C, {N}, std::nullopt},    {T, T, {N}, std::nullopt},
-        {C, N, any, std::nullopt},     {N, C, any, std::nullopt},
+        {C, S, {N}, std::nullopt},
+        {S, C, {N}, std::nullopt},
+        {T, T, {N}, std::nullopt},
+        {C, N, any, std::nullopt},
+        {N, C, any, std::nullopt},
     };
     for (const Row& row : rows)
         for (std::uint8_t r3 : row.r3)
@@ -69,10 +80,16 @@ TEST(Hand, ValueByTrucoLevelAndTheElevenFlag) {
         int reported;
     };
     const Case cases[] = {
-        {0, false, 1, 1},  {1, false, 3, 3},  {2, false, 6, 6}, {3, false, 9, 9},
+        {0, false, 1, 1},
+        {1, false, 3, 3},
+        {2, false, 6, 6},
+        {3, false, 9, 9},
         {4, false, 12, 12},
         // The opponent's accepted hand of eleven: 3 instead of the single point, 3 more above.
-        {0, true, 3, 3},   {1, true, 6, 3},   {2, true, 9, 6},  {3, true, 12, 9},
+        {0, true, 3, 3},
+        {1, true, 6, 3},
+        {2, true, 9, 6},
+        {3, true, 12, 9},
         {4, true, 15, 12},
     };
     for (const Case& c : cases) {

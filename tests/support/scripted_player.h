@@ -16,9 +16,9 @@ class ScriptedPlayer {
   public:
     // What the player sees when its hand is armed.
     struct Turn {
-        int trick;               // the table's trick number
+        int trick;                  // the table's trick number
         std::vector<int> playable;  // own slots 1..3 that can be clicked
-        bool mayHide;            // EscondeB is enabled
+        bool mayHide;               // EscondeB is enabled
     };
 
     explicit ScriptedPlayer(TestTable& table);

@@ -55,7 +55,8 @@ std::optional<Side> decideHand(std::uint8_t r1, std::uint8_t r2, std::uint8_t r3
 Side thirdTrickSuitRule(std::string_view serverThird, std::string_view clientThird, Side leader) {
     auto place = [](std::string_view card) {
         const auto it = std::find(deckTemplate.begin(), deckTemplate.end(), card);
-        return it == deckTemplate.end() ? std::optional<long>() : std::optional<long>(it - deckTemplate.begin());
+        return it == deckTemplate.end() ? std::optional<long>()
+                                        : std::optional<long>(it - deckTemplate.begin());
     };
     const auto s = place(serverThird);
     const auto c = place(clientThird);

@@ -1,0 +1,237 @@
+// The hand of eleven and the dark hand, dealt for real between two tables over loopback.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "support/test_table.h"
+#include "table/send_clock.h"
+#include "ui/model/dialogs/eleven_dialog.h"
+
+using namespace quiranda;
+using namespace quiranda::testing;
+
+namespace {
+
+bool has(const std::vector<std::string>& v, std::string_view s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+bool sentPrefix(const std::vector<std::string>& v, std::string_view prefix) {
+    return std::any_of(v.begin(), v.end(),
+                       [&](const std::string& f) { return f.starts_with(prefix); });
+}
+
+// What a table's locked state looks like, read at one moment.
+struct Locks {
+    bool placar, truco, corre, esconde, cards;
+    explicit Locks(const Table& t)
+        : placar(t.view.Placar.enabled()),
+          truco(t.view.TrucoButton.enabled()),
+          corre(t.view.CorreButton.enabled()),
+          esconde(t.view.EscondeB.enabled()),
+          cards(t.view.Sua1.enabled() || t.view.Sua2.enabled() || t.view.Sua3.enabled()) {}
+    bool locked() const { return !placar && !truco && !corre && !esconde && !cards; }
+};
+
+using Script = std::function<void(ui::Form&)>;
+const Script kSim = [](ui::Form& f) { f["Sim"].click(); };
+const Script kNao = [](ui::Form& f) { f["Nao"].click(); };
+const Script kClose = [](ui::Form&) {};
+
+// Two connected tables with the score as given, at the start of a hand that `clientCuts` says
+// who cuts; cut() then cuts, and the deal runs the hand-of-eleven steps.
+struct Deal : TablePair {
+    Deal(int serverPoints, int clientPoints, bool clientCuts_) : clientCuts(clientCuts_) {
+        for (Table* t : {&server.table, &client.table}) {
+            t->serverPoints = serverPoints;
+            t->clientPoints = clientPoints;
+        }
+        // As a new game leaves it: the refresh tick runs; the hand start flips who cuts.
+        server.table.view.Placar.setEnabled(true);
+        server.table.clientCuts = !clientCuts;
+        server.table.StartHand();
+    }
+    TestTable& cutter() { return clientCuts ? client : server; }
+    void cut() {
+        Table& t = cutter().table;
+        const ui::CardHandler armed =
+            clientCuts ? ui::CardHandler::cSeleciona : ui::CardHandler::Seleciona;
+        ASSERT_TRUE(pumpUntil([&] { return t.view.deck[7].handler() == armed; }));
+        t.view.deck[7].clickCard();
+    }
+    void onEleven(TestTable& t, Script s) { t.dialogs.scripts["TForm12"].push_back(std::move(s)); }
+    bool clientCuts;
+};
+
+}  // namespace
+
+TEST(ElevenDialog, AsksThePlayerAtElevenAndClosingIsANo) {
+    ui::ElevenDialog d;
+    EXPECT_EQ(d.name(), "TForm12");
+    EXPECT_EQ(d.caption(), "Mão de Onze "_w);
+    EXPECT_EQ(d.clientWidth(), 312);
+    EXPECT_EQ(d.clientHeight(), 110);
+    EXPECT_EQ(d.Label1.caption(), "Mão de Onze para Você"_w);
+    EXPECT_EQ(d.Label2.caption(), "Deseja Continuar ?");
+    EXPECT_EQ(d.Sim.caption(), "Sim");
+    EXPECT_EQ(d.Nao.caption(), "Não"_w);
+    EXPECT_FALSE(d.Accepted);
+    d.setOpen(true);
+    d.Sim.click();
+    EXPECT_TRUE(d.Accepted);
+    EXPECT_FALSE(d.isOpen());
+}
+
+// The server player stands at 11 and decides; the client's table is locked meanwhile. Both deal
+// routines end the same way, so each answer is tried after a different cut.
+TEST(Eleven, TheServerPlayerDecidesWhileTheClientIsLocked) {
+    for (bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "Sim" : "Não");
+        Deal deal(11, 7, /*clientCuts=*/accept);
+        Table& s = deal.server.table;
+        Table& c = deal.client.table;
+        bool clientLocked = false;
+        std::string serverStatus;
+        deal.onEleven(deal.server, [&](ui::Form& f) {
+            serverStatus = s.view.Display.caption();
+            EXPECT_TRUE(
+                pumpUntil([&] { return c.view.Display.caption() == "Mão de Onze, Aguarde!!!"_w; }));
+            clientLocked = Locks(c).locked();
+            (accept ? kSim : kNao)(f);
+        });
+        deal.cut();
+        ASSERT_TRUE(pumpUntil([&] { return !deal.server.dialogs.shownForms.empty(); }));
+        EXPECT_TRUE(clientLocked);
+        EXPECT_EQ(serverStatus, "Mão de Onze!!!"_w);
+        EXPECT_FALSE(has(deal.client.dialogs.shownForms, "TForm12"));
+
+        if (!accept) {
+            // The hand goes to the client player at once, without a card played.
+            ASSERT_TRUE(pumpUntil([&] { return s.clientPoints == 8 && c.clientPoints == 8; }));
+            EXPECT_FALSE(sentPrefix(deal.server.sent, "VcJoga:"));
+            EXPECT_FALSE(has(deal.server.sent, "destrava"));
+            EXPECT_FALSE(s.serverElevenPlayed);
+            continue;
+        }
+        // Played: the client is unlocked and the first turn announced; losing it now costs 3.
+        ASSERT_TRUE(pumpUntil([&] { return c.view.Placar.enabled() && c.view.Sua1.enabled(); }));
+        EXPECT_TRUE(s.serverElevenPlayed);
+        EXPECT_TRUE(sentPrefix(deal.server.sent, "VcJoga:"));
+        s.CorreButtonClick();
+        ASSERT_TRUE(pumpUntil([&] { return s.clientPoints == 10 && c.clientPoints == 10; }));
+        EXPECT_TRUE(has(deal.server.sent, "LL23:7"));
+        EXPECT_EQ(s.serverPoints, 11);
+    }
+}
+
+// The client player stands at 11 and the server player cut: the client is locked by "trava"
+// while its own dialog is up; the server keeps its refresh tick but cannot click its cards.
+TEST(Eleven, TheClientPlayerDecidesAfterTheServersCut) {
+    for (bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "Sim" : "Não");
+        Deal deal(5, 11, /*clientCuts=*/false);
+        Table& s = deal.server.table;
+        Table& c = deal.client.table;
+        std::optional<Locks> clientAtQuestion;
+        std::string clientStatus;
+        deal.onEleven(deal.client, [&](ui::Form& f) {
+            clientAtQuestion.emplace(c);
+            clientStatus = c.view.Display.caption();
+            (accept ? kSim : kNao)(f);
+        });
+        deal.cut();
+        // The server's own part ran before the question reached the client.
+        EXPECT_EQ(s.view.Display.caption(), "Mão de Onze, Aguarde!!!"_w);
+        EXPECT_TRUE(s.view.Placar.enabled());
+        EXPECT_FALSE(s.view.Sua1.enabled() || s.view.Sua2.enabled() || s.view.Sua3.enabled());
+        ASSERT_TRUE(pumpUntil([&] { return clientAtQuestion.has_value(); }));
+        EXPECT_TRUE(clientAtQuestion->locked());
+        EXPECT_EQ(clientStatus, "Mão de Onze!!!"_w);
+        EXPECT_TRUE(has(deal.client.received, "trava"));
+        EXPECT_TRUE(deal.server.dialogs.shownForms.empty());
+
+        if (!accept) {
+            ASSERT_TRUE(pumpUntil([&] { return s.serverPoints == 6 && c.serverPoints == 6; }));
+            EXPECT_EQ(deal.client.sent.back(), "OR:0");
+            EXPECT_FALSE(sentPrefix(deal.server.sent, "VcJoga:"));
+            continue;
+        }
+        ASSERT_TRUE(pumpUntil([&] { return s.clientElevenPlayed; }));
+        EXPECT_TRUE(c.view.Placar.enabled());
+        EXPECT_TRUE(c.view.Sua1.enabled());
+        EXPECT_TRUE(sentPrefix(deal.server.sent, "VcJoga:"));
+        c.CorreButtonClick();
+        ASSERT_TRUE(pumpUntil([&] { return s.serverPoints == 8 && c.serverPoints == 8; }));
+        EXPECT_EQ(s.clientPoints, 11);
+    }
+}
+
+// The client player stands at 11 and cut: the server locks its own table instead and the client
+// is never sent "trava". Closing the dialog is a "Não".
+TEST(Eleven, TheClientPlayerDecidesAfterItsOwnCut) {
+    for (bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "Sim" : "closed");
+        Deal deal(5, 11, /*clientCuts=*/true);
+        Table& s = deal.server.table;
+        Table& c = deal.client.table;
+        std::optional<Locks> serverAtQuestion;
+        bool clientPlacar = false;
+        std::string serverStatus;
+        deal.onEleven(deal.client, [&](ui::Form& f) {
+            serverAtQuestion.emplace(s);
+            serverStatus = s.view.Display.caption();
+            clientPlacar = c.view.Placar.enabled();
+            (accept ? kSim : kClose)(f);
+        });
+        deal.cut();
+        ASSERT_TRUE(pumpUntil([&] { return serverAtQuestion.has_value(); }));
+        EXPECT_TRUE(serverAtQuestion->locked());
+        EXPECT_TRUE(clientPlacar);
+        EXPECT_FALSE(has(deal.client.received, "trava"));
+        EXPECT_EQ(serverStatus, "Mão de Onze, Aguarde!!!"_w);
+
+        if (!accept) {
+            ASSERT_TRUE(pumpUntil([&] { return s.serverPoints == 6 && c.serverPoints == 6; }));
+            EXPECT_EQ(deal.client.sent.back(), "OR:0");
+            EXPECT_FALSE(s.clientElevenPlayed);
+            continue;
+        }
+        // The client's "destrava" reaches the server before its answer and unlocks it.
+        ASSERT_TRUE(pumpUntil([&] { return s.clientElevenPlayed; }));
+        EXPECT_TRUE(s.view.Placar.enabled());
+        EXPECT_TRUE(s.view.Sua1.enabled());
+        c.CorreButtonClick();
+        ASSERT_TRUE(pumpUntil([&] { return s.serverPoints == 8 && c.serverPoints == 8; }));
+    }
+}
+
+// Both at 11: each player's own cards are face down from the deal, whoever cut, and the server
+// waits before it announces the first turn.
+TEST(Dark, BothAtElevenPlayBlindAfterAWait) {
+    for (bool clientCuts : {false, true}) {
+        SCOPED_TRACE(clientCuts ? "client cuts" : "server cuts");
+        Deal deal(11, 11, clientCuts);
+        SendClock clock(deal.server);
+        deal.cut();
+        ASSERT_TRUE(pumpUntil([&] {
+            return sentPrefix(deal.server.sent, "VcJoga:") && deal.client.table.cutDone &&
+                   has(deal.client.received, "ME:ESCURA!!!");
+        }));
+        EXPECT_TRUE(has(deal.cutter().sent, "escuro"));
+        const long long darkAt = clock.at("ME:ESCURA!!!");
+        const long long firstTurnAt = std::max(clock.at("VcJoga:1"), clock.at("VcJoga:0"));
+        ASSERT_GE(darkAt, 0);
+        EXPECT_GE(firstTurnAt - darkAt, 2000);
+        for (TestTable* t : {&deal.server, &deal.client}) {
+            SCOPED_TRACE(t->name);
+            for (ui::CardView* card :
+                 {&t->table.view.Sua1, &t->table.view.Sua2, &t->table.view.Sua3}) {
+                EXPECT_TRUE(card->visible());
+                EXPECT_EQ(card->show(), ui::ShowMode::Back);
+            }
+        }
+        EXPECT_TRUE(deal.server.dialogs.shownForms.empty());
+        EXPECT_TRUE(deal.client.dialogs.shownForms.empty());
+    }
+}

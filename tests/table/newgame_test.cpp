@@ -1,0 +1,148 @@
+// A new match on the same connection, started from either table, during a hand or after one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/test_table.h"
+
+using namespace quiranda;
+using namespace quiranda::testing;
+
+namespace {
+
+bool has(const std::vector<std::string>& v, std::string_view s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+int indexOf(const std::vector<std::string>& v, std::string_view s) {
+    auto it = std::find(v.begin(), v.end(), s);
+    return it == v.end() ? -1 : static_cast<int>(it - v.begin());
+}
+
+// The off picture of each tally light: green for points 1..4, yellow 5..8, red 9..12.
+int offLamp(int point) {
+    return point <= 4 ? 0 : point <= 8 ? 2 : 4;
+}
+
+bool talliesOff(Table& t) {
+    for (int p = 1; p <= 12; ++p) {
+        const ui::Picture off = t.view.lampImage(offLamp(p)).picture();
+        if (t.view.serverTally[p]->picture() != off || t.view.clientTally[p]->picture() != off)
+            return false;
+    }
+    return true;
+}
+
+Bytes trimmed(const Bytes& s) {
+    const auto b = s.find_first_not_of(' ');
+    const auto e = s.find_last_not_of(' ');
+    return b == Bytes::npos ? Bytes() : s.substr(b, e - b + 1);
+}
+
+// Two tables in the middle of the first hand of a match in which both players already have
+// points: the server player 7, the client player 4, with their tally lights on.
+struct MidMatch : TablePair {
+    MidMatch() {
+        server.table.newClick(NewGameSender::Novo1);
+        Table& c = client.table;
+        EXPECT_TRUE(
+            pumpUntil([&] { return c.view.deck[3].handler() == ui::CardHandler::cSeleciona; }));
+        c.view.deck[3].clickCard();
+        EXPECT_TRUE(pumpUntil([&] { return server.table.handLive && c.cutDone; }));
+        for (TestTable* t : {&server, &client}) {
+            t->table.serverPoints = 7;
+            t->table.clientPoints = 4;
+            for (int p = 1; p <= 7; ++p) t->table.MarkServerTally(p);
+            for (int p = 1; p <= 4; ++p) t->table.MarkClientTally(p);
+        }
+        EXPECT_TRUE(pumpUntil([&] { return server.table.view.Novob.enabled(); }));
+    }
+    // Frames the server sent from now on.
+    std::vector<std::string> serverSentSince(std::size_t from) const {
+        return {server.sent.begin() + static_cast<long>(from), server.sent.end()};
+    }
+    // Both tables back at 0 to 0 with every light off, and a first hand being cut by the client.
+    void expectFreshMatch() {
+        Table& s = server.table;
+        Table& c = client.table;
+        ASSERT_TRUE(pumpUntil([&] {
+            return c.view.deck[1].handler() == ui::CardHandler::cSeleciona && c.clientPoints == 0;
+        }));
+        for (Table* t : {&s, &c}) {
+            EXPECT_EQ(t->serverPoints, 0);
+            EXPECT_EQ(t->clientPoints, 0);
+            EXPECT_EQ(t->trucoLevel, 0);
+            EXPECT_FALSE(t->trucoPending);
+            EXPECT_TRUE(talliesOff(*t));
+        }
+        EXPECT_TRUE(s.myTurn);
+        EXPECT_FALSE(s.serverElevenPlayed || s.clientElevenPlayed);
+        // The next refresh tick shows the new score on both displays.
+        for (Table* t : {&s, &c}) {
+            t->PlacarTimer();
+            EXPECT_EQ(trimmed(t->view.PMT.text()), "0 0");
+            EXPECT_EQ(trimmed(t->view.PST.text()), "0 0");
+        }
+    }
+};
+
+constexpr std::string_view kQuestion = "Deseja Finalizar a Partida Atual ? ";
+
+}  // namespace
+
+TEST(NewGame, NovobDuringAHandAsksFirst) {
+    MidMatch match;
+    Table& s = match.server.table;
+
+    match.server.dialogs.confirmAnswers = {false};
+    std::size_t before = match.server.sent.size();
+    s.view.Novob.click();
+    ASSERT_EQ(match.server.dialogs.questions.size(), 1u);
+    EXPECT_EQ(match.server.dialogs.questions[0], kQuestion);
+    // No changes nothing: the hand and the score stay as they were.
+    EXPECT_EQ(match.server.sent.size(), before);
+    EXPECT_TRUE(s.handLive);
+    EXPECT_EQ(s.serverPoints, 7);
+    EXPECT_EQ(s.view.serverTally[7]->picture(), s.view.lampImage(3).picture());
+
+    match.server.dialogs.confirmAnswers = {true};
+    before = match.server.sent.size();
+    s.view.Novob.click();
+    EXPECT_EQ(match.server.dialogs.questions.size(), 2u);
+    const auto sent = match.serverSentSince(before);
+    ASSERT_GE(indexOf(sent, "LIMPA"), 0);
+    EXPECT_EQ(indexOf(sent, "NEW"), indexOf(sent, "LIMPA") + 1);
+    EXPECT_GT(indexOf(sent, "EMB"), indexOf(sent, "NEW"));
+    match.expectFreshMatch();
+}
+
+TEST(NewGame, TheMenuItemNeverAsks) {
+    MidMatch match;
+    Table& s = match.server.table;
+    // After the match's end display, too: the victory display goes.
+    s.view.Vitoria.setVisible(true);
+    s.view.Image38.setVisible(true);
+    ASSERT_TRUE(pumpUntil([&] { return s.view.Novo1.enabled(); }));
+    s.view.Novo1.click();
+    EXPECT_TRUE(match.server.dialogs.questions.empty());
+    EXPECT_FALSE(s.view.Vitoria.visible());
+    EXPECT_FALSE(s.view.Image38.visible());
+    match.expectFreshMatch();
+}
+
+TEST(NewGame, TheClientAsksAndTheServerPlayerIsNotAsked) {
+    MidMatch match;
+    Table& c = match.client.table;
+    c.handLive = true;  // the client's own turn
+    match.client.dialogs.confirmAnswers = {true};
+    ASSERT_TRUE(pumpUntil([&] { return c.view.Novob.enabled(); }));
+    c.view.Novob.click();
+    EXPECT_EQ(match.client.dialogs.questions.size(), 1u);
+    EXPECT_EQ(match.client.sent.back(), "NOVO JOGO");
+    // The client resets its own table at once; the server follows on the request.
+    EXPECT_EQ(c.serverPoints, 0);
+    EXPECT_TRUE(talliesOff(c));
+    ASSERT_TRUE(pumpUntil([&] { return has(match.client.received, "NEW"); }));
+    EXPECT_TRUE(match.server.dialogs.questions.empty());
+    match.expectFreshMatch();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// How long a table had slept, in all, when it sent each frame: shows that a wait came between
+// two frames even though test waits take no time.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "support/test_table.h"
+
+namespace quiranda::testing {
+
+struct SendClock {
+    explicit SendClock(TestTable& t) {
+        auto tap = t.table.frameTap;
+        t.table.frameTap = [this, &t, tap](std::string_view f, bool out) {
+            if (out) sleptAt.emplace_back(f, t.waits.sleptMs);
+            tap(f, out);
+        };
+    }
+    SendClock(const SendClock&) = delete;
+    SendClock& operator=(const SendClock&) = delete;
+
+    // The total slept when `frame` was first sent; -1 when it was not sent.
+    long long at(std::string_view frame) const {
+        for (const auto& [f, ms] : sleptAt)
+            if (f == frame) return ms;
+        return -1;
+    }
+    std::vector<std::pair<std::string, long long>> sleptAt;
+};
+
+}  // namespace quiranda::testing

@@ -1,0 +1,281 @@
+// Calling truco, raising, answering and running, between two tables over loopback.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/test_table.h"
+#include "table/send_clock.h"
+#include "ui/model/dialogs/answer_dialog.h"
+
+using namespace quiranda;
+using namespace quiranda::testing;
+
+namespace {
+
+bool has(const std::vector<std::string>& v, std::string_view s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+// Index of the first frame equal to s, or -1.
+int indexOf(const std::vector<std::string>& v, std::string_view s) {
+    auto it = std::find(v.begin(), v.end(), s);
+    return it == v.end() ? -1 : static_cast<int>(it - v.begin());
+}
+
+using Script = std::function<void(ui::Form&)>;
+const Script kYes = [](ui::Form& f) { f["SIM"].click(); };
+const Script kNo = [](ui::Form& f) { f["NAO"].click(); };
+const Script kRaise = [](ui::Form& f) { f["Retruco"].click(); };
+const Script kClose = [](ui::Form&) {};
+
+// Two connected tables in the middle of a hand: the table is live on both, nobody has played
+// yet, and `serverTurn` says whose turn it is. Both tables hold the same truco state, as the
+// frames of a real hand would have left them.
+struct LiveHand : TablePair {
+    explicit LiveHand(std::uint8_t level = 0, bool serverTurn = false,
+                      bool serverMayRaise = false) {
+        for (Table* t : {&server.table, &client.table}) {
+            t->handLive = true;
+            t->betweenHands = false;
+            t->dealt = true;
+            t->trickNumber = 1;
+            t->trucoLevel = level;
+            t->serverMayRaise = serverMayRaise;
+            for (ui::CardView* c : {&t->view.Sua1, &t->view.Sua2, &t->view.Sua3})
+                c->setVisible(true);
+        }
+        server.table.myTurn = serverTurn;
+        client.table.myTurn = !serverTurn;
+    }
+    TestTable& side(bool isServer) { return isServer ? server : client; }
+    void answerWith(TestTable& t, Script s) { t.dialogs.scripts["TForm7"].push_back(std::move(s)); }
+};
+
+}  // namespace
+
+TEST(AnswerDialog, TheRaiseNamesTheNextCallAndIsGoneAtNine) {
+    struct Case {
+        std::uint8_t level;
+        const char* caption;
+        bool enabled;
+    };
+    for (const Case c : {Case{0, "SEIS", true}, Case{1, "NOVE", true}, Case{2, "DOZE", true},
+                         Case{3, "SEIS", false}, Case{4, "SEIS", false}}) {
+        SCOPED_TRACE(static_cast<int>(c.level));
+        ui::TableView table;
+        table.TrucoButton.setEnabled(true);
+        ui::AnswerDialog dialog(c.level, table.TrucoButton);
+        EXPECT_EQ(dialog.caption(), "TRUCO      ");
+        EXPECT_EQ(dialog.SIM.caption(), "&SIM");
+        EXPECT_EQ(dialog.NAO.caption(), "&Não"_w);
+        dialog.FormShow();
+        EXPECT_EQ(dialog.Retruco.caption(), c.caption);
+        EXPECT_EQ(dialog.Retruco.enabled(), c.enabled);
+        dialog.Retruco.click();
+        EXPECT_EQ(dialog.answer, c.enabled ? "TRUCO" : "");
+        // Raising is this side's own call: its call button goes off at once.
+        EXPECT_EQ(table.TrucoButton.enabled(), !c.enabled);
+    }
+}
+
+TEST(Truco, ClientCallsServerRaisesToSixClientAccepts) {
+    LiveHand hand(0, /*serverTurn=*/false);
+    std::string serverLabel, clientLabel, clientRetruco;
+    hand.answerWith(hand.server, [&](ui::Form& f) {
+        serverLabel = f["LabelEffect1"].caption();
+        kRaise(f);
+    });
+    hand.answerWith(hand.client, [&](ui::Form& f) {
+        clientLabel = f["LabelEffect1"].caption();
+        clientRetruco = f["Retruco"].caption();
+        // While the SEIS call waits for this answer the server may not call again.
+        EXPECT_TRUE(hand.server.table.trucoPending);
+        EXPECT_FALSE(hand.server.table.view.TrucoButton.enabled());
+        kYes(f);
+    });
+    Table& s = hand.server.table;
+    Table& c = hand.client.table;
+
+    c.view.TrucoButton.setEnabled(true);
+    c.view.TrucoButton.click();
+    EXPECT_TRUE(c.trucoPending);
+    for (ui::Control* ctl : {&c.view.TrucoButton, &c.view.CorreButton, &c.view.EscondeB,
+                             static_cast<ui::Control*>(&c.view.Sua1)})
+        EXPECT_FALSE(ctl->enabled()) << ctl->name();
+    ASSERT_TRUE(pumpUntil([&] { return has(hand.server.received, "TR:SIM") && !s.trucoPending; }));
+
+    // The calls travel as chat lines beside the protocol frames.
+    const auto& cs = hand.client.sent;
+    ASSERT_GE(indexOf(cs, "<CLIENTE>TRUCO!!!"), 0);
+    EXPECT_EQ(indexOf(cs, "TRUCO"), indexOf(cs, "<CLIENTE>TRUCO!!!") + 1);
+    EXPECT_GT(indexOf(cs, "TR:SIM"), indexOf(cs, "TRUCO"));
+    const auto& ss = hand.server.sent;
+    ASSERT_GE(indexOf(ss, "TR:TRUCO"), 0);
+    EXPECT_EQ(indexOf(ss, "<SERVIDOR>SEIS!!!"), indexOf(ss, "TR:TRUCO") + 1);
+    EXPECT_TRUE(has(hand.client.logTexts(), "<CLIENTE>TRUCO!!!"));
+    EXPECT_TRUE(has(hand.client.logTexts(), "<SERVIDOR>SEIS!!!"));
+    EXPECT_TRUE(has(hand.server.logTexts(), "<SERVIDOR>SEIS!!!"));
+    EXPECT_EQ(serverLabel, "TRUCO!!!");
+    EXPECT_EQ(clientLabel, "SEIS!!!");
+    EXPECT_EQ(clientRetruco, "NOVE");
+
+    // The hand is worth six and the client, who accepted last, holds the next raise.
+    for (Table* t : {&s, &c}) {
+        EXPECT_EQ(t->trucoLevel, 2);
+        EXPECT_FALSE(t->serverMayRaise);
+        EXPECT_FALSE(t->trucoPending);
+    }
+    EXPECT_EQ(s.lastTrucoAnswer, "");
+    // It is the client's turn: the server waits and tells the client to play.
+    EXPECT_EQ(s.view.Display.caption(), "Esperando CLIENTE, Jogar...");
+    ASSERT_TRUE(pumpUntil([&] { return has(hand.client.received, "ME:SUA VEZ..."); }));
+    EXPECT_EQ(c.view.Display.caption(), "SUA VEZ...");
+    EXPECT_TRUE(c.view.Sua1.enabled());
+}
+
+TEST(Truco, ARefusalGivesTheCallerTheHandAtItsValueBeforeTheCall) {
+    struct Case {
+        std::uint8_t level;
+        bool serverCalls;
+        Script refusal;
+        const char* answer;
+        int callerPoints;
+    };
+    const Case cases[] = {
+        {0, false, kNo, "TR:NAO", 1}, {0, true, kClose, "TR:", 1},  {1, true, kNo, "TR:NAO", 3},
+        {1, false, kClose, "TR:", 3}, {2, false, kNo, "TR:NAO", 6}, {3, true, kNo, "TR:NAO", 9},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("level " + std::to_string(k.level) + (k.serverCalls ? " server" : " client"));
+        LiveHand hand(k.level, k.serverCalls, k.serverCalls);
+        TestTable& caller = hand.side(k.serverCalls);
+        TestTable& called = hand.side(!k.serverCalls);
+        hand.answerWith(called, k.refusal);
+        caller.table.TrucoButtonClick();
+
+        Table& s = hand.server.table;
+        auto callerPoints = [&](Table& t) {
+            return k.serverCalls ? t.serverPoints : t.clientPoints;
+        };
+        ASSERT_TRUE(pumpUntil([&] { return callerPoints(s) == k.callerPoints; }));
+        ASSERT_TRUE(pumpUntil([&] { return callerPoints(hand.client.table) == k.callerPoints; }));
+        EXPECT_EQ(k.serverCalls ? s.clientPoints : s.serverPoints, 0);
+        // Closing the dialog sends an empty answer, which both sides take as a refusal.
+        EXPECT_TRUE(has(called.sent, k.answer));
+        EXPECT_FALSE(caller.table.trucoPending);
+    }
+}
+
+TEST(Truco, RunningAtSixGivesTheOtherPlayerSix) {
+    for (bool serverRuns : {false, true}) {
+        SCOPED_TRACE(serverRuns ? "server runs" : "client runs");
+        LiveHand hand(2, serverRuns, serverRuns);
+        TestTable& runner = hand.side(serverRuns);
+        runner.table.view.CorreButton.setEnabled(true);
+        runner.table.view.CorreButton.click();
+        Table& s = hand.server.table;
+        ASSERT_TRUE(pumpUntil([&] { return (serverRuns ? s.clientPoints : s.serverPoints) == 6; }));
+        EXPECT_EQ(serverRuns ? s.serverPoints : s.clientPoints, 0);
+        if (!serverRuns) {
+            EXPECT_EQ(hand.client.sent.back(), "CORRE");
+            EXPECT_TRUE(has(hand.server.sent, "LIMPA"));
+        }
+    }
+}
+
+TEST(Truco, AtNineTheCallIsTwelveAndCannotBeRaisedAgain) {
+    LiveHand hand(3, /*serverTurn=*/true, /*serverMayRaise=*/true);
+    bool retrucoEnabled = true;
+    hand.answerWith(hand.client, [&](ui::Form& f) {
+        retrucoEnabled = f["Retruco"].enabled();
+        f["Retruco"].click();  // a disabled button does nothing
+        kYes(f);
+    });
+    hand.server.table.TrucoButtonClick();
+    EXPECT_TRUE(has(hand.server.sent, "<SERVIDOR>DOZE!!!"));
+    ASSERT_TRUE(pumpUntil([&] { return !hand.server.table.trucoPending; }));
+    EXPECT_FALSE(retrucoEnabled);
+    EXPECT_EQ(hand.client.sent.back(), "TR:SIM");
+    EXPECT_EQ(hand.server.table.trucoLevel, 4);
+    EXPECT_EQ(hand.client.table.trucoLevel, 4);
+
+    // A call at twelve has nothing above it: no dialog, no answer.
+    const auto formsBefore = hand.server.dialogs.shownForms.size();
+    const auto sentBefore = hand.server.sent.size();
+    hand.client.table.TrucoButtonClick();
+    ASSERT_TRUE(pumpUntil([&] { return has(hand.server.received, "TRUCO"); }));
+    pumpFor(50);
+    EXPECT_EQ(hand.server.dialogs.shownForms.size(), formsBefore);
+    EXPECT_EQ(hand.server.sent.size(), sentBefore);
+}
+
+TEST(Truco, OnlyTheSideThatAcceptedMayRaiseNext) {
+    LiveHand hand(0, /*serverTurn=*/false);
+    Table& s = hand.server.table;
+    Table& c = hand.client.table;
+    // Whose turn it is does not matter here: each side may raise only on its own turn, and both
+    // are given the turn so that only the right to raise decides.
+    auto raiseButtons = [&] {
+        s.myTurn = true;
+        c.myTurn = true;
+        s.PlacarTimer();
+        c.PlacarTimer();
+        return std::pair{s.view.TrucoButton.enabled(), c.view.TrucoButton.enabled()};
+    };
+    EXPECT_EQ(raiseButtons(), std::pair(true, true));  // nothing called yet: either may call
+
+    hand.answerWith(hand.server, kYes);
+    c.TrucoButtonClick();
+    ASSERT_TRUE(pumpUntil([&] { return has(hand.client.received, "TR:SIM") && !c.trucoPending; }));
+    EXPECT_EQ(raiseButtons(), std::pair(true, false));
+    EXPECT_EQ(s.view.TrucoButton.caption(), "&Seis");
+    EXPECT_EQ(c.view.TrucoButton.caption(), "&Seis");
+
+    hand.answerWith(hand.client, kYes);
+    s.TrucoButtonClick();
+    ASSERT_TRUE(pumpUntil([&] { return has(hand.server.received, "TR:SIM") && !s.trucoPending; }));
+    EXPECT_EQ(s.trucoLevel, 2);
+    EXPECT_EQ(raiseButtons(), std::pair(false, true));
+    EXPECT_EQ(c.view.TrucoButton.caption(), "&Nove");
+
+    // Without the turn the holder of the right waits too.
+    c.myTurn = false;
+    c.PlacarTimer();
+    EXPECT_FALSE(c.view.TrucoButton.enabled());
+}
+
+TEST(Truco, TrucoAtElevenLosesTheMatchForTheCaller) {
+    for (bool serverCalls : {false, true}) {
+        SCOPED_TRACE(serverCalls ? "server calls" : "client calls");
+        LiveHand hand(0, serverCalls);
+        for (Table* t : {&hand.server.table, &hand.client.table}) {
+            t->serverPoints = 11;
+            t->clientPoints = 5;
+        }
+        TestTable& caller = hand.side(serverCalls);
+        TestTable& called = hand.side(!serverCalls);
+        SendClock clock(called);
+        caller.table.TrucoButtonClick();
+
+        const std::string warning = caller.name + ", TRUCOU EM MÃO DE ONZE!!!"_w;
+        ASSERT_TRUE(pumpUntil([&] { return has(caller.received, "ME:" + warning); }));
+        EXPECT_TRUE(called.dialogs.shownForms.empty());
+
+        Table& s = hand.server.table;
+        ASSERT_TRUE(pumpUntil(
+            [&] { return has(hand.client.received, serverCalls ? "Vencedor" : "Perdedor"); }));
+        // The called side gave the caller time to read it before the match was settled.
+        const auto& sends = clock.sleptAt;
+        ASSERT_EQ(sends.front().first, "ME:" + warning);
+        ASSERT_GE(sends.size(), 2u);
+        EXPECT_GE(sends[1].second - sends[0].second, 2500) << sends[1].first;
+        if (serverCalls) {
+            EXPECT_EQ(sends[1].first, "TRUCO11");
+            EXPECT_GE(s.clientPoints, 12);
+        } else {
+            EXPECT_GE(s.serverPoints, 12);
+        }
+        EXPECT_FALSE(s.handLive);
+        EXPECT_FALSE(hand.client.table.handLive);
+    }
+}
