@@ -59,18 +59,18 @@ TEST(Determinize, KeepsWhatTheObserverSeesAndNeverUsesTheHiddenCards) {
 
 TEST(Levels, HeuristicTakesAnOpenTrickCheaplyAndThrowsTheWeakestOtherwise) {
     // Vira 4 P: manilha 5. Client leads 2 C; the server holds 3 E, 5 P and 6 M.
-    auto deal = [](std::array<Card, 3> server) {
+    auto deal = [](std::array<Card, 3> server, int level) {
         HandState s = dealHand({cardOf("2 C"), cardOf("7 E"), cardOf("A P")}, server, cardOf("4 P"),
                                {0, 0}, Side::Client);
         apply(s, {ActionKind::Play, 1});
-        s.level = 4;  // played at twelve: no call left to make
+        s.level = level;
         return s;
     };
     Rng rng(1);
-    const HandState s = deal({cardOf("3 E"), cardOf("5 P"), cardOf("6 M")});
+    const HandState s = deal({cardOf("3 E"), cardOf("5 P"), cardOf("6 M")}, 4);  // no call left
     EXPECT_EQ(heuristicAction(observe(s, Side::Server).state, rng),
               (Action{ActionKind::Play, 1}));  // the 3 wins, the manilha is kept
-    const HandState weak = deal({cardOf("7 C"), cardOf("4 C"), cardOf("6 M")});
+    const HandState weak = deal({cardOf("7 C"), cardOf("4 C"), cardOf("6 M")}, 0);
     EXPECT_EQ(heuristicAction(observe(weak, Side::Server).state, rng),
               (Action{ActionKind::Play, 2}));  // nothing wins: the 4 goes
 }
