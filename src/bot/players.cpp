@@ -221,8 +221,11 @@ Action chooseCard(const HandState& s, Side me, const Actions& acts, Rng& rng) {
 }  // namespace
 
 Action heuristicAction(const HandState& s, Rng& rng) {
+    return heuristicAction(s, legalActions(s), rng);
+}
+
+Action heuristicAction(const HandState& s, const Actions& acts, Rng& rng) {
     const Side me = actor(s);
-    const Actions acts = legalActions(s);
     switch (s.phase) {
         case Phase::Eleven:
             return {handChance(s, me) >= 0.45 ? ActionKind::PlayEleven : ActionKind::GiveEleven};
@@ -237,7 +240,8 @@ Action heuristicAction(const HandState& s, Rng& rng) {
             if (isLegal(acts, {ActionKind::Truco}) && chance >= (s.level == 0 ? 0.72 : 0.85))
                 return {ActionKind::Truco};
             // A hand that is surely lost after a call accepted: give it up before it costs more.
-            if (s.level > 0 && chance < 0.02) return {ActionKind::Run};
+            if (s.level > 0 && chance < 0.02 && isLegal(acts, {ActionKind::Run}))
+                return {ActionKind::Run};
             return chooseCard(s, me, acts, rng);
         }
         case Phase::Over:
@@ -280,7 +284,7 @@ double playout(HandState s, Side me, Rng& rng) {
 }  // namespace
 
 Action searchAction(const Observation& o, Rng& rng, SearchLimits limits) {
-    const Actions acts = legalActions(o.state);
+    const Actions acts = available(o);
     if (acts.count == 1) return acts.items[0];
     std::array<int, 8> visits{};
     std::array<double, 8> total{};
@@ -320,12 +324,26 @@ Action searchAction(const Observation& o, Rng& rng, SearchLimits limits) {
     return acts.items[at(chosen)];
 }
 
+Actions available(const Observation& o) {
+    Actions out;
+    for (Action a : legalActions(o.state)) {
+        if (a.kind == ActionKind::Truco && !o.mayCall) continue;
+        if (a.kind == ActionKind::Run && !o.mayRun) continue;
+        if (a.kind == ActionKind::PlayHidden && !o.mayHide) continue;
+        if (a.kind == ActionKind::Raise && !o.mayRaise) continue;
+        out.add(a);
+    }
+    return out;
+}
+
 Action decide(int level, const Observation& o, Rng& rng, SearchLimits limits) {
     switch (level) {
-        case 0:
-            return randomAction(o.state, rng);
+        case 0: {
+            const Actions acts = available(o);
+            return acts.items[at(static_cast<int>(rng() % static_cast<unsigned>(acts.count)))];
+        }
         case 1:
-            return heuristicAction(o.state, rng);
+            return heuristicAction(o.state, available(o), rng);
         default:
             return searchAction(o, rng, limits);
     }

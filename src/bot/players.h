@@ -11,7 +11,12 @@ namespace quiranda::bot {
 struct Observation {
     HandState state;
     Side me = Side::Server;
+    // What the table offers right now: a button that is not enabled takes its actions away.
+    bool mayCall = true, mayRun = true, mayHide = true, mayRaise = true;
 };
+
+// The legal actions that the table offers.
+Actions available(const Observation& o);
 
 // The observation of `me` from a complete hand (selfplay): the hidden parts are blanked out.
 Observation observe(const HandState& full, Side me);
@@ -30,8 +35,9 @@ double handChance(const HandState& s, Side me);
 
 // Level 0: a uniformly random legal action.
 Action randomAction(const HandState& s, Rng& rng);
-// Level 1: plain rules of thumb.
+// Level 1: plain rules of thumb, choosing among `allowed` (the legal actions by default).
 Action heuristicAction(const HandState& s, Rng& rng);
+Action heuristicAction(const HandState& s, const Actions& allowed, Rng& rng);
 
 // Level 2: a search over many guesses of the unseen cards. Each guess is played out to the end
 // of the hand by the rules of thumb for both sides; the action with the best mean match equity
