@@ -114,6 +114,11 @@ HandState determinize(const Observation& o, Rng& rng) {
         for (auto& hand : s.hand)
             for (Card& c : hand) {
                 if (c != kUnseen) continue;
+                // A view that shows more cards than a deck holds leaves the rest unknown.
+                if (next >= n) {
+                    c = kNoCard;
+                    continue;
+                }
                 const auto j = at(next) + rng() % static_cast<unsigned>(n - next);
                 std::swap(pool[at(next)], pool[j]);
                 c = pool[at(next++)];
