@@ -52,8 +52,13 @@ BotSession::BotSession(SessionOptions options)
     };
     table_->view.addListener([this](ui::Control& c, ui::Prop p) {
         if (&c == &table_->view.Vitoria && p == ui::Prop::Visible && c.visible() && inMatch_) {
+            // The score is read now: a next match may reset it before the loop turns.
             inMatch_ = false;
-            QTimer::singleShot(0, &context_, [this] { matchEnded(); });
+            const Table& t = *table_;
+            MatchLine line{++matchesPlayed_, t.isServer ? t.opponentName : t.myName,
+                           std::min(12, t.clientPoints), std::min(12, t.serverPoints),
+                           t.isServer ? t.myName : t.opponentName};
+            QTimer::singleShot(0, &context_, [this, line] { matchEnded(line); });
         }
     });
     watchdog_.setInterval(20);
@@ -98,12 +103,7 @@ void BotSession::startMatch() {
         t.guarded([&] { t.newClick(NewGameSender::Novo1); });
 }
 
-void BotSession::matchEnded() {
-    ++matchesPlayed_;
-    const Table& t = *table_;
-    const MatchLine line{matchesPlayed_, t.isServer ? t.opponentName : t.myName,
-                         std::min(12, t.clientPoints), std::min(12, t.serverPoints),
-                         t.isServer ? t.myName : t.opponentName};
+void BotSession::matchEnded(const MatchLine& line) {
     if (onMatch) onMatch(line);
     if (options_.matches > 0 && matchesPlayed_ >= options_.matches) {
         // Done: leave the table the way a player does.

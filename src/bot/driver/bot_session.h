@@ -73,7 +73,7 @@ class BotSession {
 
   private:
     void startMatch();
-    void matchEnded();
+    void matchEnded(const MatchLine& line);
     void finish(int status, const std::string& why);
     void checkConnection();
 
