@@ -169,8 +169,15 @@ Observation BotPlayer::observation(Phase phase) const {
     for (int k = 0; k < t - 1; ++k)
         s.result[at(k)] = rules::trickOutcome(s.strength.of(s.played[0][at(k)]),
                                               s.strength.of(s.played[1][at(k)]));
-    s.toMove = mine;
-    s.trickLeader = s.played[at(o)][at(t - 1)] != kNoCard ? theirs : mine;
+    // A call is made on the caller's turn, so while a call waits for its answer the turn may
+    // be the opponent's; the table keeps whose it is.
+    s.toMove = phase == Phase::Play || table_.myTurn ? mine : theirs;
+    if (s.played[at(o)][at(t - 1)] != kNoCard)
+        s.trickLeader = theirs;
+    else if (s.played[at(m)][at(t - 1)] != kNoCard)
+        s.trickLeader = mine;
+    else
+        s.trickLeader = s.toMove;
     s.handLeader = handLeader_.value_or(t == 1 ? s.trickLeader : mine);
     s.level = std::min<int>(table_.trucoLevel, 4);
     if (s.level > 0) s.raiser = table_.serverMayRaise ? Side::Server : Side::Client;
