@@ -60,12 +60,15 @@ void Table::ServerElevenHand() {
     AnnounceTurn();
 }
 
-// After the server player's cut the client's table is locked while its dialog is up; the
-// server's own refresh tick keeps running.
+// After the server player's cut the client's table is locked while its dialog is up. The
+// server's own refresh tick stops as well: left running, it would offer the server player truco
+// and corre on its turn while the client decides, and the hand could be settled before the
+// answer arrives.
 void Table::ClientElevenHandAfterServerCut() {
     SendFrame("trava");
     ShowStatus("Mão de Onze, Aguarde!!!"_w);
     SendFrame("ME:Mão de Onze!!!"_w);
+    view.Placar.setEnabled(false);
     disablePlay(*this);
     SendFrame("onze");
 }
@@ -94,6 +97,11 @@ void Table::AskEleven() {
 }
 
 void Table::ReceiveElevenAnswer(std::string_view frame) {
+    // An answer means something only while the client player at 11 is being asked about the
+    // hand on the table; one that arrives after a new game is not a refusal of the new hand.
+    if (clientPoints != 11 || !handLive) return;
+    // The question is over: the server's refresh tick runs again whatever the answer.
+    view.Placar.setEnabled(true);
     if (frame.substr(3) == "0") {
         ServerTakesHand();
         return;

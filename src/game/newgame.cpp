@@ -72,6 +72,9 @@ void Table::ReceiveNewGameAsked() {
 void Table::ReceiveNewGame() {
     serverPoints = 0;
     clientPoints = 0;
+    // A call of the client player that lost the last match (truco at eleven) got no answer; left
+    // waiting, it would keep the client's truco and corre buttons off for the whole new match.
+    trucoPending = false;
     putTalliesOff(*this);
     view.Placar.setEnabled(true);
 }

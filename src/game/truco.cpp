@@ -87,6 +87,9 @@ void acceptTruco(Table& t) {
 
 // The caller's side learns the answer to its call.
 void receiveAnswer(Table& t, std::string_view frame) {
+    // Only a call of this side's own can be answered; an answer that crosses a new game is
+    // dropped rather than scored in the new match.
+    if (!t.trucoPending) return;
     const std::string_view answer = frame.substr(3);
     t.lastTrucoAnswer.clear();
     if (accepts(answer)) {
@@ -124,9 +127,7 @@ void receiveAnswer(Table& t, std::string_view frame) {
 // tells the caller why and gives it time to read it before the server side ends the match.
 bool trucoAtEleven(Table& t) {
     if (t.serverPoints != 11 && t.clientPoints != 11) return false;
-    Bytes status = "ME:" + t.opponentName;
-    status += ", TRUCOU EM MÃO DE ONZE!!!"_w;
-    t.SendFrame(status);
+    t.SendFrame("ME:" + t.opponentName + ", TRUCOU EM MÃO DE ONZE!!!"_w);
     t.services().waits.sleep(2500);
     return true;
 }
@@ -169,6 +170,8 @@ void Table::ReceiveTrucoAtServer() {
 }
 
 void Table::ReceiveTruco11() {
+    // The client says this only in reply to a call of the server player.
+    if (!trucoPending) return;
     clientPoints = 11;
     ClientTakesHand();
 }

@@ -126,30 +126,34 @@ TEST(Eleven, TheServerPlayerDecidesWhileTheClientIsLocked) {
 }
 
 // The client player stands at 11 and the server player cut: the client is locked by "trava"
-// while its own dialog is up; the server keeps its refresh tick but cannot click its cards.
+// while its own dialog is up. The server locks its own table too (its refresh tick would
+// otherwise offer truco and corre on its turn while the client decides) until the answer comes.
 TEST(Eleven, TheClientPlayerDecidesAfterTheServersCut) {
     for (bool accept : {false, true}) {
         SCOPED_TRACE(accept ? "Sim" : "Não");
         Deal deal(5, 11, /*clientCuts=*/false);
         Table& s = deal.server.table;
         Table& c = deal.client.table;
-        std::optional<Locks> clientAtQuestion;
-        std::string clientStatus;
+        std::optional<Locks> clientAtQuestion, serverAtQuestion;
+        std::string clientStatus, serverStatus;
         deal.onEleven(deal.client, [&](ui::Form& f) {
+            // Time for the server's refresh tick to run, were it running.
+            pumpFor(20);
             clientAtQuestion.emplace(c);
+            serverAtQuestion.emplace(s);
             clientStatus = c.view.Display.caption();
+            serverStatus = s.view.Display.caption();
             (accept ? kSim : kNao)(f);
         });
         deal.cut();
-        // The server's own part ran before the question reached the client.
-        EXPECT_EQ(s.view.Display.caption(), "Mão de Onze, Aguarde!!!"_w);
-        EXPECT_TRUE(s.view.Placar.enabled());
-        EXPECT_FALSE(s.view.Sua1.enabled() || s.view.Sua2.enabled() || s.view.Sua3.enabled());
         ASSERT_TRUE(pumpUntil([&] { return clientAtQuestion.has_value(); }));
         EXPECT_TRUE(clientAtQuestion->locked());
+        EXPECT_TRUE(serverAtQuestion->locked());
         EXPECT_EQ(clientStatus, "Mão de Onze!!!"_w);
+        EXPECT_EQ(serverStatus, "Mão de Onze, Aguarde!!!"_w);
         EXPECT_TRUE(has(deal.client.received, "trava"));
         EXPECT_TRUE(deal.server.dialogs.shownForms.empty());
+        ASSERT_TRUE(pumpUntil([&] { return s.view.Placar.enabled(); }));
 
         if (!accept) {
             ASSERT_TRUE(pumpUntil([&] { return s.serverPoints == 6 && c.serverPoints == 6; }));

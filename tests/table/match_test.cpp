@@ -2,6 +2,7 @@
 // scripted players through the view model.
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <algorithm>
 #include <set>
 
@@ -334,4 +335,31 @@ TEST(Match, EachJudgedTrickPausesForThePauseTimeThroughTheWaitService) {
     const auto limpa = std::find(s.begin(), s.end(), "LIMPA");
     ASSERT_NE(limpa, s.end());
     EXPECT_EQ(std::find(s.begin(), s.end(), "NJ:2") - limpa, 1);
+}
+
+TEST(Match, ADealThatArrivesDuringTheClientsBlinkIsNotLaidOutForCutting) {
+    TestTable client("CLIENTE");
+    // The blink would take a quarter of a minute: only the dealt frames can end the wait.
+    client.timers.setScale("Em", 1000.0);
+    Table& c = client.table;
+    c.RouteFrame("EMB");
+    ASSERT_TRUE(c.view.Em.enabled());
+    QTimer::singleShot(0, [&c] {
+        c.RouteFrame("C:3 P4 M7 C");
+        c.RouteFrame("CC:5 E6 E2 P");
+        c.RouteFrame("MA:A C");
+    });
+    c.RouteFrame("CORTAR:S");
+
+    EXPECT_FALSE(c.view.Em.enabled());
+    EXPECT_TRUE(c.cutDone);
+    EXPECT_TRUE(c.view.Sua1.visible());
+    EXPECT_EQ(CardToCode(c.view.Sua1), "3 P");
+    EXPECT_EQ(CardToCode(c.view.Sua3), "7 C");
+    EXPECT_EQ(CardToCode(c.view.Minha1), "2 P");
+    EXPECT_EQ(CardToCode(c.view.deck[10]), "A C");
+    for (int i = 1; i <= 40; ++i) {
+        EXPECT_EQ(c.view.deck[i].handler(), ui::CardHandler::None) << i;
+        EXPECT_EQ(c.view.deck[i].left(), i == 10 ? 75 : 39) << i;
+    }
 }

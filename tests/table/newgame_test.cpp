@@ -146,3 +146,30 @@ TEST(NewGame, TheClientAsksAndTheServerPlayerIsNotAsked) {
     EXPECT_TRUE(match.server.dialogs.questions.empty());
     match.expectFreshMatch();
 }
+
+// What a connection's end sends to the peer: the whole table is cleared and the forty cards lie
+// face down in a row from Left 48, one every 8 pixels, none of them clickable.
+TEST(NewGame, ClearingTheWholeTableLaysTheDeckOutFaceDown) {
+    MidMatch match;
+    Table& c = match.client.table;
+    c.view.M1.setVisible(true);
+    c.view.S1.setVisible(true);
+    c.view.deck[12].setSelected(true);
+    c.view.deck[5].setHandler(ui::CardHandler::cSeleciona);
+    match.server.table.SendFrame("LIMPATUDO");
+    ASSERT_TRUE(pumpUntil([&] { return has(match.client.received, "LIMPATUDO"); }));
+    for (ui::CardView* card : {&c.view.M1, &c.view.S1, &c.view.Minha1, &c.view.Minha2,
+                               &c.view.Minha3, &c.view.Sua1, &c.view.Sua2, &c.view.Sua3})
+        EXPECT_FALSE(card->visible()) << card->name();
+    for (int i = 1; i <= ui::DeckCards::size(); ++i) {
+        const ui::CardView& card = c.view.deck[i];
+        EXPECT_EQ(card.left(), 40 + 8 * i);
+        EXPECT_EQ(card.top(), 10);
+        EXPECT_EQ(card.show(), ui::ShowMode::Back);
+        EXPECT_EQ(card.backIndex(), c.backIndex);
+        EXPECT_FALSE(card.selected());
+        EXPECT_EQ(card.handler(), ui::CardHandler::None);
+    }
+    EXPECT_EQ(c.view.deck[1].left(), 48);
+    EXPECT_TRUE(c.view.Luzes.enabled());
+}

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "support/scripted_player.h"
 #include "support/test_table.h"
 #include "table/send_clock.h"
 #include "ui/model/dialogs/answer_dialog.h"
@@ -277,5 +278,68 @@ TEST(Truco, TrucoAtElevenLosesTheMatchForTheCaller) {
         }
         EXPECT_FALSE(s.handLive);
         EXPECT_FALSE(hand.client.table.handLive);
+
+        // The call got no answer; the next match, started from either table, forgets it.
+        s.newClick(NewGameSender::Novo1);
+        ASSERT_TRUE(pumpUntil([&] { return has(hand.client.received, "NEW"); }));
+        EXPECT_FALSE(s.trucoPending);
+        EXPECT_FALSE(hand.client.table.trucoPending);
     }
+}
+
+// Answers to a question nobody asked (an answer that crossed a new game, or a confused peer)
+// score nothing and raise nothing.
+TEST(Truco, AnswersToNoCallAreIgnored) {
+    LiveHand hand(1, /*serverTurn=*/true, /*serverMayRaise=*/true);
+    Table& s = hand.server.table;
+    Table& c = hand.client.table;
+    for (const char* f : {"TR:SIM", "TR:NAO", "TR:TRUCO", "TRUCO11", "OR:0", "T:321"})
+        hand.client.table.SendFrame(f);
+    hand.server.table.SendFrame("TR:NAO");
+    hand.server.table.SendFrame("T:321");
+    ASSERT_TRUE(pumpUntil([&] { return s.pauseTime == 321 && c.pauseTime == 321; }));
+    for (Table* t : {&s, &c}) {
+        EXPECT_EQ(t->trucoLevel, 1);
+        EXPECT_EQ(t->serverPoints, 0);
+        EXPECT_EQ(t->clientPoints, 0);
+        EXPECT_TRUE(t->handLive);
+    }
+    EXPECT_TRUE(hand.server.dialogs.shownForms.empty());
+    EXPECT_FALSE(has(hand.server.sent, "EMB"));
+}
+
+// A whole dealt hand: the client player calls truco on its first turn, the server player
+// accepts, both play on, and whoever takes the hand scores 3.
+TEST(Truco, AnAcceptedTrucoInAPlayedHandIsWorthThree) {
+    TablePair pair;
+    ScriptedPlayer serverPlayer(pair.server);
+    ScriptedPlayer clientPlayer(pair.client);
+    serverPlayer.cuts = false;
+    // Only the first hand is dealt: the client cuts it and nobody cuts the next.
+    clientPlayer.cutPolicy = [&] {
+        clientPlayer.cuts = false;
+        return 5;
+    };
+    bool called = false;
+    clientPlayer.beforePlay = [&](const ScriptedPlayer::Turn&) {
+        if (called) return true;
+        // Wait for the refresh tick to offer the call; the player looks again when it does.
+        if (!pair.client.table.view.TrucoButton.enabled()) return false;
+        called = true;
+        pair.client.table.view.TrucoButton.click();
+        return false;
+    };
+    pair.server.dialogs.scripts["TForm7"].push_back(kYes);
+
+    Table& s = pair.server.table;
+    s.newClick(NewGameSender::Novo1);
+    ASSERT_TRUE(pumpUntil([&] { return s.clientPoints + s.serverPoints > 0; }));
+    pumpFor(50);
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(has(pair.server.sent, "TR:SIM"));
+    EXPECT_EQ(s.clientPoints + s.serverPoints, 3);
+    EXPECT_TRUE(has(pair.server.sent, s.serverPoints == 3 ? "LL13:0" : "LL23:0"));
+    EXPECT_GE(clientPlayer.cardsPlayed + serverPlayer.cardsPlayed, 4);
+    EXPECT_EQ(pair.client.table.clientPoints, s.clientPoints);
+    EXPECT_EQ(pair.client.table.serverPoints, s.serverPoints);
 }
