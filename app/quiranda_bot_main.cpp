@@ -1,7 +1,10 @@
 // quiranda-bot: a computer player with no window. It plays one side of the real game over the
 // real connection, or, with --selfplay, plays matches between two of its own tables.
+#include <unistd.h>
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -38,6 +41,8 @@ constexpr const char* kUsage =
     "  --seed S             repeat decisions (and, as server, shuffles) exactly\n"
     "  --fast               the bot's own waits take no time (simulations and tests)\n"
     "  --verbose            every frame on standard error, as > *FRAME* and < *FRAME*\n"
+    "  --until-stdin-closes end when standard input closes (a parent that started this\n"
+    "                       program as its opponent has gone)\n"
     "  --selfplay N         play N matches between two tables of this program over loopback,\n"
     "                       seats swapped every match; prints the win rate of --level against\n"
     "                       --vs-level with a 95% confidence interval, and matches per second\n"
@@ -56,6 +61,7 @@ struct Arguments {
     int vsLevel = 0;
     int jobs = 1;
     bool model = false;
+    bool untilStdinCloses = false;
 };
 
 [[noreturn]] void badArguments(const std::string& why) {
@@ -130,6 +136,8 @@ Arguments parse(int argc, char** argv) {
             a.jobs = static_cast<int>(number(value(), "--jobs", 1, 256));
         } else if (opt == "--model") {
             a.model = true;
+        } else if (opt == "--until-stdin-closes") {
+            a.untilStdinCloses = true;
         } else {
             badArguments("unknown option \"" + opt + "\"");
         }
@@ -284,12 +292,21 @@ int main(int argc, char** argv) {
                     l.clientPoints, l.serverPoints, cp1252::toUtf8(l.serverName).c_str());
         std::fflush(stdout);
     };
-    int status = 0;
     session.onFinished = [&](int s, const std::string& why) {
-        status = s;
         if (s != 0) std::fprintf(stderr, "quiranda-bot: %s\n", why.c_str());
-        QCoreApplication::exit(s);
+        // Queued, so that an end reported before the loop runs still ends it.
+        QTimer::singleShot(0, [s] { QCoreApplication::exit(s); });
     };
+    // A parent that started this program holds the other end of standard input; when the
+    // parent goes, even without a word, the end of input says so.
+    QSocketNotifier stdinWatch(STDIN_FILENO, QSocketNotifier::Read);
+    stdinWatch.setEnabled(args.untilStdinCloses);
+    QObject::connect(&stdinWatch, &QSocketNotifier::activated, [&] {
+        char buffer[256];
+        if (::read(STDIN_FILENO, buffer, sizeof buffer) > 0) return;
+        stdinWatch.setEnabled(false);
+        QCoreApplication::exit(session.matchesPlayed() > 0 ? 0 : 1);
+    });
     if (!session.start()) {
         std::fprintf(stderr, "quiranda-bot: cannot listen on port %d\n", args.session.port);
         return 1;
@@ -298,6 +315,5 @@ int main(int argc, char** argv) {
         std::printf("listening on %u\n", static_cast<unsigned>(session.listeningPort()));
         std::fflush(stdout);
     }
-    app.exec();
-    return status;
+    return app.exec();
 }

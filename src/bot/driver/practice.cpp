@@ -21,7 +21,10 @@ PracticeOpponent::~PracticeOpponent() {
 
 quint16 PracticeOpponent::start(int timeoutMs) {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(program_, {"--listen", "0", "--level", QString::number(level_)});
+    // Standard input stays a pipe from this process: if this process ends without a word, the
+    // opponent sees its input close and ends too.
+    process_.start(program_,
+                   {"--listen", "0", "--level", QString::number(level_), "--until-stdin-closes"});
     if (!process_.waitForStarted(timeoutMs)) return 0;
     QElapsedTimer clock;
     clock.start();

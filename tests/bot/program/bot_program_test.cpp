@@ -77,19 +77,21 @@ PlayedMatch playBots(const std::vector<std::string>& serverArgs,
     return m;
 }
 
-// The frames of a verbose log, without the connection's own last words (when the peer closes
-// first, the closing frame may or may not be read).
+// The frames of a verbose log up to the end of the first match: the server starts the next one
+// at once, and how much of it arrives before the client leaves depends on the machine's load.
 std::vector<std::string> gameFrames(const std::string& err) {
     std::vector<std::string> frames;
+    bool over = false;
     std::size_t from = 0;
     while (from < err.size()) {
         const std::size_t end = err.find('\n', from);
         const std::string line = err.substr(from, end - from);
-        if ((line.starts_with("< *") || line.starts_with("> *")) && line != "< *LIMPATUDO*" &&
-            line != "> *LIMPATUDO*")
-            frames.push_back(line);
-        if (end == std::string::npos) break;
-        from = end + 1;
+        from = end == std::string::npos ? err.size() : end + 1;
+        if (!line.starts_with("< *") && !line.starts_with("> *")) continue;
+        // After the result only the final score still belongs to the match.
+        if (over && !line.starts_with("< *PA:") && !line.starts_with("< *PB:")) break;
+        frames.push_back(line);
+        if (line == "< *Perdedor*" || line == "< *Vencedor*") over = true;
     }
     return frames;
 }

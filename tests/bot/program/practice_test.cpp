@@ -50,6 +50,15 @@ TEST(Practice, TheOpponentGoesWithThePracticeItBelongsTo) {
     EXPECT_TRUE(pumpUntil([&] { return !window.sockets.hasConnectedSocket(); }, 5000));
 }
 
+TEST(Practice, TheOpponentEndsWhenItsParentGoesWithoutAWord) {
+    bot::PracticeOpponent opponent(QUIRANDA_BOT_PROGRAM, 1);
+    ASSERT_NE(opponent.start(), 0);
+    // Its input closes as it does when the parent process dies.
+    opponent.process().closeWriteChannel();
+    EXPECT_TRUE(opponent.process().waitForFinished(5000));
+    EXPECT_EQ(opponent.process().exitCode(), 1);  // no match was played
+}
+
 TEST(Practice, AMissingProgramIsReportedNotHung) {
     TestTable window("ANA");
     bot::PracticeOpponent opponent("/nonexistent/quiranda-bot", 1);
