@@ -7,7 +7,8 @@
 namespace quiranda::bot {
 
 // What one player knows about the hand: the state with every card it cannot see as kUnseen (the
-// opponent's hand, and its own in the dark hand), plus its own face-down plays.
+// opponent's hand, and its own in the dark hand); of the cards played face down it keeps only
+// its own.
 struct Observation {
     HandState state;
     Side me = Side::Server;
@@ -39,9 +40,11 @@ Action randomAction(const HandState& s, Rng& rng);
 Action heuristicAction(const HandState& s, Rng& rng);
 Action heuristicAction(const HandState& s, const Actions& allowed, Rng& rng);
 
-// Level 2: a search over many guesses of the unseen cards. Each guess is played out to the end
-// of the hand by the rules of thumb for both sides; the action with the best mean match equity
-// is taken. Stops after `iterations` playouts or `millis` milliseconds, whichever comes first.
+// Level 2: a search over many guesses of the unseen cards (determinized Monte Carlo). Each
+// playout draws a guess, takes one of the actions at hand (chosen by UCB1, so that promising
+// ones get more playouts) and plays the hand out by the rules of thumb for both sides; the
+// score of a playout is the match equity after the hand. The action with the most playouts is
+// taken. Stops after `iterations` playouts or `millis` milliseconds, whichever comes first.
 struct SearchLimits {
     int iterations = 1500;
     double millis = 40.0;

@@ -9,7 +9,7 @@ namespace quiranda::bot {
 namespace {
 
 TEST(Determinize, KeepsWhatTheObserverSeesAndNeverUsesTheHiddenCards) {
-    Rng deals(3), rng(5);
+    Rng deals(3);
     for (int i = 0; i < 400; ++i) {
         HandState full = randomHand(deals, {2, 5}, Side::Client);
         // Play a little first so that cards lie on the table, some face down.
@@ -53,7 +53,6 @@ TEST(Determinize, KeepsWhatTheObserverSeesAndNeverUsesTheHiddenCards) {
             }
         for (Card c : g1.faceDown[static_cast<std::size_t>(m)]) add(c);
         EXPECT_EQ(static_cast<int>(cards.size()), count) << "a card dealt twice";
-        (void)rng;
     }
 }
 
