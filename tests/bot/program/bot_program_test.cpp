@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
-#include <regex>
 
 #include "support/test_table.h"
 
@@ -13,6 +13,11 @@ using quiranda::testing::pumpUntil;
 using quiranda::testing::RawPeer;
 
 namespace {
+
+// A pattern that must match the whole text.
+QRegularExpression whole(const char* pattern) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
 
 struct Exit {
     int status = -1;
@@ -53,9 +58,9 @@ struct ServerBot {
         process.waitForStarted();
         EXPECT_TRUE(process.waitForReadyRead(10000));
         const std::string first = process.readLine().toStdString();
-        std::smatch m;
-        const std::regex listening("listening on ([0-9]+)\n");
-        if (std::regex_match(first, m, listening)) port = m[1].str();
+        const QRegularExpressionMatch m =
+            whole("listening on ([0-9]+)\n").match(QString::fromStdString(first));
+        if (m.hasMatch()) port = m.captured(1).toStdString();
         EXPECT_FALSE(port.empty()) << first;
     }
     QProcess process;
@@ -104,15 +109,16 @@ TEST(BotProgram, TwoBotsPlayWholeMatchesOverLoopbackAndReportThem) {
     EXPECT_EQ(m.client.status, 0) << m.client.err;
     EXPECT_EQ(m.server.status, 0) << m.server.err;
     // The server prints its line, then the client; both see the same score.
-    const std::regex lines(
+    const QRegularExpression lines = whole(
         "(listening on [0-9]+\n)?match 1: MAQUINA ([0-9]+) x ([0-9]+) SERVO\n"
         "match 2: MAQUINA ([0-9]+) x ([0-9]+) SERVO\n");
-    std::smatch c, s;
-    ASSERT_TRUE(std::regex_match(m.client.out, c, lines)) << m.client.out;
-    ASSERT_TRUE(std::regex_match(m.server.out, s, lines)) << m.server.out;
-    for (int k = 2; k <= 5; ++k) EXPECT_EQ(c[k].str(), s[k].str());
+    const QRegularExpressionMatch c = lines.match(QString::fromStdString(m.client.out));
+    const QRegularExpressionMatch s = lines.match(QString::fromStdString(m.server.out));
+    ASSERT_TRUE(c.hasMatch()) << m.client.out;
+    ASSERT_TRUE(s.hasMatch()) << m.server.out;
+    for (int k = 2; k <= 5; ++k) EXPECT_EQ(c.captured(k), s.captured(k));
     for (int k : {2, 4}) {
-        const int client = std::stoi(c[k].str()), server = std::stoi(c[k + 1].str());
+        const int client = c.captured(k).toInt(), server = c.captured(k + 1).toInt();
         EXPECT_TRUE((client == 12) != (server == 12)) << client << " x " << server;
     }
 }
@@ -186,8 +192,8 @@ TEST(BotProgram, SelfplayReportsTheWinRateWithItsInterval) {
     const Exit r = runBot(
         {"--selfplay", "6", "--level", "1", "--vs-level", "0", "--seed", "3", "--jobs", "2"});
     EXPECT_EQ(r.status, 0) << r.err;
-    const std::regex report(
+    const QRegularExpression report = whole(
         "level 1 vs level 0: 6 matches, level 1 won [0-6] \\([0-9.]+%\\), 95% CI "
         "[0-9.]+%\\.\\.[0-9.]+%\n[0-9.]+ matches/s with 2 jobs \\([0-9.]+ s\\)\n");
-    EXPECT_TRUE(std::regex_match(r.out, report)) << r.out;
+    EXPECT_TRUE(report.match(QString::fromStdString(r.out)).hasMatch()) << r.out;
 }
