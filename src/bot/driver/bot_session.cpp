@@ -1,0 +1,156 @@
+#include "bot/driver/bot_session.h"
+
+#include <algorithm>
+
+namespace quiranda::bot {
+
+namespace {
+
+std::uint64_t seedOf(const SessionOptions& o) {
+    if (o.seed) return *o.seed;
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
+}
+
+// The decisions draw from a generator of their own, so that the shuffles and the decisions
+// each repeat for a seed however the other is used.
+constexpr std::uint64_t kDecisionStream = 0x9E3779B97F4A7C15ull;
+
+}  // namespace
+
+BotSession::BotSession(SessionOptions options)
+    : options_(std::move(options)), random_(seedOf(options_)) {
+    waits_.instant = options_.fast;
+    table_ = std::make_unique<Table>(Services{sockets_, waits_, dialogs_, random_});
+    // The bot keeps every wait of the game unless it is told to be fast; fast, the game's own
+    // timers (the refresh tick, the shuffle blink) fire as soon as the loop turns, while the
+    // idle lights, which nobody watches, keep their pace.
+    timers_ = std::make_unique<TimerDriver>(table_->view, options_.fast ? 0.0 : 1.0);
+    timers_->setScale("Luzes", 1.0);
+    timers_->setScale("PiscaLuz", 1.0);
+    sockets_.setEvents(&events_);
+
+    BotPlayer::Options p;
+    p.level = options_.level;
+    p.seed = seedOf(options_) ^ kDecisionStream;
+    // With a seed the search is bounded by its count alone, so that a match repeats exactly.
+    if (options_.seed) p.limits.millis = 1e9;
+    player_ = std::make_unique<BotPlayer>(*table_, dialogs_, p);
+
+    dialogs_.onMessage = [this](std::string_view, std::string_view text) {
+        if (!everConnected_) finish(1, cp1252::toUtf8(text));
+    };
+    table_->frameTap = [this](std::string_view f, bool sent) {
+        if (onFrame) onFrame(f, sent);
+        if (sent) return;
+        if (table_->isServer && f.starts_with("N:") && !startScheduled_ && matchesPlayed_ == 0) {
+            // The client's name is in: the server side starts the first match.
+            startScheduled_ = true;
+            QTimer::singleShot(0, &context_, [this] { startMatch(); });
+        }
+        if (!table_->isServer && f == "NEW") inMatch_ = true;
+    };
+    table_->view.addListener([this](ui::Control& c, ui::Prop p) {
+        if (&c == &table_->view.Vitoria && p == ui::Prop::Visible && c.visible() && inMatch_) {
+            // The score is read now: a next match may reset it before the loop turns.
+            inMatch_ = false;
+            const Table& t = *table_;
+            MatchLine line{++matchesPlayed_, t.isServer ? t.opponentName : t.myName,
+                           std::min(12, t.clientPoints), std::min(12, t.serverPoints),
+                           t.isServer ? t.myName : t.opponentName};
+            QTimer::singleShot(0, &context_, [this, line] { matchEnded(line); });
+        }
+    });
+    watchdog_.setInterval(20);
+    QObject::connect(&watchdog_, &QTimer::timeout, &context_, [this] { checkConnection(); });
+}
+
+BotSession::~BotSession() {
+    sockets_.setEvents(table_.get());
+    player_.reset();
+}
+
+bool BotSession::start() {
+    Table& t = *table_;
+    t.localAddressText = [] { return Bytes("127.0.0.1"); };
+    t.FormCreate();
+    t.FormShow();
+    t.myName = options_.name;
+    t.myPhoto = static_cast<std::uint8_t>(options_.photo);
+    t.identitySent = false;
+    sockets_.Port = std::to_string(options_.port);
+    if (options_.server) {
+        t.isServer = true;
+        if (!sockets_.listen()) return false;
+        t.listening = true;
+    } else {
+        t.isServer = false;
+        sockets_.IPAddr = options_.host;
+        sockets_.connect();
+    }
+    watchdog_.start();
+    return true;
+}
+
+void BotSession::startMatch() {
+    if (finished_ || !table_->connected || !sockets_.hasConnectedSocket()) return;
+    inMatch_ = true;
+    // The menu's new game: it never asks, and it is what the player would choose.
+    Table& t = *table_;
+    if (t.view.Novo1.enabled())
+        t.view.Novo1.click();
+    else
+        t.guarded([&] { t.newClick(NewGameSender::Novo1); });
+}
+
+void BotSession::matchEnded(const MatchLine& line) {
+    if (onMatch) onMatch(line);
+    if (options_.matches > 0 && matchesPlayed_ >= options_.matches) {
+        // Done: leave the table the way a player does.
+        table_->guarded([&] { table_->DesconectarClick(); });
+        finish(0, "");
+        return;
+    }
+    if (table_->isServer)
+        QTimer::singleShot(options_.fast ? 0 : 2000, &context_, [this] { startMatch(); });
+}
+
+void BotSession::finish(int status, const std::string& why) {
+    if (finished_) return;
+    finished_ = true;
+    watchdog_.stop();
+    if (onFinished) onFinished(status, why);
+}
+
+void BotSession::checkConnection() {
+    if (table_->connected) everConnected_ = true;
+    if (!everConnected_ || sockets_.hasConnectedSocket()) return;
+    if (matchesPlayed_ >= 1)
+        finish(0, "the peer left");
+    else
+        finish(1, "the connection ended before a match was played");
+}
+
+void BotSession::Events::Sockets1SessionAvailable(SocketHandle h) {
+    session.table_->Sockets1SessionAvailable(h);
+}
+
+void BotSession::Events::Sockets1SessionConnected(SocketHandle h) {
+    session.table_->Sockets1SessionConnected(h);
+}
+
+void BotSession::Events::Sockets1DataAvailable(SocketHandle h) {
+    session.table_->Sockets1DataAvailable(h);
+}
+
+void BotSession::Events::Sockets1SessionClosed(SocketHandle h) {
+    session.table_->Sockets1SessionClosed(h);
+    session.checkConnection();
+}
+
+void BotSession::Events::Sockets1ErrorOccurred(SocketHandle h, std::string_view d, int code) {
+    session.table_->Sockets1ErrorOccurred(h, d, code);
+    if (!session.everConnected_) session.finish(1, std::string(d));
+}
+
+}  // namespace quiranda::bot

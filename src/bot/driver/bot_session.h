@@ -1,0 +1,111 @@
+#pragma once
+// One computer player with a table of its own: the table, its services (the real sockets,
+// waits, timers, seeded shuffles) and the BotPlayer at it, plus what a session needs around the
+// game: listening or connecting, starting matches as the server side, counting the matches and
+// ending when they are done or the peer has left.
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "bot/driver/bot_player.h"
+#include "net/qt_sockets.h"
+#include "ui/model/qt_services.h"
+
+namespace quiranda::bot {
+
+// Shuffle seeds from one seeded generator, so that a seed repeats the server's decks.
+class SeededRandom : public RandomSource {
+  public:
+    explicit SeededRandom(std::uint64_t seed) : generator_(seed) {}
+    std::uint32_t seed() override { return static_cast<std::uint32_t>(generator_()); }
+
+  private:
+    std::mt19937_64 generator_;
+};
+
+struct SessionOptions {
+    bool server = true;
+    std::string host = "127.0.0.1";
+    int port = 5000;  // 0 with server: an ephemeral port
+    std::string name = "MAQUINA";
+    int photo = 3;
+    int level = 2;
+    int matches = 0;  // 0: until the peer leaves
+    std::optional<std::uint64_t> seed;
+    bool fast = false;
+    bool verbose = false;
+};
+
+struct MatchLine {
+    int number;
+    std::string clientName;  // Windows-1252, as on the wire
+    int clientPoints;
+    int serverPoints;
+    std::string serverName;
+};
+
+class BotSession {
+  public:
+    explicit BotSession(SessionOptions options);
+    ~BotSession();
+    BotSession(const BotSession&) = delete;
+    BotSession& operator=(const BotSession&) = delete;
+
+    // Opens the server or starts connecting; false when the server could not listen.
+    bool start();
+    // The port the server side listens on (useful with port 0).
+    quint16 listeningPort() const { return sockets_.listeningPort(); }
+
+    std::function<void(const MatchLine&)> onMatch;
+    // The session is over: 0 done or the peer left after a full match, 1 refused or lost.
+    std::function<void(int status, const std::string& why)> onFinished;
+    // Frames, when verbose (sent is true for "> ").
+    std::function<void(std::string_view frame, bool sent)> onFrame;
+
+    int matchesPlayed() const { return matchesPlayed_; }
+    const BotPlayer& player() const { return *player_; }
+    Table& table() { return *table_; }
+
+  private:
+    void startMatch();
+    void matchEnded(const MatchLine& line);
+    void finish(int status, const std::string& why);
+    void checkConnection();
+
+    // Watches the socket's events on the table's behalf, to learn of refusals and losses.
+    class Events : public SocketEvents {
+      public:
+        explicit Events(BotSession& s) : session(s) {}
+        void Sockets1SessionAvailable(SocketHandle h) override;
+        void Sockets1SessionConnected(SocketHandle h) override;
+        void Sockets1DataAvailable(SocketHandle h) override;
+        void Sockets1SessionClosed(SocketHandle h) override;
+        void Sockets1ErrorOccurred(SocketHandle h, std::string_view d, int code) override;
+        BotSession& session;
+    };
+
+    SessionOptions options_;
+    QtSockets sockets_;
+    QtWaits waits_;
+    BotDialogs dialogs_;
+    SeededRandom random_;
+    std::unique_ptr<Table> table_;
+    std::unique_ptr<TimerDriver> timers_;
+    std::unique_ptr<BotPlayer> player_;
+    Events events_{*this};
+    QObject context_;
+    QTimer watchdog_;
+
+    bool everConnected_ = false;
+    bool inMatch_ = false;
+    bool finished_ = false;
+    bool startScheduled_ = false;
+    int matchesPlayed_ = 0;
+};
+
+}  // namespace quiranda::bot

@@ -1,0 +1,63 @@
+#include "bot/driver/practice.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <string>
+
+namespace quiranda::bot {
+
+PracticeOpponent::PracticeOpponent(QString program, int level)
+    : program_(std::move(program)), level_(level) {}
+
+PracticeOpponent::~PracticeOpponent() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.terminate();
+    if (!process_.waitForFinished(2000)) {
+        process_.kill();
+        process_.waitForFinished(2000);
+    }
+}
+
+quint16 PracticeOpponent::start(int timeoutMs) {
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Standard input stays a pipe from this process: if this process ends without a word, the
+    // opponent sees its input close and ends too.
+    process_.start(program_,
+                   {"--listen", "0", "--level", QString::number(level_), "--until-stdin-closes"});
+    if (!process_.waitForStarted(timeoutMs)) return 0;
+    QElapsedTimer clock;
+    clock.start();
+    // Its first line names the port it listens on.
+    while (!process_.canReadLine()) {
+        const int left = timeoutMs - static_cast<int>(clock.elapsed());
+        if (left <= 0 || !process_.waitForReadyRead(left)) return 0;
+    }
+    const QByteArray line = process_.readLine().trimmed();
+    constexpr std::string_view prefix = "listening on ";
+    if (!line.startsWith(QByteArray(prefix.data(), static_cast<int>(prefix.size())))) return 0;
+    bool ok = false;
+    const uint port = line.mid(static_cast<int>(prefix.size())).toUInt(&ok);
+    // What it prints later (a line per match) is of no use here.
+    QObject::connect(&process_, &QProcess::readyReadStandardOutput, &process_,
+                     [this] { process_.readAllStandardOutput(); });
+    return ok && port > 0 && port <= 65535 ? static_cast<quint16>(port) : 0;
+}
+
+QString botProgramBeside() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath("quiranda-bot");
+}
+
+bool startPractice(Table& table, PracticeOpponent& opponent, std::string_view playerName) {
+    const quint16 port = opponent.start();
+    if (port == 0) return false;
+    table.myName = playerName.empty() ? Bytes("JOGADOR") : Bytes(playerName);
+    table.isServer = false;
+    table.identitySent = false;
+    table.Sockets1.IPAddr = "127.0.0.1";
+    table.Sockets1.Port = std::to_string(port);
+    table.Sockets1.connect();
+    return true;
+}
+
+}  // namespace quiranda::bot

@@ -1,0 +1,41 @@
+#pragma once
+// Practice against the computer: the opponent runs as a child process (quiranda-bot listening on
+// a free port of this machine), so that its waits never hold up the window, and the window's
+// table connects to it as the client side. The opponent starts the match as soon as the
+// player's name arrives; it ends when the connection does, and at the latest when this object
+// goes (with the window).
+#include <QProcess>
+#include <QString>
+#include <string_view>
+
+#include "game/table.h"
+
+namespace quiranda::bot {
+
+class PracticeOpponent {
+  public:
+    // `program`: the quiranda-bot executable; `level` 0..2.
+    PracticeOpponent(QString program, int level);
+    ~PracticeOpponent();
+    PracticeOpponent(const PracticeOpponent&) = delete;
+    PracticeOpponent& operator=(const PracticeOpponent&) = delete;
+
+    // Starts the opponent and waits until it listens; its port, or 0 when it did not start.
+    quint16 start(int timeoutMs = 10000);
+    bool running() const { return process_.state() != QProcess::NotRunning; }
+    QProcess& process() { return process_; }
+
+  private:
+    QString program_;
+    int level_;
+    QProcess process_;
+};
+
+// The program beside the running one: where the build and the install put quiranda-bot.
+QString botProgramBeside();
+
+// Connects the table to the opponent as the client side under the player's name ("JOGADOR"
+// when there is none). False when the opponent could not be started.
+bool startPractice(Table& table, PracticeOpponent& opponent, std::string_view playerName);
+
+}  // namespace quiranda::bot

@@ -1,0 +1,26 @@
+#include "bot/model_match.h"
+
+#include <algorithm>
+
+namespace quiranda::bot {
+
+ModelMatch playModelMatch(const std::array<Decider, 2>& players, Rng& deals, Rng& decisions,
+                          Side firstLeader) {
+    ModelMatch m;
+    Side leader = firstLeader;
+    while (m.points[0] < 12 && m.points[1] < 12) {
+        HandState s = randomHand(deals, m.points, leader);
+        while (s.phase != Phase::Over) {
+            const Side who = actor(s);
+            apply(s, players[static_cast<std::size_t>(seat(who))](observe(s, who), decisions));
+        }
+        int& taker = m.points[static_cast<std::size_t>(seat(s.taker))];
+        taker = std::min(12, taker + s.value);
+        ++m.hands;
+        leader = opponentOf(leader);
+    }
+    m.winner = m.points[0] >= 12 ? Side::Client : Side::Server;
+    return m;
+}
+
+}  // namespace quiranda::bot

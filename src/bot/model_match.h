@@ -1,0 +1,23 @@
+#pragma once
+// Whole matches on the hand model alone, without tables or sockets: fast enough to tune the
+// players on thousands of matches.
+#include <functional>
+
+#include "bot/players.h"
+
+namespace quiranda::bot {
+
+using Decider = std::function<Action(const Observation&, Rng&)>;
+
+struct ModelMatch {
+    std::array<int, 2> points{};  // by seat, clamped to 12
+    Side winner = Side::Server;
+    int hands = 0;
+};
+
+// Plays hands to 12: the leader alternates, the hand of eleven and the dark hand come as the
+// score brings them. `players` are by seat (client, server).
+ModelMatch playModelMatch(const std::array<Decider, 2>& players, Rng& deals, Rng& decisions,
+                          Side firstLeader = Side::Server);
+
+}  // namespace quiranda::bot

@@ -1,0 +1,80 @@
+// The computer player at real tables in this process: it finishes matches, and what its player
+// cannot see (the faces behind the opponent's card backs) has no say in what it does.
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <random>
+
+#include "bot/driver/bot_session.h"
+#include "support/test_table.h"
+
+using namespace quiranda;
+using namespace quiranda::bot;
+using quiranda::testing::pumpUntil;
+
+namespace {
+
+struct Played {
+    std::vector<std::string> frames;  // everything the client side received
+    std::vector<MatchLine> lines;
+    int decisions = 0;
+};
+
+// Plays one seeded match between a level-2 server and a level-1 client. With `scramble`, the
+// faces of both tables' Minha1..3 (the opponent's cards, shown as backs) are overwritten with
+// random cards every time they are set.
+Played playMatch(bool scramble) {
+    SessionOptions server;
+    server.port = 0;
+    server.fast = true;
+    server.seed = 17;
+    server.level = 2;
+    SessionOptions client = server;
+    client.server = false;
+    client.seed = 18;
+    client.level = 1;
+    client.matches = 1;
+
+    BotSession s(server);
+    EXPECT_TRUE(s.start());
+    client.port = s.listeningPort();
+    BotSession c(client);
+    Played out;
+    c.onFrame = [&](std::string_view f, bool sent) {
+        if (!sent && f != "LIMPATUDO") out.frames.emplace_back(f);
+    };
+    c.onMatch = [&](const MatchLine& l) { out.lines.push_back(l); };
+
+    std::mt19937 noise(99);
+    bool busy = false;
+    for (Table* t : {&s.table(), &c.table()}) {
+        ui::TableView& v = t->view;
+        v.addListener([&, t](ui::Control& ctl, ui::Prop p) {
+            ui::TableView& view = t->view;
+            const bool minha = &ctl == &view.Minha1 || &ctl == &view.Minha2 || &ctl == &view.Minha3;
+            if (!scramble || busy || !minha || p != ui::Prop::Face) return;
+            busy = true;
+            static_cast<ui::CardView&>(ctl).setFaceIndex(static_cast<int>(noise() % 40));
+            busy = false;
+        });
+    }
+    bool done = false;
+    c.onFinished = [&](int, const std::string&) { done = true; };
+    c.start();
+    EXPECT_TRUE(pumpUntil([&] { return done; }, 20000));
+    out.decisions = static_cast<int>(s.player().decisionMs.size() + c.player().decisionMs.size());
+    return out;
+}
+
+}  // namespace
+
+TEST(BotPlayer, PlaysAWholeMatchAndIgnoresTheFacesBehindTheOpponentsBacks) {
+    const Played plain = playMatch(false);
+    ASSERT_EQ(plain.lines.size(), 1u);
+    const MatchLine& l = plain.lines.front();
+    EXPECT_TRUE((l.clientPoints == 12) != (l.serverPoints == 12));
+    EXPECT_GT(plain.decisions, 20);
+
+    const Played scrambled = playMatch(true);
+    EXPECT_EQ(scrambled.frames, plain.frames);
+}

@@ -1,0 +1,199 @@
+// quiranda-bot as a black box: two of them play over loopback, a seed repeats a match, and the
+// program ends with the right status when the peer speaks another version, nobody listens, or
+// the command line is wrong.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+
+#include "support/test_table.h"
+
+using quiranda::testing::pumpUntil;
+using quiranda::testing::RawPeer;
+
+namespace {
+
+// A pattern that must match the whole text.
+QRegularExpression whole(const char* pattern) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
+struct Exit {
+    int status = -1;
+    std::string out, err;
+};
+
+QStringList toArgs(const std::vector<std::string>& args) {
+    QStringList list;
+    for (const std::string& a : args) list << QString::fromStdString(a);
+    return list;
+}
+
+Exit finish(QProcess& p, int timeoutMs = 30000) {
+    Exit r;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput().toStdString();
+    r.err = p.readAllStandardError().toStdString();
+    return r;
+}
+
+Exit runBot(const std::vector<std::string>& args) {
+    QProcess p;
+    p.start(QUIRANDA_BOT_PROGRAM, toArgs(args));
+    p.waitForStarted();
+    return finish(p);
+}
+
+// A bot on the server side: started, and its port read from its first line.
+struct ServerBot {
+    explicit ServerBot(const std::vector<std::string>& extra) {
+        std::vector<std::string> args = {"--listen", "0"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        process.start(QUIRANDA_BOT_PROGRAM, toArgs(args));
+        process.waitForStarted();
+        EXPECT_TRUE(process.waitForReadyRead(10000));
+        const std::string first = process.readLine().toStdString();
+        const QRegularExpressionMatch m =
+            whole("listening on ([0-9]+)\n").match(QString::fromStdString(first));
+        if (m.hasMatch()) port = m.captured(1).toStdString();
+        EXPECT_FALSE(port.empty()) << first;
+    }
+    QProcess process;
+    std::string port;
+};
+
+struct PlayedMatch {
+    Exit server, client;
+};
+
+PlayedMatch playBots(const std::vector<std::string>& serverArgs,
+                     const std::vector<std::string>& clientArgs) {
+    ServerBot server(serverArgs);
+    std::vector<std::string> args = {"--connect", "127.0.0.1:" + server.port};
+    args.insert(args.end(), clientArgs.begin(), clientArgs.end());
+    PlayedMatch m;
+    m.client = runBot(args);
+    m.server = finish(server.process);
+    return m;
+}
+
+// The frames of a verbose log up to the end of the first match: the server starts the next one
+// at once, and how much of it arrives before the client leaves depends on the machine's load.
+std::vector<std::string> gameFrames(const std::string& err) {
+    std::vector<std::string> frames;
+    bool over = false;
+    std::size_t from = 0;
+    while (from < err.size()) {
+        const std::size_t end = err.find('\n', from);
+        const std::string line = err.substr(from, end - from);
+        from = end == std::string::npos ? err.size() : end + 1;
+        if (!line.starts_with("< *") && !line.starts_with("> *")) continue;
+        // After the result only the final score still belongs to the match.
+        if (over && !line.starts_with("< *PA:") && !line.starts_with("< *PB:")) break;
+        frames.push_back(line);
+        if (line == "< *Perdedor*" || line == "< *Vencedor*") over = true;
+    }
+    return frames;
+}
+
+}  // namespace
+
+TEST(BotProgram, TwoBotsPlayWholeMatchesOverLoopbackAndReportThem) {
+    const PlayedMatch m = playBots({"--fast", "--level", "2", "--name", "Servo"},
+                                   {"--fast", "--level", "1", "--matches", "2", "--photo", "1"});
+    EXPECT_EQ(m.client.status, 0) << m.client.err;
+    EXPECT_EQ(m.server.status, 0) << m.server.err;
+    // The server prints its line, then the client; both see the same score.
+    const QRegularExpression lines = whole(
+        "(listening on [0-9]+\n)?match 1: MAQUINA ([0-9]+) x ([0-9]+) SERVO\n"
+        "match 2: MAQUINA ([0-9]+) x ([0-9]+) SERVO\n");
+    const QRegularExpressionMatch c = lines.match(QString::fromStdString(m.client.out));
+    const QRegularExpressionMatch s = lines.match(QString::fromStdString(m.server.out));
+    ASSERT_TRUE(c.hasMatch()) << m.client.out;
+    ASSERT_TRUE(s.hasMatch()) << m.server.out;
+    for (int k = 2; k <= 5; ++k) EXPECT_EQ(c.captured(k), s.captured(k));
+    for (int k : {2, 4}) {
+        const int client = c.captured(k).toInt(), server = c.captured(k + 1).toInt();
+        EXPECT_TRUE((client == 12) != (server == 12)) << client << " x " << server;
+    }
+}
+
+TEST(BotProgram, TheSameSeedsPlayTheSameMatch) {
+    auto play = [] {
+        return playBots({"--fast", "--seed", "41", "--verbose"},
+                        {"--fast", "--seed", "42", "--level", "2", "--matches", "1", "--verbose"});
+    };
+    const PlayedMatch first = play(), second = play();
+    ASSERT_EQ(first.client.status, 0) << first.client.err;
+    const std::vector<std::string> frames = gameFrames(first.client.err);
+    EXPECT_GT(frames.size(), 50u);
+    EXPECT_EQ(frames, gameFrames(second.client.err));
+    EXPECT_EQ(first.client.out, second.client.out);
+    // A different seed deals other cards.
+    const PlayedMatch other = playBots({"--fast", "--seed", "43", "--verbose"},
+                                       {"--fast", "--seed", "42", "--matches", "1", "--verbose"});
+    EXPECT_NE(gameFrames(other.client.err), frames);
+}
+
+TEST(BotProgram, APeerOfAnotherVersionIsRefusedAndTheBotExitsWithOne) {
+    ServerBot server({"--fast"});
+    RawPeer peer(static_cast<quint16>(std::stoi(server.port)));
+    peer.send("*QUIRANDAPESCALU4.1**N:OUTRO**FO:2*");
+    const std::string reply = peer.readAll(300);
+    EXPECT_NE(reply.find("*N:MAQUINA*"), std::string::npos) << reply;
+    const Exit r = finish(server.process, 10000);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_TRUE(peer.waitClosed());
+}
+
+TEST(BotProgram, NobodyListeningEndsWithOne) {
+    quint16 port = 0;
+    {
+        // A port that was free a moment ago and is closed now.
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    const Exit r = runBot({"--connect", "127.0.0.1:" + std::to_string(port), "--fast"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_FALSE(r.err.empty());
+}
+
+TEST(BotProgram, BadArgumentsEndWithTwoAndSayWhy) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "exactly one of --listen and --connect"},
+        {{"--listen", "0", "--connect", "127.0.0.1"}, "exactly one"},
+        {{"--listen", "70000"}, "--listen needs a number"},
+        {{"--connect", "127.0.0.1:x"}, "--connect needs a number"},
+        {{"--listen", "0", "--level", "3"}, "--level"},
+        {{"--listen", "0", "--photo", "5"}, "--photo"},
+        {{"--listen", "0", "--name", "ABCDEFGHIJK"}, "--name"},
+        {{"--listen", "0", "--name", "A*B"}, "--name"},
+        {{"--listen", "0", "--matches"}, "--matches needs a value"},
+        {{"--listen", "0", "--colour"}, "unknown option"},
+        {{"--selfplay", "3", "--listen", "0"}, "--selfplay"},
+    };
+    for (const auto& [args, says] : cases) {
+        const Exit r = runBot(args);
+        EXPECT_EQ(r.status, 2) << says;
+        EXPECT_NE(r.err.find(says), std::string::npos) << r.err;
+    }
+    const Exit help = runBot({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--selfplay N"), std::string::npos);
+}
+
+TEST(BotProgram, SelfplayReportsTheWinRateWithItsInterval) {
+    const Exit r = runBot(
+        {"--selfplay", "6", "--level", "1", "--vs-level", "0", "--seed", "3", "--jobs", "2"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const QRegularExpression report = whole(
+        "level 1 vs level 0: 6 matches, level 1 won [0-6] \\([0-9.]+%\\), 95% CI "
+        "[0-9.]+%\\.\\.[0-9.]+%\n[0-9.]+ matches/s with 2 jobs \\([0-9.]+ s\\)\n");
+    EXPECT_TRUE(report.match(QString::fromStdString(r.out)).hasMatch()) << r.out;
+}
