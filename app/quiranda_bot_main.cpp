@@ -32,6 +32,7 @@ constexpr const char* kUsage =
     "\n"
     "  --listen PORT        be the server side, listening on PORT (0: any free port, which is\n"
     "                       printed as \"listening on PORT\")\n"
+    "  --bind ADDRESS       with --listen: listen on this local address only (default: all)\n"
     "  --connect HOST[:PORT] be the client side (port 5000 when omitted)\n"
     "  --name NAME          player name, at most 10 characters, upper case (default MAQUINA)\n"
     "  --photo 1..4         player photo (default 3)\n"
@@ -94,6 +95,8 @@ Arguments parse(int argc, char** argv) {
             a.haveListen = true;
             a.session.server = true;
             a.session.port = static_cast<int>(number(value(), "--listen", 0, 65535));
+        } else if (opt == "--bind") {
+            a.session.bind = value();
         } else if (opt == "--connect") {
             a.haveConnect = true;
             a.session.server = false;

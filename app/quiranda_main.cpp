@@ -1,8 +1,9 @@
 // QUIRANDA: the table window. Start-up shows the splash and advances its bar while the table
 // window and the options dialog are made, then runs the window's message loop until it closes.
 //
-//   quiranda [--settings FILE] [--screenshot FILE.png]
+//   quiranda [--settings FILE] [--screenshot FILE.png] [--practice [--level 0|1|2]]
 //
+// --practice starts a computer opponent beside the window and joins its table as the client.
 // --screenshot renders the table window in its start-up state, off screen, to a PNG and exits.
 #include <QApplication>
 #include <QDateTime>
@@ -11,8 +12,10 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
 
+#include "bot/driver/practice.h"
 #include "game/errors.h"
 #include "game/table.h"
 #include "net/qt_sockets.h"
@@ -32,6 +35,7 @@ struct Options {
     std::string settingsFile;  // the settings file to use instead of the one beside the program
     bool reportFirstFrame = false;  // bench: print when the first frame has been painted
     bool idle = false;              // bench: the lights stay off
+    int practiceLevel = -1;         // a computer opponent of this level, or none
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -45,8 +49,15 @@ bool parse(int argc, char** argv, Options& o) {
             o.reportFirstFrame = true;
         else if (a == "--bench-idle")
             o.idle = true;
+        else if (a == "--practice" && o.practiceLevel < 0)
+            o.practiceLevel = 2;
+        else if (a == "--level" && o.practiceLevel >= 0 && i + 1 < argc &&
+                 std::strlen(argv[i + 1]) == 1 && argv[i + 1][0] >= '0' && argv[i + 1][0] <= '2')
+            o.practiceLevel = argv[++i][0] - '0';
         else {
-            std::fprintf(stderr, "usage: quiranda [--settings FILE] [--screenshot FILE.png]\n");
+            std::fprintf(stderr,
+                         "usage: quiranda [--settings FILE] [--screenshot FILE.png] "
+                         "[--practice [--level 0|1|2]]\n");
             return false;
         }
     }
@@ -149,5 +160,17 @@ int main(int argc, char** argv) {
         return 0;
     }
     window.activateWindow();
+
+    // Practice: the computer listens on this machine only and starts the match once the
+    // player's name arrives; it goes when the window does.
+    std::unique_ptr<bot::PracticeOpponent> opponent;
+    if (options.practiceLevel >= 0) {
+        opponent =
+            std::make_unique<bot::PracticeOpponent>(bot::botProgramBeside(), options.practiceLevel);
+        if (!bot::startPractice(table, *opponent, table.myName))
+            dialogs.messageBox(kApplicationTitle,
+                               "Não foi possível iniciar o adversário do computador"_w,
+                               BoxIcon::Error);
+    }
     return app.exec();
 }

@@ -228,7 +228,13 @@ SocketHandle QtSockets::listen() {
         return h;
     }
     // QHostAddress::Any is dual-stack: players may join over IPv4 or IPv6.
-    if (!server_->listen(QHostAddress::Any, *port)) {
+    QHostAddress where(QHostAddress::Any);
+    if (!ListenAddr.empty() && !where.setAddress(QString::fromLatin1(
+                                   ListenAddr.data(), static_cast<int>(ListenAddr.size())))) {
+        report(h, winsockCode(QAbstractSocket::SocketAddressNotAvailableError, QString()));
+        return h;
+    }
+    if (!server_->listen(where, *port)) {
         report(h, winsockCode(server_->serverError(), server_->errorString()));
         return h;
     }

@@ -31,6 +31,8 @@ class SocketService {
     // service name.
     Bytes IPAddr = "127.0.0.1";
     Bytes Port = "5000";
+    // The local address a server listens on; empty for every address of this computer.
+    Bytes ListenAddr;
     int MaximumReceiveLength = 8192;
 
     virtual void setEvents(SocketEvents* events) = 0;

@@ -79,6 +79,7 @@ bool BotSession::start() {
     t.myPhoto = static_cast<std::uint8_t>(options_.photo);
     t.identitySent = false;
     sockets_.Port = std::to_string(options_.port);
+    sockets_.ListenAddr = options_.bind;
     if (options_.server) {
         t.isServer = true;
         if (!sockets_.listen()) return false;

@@ -31,7 +31,8 @@ class SeededRandom : public RandomSource {
 struct SessionOptions {
     bool server = true;
     std::string host = "127.0.0.1";
-    int port = 5000;  // 0 with server: an ephemeral port
+    int port = 5000;   // 0 with server: an ephemeral port
+    std::string bind;  // with server: the one local address to listen on (empty: all)
     std::string name = "MAQUINA";
     int photo = 3;
     int level = 2;

@@ -23,8 +23,8 @@ quint16 PracticeOpponent::start(int timeoutMs) {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Standard input stays a pipe from this process: if this process ends without a word, the
     // opponent sees its input close and ends too.
-    process_.start(program_,
-                   {"--listen", "0", "--level", QString::number(level_), "--until-stdin-closes"});
+    process_.start(program_, {"--listen", "0", "--bind", "127.0.0.1", "--level",
+                              QString::number(level_), "--until-stdin-closes"});
     if (!process_.waitForStarted(timeoutMs)) return 0;
     QElapsedTimer clock;
     clock.start();
