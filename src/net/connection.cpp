@@ -148,6 +148,9 @@ void Table::CloseBClick() {
     view.Placar.setEnabled(false);
     view.Novob.setEnabled(false);
     handLive = false;
+    // A hand that was just starting must not go on alone: the shuffle blink would lay the deck
+    // out for a cut against nobody.
+    view.Em.setEnabled(false);
     if (isServer) {
         if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
         if (Sockets1.hasListeningSocket()) Sockets1.cancelListen();

@@ -363,7 +363,9 @@ void QtSockets::post(SocketHandle h, int code, QTcpSocket* socket) {
 
 void QtSockets::sendText(std::string_view text) {
     if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState) {
-        report(socket_ ? socketHandle_ : 0, 10057);
+        // Reported from the event loop, like Qt's own errors: the handler that sent goes on to
+        // its end first, and the game never tears a connection down in the middle of a step.
+        post(socket_ ? socketHandle_ : 0, 10057, socket_);
         return;
     }
     socket_->write(text.data(), static_cast<qint64>(text.size()));

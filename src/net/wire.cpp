@@ -56,6 +56,7 @@ void Table::RefuseVersion() {
     view.Placar.setEnabled(false);
     view.Novob.setEnabled(false);
     handLive = false;
+    view.Em.setEnabled(false);
 
     if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
     if (Sockets1.hasListeningSocket()) Sockets1.cancelListen();
