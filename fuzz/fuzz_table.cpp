@@ -1,6 +1,9 @@
 #include "fuzz_table.h"
 
 #include <algorithm>
+#include <initializer_list>
+
+#include "net/frames.h"
 
 namespace quiranda::fuzzing {
 
@@ -73,23 +76,82 @@ struct Harness {
 
 }  // namespace
 
+namespace {
+
+// The shuffle blink runs on a timer; the harness has no event loop, so it ticks it itself.
+void finishBlink(Harness& h) {
+    for (int i = 0; i < 8 && h.table.view.Em.enabled(); ++i) h.table.view.Em.tick();
+}
+
+std::string frames(std::initializer_list<std::string_view> messages) {
+    std::string out;
+    for (auto m : messages) out += frame(m);
+    return out;
+}
+
+// The server side a long way into a match: a new game, the client's cut, and then as far as
+// the state asks for.
+void serverInHand(Harness& h, int state) {
+    h.read(frames({kVersionLiteral, "N:FUZZ", "FO:3"}));
+    if (state == 1) return;
+    h.table.newClick(NewGameSender::Novo1);
+    finishBlink(h);
+    if (state == 5) h.table.serverPoints = 11;  // the server player's hand of eleven
+    h.read(frames({"CA:5"}));
+    Table& t = h.table;
+    if (state == 3 && t.view.Sua1.handler() != ui::CardHandler::None) {
+        t.view.Sua1.clickCard();  // trick 1: the server plays, the client answers
+        h.read(frames({"1J:" + t.clientHand[1]}));
+    } else if (state == 4) {
+        t.view.TrucoButton.click();  // a call waiting for the client's answer
+    } else if (state == 6) {
+        t.serverPoints = 11;
+        t.ServerTakesHand();  // the match is over
+    }
+}
+
+// The client side: the server's frames of a match, up to the state asked for.
+void clientInHand(Harness& h, int state) {
+    h.read(frames({"N:FUZZ", "FO:1"}));
+    if (state == 1) return h.read(frames({"NEW"}));
+    if (state == 6) return h.read(frames({"NEW", "LIMPA", "ME:Voce Ganhou!!!", "Vencedor"}));
+    h.read(frames({"NEW", "EMB", "CORTAR:N"}));
+    finishBlink(h);
+    if (state == 5) h.read(frames({"PA:11"}));
+    h.read(frames({"C:3 P7 C12E", "CC:A M4 E11C", "MA:5 P"}));
+    if (state == 5) return h.read(frames({"trava", "ME:Mão de Onze!!!"_w, "onze"}));
+    h.read(frames({"VcJoga:0", "ME:SUA VEZ...", "JOGUE"}));
+    if (state == 3) {
+        h.table.view.Sua2.clickCard();
+        h.read(frames({"1M:A M", "1C:Ganhou", "1S:Perdeu", "LIMPA", "NJ:2", "VcJoga:0", "JOGUE"}));
+    } else if (state == 4) {
+        h.read(frames({"<FUZZ>TRUCO!!!", "TRUCO"}));
+    }
+}
+
+}  // namespace
+
+// The first byte: bit 0 the side (1 server), bits 1..3 where the match stands (0 just
+// connected, 1 between hands, 2 a hand dealt, 3 the second trick, 4 a truco call waiting,
+// 5 a hand of eleven, 6 the match over), the rest steers the dialogs. Then a sequence of reads,
+// each a length byte and that many bytes, with clicks of the player (0xF0 and up, then what).
 void runInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return;
     Harness h((data[0] & 1) != 0);
-    h.dialogs.choice = static_cast<std::uint8_t>(data[0] >> 1);
-    // States a long way into a match are reached by the input itself; the second bit starts the
-    // client side between hands of a running match.
-    if ((data[0] & 2) && h.table.isServer) h.read("*QUIRANDAPESCALU4.2**N:FUZZ**FO:3*");
+    const int state = (data[0] >> 1) & 7;
+    h.dialogs.choice = static_cast<std::uint8_t>(data[0] >> 4);
+    if (state > 0) (h.table.isServer ? serverInHand : clientInHand)(h, state);
     std::size_t i = 1;
     while (i < size && h.table.connected) {
         const std::uint8_t op = data[i++];
-        if (op >= 0xF0) {  // a click of the player
+        if (op >= 0xF0) {
             if (i < size) h.click(data[i++]);
             continue;
         }
         const std::size_t n = std::min<std::size_t>(op, size - i);
         h.read(std::string_view(reinterpret_cast<const char*>(data + i), n));
         i += n;
+        if (h.table.view.Em.enabled()) finishBlink(h);
     }
 }
 

@@ -62,7 +62,10 @@ TEST(Faults, AHundredMegabytesWithoutAsteriskOrOfEmptyFramesLeaveTheTableWorking
     EXPECT_TRUE(server.table.connected);
     const long grown = residentKiB() - before;
     RecordProperty("resident_growth_kib", static_cast<int>(grown));
+#ifndef __SANITIZE_ADDRESS__
+    // (AddressSanitizer keeps freed memory in quarantine, so its resident size says nothing.)
     EXPECT_LT(grown, 64 * 1024) << "KiB grown while flooded";
+#endif
     peer.send("*<ZECA>ainda aqui?*");
     ASSERT_TRUE(pumpUntil([&] { return has(server.logTexts(), "<ZECA>ainda aqui?"); }));
 }
