@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "game/errors.h"
@@ -32,6 +33,7 @@ struct Options {
     std::string settingsFile;  // the settings file to use instead of the one beside the program
     bool reportFirstFrame = false;  // bench: print when the first frame has been painted
     bool idle = false;              // bench: the lights stay off
+    std::string servePort;          // bench: open a server and start a match once a peer joins
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -45,6 +47,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.reportFirstFrame = true;
         else if (a == "--bench-idle")
             o.idle = true;
+        else if (a == "--bench-serve" && i + 1 < argc)
+            o.servePort = argv[++i];
         else {
             std::fprintf(stderr, "usage: quiranda [--settings FILE] [--screenshot FILE.png]\n");
             return false;
@@ -74,6 +78,44 @@ class FirstFrame : public QObject {
   private:
     bool seen_ = false;
 };
+
+// The table at rest in a hand, for the bench: a server that the peer (bench/window/hand_peer)
+// joins; the match starts as the New game button would once the peer has a name, and the first
+// card is played as a person would, so the table then waits for the opponent.
+void serveOneHand(quiranda::Table& table, quiranda::QtSockets& sockets,
+                  const quiranda::widgets::Guard& guarded, const std::string& port) {
+    using namespace quiranda;
+    table.myName = "BANCADA";
+    sockets.Port = port;
+    table.isServer = true;
+    sockets.listen();
+    // Every step runs on the next pass of the loop, outside the handler that announced it.
+    auto playFirstCard = [&table, guarded] {
+        auto listener = std::make_shared<int>(-1);
+        *listener = table.view.addListener([&table, guarded, listener](ui::Control&, ui::Prop) {
+            const ui::CardView& first = table.view.Sua1;
+            if (*listener < 0 || !first.visible() || !first.enabled() ||
+                first.handler() != ui::CardHandler::Jogar)
+                return;
+            const int id = *listener;
+            *listener = -1;
+            QTimer::singleShot(0, [&table, guarded, id] {
+                table.view.removeListener(id);
+                guarded([&] { table.view.Sua1.clickCard(); });
+            });
+        });
+    };
+    auto started = std::make_shared<bool>(false);
+    table.afterEvent = [&table, guarded, playFirstCard, started] {
+        if (*started || !table.connected || table.opponentName.empty()) return;
+        *started = true;
+        QTimer::singleShot(0, [&table, guarded, playFirstCard] {
+            table.afterEvent = nullptr;
+            playFirstCard();
+            guarded([&] { table.view.Novob.click(); });
+        });
+    };
+}
 
 }  // namespace
 
@@ -149,5 +191,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     window.activateWindow();
+    if (!options.servePort.empty()) serveOneHand(table, sockets, guarded, options.servePort);
     return app.exec();
 }
