@@ -1,6 +1,7 @@
 #include "ui/widgets/lcd_widget.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace quiranda::widgets {
 
@@ -63,6 +64,9 @@ void LcdWidget::paintEvent(QPaintEvent*) {
     const QColor glow(lit.red(), lit.green(), lit.blue(), 70);
     const std::string& text = lcd_.text();
 
+    // The dots of each colour go into one path, so the whole display is three fills rather than
+    // one or two per dot (the display is redrawn whenever its text changes).
+    QPainterPath unlitDots, litDots, glows;
     for (int cell = 0; cell < cells; ++cell) {
         const char ch =
             cell < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(cell)] : ' ';
@@ -73,16 +77,20 @@ void LcdWidget::paintEvent(QPaintEvent*) {
                 const qreal x = marginX + (cell * (kColumns + 1) + col) * pitchX;
                 const qreal y = marginY + r * pitchY;
                 const QRectF dot(x + pitchX * 0.1, y + pitchY * 0.08, pitchX * 0.8, pitchY * 0.84);
-                p.setPen(Qt::NoPen);
                 if (on) {
-                    p.setBrush(glow);
-                    p.drawRoundedRect(dot.adjusted(-0.6, -0.6, 0.6, 0.6), 1, 1);
+                    glows.addRoundedRect(dot.adjusted(-0.6, -0.6, 0.6, 0.6), 1, 1);
+                    litDots.addRoundedRect(dot, 0.7, 0.7);
+                } else {
+                    unlitDots.addRoundedRect(dot, 0.7, 0.7);
                 }
-                p.setBrush(on ? lit : unlit);
-                p.drawRoundedRect(dot, 0.7, 0.7);
             }
         }
     }
+    // Overlapping glows of neighbouring dots must not add up where they meet.
+    glows.setFillRule(Qt::WindingFill);
+    p.fillPath(unlitDots, unlit);
+    p.fillPath(glows, glow);
+    p.fillPath(litDots, lit);
 }
 
 }  // namespace quiranda::widgets
