@@ -4,9 +4,11 @@
 //   quiranda [--settings FILE] [--screenshot FILE.png]
 //
 // --screenshot renders the table window in its start-up state, off screen, to a PNG and exits.
+#include <sys/resource.h>
 #include <QApplication>
 #include <QDateTime>
 #include <QTimer>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -64,6 +66,14 @@ class FirstFrame : public QObject {
         if (e->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             QTimer::singleShot(0, [] {
+                // The processor time spent so far, all threads, is less at the mercy of a busy
+                // machine than the wall clock.
+                rusage use{};
+                getrusage(RUSAGE_SELF, &use);
+                std::printf(
+                    "first-frame-cpu-us %lld\n",
+                    static_cast<long long>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1000000 +
+                        use.ru_utime.tv_usec + use.ru_stime.tv_usec);
                 std::printf(
                     "first-frame-epoch-ns %lld\n",
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(

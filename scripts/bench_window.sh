@@ -38,6 +38,11 @@ start() {
   done
   [ -n "$line" ] || { echo "no first frame from $1" >&2; kill "$pid"; exit 1; }
   ms=$(( (${line##* } - t0) / 1000000 ))
+  frame_cpu=$(( $(grep -m1 first-frame-cpu-us "$out" | cut -d' ' -f2) / 1000 ))
+}
+
+median() {
+  printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
 }
 
 cpu_ticks() {
@@ -58,34 +63,37 @@ at_rest() {
   wakes=$(echo "($s1 - $s0) / 10" | bc -l)
 }
 
-# One row: label, first frame ms, resident KiB, CPU %, wakeups/s; ratios to the first row.
+# One row: label, first frame ms, processor ms to it, resident KiB, CPU %, wakeups/s; each
+# followed by its ratio to the first row's.
 ref=()
+ratio() {
+  if [ "$1" = "-" ] || [ "$2" = "-" ]; then echo "-"; return; fi
+  echo "$1 $2" | awk '{ if ($2 + 0 == 0) print "-"; else printf "%.2f", $1 / $2 }'
+}
 row() {
   [ ${#ref[@]} -eq 0 ] && ref=("$2" "$3" "$4" "$5")
-  ratio() { [ "$1" = "-" ] || [ "$2" = "-" ] && { echo "-"; return; }; echo "$1 $2" | awk '{ if ($2 + 0 == 0) print "-"; else printf "%.2f", $1 / $2 }'; }
-  printf '%-30s %6s ms %5s  %6.1f MiB %5s  %6.2f %% %5s  %6.1f /s\n' "$1" "$2" \
-    "$(ratio "$2" "${ref[0]}")" "$(echo "$3 / 1024" | bc -l)" "$(ratio "$3" "${ref[1]}")" \
-    "$4" "$(ratio "$4" "${ref[2]}")" "$5"
+  printf '%-28s %5s ms %5s %5s ms %5s %6.1f MiB %5s %6.2f %% %5s %6.1f /s\n' "$1" \
+    "$2" "$(ratio "$2" "${ref[0]}")" "$3" "$(ratio "$3" "${ref[1]}")" \
+    "$(echo "$4 / 1024" | bc -l)" "$(ratio "$4" "${ref[2]}")" "$5" "$(ratio "$5" "${ref[3]}")" "$6"
 }
 
 measure() {
   local label=$1
   shift
-  local times=()
+  local times=() cpus=()
   for _ in $(seq 1 "$runs"); do
     start "$@"
     times+=("$ms")
+    cpus+=("$frame_cpu")
     kill "$pid"; wait "$pid" 2>/dev/null || true
   done
-  local median
-  median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
   start "$@"
   sleep 2
   at_rest "$pid"
   local rss
   rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
   kill "$pid"; wait "$pid" 2>/dev/null || true
-  row "$label" "$median" "$rss" "$cpu" "$wakes"
+  row "$label" "$(median "${times[@]}")" "$(median "${cpus[@]}")" "$rss" "$cpu" "$wakes"
 }
 
 # The table in a live hand: it has played its first card and waits for the peer, which never
@@ -107,14 +115,15 @@ measure_hand() {
   local rss
   rss=$(awk '/VmRSS/ {print $2}' "/proc/$game_pid/status")
   kill "$peer_pid" "$game_pid"; wait "$peer_pid" "$game_pid" 2>/dev/null || true
-  row "quiranda, at rest in a hand" "-" "$rss" "$cpu" "$wakes"
+  row "quiranda, at rest in a hand" "-" "-" "$rss" "$cpu" "$wakes"
 }
 
-printf '%-30s %9s %5s  %10s %5s  %8s %5s  %8s\n' "program" "first frame" "ratio" "resident" \
-  "ratio" "CPU 10 s" "ratio" "wakeups"
+printf '%-28s %8s %5s %8s %5s %10s %5s %8s %5s %9s\n' "program" "1st frame" "ratio" \
+  "its CPU" "ratio" "resident" "ratio" "CPU 10 s" "ratio" "wakeups"
 measure "minimal window (20 labels)" "$minimal"
 measure "empty window (no text)" "$minimal" --empty
 measure "quiranda, idle (no lights)" "$game" --settings "$work/q.INI" --bench-idle
 measure "quiranda, lights running" "$game" --settings "$work/l.INI"
 measure_hand
-echo "ratios are to the minimal window; CPU is per cent of one core; $runs start-ups per median"
+echo "ratios are to the minimal window; 1st frame: wall clock from exec; its CPU: processor"
+echo "time of all threads until then; CPU 10 s: per cent of one core; $runs start-ups per median"

@@ -2,12 +2,14 @@
 // window's start-up time, memory and CPU with what Qt itself costs. --empty leaves the labels out
 // (what a window without text costs: no font is loaded). Same flag as the game:
 // --bench-first-frame.
+#include <sys/resource.h>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 #include <QWidget>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +22,14 @@ class FirstFrame : public QObject {
         if (e->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             QTimer::singleShot(0, [] {
+                // The processor time spent so far, all threads, is less at the mercy of a busy
+                // machine than the wall clock.
+                rusage use{};
+                getrusage(RUSAGE_SELF, &use);
+                std::printf(
+                    "first-frame-cpu-us %lld\n",
+                    static_cast<long long>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1000000 +
+                        use.ru_utime.tv_usec + use.ru_stime.tv_usec);
                 std::printf(
                     "first-frame-epoch-ns %lld\n",
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(

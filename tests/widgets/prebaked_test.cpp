@@ -15,9 +15,10 @@ TEST(Prebaked, EveryResourceIsThePictureTheArtDraws) {
     widgets::picture({ui::Picture::Kind::Splash, 0}, 1.0);
     for (const art::Prebaked& pic : art::prebakedPictures()) {
         for (int ratio : art::kPrebakedRatios) {
-            const QString file = ':' + art::prebakedFile(pic.name, ratio);
-            const QImage baked(file);
+            const QString file = art::prebakedFile(pic.name, ratio);
+            const QImage baked = art::loadPrebaked(pic.name, ratio);
             ASSERT_FALSE(baked.isNull()) << file.toStdString();
+            EXPECT_EQ(baked.devicePixelRatio(), ratio);
             const QImage drawn = pic.draw(ratio);
             EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32_Premultiplied),
                       drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied))

@@ -1,4 +1,4 @@
-// art-bake DIR: draws every prebaked picture at every ratio into DIR as PNG files, and writes
+// art-bake DIR: draws every prebaked picture at every ratio into DIR as pixel files, and writes
 // DIR/prebaked.qrc listing them for the resource compiler.
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
     for (const art::Prebaked& pic : art::prebakedPictures()) {
         for (int ratio : art::kPrebakedRatios) {
             const QString file = art::prebakedFile(pic.name, ratio);
-            if (!pic.draw(ratio).save(dir.filePath(file), "PNG")) {
+            QFile f(dir.filePath(file));
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                f.write(art::encodePrebaked(pic.draw(ratio))) < 0) {
                 std::fprintf(stderr, "art-bake: cannot write %s\n", qPrintable(file));
                 return 1;
             }

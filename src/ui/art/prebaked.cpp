@@ -1,5 +1,8 @@
 #include "ui/art/prebaked.h"
 
+#include <QResource>
+#include <cstring>
+
 #include "ui/art/art.h"
 
 namespace quiranda::art {
@@ -39,7 +42,42 @@ const std::vector<Prebaked>& prebakedPictures() {
 }
 
 QString prebakedFile(const QString& name, int ratio) {
-    return QString("art/%1@%2x.png").arg(name).arg(ratio);
+    return QString("art/%1@%2x.argb").arg(name).arg(ratio);
+}
+
+namespace {
+
+// A file: this tag, the width and the height in pixels (native 32-bit integers, as the pixels
+// are), then the rows of premultiplied ARGB32 pixels without padding.
+constexpr char kTag[8] = {'Q', 'A', 'R', 'G', 'B', '3', '2', 'P'};
+constexpr qsizetype kHeader = sizeof kTag + 2 * sizeof(qint32);
+
+}  // namespace
+
+QByteArray encodePrebaked(const QImage& image) {
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const qint32 size[2] = {img.width(), img.height()};
+    QByteArray out(kTag, sizeof kTag);
+    out.append(reinterpret_cast<const char*>(size), sizeof size);
+    for (int y = 0; y < img.height(); ++y)
+        out.append(reinterpret_cast<const char*>(img.constScanLine(y)), img.width() * 4);
+    return out;
+}
+
+QImage loadPrebaked(const QString& name, int ratio) {
+    const QResource res(':' + prebakedFile(name, ratio));
+    if (!res.isValid()) return {};
+    const QByteArray bytes = res.uncompressedData();
+    if (bytes.size() < kHeader || std::memcmp(bytes.constData(), kTag, sizeof kTag) != 0) return {};
+    qint32 size[2];
+    std::memcpy(size, bytes.constData() + sizeof kTag, sizeof size);
+    const auto [w, h] = size;
+    if (w <= 0 || h <= 0 || bytes.size() != kHeader + qsizetype(w) * h * 4) return {};
+    QImage img = QImage(reinterpret_cast<const uchar*>(bytes.constData() + kHeader), w, h, w * 4,
+                        QImage::Format_ARGB32_Premultiplied)
+                     .copy();
+    img.setDevicePixelRatio(ratio);
+    return img;
 }
 
 }  // namespace quiranda::art

@@ -2,6 +2,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <algorithm>
+#include <list>
+#include <string>
 
 namespace quiranda::widgets {
 
@@ -46,8 +50,54 @@ LcdWidget::LcdWidget(ui::LcdView& lcd, QWidget* parent) : PaintedControl(lcd, pa
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+namespace {
+
+// Both score displays usually show the same thing, and a display is repainted far more often
+// than its text changes: the drawn displays are kept, the most recent first.
+struct DrawnDisplay {
+    std::string text;
+    int cells;
+    QRgb colours[3];
+    QSize size;
+    qreal dpr;
+    QPixmap picture;
+};
+std::list<DrawnDisplay>& drawnDisplays() {
+    static std::list<DrawnDisplay> drawn;
+    return drawn;
+}
+constexpr std::size_t kDrawnDisplays = 6;
+
+}  // namespace
+
 void LcdWidget::paintEvent(QPaintEvent*) {
+    const qreal dpr = devicePixelRatioF();
+    const QRgb colours[3] = {qtColour(lcd_.color).rgba(), qtColour(lcd_.litColor()).rgba(),
+                             qtColour(lcd_.unlitColor).rgba()};
+    auto& drawn = drawnDisplays();
+    auto it = drawn.begin();
+    for (; it != drawn.end(); ++it)
+        if (it->text == lcd_.text() && it->cells == lcd_.cells && it->size == size() &&
+            it->dpr == dpr && std::equal(colours, colours + 3, it->colours))
+            break;
+    if (it == drawn.end()) {
+        QPixmap pm(size() * dpr);
+        pm.setDevicePixelRatio(dpr);
+        {
+            QPainter p(&pm);
+            paintDisplay(p);
+        }
+        if (drawn.size() >= kDrawnDisplays) drawn.pop_back();
+        drawn.push_front(
+            {lcd_.text(), lcd_.cells, {colours[0], colours[1], colours[2]}, size(), dpr, pm});
+    } else if (it != drawn.begin()) {
+        drawn.splice(drawn.begin(), drawn, it);
+    }
     QPainter p(this);
+    p.drawPixmap(0, 0, drawn.front().picture);
+}
+
+void LcdWidget::paintDisplay(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), qtColour(lcd_.color));
     // A thin dark bezel gives the glass its depth.

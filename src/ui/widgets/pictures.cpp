@@ -38,10 +38,8 @@ QImage prebakedOr(const QString& name, qreal dpr, const std::function<QImage()>&
     (void)registered;
     for (int ratio : art::kPrebakedRatios) {
         if (!qFuzzyCompare(dpr, qreal(ratio))) continue;
-        QImage img(':' + art::prebakedFile(name, ratio));
-        if (img.isNull()) break;
-        img.setDevicePixelRatio(ratio);
-        return img;
+        QImage img = art::loadPrebaked(name, ratio);
+        if (!img.isNull()) return img;
     }
     return draw();
 }
