@@ -5,9 +5,11 @@
 //
 // --practice starts a computer opponent beside the window and joins its table as the client.
 // --screenshot renders the table window in its start-up state, off screen, to a PNG and exits.
+#include <sys/resource.h>
 #include <QApplication>
 #include <QDateTime>
 #include <QTimer>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -36,6 +38,7 @@ struct Options {
     bool reportFirstFrame = false;  // bench: print when the first frame has been painted
     bool idle = false;              // bench: the lights stay off
     int practiceLevel = -1;         // a computer opponent of this level, or none
+    std::string servePort;          // bench: open a server and start a match once a peer joins
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -54,6 +57,8 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--level" && o.practiceLevel >= 0 && i + 1 < argc &&
                  std::strlen(argv[i + 1]) == 1 && argv[i + 1][0] >= '0' && argv[i + 1][0] <= '2')
             o.practiceLevel = argv[++i][0] - '0';
+        else if (a == "--bench-serve" && i + 1 < argc)
+            o.servePort = argv[++i];
         else {
             std::fprintf(stderr,
                          "usage: quiranda [--settings FILE] [--screenshot FILE.png] "
@@ -71,6 +76,14 @@ class FirstFrame : public QObject {
         if (e->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             QTimer::singleShot(0, [] {
+                // The processor time spent so far, all threads, is less at the mercy of a busy
+                // machine than the wall clock.
+                rusage use{};
+                getrusage(RUSAGE_SELF, &use);
+                std::printf(
+                    "first-frame-cpu-us %lld\n",
+                    static_cast<long long>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1000000 +
+                        use.ru_utime.tv_usec + use.ru_stime.tv_usec);
                 std::printf(
                     "first-frame-epoch-ns %lld\n",
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -85,6 +98,44 @@ class FirstFrame : public QObject {
   private:
     bool seen_ = false;
 };
+
+// The table at rest in a hand, for the bench: a server that the peer (bench/window/hand_peer)
+// joins; the match starts as the New game button would once the peer has a name, and the first
+// card is played as a person would, so the table then waits for the opponent.
+void serveOneHand(quiranda::Table& table, quiranda::QtSockets& sockets,
+                  const quiranda::widgets::Guard& guarded, const std::string& port) {
+    using namespace quiranda;
+    table.myName = "BANCADA";
+    sockets.Port = port;
+    table.isServer = true;
+    sockets.listen();
+    // Every step runs on the next pass of the loop, outside the handler that announced it.
+    auto playFirstCard = [&table, guarded] {
+        auto listener = std::make_shared<int>(-1);
+        *listener = table.view.addListener([&table, guarded, listener](ui::Control&, ui::Prop) {
+            const ui::CardView& first = table.view.Sua1;
+            if (*listener < 0 || !first.visible() || !first.enabled() ||
+                first.handler() != ui::CardHandler::Jogar)
+                return;
+            const int id = *listener;
+            *listener = -1;
+            QTimer::singleShot(0, [&table, guarded, id] {
+                table.view.removeListener(id);
+                guarded([&] { table.view.Sua1.clickCard(); });
+            });
+        });
+    };
+    auto started = std::make_shared<bool>(false);
+    table.afterEvent = [&table, guarded, playFirstCard, started] {
+        if (*started || !table.connected || table.opponentName.empty()) return;
+        *started = true;
+        QTimer::singleShot(0, [&table, guarded, playFirstCard] {
+            table.afterEvent = nullptr;
+            playFirstCard();
+            guarded([&] { table.view.Novob.click(); });
+        });
+    };
+}
 
 }  // namespace
 
@@ -172,5 +223,6 @@ int main(int argc, char** argv) {
                                "Não foi possível iniciar o adversário do computador"_w,
                                BoxIcon::Error);
     }
+    if (!options.servePort.empty()) serveOneHand(table, sockets, guarded, options.servePort);
     return app.exec();
 }

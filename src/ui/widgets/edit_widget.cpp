@@ -1,6 +1,9 @@
 #include "ui/widgets/edit_widget.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QStyleHints>
+#include <QTimer>
 
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/qt_text.h"
@@ -49,6 +52,26 @@ int virtualKey(int key) {
     return 0;
 }
 
+namespace {
+
+// Restarts the blinking of every edit's caret and stops it again after kCaretBlinkMs. The
+// flash time is the application's, and only the focused edit shows a caret.
+void caretActivity() {
+    static int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    static QTimer* rest = [] {
+        auto* t = new QTimer(QCoreApplication::instance());
+        t->setSingleShot(true);
+        QObject::connect(t, &QTimer::timeout,
+                         [] { QGuiApplication::styleHints()->setCursorFlashTime(0); });
+        return t;
+    }();
+    if (flashTime <= 0) return;  // the desktop asks for a steady caret already
+    QGuiApplication::styleHints()->setCursorFlashTime(flashTime);
+    rest->start(kCaretBlinkMs);
+}
+
+}  // namespace
+
 EditWidget::EditWidget(ui::EditView& edit, QWidget* parent)
     : QLineEdit(parent), ControlWidget(edit), edit_(edit) {
     setObjectName(QString::fromStdString(edit.name()));
@@ -82,7 +105,18 @@ void EditWidget::follow(ui::Prop p) {
 void EditWidget::keyPressEvent(QKeyEvent* e) {
     // The handler sees the key before the edit acts on it, as on the original platform.
     if (const int vk = virtualKey(e->key())) forward([&] { edit_.keyDown(vk); });
+    caretActivity();
     QLineEdit::keyPressEvent(e);
+}
+
+void EditWidget::focusInEvent(QFocusEvent* e) {
+    caretActivity();
+    QLineEdit::focusInEvent(e);
+}
+
+void EditWidget::mousePressEvent(QMouseEvent* e) {
+    caretActivity();
+    QLineEdit::mousePressEvent(e);
 }
 
 }  // namespace quiranda::widgets

@@ -15,6 +15,8 @@ class EditWidget : public QLineEdit, public ControlWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
   private:
     void showModelText();
@@ -24,5 +26,9 @@ class EditWidget : public QLineEdit, public ControlWidget {
 // The Windows virtual key code of a key (Enter 13, Up 38, Down 40, letters and digits as their
 // upper-case character), or 0 for a key the game never asks about.
 int virtualKey(int qtKey);
+
+// A caret that blinks for ever wakes the program twice a second while nobody types. As on the
+// usual desktops, it stops blinking, and stays shown, after this long without input in an edit.
+inline constexpr int kCaretBlinkMs = 10000;
 
 }  // namespace quiranda::widgets

@@ -20,6 +20,10 @@ QFont qtFont(const ui::Font& f) {
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
+    // The game's text is Windows-1252, which every face it uses holds whole; without merging,
+    // Qt does not ask fontconfig for a sorted list of fallback faces for every font, which was
+    // a good part of the start-up.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

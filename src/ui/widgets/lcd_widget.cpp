@@ -1,6 +1,11 @@
 #include "ui/widgets/lcd_widget.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <algorithm>
+#include <list>
+#include <string>
 
 namespace quiranda::widgets {
 
@@ -45,8 +50,54 @@ LcdWidget::LcdWidget(ui::LcdView& lcd, QWidget* parent) : PaintedControl(lcd, pa
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+namespace {
+
+// Both score displays usually show the same thing, and a display is repainted far more often
+// than its text changes: the drawn displays are kept, the most recent first.
+struct DrawnDisplay {
+    std::string text;
+    int cells;
+    QRgb colours[3];
+    QSize size;
+    qreal dpr;
+    QPixmap picture;
+};
+std::list<DrawnDisplay>& drawnDisplays() {
+    static std::list<DrawnDisplay> drawn;
+    return drawn;
+}
+constexpr std::size_t kDrawnDisplays = 6;
+
+}  // namespace
+
 void LcdWidget::paintEvent(QPaintEvent*) {
+    const qreal dpr = devicePixelRatioF();
+    const QRgb colours[3] = {qtColour(lcd_.color).rgba(), qtColour(lcd_.litColor()).rgba(),
+                             qtColour(lcd_.unlitColor).rgba()};
+    auto& drawn = drawnDisplays();
+    auto it = drawn.begin();
+    for (; it != drawn.end(); ++it)
+        if (it->text == lcd_.text() && it->cells == lcd_.cells && it->size == size() &&
+            it->dpr == dpr && std::equal(colours, colours + 3, it->colours))
+            break;
+    if (it == drawn.end()) {
+        QPixmap pm(size() * dpr);
+        pm.setDevicePixelRatio(dpr);
+        {
+            QPainter p(&pm);
+            paintDisplay(p);
+        }
+        if (drawn.size() >= kDrawnDisplays) drawn.pop_back();
+        drawn.push_front(
+            {lcd_.text(), lcd_.cells, {colours[0], colours[1], colours[2]}, size(), dpr, pm});
+    } else if (it != drawn.begin()) {
+        drawn.splice(drawn.begin(), drawn, it);
+    }
     QPainter p(this);
+    p.drawPixmap(0, 0, drawn.front().picture);
+}
+
+void LcdWidget::paintDisplay(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), qtColour(lcd_.color));
     // A thin dark bezel gives the glass its depth.
@@ -63,6 +114,9 @@ void LcdWidget::paintEvent(QPaintEvent*) {
     const QColor glow(lit.red(), lit.green(), lit.blue(), 70);
     const std::string& text = lcd_.text();
 
+    // The dots of each colour go into one path, so the whole display is three fills rather than
+    // one or two per dot (the display is redrawn whenever its text changes).
+    QPainterPath unlitDots, litDots, glows;
     for (int cell = 0; cell < cells; ++cell) {
         const char ch =
             cell < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(cell)] : ' ';
@@ -73,16 +127,20 @@ void LcdWidget::paintEvent(QPaintEvent*) {
                 const qreal x = marginX + (cell * (kColumns + 1) + col) * pitchX;
                 const qreal y = marginY + r * pitchY;
                 const QRectF dot(x + pitchX * 0.1, y + pitchY * 0.08, pitchX * 0.8, pitchY * 0.84);
-                p.setPen(Qt::NoPen);
                 if (on) {
-                    p.setBrush(glow);
-                    p.drawRoundedRect(dot.adjusted(-0.6, -0.6, 0.6, 0.6), 1, 1);
+                    glows.addRoundedRect(dot.adjusted(-0.6, -0.6, 0.6, 0.6), 1, 1);
+                    litDots.addRoundedRect(dot, 0.7, 0.7);
+                } else {
+                    unlitDots.addRoundedRect(dot, 0.7, 0.7);
                 }
-                p.setBrush(on ? lit : unlit);
-                p.drawRoundedRect(dot, 0.7, 0.7);
             }
         }
     }
+    // Overlapping glows of neighbouring dots must not add up where they meet.
+    glows.setFillRule(Qt::WindingFill);
+    p.fillPath(unlitDots, unlit);
+    p.fillPath(glows, glow);
+    p.fillPath(litDots, lit);
 }
 
 }  // namespace quiranda::widgets

@@ -2,6 +2,8 @@
 // The score display: a dot-matrix LCD with a row of character cells, each 5 dots wide and 7 high.
 #include "ui/widgets/control_widget.h"
 
+class QPainter;
+
 namespace quiranda::widgets {
 
 class LcdWidget : public PaintedControl {
@@ -12,6 +14,7 @@ class LcdWidget : public PaintedControl {
     void paintEvent(QPaintEvent*) override;
 
   private:
+    void paintDisplay(QPainter& p) const;
     ui::LcdView& lcd_;
 };
 

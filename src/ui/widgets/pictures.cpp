@@ -1,5 +1,6 @@
 #include "ui/widgets/pictures.h"
 
+#include <QtCore/qresource.h>
 #include <QIcon>
 #include <QPainter>
 #include <algorithm>
@@ -8,6 +9,13 @@
 #include <tuple>
 
 #include "ui/art/art.h"
+#include "ui/art/prebaked.h"
+
+// The resources live in a static library, so they are registered by hand (and only once).
+static bool registerPrebaked() {
+    Q_INIT_RESOURCE(prebaked_art);
+    return true;
+}
 
 namespace quiranda::widgets {
 
@@ -22,6 +30,18 @@ QPixmap cached(Key key, const std::function<QImage()>& draw) {
     QPixmap pm = QPixmap::fromImage(draw());
     store.emplace(key, pm);
     return pm;
+}
+
+// The build's prebaked file when there is one for this ratio, else the picture drawn now.
+QImage prebakedOr(const QString& name, qreal dpr, const std::function<QImage()>& draw) {
+    static const bool registered = registerPrebaked();
+    (void)registered;
+    for (int ratio : art::kPrebakedRatios) {
+        if (!qFuzzyCompare(dpr, qreal(ratio))) continue;
+        QImage img = art::loadPrebaked(name, ratio);
+        if (!img.isNull()) return img;
+    }
+    return draw();
 }
 
 int hundredths(qreal dpr) {
@@ -52,29 +72,37 @@ QPixmap picture(const ui::Picture& pic, qreal dpr) {
     using K = ui::Picture::Kind;
     const Key key{static_cast<int>(pic.kind), pic.index, 0, hundredths(dpr)};
     return cached(key, [&]() -> QImage {
+        auto named = [&](const QString& name, auto draw) { return prebakedOr(name, dpr, draw); };
         switch (pic.kind) {
             case K::None:
                 return {};
-            case K::Lamp:
-                return art::lamp(std::clamp(pic.index, 0, 5), dpr);
-            case K::Photo:
-                return art::playerPhoto(std::clamp(pic.index, 1, 4), dpr);
-            case K::Background:
-                return art::background(std::clamp(pic.index, 1, art::kBackgrounds), dpr);
-            case K::Trophy:
-                return art::trophy(dpr);
-            case K::Cup:
-                return art::cup(dpr);
-            case K::Tool:
-                return art::toolPicture(static_cast<art::ToolPicture>(std::clamp(pic.index, 0, 8)),
-                                        dpr);
-            case K::Splash:
-                return art::splash(dpr);
-            case K::Icon: {
-                QImage icon = art::appIcon(qRound(64 * dpr));
-                icon.setDevicePixelRatio(dpr);
-                return icon;
+            case K::Lamp: {
+                const int n = std::clamp(pic.index, 0, 5);
+                return named(QString("lamp-%1").arg(n), [&] { return art::lamp(n, dpr); });
             }
+            case K::Photo: {
+                const int n = std::clamp(pic.index, 1, 4);
+                return named(QString("photo-%1").arg(n), [&] { return art::playerPhoto(n, dpr); });
+            }
+            case K::Background: {
+                const int n = std::clamp(pic.index, 1, art::kBackgrounds);
+                return named(QString("background-%1").arg(n),
+                             [&] { return art::background(n, dpr); });
+            }
+            case K::Trophy:
+                return named("trophy", [&] { return art::trophy(dpr); });
+            case K::Cup:
+                return named("cup", [&] { return art::cup(dpr); });
+            case K::Tool: {
+                const int n = std::clamp(pic.index, 0, 8);
+                return named(QString("tool-%1").arg(n), [&] {
+                    return art::toolPicture(static_cast<art::ToolPicture>(n), dpr);
+                });
+            }
+            case K::Splash:
+                return named("splash", [&] { return art::splash(dpr); });
+            case K::Icon:
+                return named("icon-64", [&] { return art::iconAt(64, dpr); });
         }
         return {};
     });
@@ -87,13 +115,17 @@ QPixmap cardFace(int value, int suit, qreal dpr) {
 }
 
 QPixmap cardBack(int design, qreal dpr) {
-    return cached({101, design, 0, hundredths(dpr)},
-                  [&] { return art::cardBack(std::clamp(design, 1, art::kBackDesigns), dpr); });
+    return cached({101, design, 0, hundredths(dpr)}, [&] {
+        const int n = std::clamp(design, 1, art::kBackDesigns);
+        return prebakedOr(QString("back-%1").arg(n), dpr, [&] { return art::cardBack(n, dpr); });
+    });
 }
 
 QIcon applicationIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(art::appIcon(size)));
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(
+            prebakedOr(QString("icon-%1").arg(size), 1, [size] { return art::iconAt(size, 1); })));
     return icon;
 }
 

@@ -27,8 +27,10 @@ void SplashScreen::showNow() {
 }
 
 void SplashScreen::advance(int by) {
+    // Each repaint waits for the display server; a bar already full has nothing new to show.
+    const int before = splash_.Bar1.position();
     splash_.advance(by);
-    repaint();
+    if (splash_.Bar1.position() != before) repaint();
 }
 
 }  // namespace quiranda::widgets

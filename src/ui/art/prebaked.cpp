@@ -1,0 +1,83 @@
+#include "ui/art/prebaked.h"
+
+#include <QResource>
+#include <cstring>
+
+#include "ui/art/art.h"
+
+namespace quiranda::art {
+
+QImage iconAt(int size, qreal dpr) {
+    QImage icon = appIcon(qRound(size * dpr));
+    icon.setDevicePixelRatio(dpr);
+    return icon;
+}
+
+const std::vector<Prebaked>& prebakedPictures() {
+    static const std::vector<Prebaked> all = [] {
+        std::vector<Prebaked> v;
+        auto add = [&v](QString name, std::function<QImage(qreal)> draw) {
+            v.push_back({std::move(name), std::move(draw)});
+        };
+        add("splash", [](qreal d) { return splash(d); });
+        for (int size : {16, 32, 48, 64})
+            add(QString("icon-%1").arg(size), [size](qreal d) { return iconAt(size, d); });
+        // The settings choose which photos, table texture and card back a start shows.
+        for (int n = 1; n <= 4; ++n)
+            add(QString("photo-%1").arg(n), [n](qreal d) { return playerPhoto(n, d); });
+        for (int n = 1; n <= kBackgrounds; ++n)
+            add(QString("background-%1").arg(n), [n](qreal d) { return background(n, d); });
+        for (int n = 1; n <= kBackDesigns; ++n)
+            add(QString("back-%1").arg(n), [n](qreal d) { return cardBack(n, d); });
+        for (int n = 0; n <= 5; ++n)
+            add(QString("lamp-%1").arg(n), [n](qreal d) { return lamp(n, d); });
+        for (int n = 0; n <= 8; ++n)
+            add(QString("tool-%1").arg(n),
+                [n](qreal d) { return toolPicture(static_cast<ToolPicture>(n), d); });
+        add("trophy", [](qreal d) { return trophy(d); });
+        add("cup", [](qreal d) { return cup(d); });
+        return v;
+    }();
+    return all;
+}
+
+QString prebakedFile(const QString& name, int ratio) {
+    return QString("art/%1@%2x.argb").arg(name).arg(ratio);
+}
+
+namespace {
+
+// A file: this tag, the width and the height in pixels (native 32-bit integers, as the pixels
+// are), then the rows of premultiplied ARGB32 pixels without padding.
+constexpr char kTag[8] = {'Q', 'A', 'R', 'G', 'B', '3', '2', 'P'};
+constexpr qsizetype kHeader = sizeof kTag + 2 * sizeof(qint32);
+
+}  // namespace
+
+QByteArray encodePrebaked(const QImage& image) {
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const qint32 size[2] = {img.width(), img.height()};
+    QByteArray out(kTag, sizeof kTag);
+    out.append(reinterpret_cast<const char*>(size), sizeof size);
+    for (int y = 0; y < img.height(); ++y)
+        out.append(reinterpret_cast<const char*>(img.constScanLine(y)), img.width() * 4);
+    return out;
+}
+
+QImage loadPrebaked(const QString& name, int ratio) {
+    const QResource res(':' + prebakedFile(name, ratio));
+    if (!res.isValid()) return {};
+    const QByteArray bytes = res.uncompressedData();
+    if (bytes.size() < kHeader || std::memcmp(bytes.constData(), kTag, sizeof kTag) != 0) return {};
+    qint32 size[2];
+    std::memcpy(size, bytes.constData() + sizeof kTag, sizeof size);
+    const auto [w, h] = size;
+    if (w <= 0 || h <= 0 || bytes.size() != kHeader + qsizetype(w) * h * 4) return {};
+    QImage img = QImage(reinterpret_cast<const uchar*>(bytes.constData() + kHeader), w, h, w * 4,
+                        QImage::Format_ARGB32_Premultiplied)
+                     .copy();
+    img.setDevicePixelRatio(ratio);
+    return img;
+}
+
+}  // namespace quiranda::art

@@ -1,0 +1,34 @@
+#pragma once
+// The pictures a start-up can show, drawn once at build time into resources at the common device
+// pixel ratios, so the window does not spend its first frame painting them. They are kept as
+// premultiplied pixels rather than PNG: decoding a dozen PNGs cost more than the table's paint. The
+// drawing functions stay the source: the build regenerates the files from them, and any other ratio
+// is drawn at run time.
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace quiranda::art {
+
+struct Prebaked {
+    QString name;                           // "splash", "back-3", "icon-48", ...
+    std::function<QImage(qreal dpr)> draw;  // the same picture the game would draw
+};
+
+// Every prebaked picture, each made at every ratio of kPrebakedRatios.
+const std::vector<Prebaked>& prebakedPictures();
+inline constexpr int kPrebakedRatios[] = {1, 2};
+
+// The file of `name` at `ratio`, relative to the resource root (":/").
+QString prebakedFile(const QString& name, int ratio);
+
+// The file's bytes for a picture, and the picture back from the resource (null when the
+// resource is not there or is not one of these files), with its device pixel ratio set.
+QByteArray encodePrebaked(const QImage& image);
+QImage loadPrebaked(const QString& name, int ratio);
+
+// The application icon, size x size at ratio dpr (the window icon and the about box use it).
+QImage iconAt(int size, qreal dpr);
+
+}  // namespace quiranda::art
