@@ -24,6 +24,7 @@
 #include "settings/settings_path.h"
 #include "ui/model/dialogs/splash_window.h"
 #include "ui/model/qt_services.h"
+#include "ui/widgets/first_frame_report.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/splash_screen.h"
@@ -31,6 +32,8 @@
 #include "ui/widgets/widget_dialogs.h"
 
 namespace {
+
+using quiranda::widgets::FirstFrame;
 
 struct Options {
     std::string screenshot;
@@ -68,36 +71,6 @@ bool parse(int argc, char** argv, Options& o) {
     }
     return true;
 }
-
-// Prints the wall-clock time once the window's first frame is on screen, for the start-up bench.
-class FirstFrame : public QObject {
-  public:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, [] {
-                // The processor time spent so far, all threads, is less at the mercy of a busy
-                // machine than the wall clock.
-                rusage use{};
-                getrusage(RUSAGE_SELF, &use);
-                std::printf(
-                    "first-frame-cpu-us %lld\n",
-                    static_cast<long long>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1000000 +
-                        use.ru_utime.tv_usec + use.ru_stime.tv_usec);
-                std::printf(
-                    "first-frame-epoch-ns %lld\n",
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                               std::chrono::system_clock::now().time_since_epoch())
-                                               .count()));
-                std::fflush(stdout);
-            });
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-  private:
-    bool seen_ = false;
-};
 
 // The table at rest in a hand, for the bench: a server that the peer (bench/window/hand_peer)
 // joins; the match starts as the New game button would once the peer has a name, and the first
