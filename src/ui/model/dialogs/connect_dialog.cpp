@@ -1,6 +1,7 @@
 #include "ui/model/dialogs/connect_dialog.h"
 
 #include "game/table.h"
+#include "ui/model/dialogs/dialog_handlers.h"
 #include "ui/model/dialogs/player_name.h"
 
 namespace quiranda::ui {
@@ -37,17 +38,7 @@ TForm8::TForm8(Table& owner)
         store[n - 1]->setVisible(false);
     }
 
-    onShow = [this] { owner_.guarded([&] { FormShow(); }); };
-    Ok.onClick = [this] { owner_.guarded([&] { OkClick(); }); };
-    BitBtn2.onClick = [this] { owner_.guarded([&] { BitBtn2Click(); }); };
-    Timer1.onTimer = [this] { Timer1Timer(); };
-    Timer1.setEnabled(true);
-    // Ok follows the entries at once as well as on every tick, so it is never a tick behind
-    // what the player has just typed.
-    addListener([this](Control& c, Prop p) {
-        if (p == Prop::Text && c.kind() == Kind::Edit) Timer1Timer();
-    });
-    Timer1Timer();
+    bindEntryDialog(owner_, *this);
 }
 
 Picture TForm8::photo(int n) const {

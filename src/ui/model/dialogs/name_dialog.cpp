@@ -4,6 +4,7 @@
 
 #include "game/table.h"
 #include "ui/model/dialogs/connect_dialog.h"
+#include "ui/model/dialogs/dialog_handlers.h"
 #include "ui/model/dialogs/player_name.h"
 
 namespace quiranda::ui {
@@ -23,15 +24,7 @@ TForm10::TForm10(Table& owner, const TForm8& photos)
     Ok.setCaption("Ok");
     BitBtn2.setCaption("Cancelar");
 
-    onShow = [this] { owner_.guarded([&] { FormShow(); }); };
-    Ok.onClick = [this] { owner_.guarded([&] { OkClick(); }); };
-    BitBtn2.onClick = [this] { owner_.guarded([&] { BitBtn2Click(); }); };
-    Timer1.onTimer = [this] { Timer1Timer(); };
-    Timer1.setEnabled(true);
-    addListener([this](Control& c, Prop p) {
-        if (p == Prop::Text && &c == &Edit1) Timer1Timer();
-    });
-    Timer1Timer();
+    bindEntryDialog(owner_, *this);
 }
 
 void TForm10::FormShow() {
