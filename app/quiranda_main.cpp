@@ -25,6 +25,7 @@
 #include "ui/model/dialogs/splash_window.h"
 #include "ui/model/qt_services.h"
 #include "ui/widgets/first_frame_report.h"
+#include "ui/widgets/label_widget.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/splash_screen.h"
@@ -127,6 +128,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(widgets::applicationIcon());
     QGuiApplication::setDesktopFileName("quiranda");
     const bool interactive = options.screenshot.empty();
+    // The art lettering is drawn from glyph outlines, slow enough to start it on other threads
+    // while the windows are made and mapped; each label takes its picture at its first paint.
+    widgets::prepareLettering(&splash);
     if (interactive) splash.showNow();
     splash.advance(10);
 
@@ -166,6 +170,7 @@ int main(int argc, char** argv) {
     // From here on every error that reaches the message loop goes to the error box.
     const widgets::Guard guarded = widgets::tableGuard(table);
     guarded([&] { table.FormShow(); });
+    widgets::prepareLettering(&window);  // after the status line has its greeting
     splash.advance(40);
 
     // The options dialog lives from here to the end.

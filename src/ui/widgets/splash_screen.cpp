@@ -30,7 +30,12 @@ void SplashScreen::advance(int by) {
     // Each repaint waits for the display server; a bar already full has nothing new to show.
     const int before = splash_.Bar1.position();
     splash_.advance(by);
-    if (splash_.Bar1.position() != before) repaint();
+    if (splash_.Bar1.position() == before) return;
+    // Only the bar moved: the picture and the lettering under it need not be drawn again.
+    if (QWidget* bar = renderer_->widget(splash_.Bar1))
+        bar->repaint();
+    else
+        repaint();
 }
 
 }  // namespace quiranda::widgets

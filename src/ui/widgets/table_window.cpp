@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <exception>
 
+#include "ui/widgets/application_style.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/hint_window.h"
 #include "ui/widgets/pictures.h"
@@ -57,6 +58,7 @@ void TableWindow::closeEvent(QCloseEvent* e) {
 }
 
 void applyApplicationLook() {
+    QApplication::setStyle(new ApplicationStyle);
     installFontSubstitutes();
     QApplication::setFont(qtFont({"Arial", 12, false, false}));
     HintFilter::install();

@@ -1,0 +1,35 @@
+#include "ui/widgets/application_style.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace quiranda::widgets {
+
+namespace {
+
+QIcon chevrons(bool vertical) {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1.5));
+    if (vertical) {
+        p.translate(16, 0);
+        p.rotate(90);
+    }
+    for (const qreal x : {4.0, 8.0})
+        p.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 3.5, 8), QPointF(x, 12)}));
+    p.end();
+    return QIcon(pm);
+}
+
+}  // namespace
+
+QIcon ApplicationStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                     const QWidget* widget) const {
+    if (icon == SP_ToolBarHorizontalExtensionButton) return chevrons(false);
+    if (icon == SP_ToolBarVerticalExtensionButton) return chevrons(true);
+    return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+}  // namespace quiranda::widgets

@@ -1,0 +1,16 @@
+#pragma once
+// The desktop's own widget style, with one change for the start-up: the menu bar's overflow
+// button gets a chevron drawn in code instead of the style's picture files. Reading those files
+// makes Qt look through every image format plugin on the system, for a button that never shows:
+// the game's menu fits its fixed window.
+#include <QProxyStyle>
+
+namespace quiranda::widgets {
+
+class ApplicationStyle : public QProxyStyle {
+  public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+};
+
+}  // namespace quiranda::widgets
