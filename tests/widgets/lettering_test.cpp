@@ -15,9 +15,11 @@ using namespace quiranda::testing;
 
 namespace {
 
-// A table window whose labels may have started their lettering before the window's first paint.
+// A table window whose label `name` shows `caption` (not one drawn at build time) and may have
+// started its lettering before the window's first paint.
 struct Window {
-    explicit Window(bool ahead) : window(t.table) {
+    Window(const char* name, const char* caption, bool ahead) : window(t.table) {
+        t.table.view[name].setCaption(caption);
         if (ahead) widgets::prepareLettering(&window);
     }
     QImage shown(const char* name) {
@@ -38,7 +40,8 @@ TEST(Lettering, DrawnAheadIsWhatTheLabelDrawsAndFollowsALaterCaption) {
     // Display (outlined) and ArtLabel1 (gradient) are the table's art lettering.
     for (const char* name : {"Display", "ArtLabel1"}) {
         SCOPED_TRACE(name);
-        Window plain(false), ahead(true), changed(true);
+        Window plain(name, "UM TEXTO", false), ahead(name, "UM TEXTO", true),
+            changed(name, "UM TEXTO", true);
         EXPECT_EQ(ahead.shown(name), plain.shown(name));
         changed.t.table.view[name].setCaption("OUTRO TEXTO");
         plain.t.table.view[name].setCaption("OUTRO TEXTO");

@@ -1,12 +1,17 @@
-// The pictures drawn at build time must be the ones the art draws now: a stale or wrongly named
-// resource would show another picture than the game's own at start-up.
+// The pictures and lettering drawn at build time must be the ones the game draws now: a stale or
+// wrongly named resource would show another picture than the game's own at start-up.
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 #include "ui/art/prebaked.h"
 #include "ui/model/controls.h"
+#include "ui/model/dialogs/splash_window.h"
+#include "ui/widgets/dot_display.h"
+#include "ui/widgets/lettering.h"
 #include "ui/widgets/pictures.h"
+#include "ui/widgets/startup_lettering.h"
+#include "window_fixture.h"
 
 using namespace quiranda;
 
@@ -45,4 +50,36 @@ TEST(Prebaked, PicturesKeepTheirLogicalSizeAtEveryRatio) {
         }
     for (qreal dpr : {1.0, 1.5, 2.0})
         EXPECT_EQ(widgets::cardBack(5, dpr).deviceIndependentSize().toSize(), QSize(71, 96));
+}
+
+TEST(Prebaked, TheStartUpLetteringAndDisplaysAreDrawnAtBuildTimeAsTheyAreDrawnNow) {
+    // A start's window: its labels register the lettering resources.
+    quiranda::testing::WindowFixture shown;
+    for (const art::Prebaked& pic : widgets::startupLettering())
+        for (int ratio : art::kPrebakedRatios) {
+            const QImage baked = art::loadPrebaked(pic.name, ratio);
+            ASSERT_FALSE(baked.isNull()) << pic.name.toStdString();
+            EXPECT_EQ(baked, pic.draw(ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied))
+                << pic.name.toStdString();
+        }
+    // Every art lettering and score display a first start shows is among them, so a change to a
+    // look or a text cannot leave its start-up picture behind unnoticed.
+    const ui::SplashWindow splash;
+    std::vector<const ui::Control*> labels(splash.controls().begin(), splash.controls().end());
+    labels.insert(labels.end(), shown.view().controls().begin(), shown.view().controls().end());
+    int found = 0;
+    for (const ui::Control* c : labels) {
+        if (!c->visible() || !widgets::isArtLettering(c->effect) || c->caption().empty()) continue;
+        SCOPED_TRACE(c->name());
+        EXPECT_FALSE(widgets::prebakedLettering(widgets::letteringOf(*c),
+                                                QSize(c->width(), c->height()), 1.0)
+                         .isNull());
+        ++found;
+    }
+    EXPECT_EQ(found, 3);  // the version number, the product name, the greeting
+    for (const ui::LcdView* lcd : {&shown.view().PMT, &shown.view().PST})
+        EXPECT_FALSE(widgets::prebakedDotDisplay(widgets::dotDisplayOf(*lcd),
+                                                 QSize(lcd->width(), lcd->height()), 1.0)
+                         .isNull())
+            << lcd->name();
 }

@@ -1,6 +1,9 @@
 #include "ui/art/prebaked.h"
 
+#include <QDir>
+#include <QFile>
 #include <QResource>
+#include <cstdio>
 #include <cstring>
 
 #include "ui/art/art.h"
@@ -78,6 +81,32 @@ QImage loadPrebaked(const QString& name, int ratio) {
                      .copy();
     img.setDevicePixelRatio(ratio);
     return img;
+}
+
+int bakeInto(const QString& path, const std::vector<Prebaked>& pictures) {
+    const QDir dir(path);
+    if (!dir.mkpath("art")) return 1;
+    QString qrc = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+    for (const Prebaked& pic : pictures) {
+        for (int ratio : kPrebakedRatios) {
+            const QString file = prebakedFile(pic.name, ratio);
+            QFile f(dir.filePath(file));
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                f.write(encodePrebaked(pic.draw(ratio))) < 0) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(dir.filePath(file)));
+                return 1;
+            }
+            qrc += QString("  <file>%1</file>\n").arg(file);
+        }
+    }
+    qrc += "</qresource>\n</RCC>\n";
+    // Rewritten only when the list changes, so the resource compiler does not run for nothing.
+    QFile out(dir.filePath("prebaked.qrc"));
+    if (out.open(QIODevice::ReadOnly) && out.readAll() == qrc.toUtf8()) return 0;
+    out.close();
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+    out.write(qrc.toUtf8());
+    return 0;
 }
 
 }  // namespace quiranda::art

@@ -28,6 +28,11 @@ QString prebakedFile(const QString& name, int ratio);
 QByteArray encodePrebaked(const QImage& image);
 QImage loadPrebaked(const QString& name, int ratio);
 
+// Draws every picture of the list at every ratio into files in directory `path`, and the list of
+// them for the resource compiler into path/prebaked.qrc (rewritten only when the list changes).
+// Returns the exit status of a build tool.
+int bakeInto(const QString& path, const std::vector<Prebaked>& pictures);
+
 // The application icon, size x size at ratio dpr (the window icon and the about box use it).
 QImage iconAt(int size, qreal dpr);
 

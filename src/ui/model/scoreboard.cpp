@@ -1,5 +1,6 @@
 // The score displays, the tally lights and the idle animations over them.
 #include "game/table.h"
+#include "ui/model/status_texts.h"
 
 namespace quiranda {
 
@@ -13,12 +14,6 @@ int unlitLamp(int n) {
 int litLamp(int n) {
     return unlitLamp(n) + 1;
 }
-
-// Shown on the status line while every light flashes.
-constexpr std::string_view kCreditLine = "QUIRANDA 4.2  -  Truco paulista a dois, pela rede";
-
-constexpr std::string_view kFirstBanner = "QUIRANDA!!! QUIRANDA!!! QUIRANDA!!!";
-constexpr std::string_view kSecondBanner = " O TRUCO CHEGOU A INTERNET... ";
 
 }  // namespace
 
@@ -61,8 +56,8 @@ void Table::LuzesTimer() {
     } else {
         lightPos += lightDown ? -1 : 1;
     }
-    if (lightSweeps == 1) ShowStatus(kFirstBanner);
-    if (lightSweeps == 2) ShowStatus(kSecondBanner);
+    if (lightSweeps == 1) ShowStatus(ui::kFirstBanner);
+    if (lightSweeps == 2) ShowStatus(ui::kSecondBanner);
     if (lightPos >= 1 && lightPos <= 12) setPair(*this, lightPos, true);
     if (lightPos > 12) {
         lightDown = true;
@@ -75,9 +70,9 @@ void Table::PiscaLuzTimer() {
     if (!isActiveApplication()) return;
     ++blinkPhase;
     ++blinkTicks;
-    ShowStatus(kCreditLine);
+    ShowStatus(ui::kCreditLine);
     ShowStatus("");
-    ShowStatus(kCreditLine);
+    ShowStatus(ui::kCreditLine);
     colourTrucoLamps(*this, ui::kLampLit);
     if (blinkPhase == 2 || blinkPhase == 3)
         for (int n = 1; n <= 12; ++n) setPair(*this, n, blinkPhase == 2);

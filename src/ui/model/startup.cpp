@@ -2,6 +2,7 @@
 #include "game/table.h"
 #include "ui/model/dialogs/about_box.h"
 #include "ui/model/dialogs/help_window.h"
+#include "ui/model/status_texts.h"
 
 namespace quiranda {
 
@@ -36,7 +37,7 @@ void Table::FormCreate() {
 }
 
 void Table::FormShow() {
-    ShowStatus("--------------- Bem Vindo ---------------");
+    ShowStatus(ui::kGreeting);
     // Background 2 stands in for a number outside the eight pictures.
     const int background = backgroundIndex >= 1 && backgroundIndex <= 8 ? backgroundIndex : 2;
     view.PAPEL.setPicture({ui::Picture::Kind::Background, background});

@@ -8,13 +8,9 @@
 #include <functional>
 
 #include "ui/model/controls.h"
+#include "ui/widgets/qt_text.h"
 
 namespace quiranda::widgets {
-
-inline QColor qtColour(ui::Rgb c) {
-    return QColor(static_cast<int>((c >> 16) & 255), static_cast<int>((c >> 8) & 255),
-                  static_cast<int>(c & 255));
-}
 
 using Guard = std::function<void(const std::function<void()>&)>;
 

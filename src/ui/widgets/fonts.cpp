@@ -30,9 +30,11 @@ QString installedFamily(const std::string& family) {
     struct Found {
         std::array<QString, 3> families;
         Found() {
+            // The plain list: hasFamily() would have fontconfig resolve each name as an alias.
+            const QStringList present = QFontDatabase::families();
             for (std::size_t i = 0; i < standIns().size(); ++i)
                 for (const QString& f : standIns()[i].installed)
-                    if (QFontDatabase::hasFamily(f)) {
+                    if (present.contains(f)) {
                         families[i] = f;
                         break;
                     }

@@ -7,6 +7,7 @@
 #include <future>
 
 #include "ui/widgets/control_widget.h"
+#include "ui/widgets/lettering.h"
 
 namespace quiranda::widgets {
 
@@ -29,8 +30,7 @@ class LabelWidget : public PaintedControl {
         qreal dpr;
         QPixmap picture;
     };
-    const QPixmap& drawnLettering(const QString& text, const QColor& colour);
-    QColor letteringColour() const;
+    const QPixmap& drawnLettering(const Lettering& l);
     std::deque<Drawn> drawn_;
     struct Pending {
         QString text;

@@ -1,9 +1,14 @@
 #include "ui/widgets/lettering.h"
 
+#include <QCryptographicHash>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QStringList>
+
+#include "ui/art/prebaked.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/qt_text.h"
 
 namespace quiranda::widgets {
 
@@ -126,6 +131,47 @@ void drawLettering(QPainter& p, const QRectF& box, const Lettering& l) {
     else
         drawPathLines(p, box, l, lines, top, fm);
     p.restore();
+}
+
+Lettering letteringOf(const ui::Control& c) {
+    const QColor colour = c.enabled() ? qtColour(c.fontColor()) : QColor(128, 128, 128);
+    return {toQt(c.caption()), qtFont(c.font), colour, c.effect, c.align, c.wordWrap};
+}
+
+bool isArtLettering(ui::Effect e) {
+    return e == ui::Effect::Outlined || e == ui::Effect::Gradient || e == ui::Effect::Gold;
+}
+
+QImage letteringPicture(const Lettering& l, QSize size, qreal dpr) {
+    QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    drawLettering(p, QRectF(QPointF(0, 0), QSizeF(size)), l);
+    return img;
+}
+
+QString prebakedLetteringName(const Lettering& l, QSize size) {
+    const QString key = QString("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10x%11")
+                            .arg(l.text, l.font.family())
+                            .arg(l.font.pixelSize())
+                            .arg(l.font.bold())
+                            .arg(l.font.italic())
+                            .arg(l.colour.rgba(), 8, 16, QChar('0'))
+                            .arg(static_cast<int>(l.effect))
+                            .arg(static_cast<int>(l.align))
+                            .arg(l.wrap)
+                            .arg(size.width())
+                            .arg(size.height());
+    const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Md5);
+    return "lettering-" + QString::fromLatin1(digest.toHex().left(16));
+}
+
+QImage prebakedLettering(const Lettering& l, QSize size, qreal dpr) {
+    for (int ratio : art::kPrebakedRatios)
+        if (qFuzzyCompare(dpr, qreal(ratio)))
+            return art::loadPrebaked(prebakedLetteringName(l, size), ratio);
+    return {};
 }
 
 }  // namespace quiranda::widgets

@@ -37,7 +37,11 @@ PanelWidget::PanelWidget(ui::Control& panel, QWidget* parent) : PaintedControl(p
 void PanelWidget::paintEvent(QPaintEvent* e) {
     const ui::Control& c = control();
     QPainter p(this);
-    if (!c.transparent) {
+    QPixmap tile;
+    if (c.picture().kind != ui::Picture::Kind::None)
+        tile = picture(c.picture(), devicePixelRatioF());
+    // An opaque texture covers the whole face.
+    if (!c.transparent && (tile.isNull() || tile.hasAlphaChannel())) {
         // A faint vertical sheen keeps the flat design colours from looking painted on.
         const QColor base = qtColour(c.color);
         QLinearGradient g(0, 0, 0, height());
@@ -45,10 +49,7 @@ void PanelWidget::paintEvent(QPaintEvent* e) {
         g.setColorAt(1, base.darker(108));
         p.fillRect(e->rect(), base.value() < 8 ? QBrush(base) : QBrush(g));
     }
-    if (c.picture().kind != ui::Picture::Kind::None) {
-        const QPixmap tile = picture(c.picture(), devicePixelRatioF());
-        if (!tile.isNull()) p.drawTiledPixmap(rect(), tile);
-    }
+    if (!tile.isNull()) p.drawTiledPixmap(rect(), tile);
     drawBevel(p, rect(), c.bevel);
 }
 

@@ -23,11 +23,28 @@ namespace {
 
 using Key = std::tuple<int, int, int, int>;  // what, a, b, dpr in hundredths
 
+bool everyPixelOpaque(const QImage& img) {
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(line[x]) != 255) return false;
+    }
+    return true;
+}
+
 QPixmap cached(Key key, const std::function<QImage()>& draw) {
     static std::map<Key, QPixmap> store;
     auto it = store.find(key);
     if (it != store.end()) return it->second;
-    QPixmap pm = QPixmap::fromImage(draw());
+    QImage img = draw();
+    // An opaque picture (the table textures, the photos) is copied rather than blended, and a
+    // panel under it need not paint its own face first.
+    if (img.format() == QImage::Format_ARGB32_Premultiplied && everyPixelOpaque(img)) {
+        const qreal dpr = img.devicePixelRatio();
+        img = std::move(img).convertToFormat(QImage::Format_RGB32);
+        img.setDevicePixelRatio(dpr);
+    }
+    QPixmap pm = QPixmap::fromImage(std::move(img));
     store.emplace(key, pm);
     return pm;
 }
