@@ -1,8 +1,12 @@
 #include "ui/widgets/range_widgets.h"
 
+#include <QLinearGradient>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "ui/widgets/fonts.h"
+#include "ui/widgets/panel_widget.h"
 
 namespace quiranda::widgets {
 
@@ -44,17 +48,26 @@ void SpinEditWidget::follow(ui::Prop p) {
 }
 
 ProgressWidget::ProgressWidget(ui::RangeView& range, QWidget* parent)
-    : QProgressBar(parent), ControlWidget(range), range_(range) {
+    : PaintedControl(range, parent), range_(range) {
     setObjectName(QString::fromStdString(range.name()));
-    setTextVisible(false);
-    setRange(range.min, range.max);
-    setValue(range.position());
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ProgressWidget::follow(ui::Prop p) {
-    if (p != ui::Prop::Position) return;
-    setRange(range_.min, range_.max);
-    setValue(std::clamp(range_.position(), range_.min, range_.max));
+void ProgressWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect track = rect();
+    p.fillRect(track, QColor(40, 20, 10));
+    const int span = std::max(1, range_.max - range_.min);
+    const int done = std::clamp(range_.position(), range_.min, range_.max) - range_.min;
+    const int filled = (track.width() - 2) * done / span;
+    if (filled > 0) {
+        const QRect bar(track.left() + 1, track.top() + 1, filled, track.height() - 2);
+        QLinearGradient g(bar.topLeft(), bar.bottomLeft());
+        g.setColorAt(0, QColor(255, 236, 150));
+        g.setColorAt(1, QColor(230, 140, 20));
+        p.fillRect(bar, g);
+    }
+    drawBevel(p, track, ui::Bevel::Sunken);
 }
 
 }  // namespace quiranda::widgets

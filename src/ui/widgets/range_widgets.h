@@ -1,6 +1,5 @@
 #pragma once
 // Number-valued controls: the scroll bar, the spin edit and the progress bar.
-#include <QProgressBar>
 #include <QScrollBar>
 #include <QSpinBox>
 
@@ -28,11 +27,14 @@ class SpinEditWidget : public QSpinBox, public ControlWidget {
     ui::RangeView& range_;
 };
 
-class ProgressWidget : public QProgressBar, public ControlWidget {
+// The splash's thin bar, painted whole (it sits on the splash picture, which a bar with see-through
+// corners would have repainted under it at every step of the start-up).
+class ProgressWidget : public PaintedControl {
   public:
     ProgressWidget(ui::RangeView& range, QWidget* parent);
-    QWidget* widget() override { return this; }
-    void follow(ui::Prop p) override;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
 
   private:
     ui::RangeView& range_;
