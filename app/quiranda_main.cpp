@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,7 @@
 #include "ui/model/dialogs/splash_window.h"
 #include "ui/model/qt_services.h"
 #include "ui/widgets/first_frame_report.h"
+#include "ui/widgets/fonts.h"
 #include "ui/widgets/label_widget.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/qt_text.h"
@@ -117,9 +119,11 @@ int main(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--screenshot") == 0) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::future<void> fonts = quiranda::widgets::loadFontConfigurationAhead();
     QApplication app(argc, argv);
     if (!parse(argc, argv, options)) return 2;
     using namespace quiranda;
+    fonts.wait();
     widgets::applyApplicationLook();
 
     // Steps 1 to 4: the splash, whose hidden image gives the application its icon.

@@ -1,5 +1,7 @@
 #include "ui/widgets/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QStringList>
 #include <array>
@@ -48,6 +50,10 @@ QString installedFamily(const std::string& family) {
 }
 
 }  // namespace
+
+std::future<void> loadFontConfigurationAhead() {
+    return std::async(std::launch::async, [] { FcInit(); });
+}
 
 void installFontSubstitutes() {
     for (const StandIns& s : standIns()) QFont::insertSubstitutions(s.designFamily, s.installed);
