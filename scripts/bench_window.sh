@@ -77,22 +77,37 @@ row() {
     "$(echo "$4 / 1024" | bc -l)" "$(ratio "$4" "${ref[2]}")" "$5" "$(ratio "$5" "${ref[3]}")" "$6"
 }
 
-measure() {
-  local label=$1
-  shift
-  local times=() cpus=()
+# Start-up times of every program, taken in turns (one start-up of each, then the next round), so
+# a shared machine that speeds up or slows down mid-run affects every row alike; the medians go
+# into times_<n> and cpus_<n> for program number n.
+programs=()
+startups() {
+  local n
   for _ in $(seq 1 "$runs"); do
-    start "$@"
-    times+=("$ms")
-    cpus+=("$frame_cpu")
-    kill "$pid"; wait "$pid" 2>/dev/null || true
+    for n in "${!programs[@]}"; do
+      # shellcheck disable=SC2086
+      start ${programs[$n]}
+      local -n times=times_$n cpus=cpus_$n
+      times+=("$ms")
+      cpus+=("$frame_cpu")
+      unset -n times cpus
+      kill "$pid"; wait "$pid" 2>/dev/null || true
+    done
   done
-  start "$@"
+}
+
+# One row for program number $2 (labelled $1): its start-up medians, then its resident memory, CPU
+# and wakeups over 10 s of rest.
+measure() {
+  local label=$1 n=$2
+  # shellcheck disable=SC2086
+  start ${programs[$n]}
   sleep 2
   at_rest "$pid"
   local rss
   rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
   kill "$pid"; wait "$pid" 2>/dev/null || true
+  local -n times=times_$n cpus=cpus_$n
   row "$label" "$(median "${times[@]}")" "$(median "${cpus[@]}")" "$rss" "$cpu" "$wakes"
 }
 
@@ -120,10 +135,15 @@ measure_hand() {
 
 printf '%-28s %8s %5s %8s %5s %10s %5s %8s %5s %9s\n' "program" "1st frame" "ratio" \
   "its CPU" "ratio" "resident" "ratio" "CPU 10 s" "ratio" "wakeups"
-measure "minimal window (20 labels)" "$minimal"
-measure "empty window (no text)" "$minimal" --empty
-measure "quiranda, idle (no lights)" "$game" --settings "$work/q.INI" --bench-idle
-measure "quiranda, lights running" "$game" --settings "$work/l.INI"
+programs=("$minimal" "$minimal --empty" "$game --settings $work/q.INI --bench-idle"
+          "$game --settings $work/l.INI")
+times_0=(); times_1=(); times_2=(); times_3=(); cpus_0=(); cpus_1=(); cpus_2=(); cpus_3=()
+startups
+measure "minimal window (20 labels)" 0
+measure "empty window (no text)" 1
+measure "quiranda, idle (no lights)" 2
+measure "quiranda, lights running" 3
 measure_hand
 echo "ratios are to the minimal window; 1st frame: wall clock from exec; its CPU: processor"
-echo "time of all threads until then; CPU 10 s: per cent of one core; $runs start-ups per median"
+echo "time of all threads until then; CPU 10 s: per cent of one core; $runs start-ups per median,"
+echo "taken in turns with the other programs"
