@@ -1,5 +1,6 @@
 #include "ui/art/prebaked.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QResource>
@@ -81,6 +82,18 @@ QImage loadPrebaked(const QString& name, int ratio) {
                      .copy();
     img.setDevicePixelRatio(ratio);
     return img;
+}
+
+QImage loadPrebakedAt(const QString& name, qreal dpr) {
+    for (int ratio : kPrebakedRatios)
+        if (qFuzzyCompare(dpr, qreal(ratio))) return loadPrebaked(name, ratio);
+    return {};
+}
+
+QString prebakedNameFor(const QString& kind, const QString& description) {
+    const QByteArray digest =
+        QCryptographicHash::hash(description.toUtf8(), QCryptographicHash::Md5);
+    return kind + '-' + QString::fromLatin1(digest.toHex().left(16));
 }
 
 int bakeInto(const QString& path, const std::vector<Prebaked>& pictures) {

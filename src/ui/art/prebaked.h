@@ -27,6 +27,13 @@ QString prebakedFile(const QString& name, int ratio);
 // resource is not there or is not one of these files), with its device pixel ratio set.
 QByteArray encodePrebaked(const QImage& image);
 QImage loadPrebaked(const QString& name, int ratio);
+// The picture for device pixel ratio `dpr`: null when that is not a prebaked ratio or there is
+// no such resource.
+QImage loadPrebakedAt(const QString& name, qreal dpr);
+
+// The name of a picture known by what it shows rather than by a number: `kind` and a digest of
+// `description`, which must name everything the drawing depends on.
+QString prebakedNameFor(const QString& kind, const QString& description);
 
 // Draws every picture of the list at every ratio into files in directory `path`, and the list of
 // them for the resource compiler into path/prebaked.qrc (rewritten only when the list changes).

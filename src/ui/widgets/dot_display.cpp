@@ -1,6 +1,5 @@
 #include "ui/widgets/dot_display.h"
 
-#include <QCryptographicHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -105,23 +104,20 @@ QImage dotDisplayPicture(const DotDisplay& d, QSize size, qreal dpr) {
 }
 
 QString prebakedDotDisplayName(const DotDisplay& d, QSize size) {
-    const QString key = QString("%1|%2|%3|%4|%5|%6x%7")
-                            .arg(QString::fromLatin1(d.text.data(), qsizetype(d.text.size())))
-                            .arg(d.cells)
-                            .arg(d.background.rgba(), 8, 16, QChar('0'))
-                            .arg(d.lit.rgba(), 8, 16, QChar('0'))
-                            .arg(d.unlit.rgba(), 8, 16, QChar('0'))
-                            .arg(size.width())
-                            .arg(size.height());
-    const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Md5);
-    return "display-" + QString::fromLatin1(digest.toHex().left(16));
+    const QString description =
+        QString("%1|%2|%3|%4|%5|%6x%7")
+            .arg(QString::fromLatin1(d.text.data(), qsizetype(d.text.size())))
+            .arg(d.cells)
+            .arg(d.background.rgba(), 8, 16, QChar('0'))
+            .arg(d.lit.rgba(), 8, 16, QChar('0'))
+            .arg(d.unlit.rgba(), 8, 16, QChar('0'))
+            .arg(size.width())
+            .arg(size.height());
+    return art::prebakedNameFor("display", description);
 }
 
 QImage prebakedDotDisplay(const DotDisplay& d, QSize size, qreal dpr) {
-    for (int ratio : art::kPrebakedRatios)
-        if (qFuzzyCompare(dpr, qreal(ratio)))
-            return art::loadPrebaked(prebakedDotDisplayName(d, size), ratio);
-    return {};
+    return art::loadPrebakedAt(prebakedDotDisplayName(d, size), dpr);
 }
 
 }  // namespace quiranda::widgets

@@ -1,6 +1,5 @@
 #include "ui/widgets/lettering.h"
 
-#include <QCryptographicHash>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -152,26 +151,22 @@ QImage letteringPicture(const Lettering& l, QSize size, qreal dpr) {
 }
 
 QString prebakedLetteringName(const Lettering& l, QSize size) {
-    const QString key = QString("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10x%11")
-                            .arg(l.text, l.font.family())
-                            .arg(l.font.pixelSize())
-                            .arg(l.font.bold())
-                            .arg(l.font.italic())
-                            .arg(l.colour.rgba(), 8, 16, QChar('0'))
-                            .arg(static_cast<int>(l.effect))
-                            .arg(static_cast<int>(l.align))
-                            .arg(l.wrap)
-                            .arg(size.width())
-                            .arg(size.height());
-    const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Md5);
-    return "lettering-" + QString::fromLatin1(digest.toHex().left(16));
+    const QString description = QString("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10x%11")
+                                    .arg(l.text, l.font.family())
+                                    .arg(l.font.pixelSize())
+                                    .arg(l.font.bold())
+                                    .arg(l.font.italic())
+                                    .arg(l.colour.rgba(), 8, 16, QChar('0'))
+                                    .arg(static_cast<int>(l.effect))
+                                    .arg(static_cast<int>(l.align))
+                                    .arg(l.wrap)
+                                    .arg(size.width())
+                                    .arg(size.height());
+    return art::prebakedNameFor("lettering", description);
 }
 
 QImage prebakedLettering(const Lettering& l, QSize size, qreal dpr) {
-    for (int ratio : art::kPrebakedRatios)
-        if (qFuzzyCompare(dpr, qreal(ratio)))
-            return art::loadPrebaked(prebakedLetteringName(l, size), ratio);
-    return {};
+    return art::loadPrebakedAt(prebakedLetteringName(l, size), dpr);
 }
 
 }  // namespace quiranda::widgets

@@ -53,12 +53,8 @@ QPixmap cached(Key key, const std::function<QImage()>& draw) {
 QImage prebakedOr(const QString& name, qreal dpr, const std::function<QImage()>& draw) {
     static const bool registered = registerPrebaked();
     (void)registered;
-    for (int ratio : art::kPrebakedRatios) {
-        if (!qFuzzyCompare(dpr, qreal(ratio))) continue;
-        QImage img = art::loadPrebaked(name, ratio);
-        if (!img.isNull()) return img;
-    }
-    return draw();
+    QImage img = art::loadPrebakedAt(name, dpr);
+    return img.isNull() ? draw() : img;
 }
 
 int hundredths(qreal dpr) {
