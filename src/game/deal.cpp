@@ -52,8 +52,7 @@ void Table::StartHand() {
 
     if (isServer) SendFrame("EMB");
 
-    trucoLevel = 0;
-    serverMayRaise = false;
+    startFreshRound();
 
     for (ui::CardView* c :
          {&view.Minha1, &view.Minha2, &view.Minha3, &view.Sua1, &view.Sua2, &view.Sua3})
@@ -91,8 +90,7 @@ void Table::Emb() {
     hiddenOnTable = false;
     view.EscondeB.setDown(false);
     clearTrickLabels();
-    trucoLevel = 0;
-    serverMayRaise = false;
+    startFreshRound();
     view.Cart.setVisible(false);
     cardsOnTable = 0;
     trickNumber = 1;
@@ -270,8 +268,7 @@ void Table::cSeleciona(ui::CardView& card) {
 }
 
 void Table::ReceiveHandStart() {
-    trucoLevel = 0;
-    serverMayRaise = false;
+    startFreshRound();
     clearTrickLabels();
     // A face-down card of the last hand says nothing about this one.
     hiddenOnTable = false;

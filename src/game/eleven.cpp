@@ -5,6 +5,7 @@
 // cannot be clicked. A table locks and unlocks itself by routing "trava" and "destrava" to its
 // own router, the same steps the peer runs on receipt.
 #include <initializer_list>
+#include <optional>
 
 #include "game/table.h"
 #include "ui/model/dialogs/eleven_dialog.h"
@@ -20,10 +21,14 @@ void disablePlay(Table& t) {
         c->setEnabled(false);
 }
 
-// Asks this side's player, at 11, whether to play the hand; closing the dialog is a no.
-bool askToPlay(Table& t) {
+// Asks this side's player, at 11, whether to play the hand; closing the dialog is a no. No
+// answer at all when the hand went while the question was open (the other player started a new
+// match): it would decide the new match's first hand.
+std::optional<bool> askToPlay(Table& t) {
     ui::ElevenDialog dialog;
+    const std::uint32_t round = t.handRound;
     t.services().dialogs.showModal(dialog);
+    if (t.handRound != round) return std::nullopt;
     return dialog.Accepted;
 }
 
@@ -49,7 +54,9 @@ void Table::ServerElevenHand() {
     SendFrame("trava");
     ShowStatus("Mão de Onze!!!"_w);
     SendFrame("ME:Mão de Onze, Aguarde!!!"_w);
-    if (!askToPlay(*this)) {
+    const std::optional<bool> play = askToPlay(*this);
+    if (!play) return;
+    if (!*play) {
         // Refused: the opponent takes the hand without a card being played.
         ClientTakesHand();
         return;
@@ -85,7 +92,9 @@ void Table::ClientElevenHandAfterClientCut() {
 }
 
 void Table::AskEleven() {
-    if (askToPlay(*this)) {
+    const std::optional<bool> play = askToPlay(*this);
+    if (!play) return;
+    if (*play) {
         // The server's table is unlocked by the "destrava" before the answer reaches it.
         RouteFrame("destrava");
         SendFrame("destrava");

@@ -87,6 +87,9 @@ struct MatchState {
     bool clientElevenPlayed = false;
     bool hiddenOnTable = false;
     bool trucoPending = false;
+    // Counts the fresh starts of a hand's state (a new hand, a new match, a match's end), so a
+    // question answered after its hand has gone (truco, the hand of eleven) can tell.
+    std::uint32_t handRound = 0;
 
     // Animation state of the idle lights.
     std::int32_t lightPos = 0;

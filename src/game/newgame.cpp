@@ -37,8 +37,7 @@ void Table::newClick(NewGameSender sender) {
     // The refresh tick enables Novob again while connected.
     view.Placar.setEnabled(true);
 
-    trucoLevel = 0;
-    serverMayRaise = false;
+    startFreshRound();
     clientPoints = 0;
     serverPoints = 0;
     serverElevenPlayed = false;

@@ -147,8 +147,7 @@ void Table::EndGame() {
 }
 
 void Table::resetTableAfterMatch() {
-    trucoLevel = 0;
-    serverMayRaise = false;
+    startFreshRound();
     for (ui::Control* c :
          {static_cast<ui::Control*>(&view.TrucoButton), &view.CorreButton, &view.EscondeB})
         c->setEnabled(false);

@@ -234,6 +234,9 @@ class Table : public MatchState, public SocketEvents {
     // Settles a hand for one player (scoring.cpp).
     void takeHand(bool clientTakes);
     void resetTableAfterMatch();
+    // A new hand, a new match or a match's end: no call made yet, nobody holds the right to
+    // raise, and a question still open from before belongs to a hand that is gone (truco.cpp).
+    void startFreshRound();
     int turnedUpPosition_ = 1;
 
     Services services_;

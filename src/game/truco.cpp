@@ -66,7 +66,11 @@ bool answerTruco(Table& t) {
     ui::AnswerDialog dialog(level, t.view.TrucoButton);
     t.ShowStatus(t.opponentName + "... " + Bytes(kCallStatus[level]));
     dialog.LabelEffect1.setCaption(t.messageTexts[level + 1]);
+    const std::uint32_t round = t.handRound;
     t.services().dialogs.showModal(dialog);
+    // The other player may have started a new hand or match while the question was open: the
+    // call went with its hand, and an answer now would raise the new one.
+    if (t.handRound != round) return false;
     t.lastTrucoAnswer = dialog.answer;
     t.SendFrame("TR:" + t.lastTrucoAnswer);
     return true;
@@ -97,10 +101,12 @@ void receiveAnswer(Table& t, std::string_view frame) {
         t.serverMayRaise = !t.isServer;
         // A raise makes this side the called one.
         if (answer == "TRUCO") {
+            const std::uint32_t round = t.handRound;
             if (t.isServer)
                 t.ServerAnswerTruco();
             else
                 t.ClientAnswerTruco();
+            if (t.handRound != round) return;  // the hand went while the question was open
         }
     } else if (t.isServer) {
         t.ServerTakesHand();
@@ -133,6 +139,12 @@ bool trucoAtEleven(Table& t) {
 }
 
 }  // namespace
+
+void Table::startFreshRound() {
+    trucoLevel = 0;
+    serverMayRaise = false;
+    ++handRound;
+}
 
 void Table::TrucoButtonClick() {
     const std::uint8_t level = trucoLevel;

@@ -239,3 +239,34 @@ TEST(Dark, BothAtElevenPlayBlindAfterAWait) {
         EXPECT_TRUE(deal.client.dialogs.shownForms.empty());
     }
 }
+
+// The client player starts a new match while the server player, at 11, still has the question
+// open, and the new match's first hand is dealing when the answer comes: a "no" now must not
+// give the client a point of the new match, nor a "yes" play its first hand as one of eleven.
+TEST(Eleven, AnAnswerAfterTheOpponentStartedANewMatchIsDropped) {
+    for (const Script& answer : {kNao, kSim}) {
+        Deal deal(11, 7, /*clientCuts=*/false);
+        Table& s = deal.server.table;
+        Table& c = deal.client.table;
+        bool answered = false;
+        deal.onEleven(deal.server, [&](ui::Form& f) {
+            deal.client.dialogs.confirmAnswers = {true};
+            c.newClick(NewGameSender::Novob);
+            ASSERT_TRUE(pumpUntil([&] {
+                return s.serverPoints == 0 &&
+                       c.view.deck[1].handler() == ui::CardHandler::cSeleciona;
+            }));
+            answer(f);
+            answered = true;
+        });
+        deal.cut();
+        ASSERT_TRUE(pumpUntil([&] { return answered; }));
+        pumpFor(50);
+        for (Table* t : {&s, &c}) {
+            EXPECT_EQ(t->serverPoints, 0);
+            EXPECT_EQ(t->clientPoints, 0);
+        }
+        EXPECT_FALSE(s.serverElevenPlayed);
+        EXPECT_FALSE(has(deal.server.sent, "destrava"));
+    }
+}

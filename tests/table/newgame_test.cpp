@@ -173,3 +173,35 @@ TEST(NewGame, ClearingTheWholeTableLaysTheDeckOutFaceDown) {
     EXPECT_EQ(c.view.deck[1].left(), 48);
     EXPECT_TRUE(c.view.Luzes.enabled());
 }
+
+// The other player starts a new match while this one still has the truco question open, and the
+// new match's first hand is already dealt when the answer comes: that answer belongs to the old
+// hand and must raise neither table's new hand.
+TEST(NewGame, ALateAnswerToATrucoOfTheOldMatchIsDropped) {
+    for (const bool serverAnswers : {true, false}) {
+        SCOPED_TRACE(serverAnswers ? "the server answers" : "the client answers");
+        MidMatch match;
+        TestTable& answering = serverAnswers ? match.server : match.client;
+        TestTable& calling = serverAnswers ? match.client : match.server;
+        std::size_t sentBeforeAnswer = 0;
+        answering.dialogs.scripts["TForm7"].push_back([&](ui::Form& question) {
+            calling.dialogs.confirmAnswers = {true};
+            calling.table.view.Novob.click();
+            ASSERT_TRUE(pumpUntil([&] {
+                return match.client.table.view.deck[1].handler() == ui::CardHandler::cSeleciona;
+            }));
+            sentBeforeAnswer = answering.sent.size();
+            question["SIM"].click();
+        });
+        calling.table.TrucoButtonClick();
+        ASSERT_TRUE(pumpUntil([&] { return sentBeforeAnswer > 0; }));
+        pumpFor(50);
+        for (std::size_t i = sentBeforeAnswer; i < answering.sent.size(); ++i)
+            EXPECT_NE(answering.sent[i].rfind("TR:", 0), 0u) << answering.sent[i];
+        for (Table* t : {&match.server.table, &match.client.table}) {
+            EXPECT_EQ(t->trucoLevel, 0);
+            EXPECT_FALSE(t->trucoPending);
+        }
+        match.expectFreshMatch();
+    }
+}
