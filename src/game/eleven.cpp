@@ -26,9 +26,7 @@ void disablePlay(Table& t) {
 // match): it would decide the new match's first hand.
 std::optional<bool> askToPlay(Table& t) {
     ui::ElevenDialog dialog;
-    const std::uint32_t round = t.handRound;
-    t.services().dialogs.showModal(dialog);
-    if (t.handRound != round) return std::nullopt;
+    if (!t.askAboutHand(dialog)) return std::nullopt;
     return dialog.Accepted;
 }
 

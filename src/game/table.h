@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/match_state.h"
 #include "game/services.h"
@@ -218,6 +219,11 @@ class Table : public MatchState, public SocketEvents {
 
     Services& services() { return services_; }
 
+    // Shows a question about the hand on the table (truco, the hand of eleven) and tells whether
+    // its answer still counts: not when the hand went while it was open (the other player
+    // started a new match), in which case the question has been closed for the player.
+    bool askAboutHand(ui::Form& question);
+
   private:
     void bindHandlers();
 
@@ -238,6 +244,7 @@ class Table : public MatchState, public SocketEvents {
     // raise, and a question still open from before belongs to a hand that is gone (truco.cpp).
     void startFreshRound();
     int turnedUpPosition_ = 1;
+    std::vector<ui::Form*> openQuestions_;
 
     Services services_;
     FrameSplitter splitter_;

@@ -66,11 +66,9 @@ bool answerTruco(Table& t) {
     ui::AnswerDialog dialog(level, t.view.TrucoButton);
     t.ShowStatus(t.opponentName + "... " + Bytes(kCallStatus[level]));
     dialog.LabelEffect1.setCaption(t.messageTexts[level + 1]);
-    const std::uint32_t round = t.handRound;
-    t.services().dialogs.showModal(dialog);
-    // The other player may have started a new hand or match while the question was open: the
-    // call went with its hand, and an answer now would raise the new one.
-    if (t.handRound != round) return false;
+    // The call goes with its hand: an answer after the other player started a new match would
+    // raise the new one.
+    if (!t.askAboutHand(dialog)) return false;
     t.lastTrucoAnswer = dialog.answer;
     t.SendFrame("TR:" + t.lastTrucoAnswer);
     return true;
@@ -144,6 +142,19 @@ void Table::startFreshRound() {
     trucoLevel = 0;
     serverMayRaise = false;
     ++handRound;
+    // A question still open is about a hand that is gone.
+    for (ui::Form* question : std::vector(openQuestions_)) question->close();
+}
+
+bool Table::askAboutHand(ui::Form& question) {
+    const std::uint32_t round = handRound;
+    openQuestions_.push_back(&question);
+    struct Closed {
+        std::vector<ui::Form*>& open;
+        ~Closed() { open.pop_back(); }
+    } closed{openQuestions_};
+    services_.dialogs.showModal(question);
+    return handRound == round;
 }
 
 void Table::TrucoButtonClick() {

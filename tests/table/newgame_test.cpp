@@ -190,6 +190,7 @@ TEST(NewGame, ALateAnswerToATrucoOfTheOldMatchIsDropped) {
             ASSERT_TRUE(pumpUntil([&] {
                 return match.client.table.view.deck[1].handler() == ui::CardHandler::cSeleciona;
             }));
+            EXPECT_FALSE(question.isOpen());  // closed for the player with its hand
             sentBeforeAnswer = answering.sent.size();
             question["SIM"].click();
         });
