@@ -97,6 +97,7 @@ void Table::ReceiveClearAll() {
         card.setHandler(ui::CardHandler::None);
     }
     view.Luzes.setEnabled(true);
+    dropOpenQuestions();
 }
 
 }  // namespace quiranda

@@ -243,6 +243,9 @@ class Table : public MatchState, public SocketEvents {
     // A new hand, a new match or a match's end: no call made yet, nobody holds the right to
     // raise, and a question still open from before belongs to a hand that is gone (truco.cpp).
     void startFreshRound();
+    // The hand on the table is gone (a new one, or the whole table cleared): a question about it
+    // still open is closed, and its answer will not count.
+    void dropOpenQuestions();
     int turnedUpPosition_ = 1;
     std::vector<ui::Form*> openQuestions_;
 

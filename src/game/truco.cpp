@@ -141,8 +141,11 @@ bool trucoAtEleven(Table& t) {
 void Table::startFreshRound() {
     trucoLevel = 0;
     serverMayRaise = false;
+    dropOpenQuestions();
+}
+
+void Table::dropOpenQuestions() {
     ++handRound;
-    // A question still open is about a hand that is gone.
     for (ui::Form* question : std::vector(openQuestions_)) question->close();
 }
 

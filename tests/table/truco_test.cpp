@@ -343,3 +343,23 @@ TEST(Truco, AnAcceptedTrucoInAPlayedHandIsWorthThree) {
     EXPECT_EQ(pair.client.table.clientPoints, s.clientPoints);
     EXPECT_EQ(pair.client.table.serverPoints, s.serverPoints);
 }
+
+// The caller leaves while the other player still has the question open: the question closes
+// with the table, and the late answer changes nothing.
+TEST(Truco, TheQuestionClosesWhenTheCallerLeaves) {
+    LiveHand hand(1, /*serverTurn=*/true);
+    Table& c = hand.client.table;
+    bool stillOpen = true;
+    hand.answerWith(hand.client, [&](ui::Form& f) {
+        hand.server.dialogs.confirmAnswers = {true};
+        hand.server.table.CloseBClick();
+        ASSERT_TRUE(pumpUntil([&] { return !c.connected; }));
+        stillOpen = f.isOpen();
+        kYes(f);
+    });
+    hand.server.table.TrucoButtonClick();
+    ASSERT_TRUE(pumpUntil([&] { return !c.connected; }));
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(c.trucoLevel, 1);
+    EXPECT_FALSE(has(hand.client.sent, "TR:SIM"));
+}
