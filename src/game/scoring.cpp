@@ -24,6 +24,7 @@ int litLamp(int point) {
 }  // namespace
 
 void Table::AfterTrick() {
+    nextTrickDue_ = false;
     const int t = trickNumber;
     if (t >= 1 && t <= 3) {
         handLive = true;
@@ -42,6 +43,14 @@ void Table::AfterTrick() {
     view.EscondeB.setEnabled(false);
     ShowStatus("JOGADA " + std::to_string(trickNumber));
     AnnounceTurn();
+}
+
+// No step of the game sends "CONTINUE": the next-trick step it asks for runs only when a judged
+// trick waits for it. Obeyed at any other moment, a peer could skip tricks, or have a hand it won
+// settled again and again until the match was its own.
+void Table::ReceiveContinue(std::string_view frame) {
+    if (!isServer || !nextTrickDue_) return LogUnknown(frame);
+    AfterTrick();
 }
 
 bool Table::HandDecided() {

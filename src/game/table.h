@@ -141,6 +141,7 @@ class Table : public MatchState, public SocketEvents {
 
     // ---- Hand result, scoring and game end (scoring.cpp) ----
     void AfterTrick();
+    void ReceiveContinue(std::string_view frame);
     bool HandDecided();
     void DecideHand();
     void ClientTakesHand();
@@ -248,6 +249,8 @@ class Table : public MatchState, public SocketEvents {
     void dropOpenQuestions();
     int turnedUpPosition_ = 1;
     std::vector<ui::Form*> openQuestions_;
+    // A judged trick waits for its next-trick step (server side).
+    bool nextTrickDue_ = false;
 
     Services services_;
     FrameSplitter splitter_;

@@ -92,6 +92,7 @@ void Table::JudgeTrick() {
     view.TrucoButton.setEnabled(false);
     view.EscondeB.setEnabled(false);
 
+    nextTrickDue_ = true;
     AfterTrick();
 }
 

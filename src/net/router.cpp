@@ -31,7 +31,7 @@ void Table::RouteFrame(std::string_view frame) {
         case Route::NewGameAsked:
             return ReceiveNewGameAsked();
         case Route::Continue:
-            return AfterTrick();
+            return ReceiveContinue(frame);
         case Route::ServerCard:
             return ReceiveServerCard(frame);
         case Route::ClearPlayed:

@@ -112,3 +112,37 @@ TEST(Faults, ASecondClientDuringAMatchWaitsAndTheMatchGoesOn) {
     EXPECT_TRUE(stranger.readAll(50).empty()) << "the waiting caller was answered";
     EXPECT_TRUE(pair.server.table.connected);
 }
+
+// No step of the game sends "CONTINUE". A peer that sends it anyway, in the middle of a trick or
+// after a hand it won, must neither skip a trick nor have that hand scored again.
+TEST(Faults, ContinueFromThePeerNeitherSkipsATrickNorScoresAHandTwice) {
+    TablePair pair;
+    ScriptedPlayer s(pair.server), c(pair.client);
+    s.stopBeforeTrick = c.stopBeforeTrick = 2;
+    Table& server = pair.server.table;
+    server.view.Novob.click();
+    ASSERT_TRUE(pumpUntil([&] { return has(pair.client.received, "NJ:2"); }));
+    const auto sendContinues = [&] {
+        const std::size_t sent = pair.server.sent.size();
+        for (int i = 0; i < 3; ++i) pair.client.table.SendFrame("CONTINUE");
+        pumpFor(100);
+        return std::vector<std::string>(pair.server.sent.begin() + static_cast<long>(sent),
+                                        pair.server.sent.end());
+    };
+    // In the middle of the second trick.
+    EXPECT_TRUE(sendContinues().empty());
+    EXPECT_EQ(server.trickNumber, 2);
+    EXPECT_TRUE(has(pair.server.logTexts(), "CONTINUE"));
+
+    // After a hand is settled (the client ran), in the second trick of the next one.
+    pair.client.table.CorreButtonClick();
+    ASSERT_TRUE(pumpUntil([&] {
+        return server.serverPoints > 0 &&
+               std::count(pair.client.received.begin(), pair.client.received.end(), "NJ:2") == 2;
+    }));
+    const int points = server.serverPoints;
+    for (const std::string& frame : sendContinues())
+        EXPECT_FALSE(frame.starts_with("LL") || frame.starts_with("PB:")) << frame;
+    EXPECT_EQ(server.serverPoints, points);
+    EXPECT_EQ(server.clientPoints, 0);
+}
