@@ -151,8 +151,11 @@ void Table::CJogar(ui::CardView& card) {
 
 void Table::ReceiveClientCard(std::string_view frame) {
     const int n = decimalField(field(frame, 1, 1));
-    // A card is taken only into a trick that is being played and still has room for it.
-    if (!dealt || trickNumber < 1 || trickNumber > 3 || cardsOnTable >= 2) return LogUnknown(frame);
+    // A card is taken only into a trick that is being played, still has room for it and waits
+    // for the client player: a card out of turn (a second one into the same trick, say) would be
+    // judged against a card the server player never played.
+    if (!dealt || myTurn || trickNumber < 1 || trickNumber > 3 || cardsOnTable >= 2)
+        return LogUnknown(frame);
     // A slot outside 1..3 hides no card; the card itself still counts.
     if (ui::CardView* c = opponentCard(view, n)) c->setVisible(false);
 

@@ -146,3 +146,31 @@ TEST(Faults, ContinueFromThePeerNeitherSkipsATrickNorScoresAHandTwice) {
     EXPECT_EQ(server.serverPoints, points);
     EXPECT_EQ(server.clientPoints, 0);
 }
+
+// The client's card counts only on its turn: one sent while the server player is to play (a
+// second card into the same trick, say) is logged and changes nothing.
+TEST(Faults, ACardOutOfTurnIsNotTaken) {
+    TablePair pair;
+    ScriptedPlayer s(pair.server), c(pair.client);
+    s.stopBeforeTrick = c.stopBeforeTrick = 2;
+    Table& server = pair.server.table;
+    Table& client = pair.client.table;
+    server.view.Novob.click();
+    ASSERT_TRUE(pumpUntil([&] { return has(pair.client.received, "NJ:2"); }));
+    if (!server.myTurn) {
+        // The client leads the second trick: it plays, and the turn is the server player's.
+        ASSERT_TRUE(
+            pumpUntil([&] { return client.view.Sua2.handler() == ui::CardHandler::CJogar; }));
+        client.view.Sua2.clickCard();
+        ASSERT_TRUE(pumpUntil([&] { return server.cardsOnTable == 1; }));
+    }
+    const int cards = server.cardsOnTable;
+    ASSERT_TRUE(server.myTurn);
+    const std::size_t sent = pair.server.sent.size();
+    pair.client.table.SendFrame("3J:" + std::string(client.clientHand[3]));
+    pumpFor(100);
+    EXPECT_EQ(server.cardsOnTable, cards);
+    EXPECT_EQ(server.trickNumber, 2);
+    EXPECT_EQ(pair.server.sent.size(), sent) << pair.server.sent.back();
+    EXPECT_TRUE(has(pair.server.logTexts(), "3J:" + std::string(client.clientHand[3])));
+}
