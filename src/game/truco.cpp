@@ -186,6 +186,11 @@ void Table::ReceiveTrucoAtClient() {
 }
 
 void Table::ReceiveTrucoAtServer() {
+    // The client player may call only on its own turn in a dealt hand, and raise only when it
+    // holds the right to: any other "TRUCO" is not a call the server player has to answer.
+    const bool clientMayCall = trucoLevel == 0 || (trucoLevel < kTopLevel && !serverMayRaise);
+    if (!dealt || betweenHands || myTurn || trucoPending || !clientMayCall)
+        return LogUnknown("TRUCO");
     if (trucoAtEleven(*this)) {
         // Whatever the server player had, taking this hand brings it to 12 or more.
         serverPoints = 11;

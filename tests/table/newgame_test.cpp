@@ -194,6 +194,9 @@ TEST(NewGame, ALateAnswerToATrucoOfTheOldMatchIsDropped) {
             sentBeforeAnswer = answering.sent.size();
             question["SIM"].click();
         });
+        // The caller's turn, on both tables.
+        calling.table.myTurn = true;
+        answering.table.myTurn = false;
         calling.table.TrucoButtonClick();
         ASSERT_TRUE(pumpUntil([&] { return sentBeforeAnswer > 0; }));
         pumpFor(50);

@@ -226,6 +226,7 @@ TEST(Truco, OnlyTheSideThatAcceptedMayRaiseNext) {
     EXPECT_EQ(raiseButtons(), std::pair(true, true));  // nothing called yet: either may call
 
     hand.answerWith(hand.server, kYes);
+    s.myTurn = false;  // the client's turn, as the server sees it too
     c.TrucoButtonClick();
     ASSERT_TRUE(pumpUntil([&] { return has(hand.client.received, "TR:SIM") && !c.trucoPending; }));
     EXPECT_EQ(raiseButtons(), std::pair(true, false));
@@ -362,4 +363,25 @@ TEST(Truco, TheQuestionClosesWhenTheCallerLeaves) {
     EXPECT_FALSE(stillOpen);
     EXPECT_EQ(c.trucoLevel, 1);
     EXPECT_FALSE(has(hand.client.sent, "TR:SIM"));
+}
+
+// A call the client player could not have made on its own table (on the server player's turn,
+// or a raise when the server player holds the right to it) is no question for the server.
+TEST(Truco, TheServerIgnoresACallTheClientMayNotMake) {
+    struct Case {
+        const char* what;
+        std::uint8_t level;
+        bool serverTurn, serverMayRaise;
+    };
+    for (const Case k : {Case{"on the server's turn", 0, true, false},
+                         Case{"a raise that is the server's", 1, false, true},
+                         Case{"above twelve", 4, false, false}}) {
+        SCOPED_TRACE(k.what);
+        LiveHand hand(k.level, k.serverTurn, k.serverMayRaise);
+        hand.client.table.SendFrame("TRUCO");
+        pumpFor(50);
+        EXPECT_TRUE(hand.server.dialogs.shownForms.empty());
+        EXPECT_EQ(hand.server.table.trucoLevel, k.level);
+        EXPECT_TRUE(has(hand.server.logTexts(), "TRUCO"));
+    }
 }
