@@ -51,6 +51,31 @@ const std::array<RouteEntry, 44> kRoutes = {{
     {Test::StartsWith, "VcJoga:", Role::Client, Route::WhoPlays},
 }};
 
+bool onlyServerSends(Route route) {
+    switch (route) {
+        case Route::TrickNumber:
+        case Route::YourTurn:
+        case Route::ElevenAsked:
+        case Route::Dark:
+        case Route::Lock:
+        case Route::ClearPlayed:
+        case Route::NewGame:
+        case Route::Trick1Client:
+        case Route::Trick2Client:
+        case Route::Trick3Client:
+        case Route::Trick1Server:
+        case Route::Trick2Server:
+        case Route::Trick3Server:
+        case Route::HandClient:
+        case Route::HandServer:
+        case Route::Won:
+        case Route::Lost:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool matches(const RouteEntry& e, std::string_view frame, bool isServer) {
     if (e.role == Role::Server && !isServer) return false;
     if (e.role == Role::Client && isServer) return false;

@@ -72,4 +72,9 @@ extern const std::array<RouteEntry, 44> kRoutes;
 bool matches(const RouteEntry& e, std::string_view frame, bool isServer);
 Route routeFor(std::string_view frame, bool isServer);
 
+// The messages only a server side sends. A server takes none of them from its peer (it routes
+// some to itself): from a client they would open tricks, arm the server player's cards with
+// the client's play, blind or lock the server's table, or write its trick and hand results.
+bool onlyServerSends(Route route);
+
 }  // namespace quiranda

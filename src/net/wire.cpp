@@ -33,6 +33,8 @@ void Table::SplitFrames(std::string_view chunk) {
             if (isServer && !handshakeDone && !refused) {
                 CheckVersion(f);
                 refused = !handshakeDone;
+            } else if (isServer && onlyServerSends(routeFor(f, true))) {
+                LogUnknown(f);
             } else {
                 RouteFrame(f);
             }

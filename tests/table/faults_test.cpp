@@ -174,3 +174,45 @@ TEST(Faults, ACardOutOfTurnIsNotTaken) {
     EXPECT_EQ(pair.server.sent.size(), sent) << pair.server.sent.back();
     EXPECT_TRUE(has(pair.server.logTexts(), "3J:" + std::string(client.clientHand[3])));
 }
+
+// Messages only a server sends, sent to the server by its peer in the middle of a hand: each is
+// logged as unknown and none opens a trick, arms, blinds or locks the server's table, or writes
+// its results.
+TEST(Faults, MessagesOnlyAServerSendsAreNotTakenFromThePeer) {
+    TablePair pair;
+    ScriptedPlayer s(pair.server), c(pair.client);
+    s.stopBeforeTrick = c.stopBeforeTrick = 2;
+    Table& server = pair.server.table;
+    server.view.Novob.click();
+    ASSERT_TRUE(pumpUntil([&] { return has(pair.client.received, "NJ:2"); }));
+    pumpFor(50);
+    const auto handlers = [&] {
+        return std::vector{server.view.Sua1.handler(), server.view.Sua2.handler(),
+                           server.view.Sua3.handler()};
+    };
+    const auto before = handlers();
+    const Bytes label5 = server.view.Label5.caption(), label8 = server.view.Label8.caption();
+    const bool placar = server.view.Placar.enabled(), shown = server.view.M1.visible();
+    const int points = server.serverPoints + server.clientPoints;
+    const std::vector<std::string> frames = {"NJ:3",      "JOGUE",     "onze",     "escuro",
+                                             "trava",     "LIMPA",     "NEW",      "1C:Ganhou",
+                                             "2S:Perdeu", "=C:Ganhou", "Vencedor", "Perdedor"};
+    for (const std::string& f : frames) pair.client.table.SendFrame(f);
+    ASSERT_TRUE(pumpUntil([&] { return has(pair.server.received, "Perdedor"); }));
+    pumpFor(50);
+    EXPECT_EQ(server.trickNumber, 2);
+    EXPECT_EQ(handlers(), before);
+    EXPECT_EQ(server.view.Label5.caption(), label5);
+    EXPECT_EQ(server.view.Label8.caption(), label8);
+    EXPECT_EQ(server.view.Placar.enabled(), placar);
+    EXPECT_EQ(server.view.M1.visible(), shown);
+    EXPECT_EQ(server.serverPoints + server.clientPoints, points);
+    for (ui::CardView* card : {&server.view.Sua1, &server.view.Sua2, &server.view.Sua3})
+        if (card->visible()) {
+            EXPECT_EQ(card->show(), ui::ShowMode::Face) << card->name();
+        }
+    const auto log = pair.server.logTexts();
+    // The log keeps its last ten lines.
+    for (const char* f : {"escuro", "trava", "LIMPA", "NEW", "1C:Ganhou", "=C:Ganhou", "Perdedor"})
+        EXPECT_TRUE(has(log, f)) << f;
+}
