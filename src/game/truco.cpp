@@ -201,8 +201,9 @@ void Table::ReceiveTrucoAtServer() {
 }
 
 void Table::ReceiveTruco11() {
-    // The client says this only in reply to a call of the server player.
-    if (!trucoPending) return;
+    // The client says this only in reply to a call of the server player while a player stands
+    // at 11; at any other moment it would hand the client the match for a lawful call.
+    if (!trucoPending || (serverPoints != 11 && clientPoints != 11)) return LogUnknown("TRUCO11");
     clientPoints = 11;
     ClientTakesHand();
 }

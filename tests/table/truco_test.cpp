@@ -385,3 +385,21 @@ TEST(Truco, TheServerIgnoresACallTheClientMayNotMake) {
         EXPECT_TRUE(has(hand.server.logTexts(), "TRUCO"));
     }
 }
+
+// "TRUCO11" answers a call made while a player stands at 11 (the caller loses the match); sent
+// in reply to a lawful call it is no answer, and the call still waits for one.
+TEST(Truco, TrucoElevenAnswersOnlyACallAtEleven) {
+    LiveHand hand(0, /*serverTurn=*/true);
+    Table& s = hand.server.table;
+    hand.answerWith(hand.client, [&](ui::Form& f) {
+        hand.client.table.SendFrame("TRUCO11");
+        ASSERT_TRUE(pumpUntil([&] { return has(hand.server.received, "TRUCO11"); }));
+        pumpFor(20);
+        kYes(f);
+    });
+    s.TrucoButtonClick();
+    ASSERT_TRUE(pumpUntil([&] { return has(hand.server.received, "TR:SIM"); }));
+    EXPECT_EQ(s.clientPoints, 0);
+    EXPECT_EQ(s.trucoLevel, 1);
+    EXPECT_TRUE(has(hand.server.logTexts(), "TRUCO11"));
+}
