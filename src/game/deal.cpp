@@ -96,6 +96,7 @@ void Table::Emb() {
     trickNumber = 1;
     for (int k = 1; k <= 3; ++k) {
         clientHand[k].clear();
+        clientSlotPlayed[k] = false;
         serverHand[k].clear();
         trickResult[k] = kNotPlayed;
     }

@@ -156,11 +156,19 @@ void Table::ReceiveClientCard(std::string_view frame) {
     // judged against a card the server player never played.
     if (!dealt || myTurn || trickNumber < 1 || trickNumber > 3 || cardsOnTable >= 2)
         return LogUnknown(frame);
-    // A slot outside 1..3 hides no card; the card itself still counts.
-    if (ui::CardView* c = opponentCard(view, n)) c->setVisible(false);
-
+    // The server dealt the client's cards: the client player plays one of them, from a slot not
+    // played yet in this hand, face up as dealt or face down from the second trick on (and not
+    // over a face-down card). Any other card would be a card the client was never dealt.
     const std::string_view card = field(frame, 4, 3);
-    if (card.starts_with(kHiddenCard)) {
+    const bool faceDown = card.starts_with(kHiddenCard);
+    const bool overFaceDown = cardsOnTable == 1 && serverPlayed[trickNumber] == kHiddenCard;
+    if (n < 1 || n > 3 || clientSlotPlayed[n] ||
+        (faceDown ? trickNumber == 1 || overFaceDown : card != clientHand[n]))
+        return LogUnknown(frame);
+    clientSlotPlayed[n] = true;
+    opponentCard(view, n)->setVisible(false);
+
+    if (faceDown) {
         view.M1.setShow(ui::ShowMode::Back);
         view.EscondeB.setDown(false);
         view.EscondeB.setEnabled(false);

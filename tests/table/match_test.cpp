@@ -27,6 +27,10 @@ long countOf(const std::vector<std::string>& frames, std::string_view f) {
     return std::count(frames.begin(), frames.end(), f);
 }
 
+bool has(const std::vector<std::string>& v, std::string_view s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
 bool startsWithAny(std::string_view f, std::initializer_list<std::string_view> prefixes) {
     for (auto p : prefixes)
         if (f.starts_with(p)) return true;
@@ -291,7 +295,10 @@ TEST(Match, ACutPositionOutsideTheDeckDealsNothingAndTheServerKeepsWaiting) {
     EXPECT_EQ(pair.server.table.clientHand[1], pair.server.table.deck[1]);
 }
 
-TEST(Match, ASlotDigitOutsideOneToThreeHidesNoCard) {
+// A slot digit that names no card: the server takes no card from it (the client player plays
+// one of its three dealt cards, each once), and the client, which trusts its server, hides none
+// of the server's cards for it.
+TEST(Match, TheServerTakesOnlyTheClientsDealtCardsEachOnce) {
     TablePair pair;
     ScriptedPlayer server(pair.server), client(pair.client);
     client.stopBeforeTrick = 1;
@@ -301,21 +308,49 @@ TEST(Match, ASlotDigitOutsideOneToThreeHidesNoCard) {
         return pair.server.table.dealt &&
                pair.server.table.view.Sua1.handler() == ui::CardHandler::Jogar;
     }));
-    // The server player leads; the client answers with slot digits that name no card.
+    // The server player leads; the client answers with a slot digit that names no card, a card
+    // face down in the first trick and a card it was not dealt, then plays its first card, and
+    // later that card again.
     pair.server.table.view.Sua2.clickCard();
     ASSERT_TRUE(pumpUntil([&] { return pair.client.table.view.S1.visible(); }));
-    pair.client.table.SendFrame("7J:" + pair.client.table.clientHand[1]);
-    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.trickNumber == 2; }));
+    const Table& c = pair.client.table;
+    const Bytes own = c.clientHand[1];
+    Bytes notDealt;
+    for (const char* code : {"4 P", "7 C", "A E", "7 M"})
+        if (notDealt.empty() && code != c.clientHand[1] && code != c.clientHand[2] &&
+            code != c.clientHand[3])
+            notDealt = code;
+    for (const Bytes& f : {"7J:" + own, Bytes("2J:E"), "1J:" + notDealt})
+        pair.client.table.SendFrame(f);
+    ASSERT_TRUE(pumpUntil([&] { return has(pair.server.logTexts(), "1J:" + notDealt); }));
+    EXPECT_TRUE(has(pair.server.logTexts(), "7J:" + own));
+    EXPECT_TRUE(has(pair.server.logTexts(), "2J:E"));  // face down in the first trick
+    EXPECT_EQ(pair.server.table.trickNumber, 1);
     for (const ui::CardView* m : {&pair.server.table.view.Minha1, &pair.server.table.view.Minha2,
                                   &pair.server.table.view.Minha3})
         EXPECT_TRUE(m->visible());
-    EXPECT_EQ(pair.server.table.clientPlayed[1], pair.client.table.clientHand[1]);
+    pair.client.table.SendFrame("1J:" + own);
+    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.trickNumber == 2; }));
+    EXPECT_EQ(pair.server.table.clientPlayed[1], own);
+    EXPECT_FALSE(pair.server.table.view.Minha3.visible());
 
     // On the client, a server card with slot 0 hides none of the server's cards.
     pair.client.table.RouteFrame("0M:4 C");
     EXPECT_TRUE(pair.client.table.view.Minha1.visible());
     EXPECT_TRUE(pair.client.table.view.Minha3.visible());
     EXPECT_EQ(CardToCode(pair.client.table.view.S1), "4 C");
+
+    // The same card again, in the second trick, on the client's turn.
+    Table& srv = pair.server.table;
+    if (srv.myTurn) {
+        ASSERT_TRUE(pumpUntil([&] { return srv.view.Sua1.handler() == ui::CardHandler::Jogar2; }));
+        (srv.view.Sua1.visible() ? srv.view.Sua1 : srv.view.Sua3).clickCard();
+    }
+    ASSERT_TRUE(pumpUntil([&] { return !srv.myTurn; }));
+    const int cards = srv.cardsOnTable;
+    pair.client.table.SendFrame("1J:" + own);
+    ASSERT_TRUE(pumpUntil([&] { return has(pair.server.logTexts(), "1J:" + own); }));
+    EXPECT_EQ(srv.cardsOnTable, cards);
 }
 
 TEST(Match, EachJudgedTrickPausesForThePauseTimeThroughTheWaitService) {
