@@ -253,8 +253,13 @@ TEST(Inventory, TooltipsShowInTheHintWindow) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "KrHint1" && w->isVisible()) hint = w;
     ASSERT_NE(hint, nullptr);
-    // Two lines of text and the 9-pixel shadow.
+    // Two lines of text and the 9-pixel shadow; the window is the hint and its shadow, without
+    // the see-through corners a desktop without compositing would show black.
     EXPECT_GT(hint->height(), 2 * QFontMetrics(hint->font()).height() + 9);
+    EXPECT_TRUE(hint->mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(hint->mask().contains(QPoint(hint->width() - 1, hint->height() - 1)));
+    EXPECT_FALSE(hint->mask().contains(QPoint(hint->width() - 1, 0)));
+    EXPECT_FALSE(hint->mask().contains(QPoint(0, hint->height() - 1)));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(button, &press);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 
 #include "ui/widgets/fonts.h"
@@ -33,6 +34,10 @@ void HintWindow::showText(const QString& text, const QPoint& at) {
     const QRect box =
         QFontMetrics(font()).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, text);
     resize(box.width() + 2 * kPadding + 2 + kShadow, box.height() + 2 * kPadding + 2 + kShadow);
+    // The window is the hint and its shadow only: without a compositing manager the see-through
+    // corners beside the shadow would show black.
+    const QRect body(0, 0, width() - kShadow, height() - kShadow);
+    setMask(QRegion(body) + QRegion(body.translated(kShadow, kShadow)));
     QPoint pos = at;
     if (QScreen* screen = QGuiApplication::screenAt(at)) {
         const QRect area = screen->availableGeometry();
