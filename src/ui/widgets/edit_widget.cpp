@@ -70,6 +70,28 @@ void caretActivity() {
     rest->start(kCaretBlinkMs);
 }
 
+// A key, a click or a change of focus anywhere in the application is activity: every caret
+// (a dialog's spin box too, as the flash time is the application's) blinks again.
+class CaretActivityFilter : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress || t == QEvent::FocusIn)
+            caretActivity();
+        return QObject::eventFilter(watched, e);
+    }
+};
+
+void watchForCaretActivity() {
+    static CaretActivityFilter* filter = [] {
+        auto* f = new CaretActivityFilter;
+        f->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(f);
+        return f;
+    }();
+    (void)filter;
+}
+
 }  // namespace
 
 EditWidget::EditWidget(ui::EditView& edit, QWidget* parent)
@@ -84,6 +106,7 @@ EditWidget::EditWidget(ui::EditView& edit, QWidget* parent)
         setPalette(pal);
     }
     showModelText();
+    watchForCaretActivity();
     QObject::connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
         forward([&] { edit_.setText(fromQt(typed)); });
         showModelText();
@@ -105,18 +128,7 @@ void EditWidget::follow(ui::Prop p) {
 void EditWidget::keyPressEvent(QKeyEvent* e) {
     // The handler sees the key before the edit acts on it, as on the original platform.
     if (const int vk = virtualKey(e->key())) forward([&] { edit_.keyDown(vk); });
-    caretActivity();
     QLineEdit::keyPressEvent(e);
-}
-
-void EditWidget::focusInEvent(QFocusEvent* e) {
-    caretActivity();
-    QLineEdit::focusInEvent(e);
-}
-
-void EditWidget::mousePressEvent(QMouseEvent* e) {
-    caretActivity();
-    QLineEdit::mousePressEvent(e);
 }
 
 }  // namespace quiranda::widgets

@@ -15,8 +15,6 @@ class EditWidget : public QLineEdit, public ControlWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
 
   private:
     void showModelText();
