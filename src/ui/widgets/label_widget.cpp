@@ -1,21 +1,14 @@
 #include "ui/widgets/label_widget.h"
 
-#include <QtCore/qresource.h>
 #include <QPainter>
 
 #include "ui/widgets/lettering.h"
-
-// The lettering drawn at build time lives in a static library, so it is registered by hand.
-static bool registerPrebakedLettering() {
-    Q_INIT_RESOURCE(prebaked_lettering);
-    return true;
-}
+#include "ui/widgets/pictures.h"
 
 namespace quiranda::widgets {
 
 LabelWidget::LabelWidget(ui::Control& label, QWidget* parent) : PaintedControl(label, parent) {
-    static const bool registered = registerPrebakedLettering();
-    (void)registered;
+    usePrebakedResources();
 }
 
 void LabelWidget::prepareLettering() {

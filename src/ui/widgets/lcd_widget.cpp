@@ -5,11 +5,13 @@
 #include <list>
 
 #include "ui/widgets/dot_display.h"
+#include "ui/widgets/pictures.h"
 
 namespace quiranda::widgets {
 
 LcdWidget::LcdWidget(ui::LcdView& lcd, QWidget* parent) : PaintedControl(lcd, parent), lcd_(lcd) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    usePrebakedResources();
 }
 
 namespace {

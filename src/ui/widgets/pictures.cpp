@@ -11,13 +11,19 @@
 #include "ui/art/art.h"
 #include "ui/art/prebaked.h"
 
-// The resources live in a static library, so they are registered by hand (and only once).
+// The resources live in static libraries, so they are registered by hand (and only once).
 static bool registerPrebaked() {
     Q_INIT_RESOURCE(prebaked_art);
+    Q_INIT_RESOURCE(prebaked_lettering);
     return true;
 }
 
 namespace quiranda::widgets {
+
+void usePrebakedResources() {
+    static const bool registered = registerPrebaked();
+    (void)registered;
+}
 
 namespace {
 
@@ -51,8 +57,7 @@ QPixmap cached(Key key, const std::function<QImage()>& draw) {
 
 // The build's prebaked file when there is one for this ratio, else the picture drawn now.
 QImage prebakedOr(const QString& name, qreal dpr, const std::function<QImage()>& draw) {
-    static const bool registered = registerPrebaked();
-    (void)registered;
+    usePrebakedResources();
     QImage img = art::loadPrebakedAt(name, dpr);
     return img.isNull() ? draw() : img;
 }

@@ -7,6 +7,9 @@
 namespace quiranda::widgets {
 
 QPixmap picture(const ui::Picture& p, qreal dpr);
+// Registers the pictures and lettering drawn at build time; the first look-up of a picture does
+// it too.
+void usePrebakedResources();
 QPixmap cardFace(int value, int suit, qreal dpr);
 QPixmap cardBack(int design, qreal dpr);
 QIcon applicationIcon();
