@@ -75,6 +75,7 @@ void Table::ClientElevenHandAfterServerCut() {
     SendFrame("ME:Mão de Onze!!!"_w);
     view.Placar.setEnabled(false);
     disablePlay(*this);
+    elevenAnswerDue_ = true;
     SendFrame("onze");
 }
 
@@ -86,6 +87,7 @@ void Table::ClientElevenHandAfterClientCut() {
     RouteFrame("trava");
     view.Placar.setEnabled(false);
     disablePlay(*this);
+    elevenAnswerDue_ = true;
     SendFrame("onze");
 }
 
@@ -105,8 +107,10 @@ void Table::AskEleven() {
 
 void Table::ReceiveElevenAnswer(std::string_view frame) {
     // An answer means something only while the client player at 11 is being asked about the
-    // hand on the table; one that arrives after a new game is not a refusal of the new hand.
-    if (clientPoints != 11 || !handLive) return;
+    // hand on the table, once; one that arrives after a new game is not a refusal of the new
+    // hand, and a "no" in the middle of a hand it chose to play would lose one point, not three.
+    if (!elevenAnswerDue_ || clientPoints != 11 || !handLive) return LogUnknown(frame);
+    elevenAnswerDue_ = false;
     // The question is over: the server's refresh tick runs again whatever the answer.
     view.Placar.setEnabled(true);
     if (frame.substr(3) == "0") {

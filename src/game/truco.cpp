@@ -141,6 +141,7 @@ bool trucoAtEleven(Table& t) {
 void Table::startFreshRound() {
     trucoLevel = 0;
     serverMayRaise = false;
+    elevenAnswerDue_ = false;
     dropOpenQuestions();
 }
 

@@ -205,6 +205,10 @@ TEST(Eleven, TheClientPlayerDecidesAfterItsOwnCut) {
         ASSERT_TRUE(pumpUntil([&] { return s.clientElevenPlayed; }));
         EXPECT_TRUE(s.view.Placar.enabled());
         EXPECT_TRUE(s.view.Sua1.enabled());
+        // Having chosen to play, the client cannot take it back mid-hand for one point.
+        c.SendFrame("OR:0");
+        ASSERT_TRUE(pumpUntil([&] { return has(deal.server.logTexts(), "OR:0"); }));
+        EXPECT_EQ(s.serverPoints, 5);
         c.CorreButtonClick();
         ASSERT_TRUE(pumpUntil([&] { return s.serverPoints == 8 && c.serverPoints == 8; }));
     }
