@@ -295,16 +295,7 @@ void Table::ReceiveClientHand(std::string_view frame) {
     SetCardFromCode(view.Sua1, clientHand[1]);
     SetCardFromCode(view.Sua2, clientHand[2]);
     SetCardFromCode(view.Sua3, clientHand[3]);
-    for (ui::CardView* c : {&view.Minha1, &view.Minha2, &view.Minha3}) {
-        c->setVisible(true);
-        c->setShow(ui::ShowMode::Back);
-    }
-    const bool dark = serverPoints == 11 && clientPoints == 11;
-    for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3}) {
-        c->setVisible(true);
-        c->setShow(dark ? ui::ShowMode::Back : ui::ShowMode::Face);
-        c->setHandler(ui::CardHandler::None);
-    }
+    showOwnHandDealt();
     // Deck card 10 carries the turned-up card on this side.
     for (int i = 1; i <= ui::DeckCards::size(); ++i)
         if (i != 10) collapse(view.deck[i]);

@@ -228,7 +228,7 @@ class Table : public MatchState, public SocketEvents {
   private:
     void bindHandlers();
 
-    // Steps shared by the two deal routines (deal.cpp).
+    // Steps shared by the two deal routines, and the own hand shown by both sides (deal.cpp).
     void dealFrom(int cut);
     void showOwnHandDealt();
     void showHandFaces();

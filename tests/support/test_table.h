@@ -3,9 +3,11 @@
 // time, dialogs answered by a script, a fixed shuffle seed, timers firing as fast as the event
 // loop turns. Two of them play each other over 127.0.0.1.
 #include <QTcpSocket>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/table.h"
@@ -23,6 +25,15 @@ class FixedRandom : public RandomSource {
 
 // Runs the event loop until the condition holds or the time is up; returns the condition.
 bool pumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// Whether the frames (or log lines) hold s, and where its first copy is (-1: nowhere).
+inline bool has(const std::vector<std::string>& v, std::string_view s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+inline int indexOf(const std::vector<std::string>& v, std::string_view s) {
+    auto it = std::find(v.begin(), v.end(), s);
+    return it == v.end() ? -1 : static_cast<int>(it - v.begin());
+}
 // Runs the event loop for a while (to let frames that should not come, not come).
 void pumpFor(int ms);
 // Steps a connection dialog's photo spin button until the preview shows photo n (1 to 4).

@@ -13,10 +13,6 @@ using namespace quiranda::testing;
 
 namespace {
 
-bool has(const std::vector<std::string>& v, std::string_view s) {
-    return std::find(v.begin(), v.end(), s) != v.end();
-}
-
 bool sentPrefix(const std::vector<std::string>& v, std::string_view prefix) {
     return std::any_of(v.begin(), v.end(),
                        [&](const std::string& f) { return f.starts_with(prefix); });

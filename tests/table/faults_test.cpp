@@ -34,10 +34,6 @@ void flood(RawPeer& peer, std::string_view pattern, std::size_t total) {
     ASSERT_TRUE(pumpUntil([&] { return peer.socket.bytesToWrite() == 0; }, 20000));
 }
 
-bool has(const std::vector<std::string>& v, std::string_view s) {
-    return std::find(v.begin(), v.end(), s) != v.end();
-}
-
 }  // namespace
 
 TEST(Faults, AHundredMegabytesWithoutAsteriskOrOfEmptyFramesLeaveTheTableWorking) {
@@ -113,15 +109,28 @@ TEST(Faults, ASecondClientDuringAMatchWaitsAndTheMatchGoesOn) {
     EXPECT_TRUE(pair.server.table.connected);
 }
 
+// Two tables whose players have played the first trick of a match and wait in the second: what
+// the client sends next meets a hand in play.
+namespace {
+
+struct InSecondTrick : TablePair {
+    InSecondTrick() {
+        s.stopBeforeTrick = c.stopBeforeTrick = 2;
+        server.table.view.Novob.click();
+        ready = pumpUntil([&] { return has(client.received, "NJ:2"); });
+    }
+    ScriptedPlayer s{server}, c{client};
+    bool ready = false;
+};
+
+}  // namespace
+
 // No step of the game sends "CONTINUE". A peer that sends it anyway, in the middle of a trick or
 // after a hand it won, must neither skip a trick nor have that hand scored again.
 TEST(Faults, ContinueFromThePeerNeitherSkipsATrickNorScoresAHandTwice) {
-    TablePair pair;
-    ScriptedPlayer s(pair.server), c(pair.client);
-    s.stopBeforeTrick = c.stopBeforeTrick = 2;
+    InSecondTrick pair;
+    ASSERT_TRUE(pair.ready);
     Table& server = pair.server.table;
-    server.view.Novob.click();
-    ASSERT_TRUE(pumpUntil([&] { return has(pair.client.received, "NJ:2"); }));
     const auto sendContinues = [&] {
         const std::size_t sent = pair.server.sent.size();
         for (int i = 0; i < 3; ++i) pair.client.table.SendFrame("CONTINUE");
@@ -150,13 +159,10 @@ TEST(Faults, ContinueFromThePeerNeitherSkipsATrickNorScoresAHandTwice) {
 // The client's card counts only on its turn: one sent while the server player is to play (a
 // second card into the same trick, say) is logged and changes nothing.
 TEST(Faults, ACardOutOfTurnIsNotTaken) {
-    TablePair pair;
-    ScriptedPlayer s(pair.server), c(pair.client);
-    s.stopBeforeTrick = c.stopBeforeTrick = 2;
+    InSecondTrick pair;
+    ASSERT_TRUE(pair.ready);
     Table& server = pair.server.table;
     Table& client = pair.client.table;
-    server.view.Novob.click();
-    ASSERT_TRUE(pumpUntil([&] { return has(pair.client.received, "NJ:2"); }));
     if (!server.myTurn) {
         // The client leads the second trick: it plays, and the turn is the server player's.
         ASSERT_TRUE(
@@ -179,12 +185,9 @@ TEST(Faults, ACardOutOfTurnIsNotTaken) {
 // logged as unknown and none opens a trick, arms, blinds or locks the server's table, or writes
 // its results.
 TEST(Faults, MessagesOnlyAServerSendsAreNotTakenFromThePeer) {
-    TablePair pair;
-    ScriptedPlayer s(pair.server), c(pair.client);
-    s.stopBeforeTrick = c.stopBeforeTrick = 2;
+    InSecondTrick pair;
+    ASSERT_TRUE(pair.ready);
     Table& server = pair.server.table;
-    server.view.Novob.click();
-    ASSERT_TRUE(pumpUntil([&] { return has(pair.client.received, "NJ:2"); }));
     pumpFor(50);
     const auto handlers = [&] {
         return std::vector{server.view.Sua1.handler(), server.view.Sua2.handler(),

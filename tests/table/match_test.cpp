@@ -27,10 +27,6 @@ long countOf(const std::vector<std::string>& frames, std::string_view f) {
     return std::count(frames.begin(), frames.end(), f);
 }
 
-bool has(const std::vector<std::string>& v, std::string_view s) {
-    return std::find(v.begin(), v.end(), s) != v.end();
-}
-
 bool startsWithAny(std::string_view f, std::initializer_list<std::string_view> prefixes) {
     for (auto p : prefixes)
         if (f.starts_with(p)) return true;

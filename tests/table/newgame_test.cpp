@@ -10,15 +10,6 @@ using namespace quiranda::testing;
 
 namespace {
 
-bool has(const std::vector<std::string>& v, std::string_view s) {
-    return std::find(v.begin(), v.end(), s) != v.end();
-}
-
-int indexOf(const std::vector<std::string>& v, std::string_view s) {
-    auto it = std::find(v.begin(), v.end(), s);
-    return it == v.end() ? -1 : static_cast<int>(it - v.begin());
-}
-
 // The off picture of each tally light: green for points 1..4, yellow 5..8, red 9..12.
 int offLamp(int point) {
     return point <= 4 ? 0 : point <= 8 ? 2 : 4;

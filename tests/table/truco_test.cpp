@@ -13,16 +13,6 @@ using namespace quiranda::testing;
 
 namespace {
 
-bool has(const std::vector<std::string>& v, std::string_view s) {
-    return std::find(v.begin(), v.end(), s) != v.end();
-}
-
-// Index of the first frame equal to s, or -1.
-int indexOf(const std::vector<std::string>& v, std::string_view s) {
-    auto it = std::find(v.begin(), v.end(), s);
-    return it == v.end() ? -1 : static_cast<int>(it - v.begin());
-}
-
 using Script = std::function<void(ui::Form&)>;
 const Script kYes = [](ui::Form& f) { f["SIM"].click(); };
 const Script kNo = [](ui::Form& f) { f["NAO"].click(); };

@@ -9,14 +9,6 @@
 using namespace quiranda;
 using namespace quiranda::testing;
 
-namespace {
-
-bool has(const std::vector<std::string>& v, std::string_view s) {
-    return std::find(v.begin(), v.end(), s) != v.end();
-}
-
-}  // namespace
-
 TEST(Wire, TheClientOpensWithTheVersionThenNameAndPhoto) {
     TablePair pair;
     ASSERT_GE(pair.client.sent.size(), 3u);

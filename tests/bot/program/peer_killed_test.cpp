@@ -13,10 +13,6 @@ using namespace quiranda::testing;
 
 namespace {
 
-bool has(const std::vector<std::string>& v, std::string_view s) {
-    return std::find(v.begin(), v.end(), s) != v.end();
-}
-
 void joinWithBot(QProcess& bot, quint16 port) {
     bot.start(QUIRANDA_BOT_PROGRAM,
               {"--connect", QString("127.0.0.1:%1").arg(port), "--fast", "--level", "0"});
