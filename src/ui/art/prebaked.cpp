@@ -90,6 +90,13 @@ QImage loadPrebakedAt(const QString& name, qreal dpr) {
     return {};
 }
 
+bool hasPrebakedAt(const QString& name, qreal dpr) {
+    for (int ratio : kPrebakedRatios)
+        if (qFuzzyCompare(dpr, qreal(ratio)))
+            return QResource(':' + prebakedFile(name, ratio)).isValid();
+    return false;
+}
+
 QString prebakedNameFor(const QString& kind, const QString& description) {
     const QByteArray digest =
         QCryptographicHash::hash(description.toUtf8(), QCryptographicHash::Md5);

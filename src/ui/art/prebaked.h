@@ -30,6 +30,8 @@ QImage loadPrebaked(const QString& name, int ratio);
 // The picture for device pixel ratio `dpr`: null when that is not a prebaked ratio or there is
 // no such resource.
 QImage loadPrebakedAt(const QString& name, qreal dpr);
+// Whether loadPrebakedAt would find a resource, without reading it.
+bool hasPrebakedAt(const QString& name, qreal dpr);
 
 // The name of a picture known by what it shows rather than by a number: `kind` and a digest of
 // `description`, which must name everything the drawing depends on.

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "ui/art/prebaked.h"
 #include "ui/widgets/lettering.h"
 #include "ui/widgets/pictures.h"
 
@@ -18,7 +19,7 @@ void LabelWidget::prepareLettering() {
     if (l.text.isEmpty()) return;
     const qreal dpr = devicePixelRatioF();
     // A lettering drawn at build time needs no thread.
-    if (!prebakedLettering(l, size(), dpr).isNull()) return;
+    if (art::hasPrebakedAt(prebakedLetteringName(l, size()), dpr)) return;
     pending_ = {l.text, l.colour.rgba(), size(), dpr, {}};
     pending_.picture = std::async(std::launch::async, [l = std::move(l), size = size(), dpr] {
         return letteringPicture(l, size, dpr);
