@@ -87,9 +87,12 @@ void Table::playServerCard(ui::CardView& card, ui::CardView& playedSlot) {
         playedSlot.setShow(ui::ShowMode::Face);
         serverPlayed[t] = serverHand[n];
         if (serverPlayed[t] == strengthTable[1]) {
-            // The manilha of Paus, the strongest card of the hand.
+            // The manilha of Paus, the strongest card of the hand. Its status is shown while
+            // pending events run: the peer may have gone meanwhile, and with it the hand.
+            const std::uint32_t round = handRound;
             ShowStatus(kMiau);
             services_.waits.processEvents();
+            if (handRound != round) return;
         }
         serverPlayedKey[t] =
             rules::strengthKey(serverPlayed[t], std::string_view(strengthTable[1]).substr(0, 2));

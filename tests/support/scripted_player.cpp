@@ -41,6 +41,7 @@ void ScriptedPlayer::poke() {
 }
 
 bool ScriptedPlayer::act() {
+    if (holdWhen && holdWhen()) return false;
     return tryCut() || tryPlay();
 }
 

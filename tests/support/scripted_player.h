@@ -39,6 +39,9 @@ class ScriptedPlayer {
     int stopBeforeTrick = 0;
     // Whether the player cuts at all.
     bool cuts = true;
+    // When set and true, the player neither cuts nor plays: a test stops a match at a set point
+    // (say, the sixth hand) however fast the machine plays up to it.
+    std::function<bool()> holdWhen;
 
     // Looks at the table on the next pass of the event loop.
     void poke();

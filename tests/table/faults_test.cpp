@@ -6,6 +6,9 @@
 #include <fstream>
 #include <string>
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include "support/scripted_player.h"
 #include "support/test_table.h"
 
@@ -95,14 +98,54 @@ TEST(Faults, APeerThatResetsMidHandLeavesTheSurvivorReadyForAnotherGame) {
     ASSERT_TRUE(pumpUntil([&] { return has(newcomer.received, "EMB"); }));
 }
 
+// The strongest card (the manilha of Paus) lets pending events run while its status shows. A
+// peer that is gone by then must not have the trick judged and the hand brought back to life
+// against nobody.
+TEST(Faults, APeerGoneWhileTheZapIsShownLeavesNoLiveHand) {
+    auto pair = std::make_unique<TablePair>();
+    Table& t = pair->server.table;
+    ScriptedPlayer s(pair->server), c(pair->client);
+    // The server player only leads, so it comes to a turn with the client's card on the table.
+    s.beforePlay = [&](const ScriptedPlayer::Turn&) { return t.cardsOnTable == 0; };
+    t.view.Novob.click();
+    ui::CardView* hand[] = {&t.view.Sua1, &t.view.Sua2, &t.view.Sua3};
+    int slot = 0;
+    ASSERT_TRUE(pumpUntil([&] {
+        for (int n = 1; n <= 3; ++n)
+            if (t.cardsOnTable == 1 && t.myTurn && hand[n - 1]->visible() &&
+                hand[n - 1]->handler() != ui::CardHandler::None)
+                slot = n;
+        return slot != 0;
+    }));
+    t.serverHand[slot] = t.strengthTable[1];
+
+    pair->client.sockets.abortConnection();
+    // One pass of the loop reads the end of the stream; the close it announces is still queued
+    // when the server player plays.
+    QThread::msleep(50);
+    QCoreApplication::processEvents();
+    hand[slot - 1]->clickCard();
+    ASSERT_FALSE(t.connected) << "the close was not handled while the zap was shown";
+    pumpFor(50);
+    EXPECT_FALSE(t.handLive);
+    EXPECT_FALSE(t.view.Sua1.visible() || t.view.Sua2.visible() || t.view.Sua3.visible());
+}
+
 TEST(Faults, ASecondClientDuringAMatchWaitsAndTheMatchGoesOn) {
     TablePair pair;
     ScriptedPlayer s(pair.server), c(pair.client);
+    // The players wait in the second trick while the stranger calls, then play the match out.
+    s.stopBeforeTrick = c.stopBeforeTrick = 2;
     pair.server.table.view.Novob.click();
     ASSERT_TRUE(pumpUntil([&] { return has(pair.client.received, "NJ:2"); }));
     RawPeer stranger(static_cast<quint16>(
         std::stoi(pair.server.sockets.localPort(pair.server.sockets.listeningHandle()))));
     stranger.send("*QUIRANDAPESCALU4.2**N:INTRUSO**FO:1*");
+    pumpFor(50);
+    EXPECT_EQ(pair.server.table.trickNumber, 2) << "the match went on before the stranger called";
+    s.stopBeforeTrick = c.stopBeforeTrick = 0;
+    s.poke();
+    c.poke();
     ASSERT_TRUE(pumpUntil([&] { return pair.client.table.view.Vitoria.visible(); }, 60000));
     EXPECT_EQ(pair.server.table.opponentName, "CLIENTE");
     EXPECT_TRUE(stranger.readAll(50).empty()) << "the waiting caller was answered";

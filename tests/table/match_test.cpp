@@ -75,6 +75,7 @@ TEST(Match, AHandRunsFromEmbToEmbWithBothCutOrders) {
     ScriptedPlayer server(pair.server), client(pair.client);
     client.cutPolicy = [] { return 23; };
     server.cutPolicy = [] { return 40; };
+    server.holdWhen = client.holdWhen = [&] { return countOf(pair.client.received, "EMB") >= 3; };
     startMatch(pair);
     ASSERT_TRUE(pumpUntil([&] { return countOf(pair.client.received, "EMB") >= 3; }));
 
@@ -156,6 +157,7 @@ TEST(Match, EscondeBIsNeverLiveInTheFirstTrickNorAfterTheOpponentHid) {
                 faults.push_back(t->name + ": enabled after the opponent's hidden card");
         });
     }
+    server.holdWhen = client.holdWhen = [&] { return countOf(pair.server.sent, "EMB") >= 5; };
     startMatch(pair);
     ASSERT_TRUE(pumpUntil([&] { return countOf(pair.server.sent, "EMB") >= 5; }, 20000));
     EXPECT_TRUE(faults.empty()) << faults.front();
@@ -175,6 +177,8 @@ TEST(Match, EscondeBIsNeverLiveInTheFirstTrickNorAfterTheOpponentHid) {
 TEST(Match, TheLabelsOfATrickComeAfterItsStatusAndBeforeTheTableIsCleared) {
     TablePair pair;
     ScriptedPlayer server(pair.server), client(pair.client);
+    // Six hands, then the players stop: the match's end sends "LIMPA" after the points.
+    server.holdWhen = client.holdWhen = [&] { return countOf(pair.server.sent, "EMB") >= 6; };
     startMatch(pair);
     ASSERT_TRUE(pumpUntil([&] { return countOf(pair.server.sent, "EMB") >= 6; }, 20000));
 
