@@ -57,6 +57,15 @@ void enablePlay(Table& t, bool withTrucoButton) {
     if (withTrucoButton) t.view.TrucoButton.setEnabled(true);
 }
 
+// The client's own part in the hand has ended (a refusal, a run): the server settles it, and
+// until its next deal arrives no card, call or run of this hand may be offered.
+void endOwnPlay(Table& t) {
+    t.handLive = false;
+    for (ui::Control* c : Controls{&t.view.TrucoButton, &t.view.CorreButton, &t.view.EscondeB,
+                                   &t.view.Sua1, &t.view.Sua2, &t.view.Sua3})
+        c->setEnabled(false);
+}
+
 // Shows the answer dialog for the call at the current level and sends its answer. False when
 // there is nothing to answer: DOZE cannot be raised, so a call at the top level gets no answer.
 bool answerTruco(Table& t) {
@@ -120,6 +129,11 @@ void receiveAnswer(Table& t, std::string_view frame) {
             t.SendFrame("ME:SUA VEZ...");
         }
     }
+    // This side refused the raise of its own call: the hand is over, nothing resumes.
+    if (answer == "TRUCO" && !accepts(t.lastTrucoAnswer)) {
+        t.trucoPending = false;
+        return;
+    }
     // Play resumes unless this side has just raised and waits for the answer to that.
     if (t.lastTrucoAnswer != "TRUCO") {
         t.trucoPending = false;
@@ -141,6 +155,9 @@ bool trucoAtEleven(Table& t) {
 void Table::startFreshRound() {
     trucoLevel = 0;
     serverMayRaise = false;
+    // A call of the hand that went waits for nothing any more: left on, it would keep this
+    // side's call button off and drop the other player's calls for the rest of the match.
+    trucoPending = false;
     elevenAnswerDue_ = false;
     dropOpenQuestions();
 }
@@ -223,8 +240,10 @@ void Table::ServerAnswerTruco() {
 void Table::ClientAnswerTruco() {
     if (!answerTruco(*this)) return;
     if (!accepts(lastTrucoAnswer)) {
-        // The server side scores the refusal on its own table.
+        // The server side scores the refusal on its own table; for this player the hand is
+        // over, so nothing of it may be played or called any more.
         hidePlayedCards(*this);
+        endOwnPlay(*this);
         return;
     }
     acceptTruco(*this);
@@ -247,6 +266,7 @@ void Table::ReceiveAnswerAtClient(std::string_view frame) {
 void Table::CorreButtonClick() {
     if (!isServer) {
         SendFrame("CORRE");
+        endOwnPlay(*this);
         return;
     }
     hideHands(*this);

@@ -42,6 +42,18 @@ struct LiveHand : TablePair {
     void answerWith(TestTable& t, Script s) { t.dialogs.scripts["TForm7"].push_back(std::move(s)); }
 };
 
+// The play controls a person could use now: an own card armed to be played, or a play button.
+std::vector<std::string> livePlayControls(Table& t) {
+    std::vector<std::string> live;
+    for (const ui::CardView* c : {&t.view.Sua1, &t.view.Sua2, &t.view.Sua3})
+        if (c->visible() && c->enabled() && c->handler() != ui::CardHandler::None)
+            live.push_back(c->name());
+    for (const ui::Control* b :
+         {static_cast<ui::Control*>(&t.view.TrucoButton), &t.view.CorreButton, &t.view.EscondeB})
+        if (b->enabled()) live.push_back(b->name());
+    return live;
+}
+
 }  // namespace
 
 TEST(AnswerDialog, TheRaiseNamesTheNextCallAndIsGoneAtNine) {
@@ -154,6 +166,37 @@ TEST(Truco, ARefusalGivesTheCallerTheHandAtItsValueBeforeTheCall) {
         // Closing the dialog sends an empty answer, which both sides take as a refusal.
         EXPECT_TRUE(has(called.sent, k.answer));
         EXPECT_FALSE(caller.table.trucoPending);
+    }
+}
+
+// A raise refused by the player who made the first call ends the hand for both players: the
+// first caller's table waits for no answer, and its cards and buttons stay off until the deal.
+TEST(Truco, ARefusedRaiseLeavesNoCallWaitingAndNoControlLive) {
+    for (const bool serverCalls : {true, false}) {
+        SCOPED_TRACE(serverCalls ? "the server player calls" : "the client player calls");
+        LiveHand hand(0, serverCalls);
+        TestTable& caller = hand.side(serverCalls);
+        TestTable& raiser = hand.side(!serverCalls);
+        hand.answerWith(raiser, kRaise);
+        hand.answerWith(caller, kNo);
+        std::vector<std::string> liveAfterRefusal;
+        caller.table.view.addListener([&](ui::Control&, ui::Prop p) {
+            if (p != ui::Prop::Enabled && p != ui::Prop::Handler && p != ui::Prop::Visible) return;
+            if (!has(caller.sent, "TR:NAO")) return;
+            if (has(caller.table.isServer ? caller.sent : caller.received, "EMB")) return;
+            for (const std::string& name : livePlayControls(caller.table))
+                liveAfterRefusal.push_back(name);
+        });
+        caller.table.TrucoButtonClick();
+        ASSERT_TRUE(pumpUntil([&] { return has(hand.client.received, "EMB"); }));
+        pumpFor(20);
+        EXPECT_TRUE(liveAfterRefusal.empty()) << ::testing::PrintToString(liveAfterRefusal);
+        for (Table* t : {&hand.server.table, &hand.client.table}) {
+            EXPECT_FALSE(t->trucoPending) << (t->isServer ? "server" : "client");
+            EXPECT_EQ(t->trucoLevel, 0);
+        }
+        // The raiser took the hand at the value of the first call.
+        EXPECT_EQ(serverCalls ? hand.server.table.clientPoints : hand.server.table.serverPoints, 3);
     }
 }
 
