@@ -22,6 +22,10 @@ Table::~Table() {
 }
 
 void Table::runHandler(const std::function<void()>& handler) {
+    struct Refresh {
+        Table& t;
+        ~Refresh() { t.refreshPlayControls(); }
+    } refresh{*this};
     try {
         handler();
     } catch (const QuirandaError& e) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/match_state.h"
+#include "game/rules/match_engine.h"
 #include "game/services.h"
 #include "net/frames.h"
 #include "net/routes.h"
@@ -220,6 +221,19 @@ class Table : public MatchState, public SocketEvents {
 
     Services& services() { return services_; }
 
+    // Where the match stands by the rules, kept in step with every frame of the connection: the
+    // server side takes from the client only what it allows the client's seat, and each side
+    // offers its own player only what it allows this seat (see match_engine.h).
+    rules::MatchEngine& engine() { return engine_; }
+    const rules::MatchEngine& engine() const { return engine_; }
+    rules::Side seat() const { return isServer ? rules::Side::Server : rules::Side::Client; }
+    // The play controls of this side's player (its cards, the cut, EscondeB, TrucoButton,
+    // CorreButton) follow the engine's legal steps for this seat, after every event and every
+    // frame; no handler turns one on by itself.
+    void refreshPlayControls();
+    // Steps this side sent that the engine did not take (a fault of this table: always zero).
+    int ownStepsRefused() const { return ownStepsRefused_; }
+
     // Shows a question about the hand on the table (truco, the hand of eleven) and tells whether
     // its answer still counts: not when the hand went while it was open (the other player
     // started a new match), in which case the question has been closed for the player.
@@ -255,6 +269,8 @@ class Table : public MatchState, public SocketEvents {
     bool elevenAnswerDue_ = false;
 
     Services services_;
+    rules::MatchEngine engine_;
+    int ownStepsRefused_ = 0;
     FrameSplitter splitter_;
     int routeDepth_ = 0;
     bool refreshing_ = false;

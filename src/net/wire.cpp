@@ -10,6 +10,8 @@ void Table::SendFrame(std::string_view message) {
     if (!connected) return;
     if (frameTap) frameTap(message, true);
     Sockets1.sendText(frame(message));
+    if (!engine_.take(message, isServer)) ++ownStepsRefused_;
+    refreshPlayControls();
 }
 
 void Table::Sockets1DataAvailable(SocketHandle socket) {
@@ -35,7 +37,12 @@ void Table::SplitFrames(std::string_view chunk) {
                 refused = !handshakeDone;
             } else if (isServer && onlyServerSends(routeFor(f, true))) {
                 LogUnknown(f);
+            } else if (!engine_.take(f, !isServer)) {
+                // A step its sender may not take now (a card out of turn, an answer to no
+                // call): shown in the log, not obeyed.
+                LogUnknown(f);
             } else {
+                refreshPlayControls();
                 RouteFrame(f);
             }
         });

@@ -43,6 +43,9 @@ struct Deal : TablePair {
             t->serverPoints = serverPoints;
             t->clientPoints = clientPoints;
         }
+        // The score reaches the client as after any hand.
+        server.table.SendFrame("PA:" + std::to_string(clientPoints));
+        server.table.SendFrame("PB:" + std::to_string(serverPoints));
         // As a new game leaves it: the refresh tick runs; the hand start flips who cuts.
         server.table.view.Placar.setEnabled(true);
         server.table.clientCuts = !clientCuts;
@@ -57,6 +60,13 @@ struct Deal : TablePair {
         t.view.deck[7].clickCard();
     }
     void onEleven(TestTable& t, Script s) { t.dialogs.scripts["TForm12"].push_back(std::move(s)); }
+    // The server player leads the hand; after its card the client player may run.
+    void serverLeadsThenClientMayRun() {
+        Table& s = server.table;
+        ASSERT_TRUE(pumpUntil([&] { return s.view.Sua1.handler() == ui::CardHandler::Jogar; }));
+        s.view.Sua1.clickCard();
+        ASSERT_TRUE(pumpUntil([&] { return client.table.view.CorreButton.enabled(); }));
+    }
     bool clientCuts;
 };
 
@@ -111,7 +121,7 @@ TEST(Eleven, TheServerPlayerDecidesWhileTheClientIsLocked) {
             continue;
         }
         // Played: the client is unlocked and the first turn announced; losing it now costs 3.
-        ASSERT_TRUE(pumpUntil([&] { return c.view.Placar.enabled() && c.view.Sua1.enabled(); }));
+        ASSERT_TRUE(pumpUntil([&] { return c.view.Placar.enabled() && s.view.Sua1.enabled(); }));
         EXPECT_TRUE(s.serverElevenPlayed);
         EXPECT_TRUE(sentPrefix(deal.server.sent, "VcJoga:"));
         s.CorreButtonClick();
@@ -159,8 +169,8 @@ TEST(Eleven, TheClientPlayerDecidesAfterTheServersCut) {
         }
         ASSERT_TRUE(pumpUntil([&] { return s.clientElevenPlayed; }));
         EXPECT_TRUE(c.view.Placar.enabled());
-        EXPECT_TRUE(c.view.Sua1.enabled());
         EXPECT_TRUE(sentPrefix(deal.server.sent, "VcJoga:"));
+        deal.serverLeadsThenClientMayRun();
         c.CorreButtonClick();
         ASSERT_TRUE(pumpUntil([&] { return s.serverPoints == 8 && c.serverPoints == 8; }));
         EXPECT_EQ(s.clientPoints, 11);
@@ -205,6 +215,7 @@ TEST(Eleven, TheClientPlayerDecidesAfterItsOwnCut) {
         c.SendFrame("OR:0");
         ASSERT_TRUE(pumpUntil([&] { return has(deal.server.logTexts(), "OR:0"); }));
         EXPECT_EQ(s.serverPoints, 5);
+        deal.serverLeadsThenClientMayRun();
         c.CorreButtonClick();
         ASSERT_TRUE(pumpUntil([&] { return s.serverPoints == 8 && c.serverPoints == 8; }));
     }

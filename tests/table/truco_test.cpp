@@ -37,6 +37,23 @@ struct LiveHand : TablePair {
         }
         server.table.myTurn = serverTurn;
         client.table.myTurn = !serverTurn;
+        sync();
+    }
+    // Both engines take the hand as the server table's fields describe it: the points, the truco
+    // level, who may raise and whose turn it is (a test calls this again after changing them).
+    void sync() {
+        const Table& s = server.table;
+        const rules::Side leader = s.myTurn ? rules::Side::Server : rules::Side::Client;
+        rules::HandState h =
+            rules::dealHand({0, 4, 8}, {1, 5, 9}, 39, {s.clientPoints, s.serverPoints}, leader);
+        h.phase = rules::Phase::Play;
+        h.level = s.trucoLevel;
+        if (s.trucoLevel > 0)
+            h.raiser = s.serverMayRaise ? rules::Side::Server : rules::Side::Client;
+        for (Table* t : {&server.table, &client.table}) {
+            t->engine().resumeHand(h, {s.clientPoints, s.serverPoints});
+            t->refreshPlayControls();
+        }
     }
     TestTable& side(bool isServer) { return isServer ? server : client; }
     void answerWith(TestTable& t, Script s) { t.dialogs.scripts["TForm7"].push_back(std::move(s)); }
@@ -247,36 +264,39 @@ TEST(Truco, OnlyTheSideThatAcceptedMayRaiseNext) {
     LiveHand hand(0, /*serverTurn=*/false);
     Table& s = hand.server.table;
     Table& c = hand.client.table;
-    // Whose turn it is does not matter here: each side may raise only on its own turn, and both
-    // are given the turn so that only the right to raise decides.
-    auto raiseButtons = [&] {
-        s.myTurn = true;
-        c.myTurn = true;
+    const auto buttons = [&] {
         s.PlacarTimer();
         c.PlacarTimer();
         return std::pair{s.view.TrucoButton.enabled(), c.view.TrucoButton.enabled()};
     };
-    EXPECT_EQ(raiseButtons(), std::pair(true, true));  // nothing called yet: either may call
+    // Each side may raise only on its own turn: the turn passes to `serverTurn`'s side (the hand
+    // as the tables now hold it, the level and who accepted last included).
+    const auto withTurn = [&](bool serverTurn) {
+        s.myTurn = serverTurn;
+        hand.sync();
+        return buttons();
+    };
+    EXPECT_EQ(buttons(), std::pair(false, true));  // the client's turn, nothing called yet
+    EXPECT_EQ(withTurn(true), std::pair(true, false));
+    withTurn(false);
 
     hand.answerWith(hand.server, kYes);
-    s.myTurn = false;  // the client's turn, as the server sees it too
     c.TrucoButtonClick();
     ASSERT_TRUE(pumpUntil([&] { return has(hand.client.received, "TR:SIM") && !c.trucoPending; }));
-    EXPECT_EQ(raiseButtons(), std::pair(true, false));
+    // Still the client's turn, but the right to raise is the server player's now.
+    EXPECT_EQ(buttons(), std::pair(false, false));
+    EXPECT_EQ(c.engine().hand().raiser, rules::Side::Server);
     EXPECT_EQ(s.view.TrucoButton.caption(), "&Seis");
     EXPECT_EQ(c.view.TrucoButton.caption(), "&Seis");
 
+    EXPECT_EQ(withTurn(true), std::pair(true, false));
     hand.answerWith(hand.client, kYes);
     s.TrucoButtonClick();
     ASSERT_TRUE(pumpUntil([&] { return has(hand.server.received, "TR:SIM") && !s.trucoPending; }));
     EXPECT_EQ(s.trucoLevel, 2);
-    EXPECT_EQ(raiseButtons(), std::pair(false, true));
+    EXPECT_EQ(buttons(), std::pair(false, false));
+    EXPECT_EQ(withTurn(false), std::pair(false, true));
     EXPECT_EQ(c.view.TrucoButton.caption(), "&Nove");
-
-    // Without the turn the holder of the right waits too.
-    c.myTurn = false;
-    c.PlacarTimer();
-    EXPECT_FALSE(c.view.TrucoButton.enabled());
 }
 
 TEST(Truco, TrucoAtElevenLosesTheMatchForTheCaller) {
@@ -287,6 +307,7 @@ TEST(Truco, TrucoAtElevenLosesTheMatchForTheCaller) {
             t->serverPoints = 11;
             t->clientPoints = 5;
         }
+        hand.sync();
         TestTable& caller = hand.side(serverCalls);
         TestTable& called = hand.side(!serverCalls);
         SendClock clock(called);
@@ -381,7 +402,7 @@ TEST(Truco, AnAcceptedTrucoInAPlayedHandIsWorthThree) {
 // The caller leaves while the other player still has the question open: the question closes
 // with the table, and the late answer changes nothing.
 TEST(Truco, TheQuestionClosesWhenTheCallerLeaves) {
-    LiveHand hand(1, /*serverTurn=*/true);
+    LiveHand hand(1, /*serverTurn=*/true, /*serverMayRaise=*/true);
     Table& c = hand.client.table;
     bool stillOpen = true;
     hand.answerWith(hand.client, [&](ui::Form& f) {
