@@ -14,7 +14,11 @@ void Table::refreshPlayControls() {
     for (int slot = 1; slot <= 3; ++slot)
         hand[slot - 1]->setEnabled(engine_.may(me, Move::Play, slot) ||
                                    engine_.may(me, Move::PlayHidden, slot));
-    view.EscondeB.setEnabled(engine_.mayHide(me));
+    // EscondeB pressed down stays down only while a card may still go face down: a card
+    // played later (after a call, in the next hand) must not go face down where it may not.
+    const bool mayHide = engine_.mayHide(me);
+    view.EscondeB.setEnabled(mayHide);
+    if (!mayHide && view.EscondeB.down()) view.EscondeB.setDown(false);
     view.TrucoButton.setEnabled(engine_.may(me, Move::Truco));
     view.CorreButton.setEnabled(engine_.may(me, Move::Run));
 

@@ -24,7 +24,11 @@ Table::~Table() {
 void Table::runHandler(const std::function<void()>& handler) {
     struct Refresh {
         Table& t;
-        ~Refresh() { t.refreshPlayControls(); }
+        explicit Refresh(Table& table) : t(table) { ++t.handlerDepth_; }
+        ~Refresh() {
+            --t.handlerDepth_;
+            t.refreshPlayControls();
+        }
     } refresh{*this};
     try {
         handler();

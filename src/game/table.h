@@ -233,6 +233,10 @@ class Table : public MatchState, public SocketEvents {
     void refreshPlayControls();
     // Steps this side sent that the engine did not take (a fault of this table: always zero).
     int ownStepsRefused() const { return ownStepsRefused_; }
+    // Whether a handler of this table is still running (a nested loop inside it may run others).
+    bool handling() const { return handlerDepth_ > 0; }
+    // Steps of the peer that the engine did not allow (shown in the log and not obeyed).
+    int peerStepsRefused() const { return peerStepsRefused_; }
 
     // Shows a question about the hand on the table (truco, the hand of eleven) and tells whether
     // its answer still counts: not when the hand went while it was open (the other player
@@ -271,6 +275,8 @@ class Table : public MatchState, public SocketEvents {
     Services services_;
     rules::MatchEngine engine_;
     int ownStepsRefused_ = 0;
+    int peerStepsRefused_ = 0;
+    int handlerDepth_ = 0;
     FrameSplitter splitter_;
     int routeDepth_ = 0;
     bool refreshing_ = false;

@@ -40,6 +40,7 @@ void Table::SplitFrames(std::string_view chunk) {
             } else if (!engine_.take(f, !isServer)) {
                 // A step its sender may not take now (a card out of turn, an answer to no
                 // call): shown in the log, not obeyed.
+                ++peerStepsRefused_;
                 LogUnknown(f);
             } else {
                 refreshPlayControls();
