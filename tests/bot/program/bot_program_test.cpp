@@ -177,6 +177,7 @@ TEST(BotProgram, BadArgumentsEndWithTwoAndSayWhy) {
         {{"--listen", "0", "--matches"}, "--matches needs a value"},
         {{"--listen", "0", "--colour"}, "unknown option"},
         {{"--selfplay", "3", "--listen", "0"}, "--selfplay"},
+        {{"--selfplay", "3", "--stall-seconds", "0"}, "--stall-seconds needs"},
     };
     for (const auto& [args, says] : cases) {
         const Exit r = runBot(args);
@@ -194,6 +195,33 @@ TEST(BotProgram, SelfplayReportsTheWinRateWithItsInterval) {
     EXPECT_EQ(r.status, 0) << r.err;
     const QRegularExpression report = whole(
         "level 1 vs level 0: 6 matches, level 1 won [0-6] \\([0-9.]+%\\), 95% CI "
-        "[0-9.]+%\\.\\.[0-9.]+%\n[0-9.]+ matches/s with 2 jobs \\([0-9.]+ s\\)\n");
+        "[0-9.]+%\\.\\.[0-9.]+%\n[0-9.]+ matches/s with 2 jobs \\([0-9.]+ s\\)\nstalled: 0\n");
     EXPECT_TRUE(report.match(QString::fromStdString(r.out)).hasMatch()) << r.out;
+}
+
+TEST(BotProgram, AStalledSelfplayMatchIsReportedWithItsSeedsAndFramesAndTheRunGoesOn) {
+    // The opponent never moves, so every match stalls; one job, so the second match starts
+    // only once the first one's tables are gone.
+    const Exit r = runBot({"--selfplay", "2", "--level", "1", "--idle-opponent", "--seed", "9",
+                           "--stall-seconds", "0.3", "--jobs", "1"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_TRUE(whole("level 1 vs level 0: 0 matches\n"
+                      "[0-9.]+ matches/s with 1 job \\([0-9.]+ s\\)\nstalled: 2\n")
+                    .match(QString::fromStdString(r.out))
+                    .hasMatch())
+        << r.out;
+    const std::size_t second = r.err.find("match 2 of 2 stalled");
+    ASSERT_NE(second, std::string::npos) << r.err;
+    const std::string first = r.err.substr(0, second);
+    // The first match: seed 9, A at level 1 serving; each table's seeds and its frames.
+    for (const char* says :
+         {"match 1 of 2 stalled: no frame for 0.3 s", "match seed 9",
+          "level 1 (A) serving to level 0 (B)",
+          "server: player A, level 1, shuffle seed 18, decision seed ",
+          "client: player B, level 0, shuffle seed 19, decision seed ",
+          "--listen 0 --fast --verbose --name A --level 1 --seed 18\n",
+          "--matches 1 --name B --level 0 --seed 19\n", "the server's last frames:\n    > *N:A*\n",
+          "the client's last frames:\n    > *QUIRANDAPESCALU", "< *EMB*\n"})
+        EXPECT_NE(first.find(says), std::string::npos) << says << "\n" << first;
+    EXPECT_NE(r.err.find("match seed 10", second), std::string::npos) << r.err;
 }
