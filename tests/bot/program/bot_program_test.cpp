@@ -101,6 +101,57 @@ std::vector<std::string> gameFrames(const std::string& err) {
     return frames;
 }
 
+// Where two frame logs part, with a few frames of each from there: the logs themselves are too
+// long for a failure message to show that far.
+std::string whereTheyPart(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    std::string text = "they part at frame " + std::to_string(i) + "\n";
+    for (const auto* log : {&a, &b}) {
+        text += log == &a ? "first:" : "second:";
+        for (std::size_t k = i; k < log->size() && k < i + 4; ++k) text += " " + (*log)[k];
+        text += "\n";
+    }
+    return text;
+}
+
+bool isDealFrame(const std::string& line) {
+    return line.starts_with("< *C:") || line.starts_with("< *CC:") || line.starts_with("< *MA:");
+}
+
+// The frames of a verbose client log that deal the first hand: both hands and the turned-up card.
+std::vector<std::string> firstDeal(const std::vector<std::string>& frames) {
+    std::vector<std::string> deal;
+    for (const std::string& f : frames)
+        if (deal.size() < 3 && isDealFrame(f)) deal.push_back(f);
+    return deal;
+}
+
+// The first hand that a server bot deals to a verbose client bot, read as it comes; both are
+// stopped then, since only the cards are wanted, not the rest of the match.
+std::vector<std::string> dealtFirst(const std::vector<std::string>& serverArgs,
+                                    const std::vector<std::string>& clientArgs) {
+    ServerBot server(serverArgs);
+    std::vector<std::string> args = {"--connect", "127.0.0.1:" + server.port};
+    args.insert(args.end(), clientArgs.begin(), clientArgs.end());
+    QProcess client;
+    client.setReadChannel(QProcess::StandardError);
+    client.start(QUIRANDA_BOT_PROGRAM, toArgs(args));
+    std::vector<std::string> deal;
+    while (deal.size() < 3) {
+        while (deal.size() < 3 && client.canReadLine()) {
+            const std::string line = client.readLine().trimmed().toStdString();
+            if (isDealFrame(line)) deal.push_back(line);
+        }
+        if (deal.size() == 3 || !client.waitForReadyRead(10000)) break;
+    }
+    for (QProcess* p : {&client, &server.process}) {
+        p->kill();
+        p->waitForFinished();
+    }
+    return deal;
+}
+
 }  // namespace
 
 TEST(BotProgram, TwoBotsPlayWholeMatchesOverLoopbackAndReportThem) {
@@ -132,12 +183,16 @@ TEST(BotProgram, TheSameSeedsPlayTheSameMatch) {
     ASSERT_EQ(first.client.status, 0) << first.client.err;
     const std::vector<std::string> frames = gameFrames(first.client.err);
     EXPECT_GT(frames.size(), 50u);
-    EXPECT_EQ(frames, gameFrames(second.client.err));
+    const std::vector<std::string> again = gameFrames(second.client.err);
+    EXPECT_EQ(frames, again) << whereTheyPart(frames, again);
     EXPECT_EQ(first.client.out, second.client.out);
     // A different seed deals other cards.
-    const PlayedMatch other = playBots({"--fast", "--seed", "43", "--verbose"},
-                                       {"--fast", "--seed", "42", "--matches", "1", "--verbose"});
-    EXPECT_NE(gameFrames(other.client.err), frames);
+    const std::vector<std::string> other =
+        dealtFirst({"--fast", "--seed", "43", "--verbose"},
+                   {"--fast", "--seed", "42", "--level", "2", "--matches", "1", "--verbose"});
+    ASSERT_EQ(other.size(), 3u);
+    ASSERT_EQ(firstDeal(frames).size(), 3u);
+    EXPECT_NE(other, firstDeal(frames));
 }
 
 TEST(BotProgram, APeerOfAnotherVersionIsRefusedAndTheBotExitsWithOne) {
