@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "game/card_faces.h"
 #include "game/rules/trick.h"
@@ -197,11 +198,12 @@ Action BotPlayer::choose(const Observation& o) {
     const Action a = decide(options_.level, o, rng_, options_.limits);
     const std::chrono::duration<double, std::milli> spent =
         std::chrono::steady_clock::now() - start;
-    decisionMs.push_back(static_cast<float>(spent.count()));
+    decisionMs.add(spent.count());
     return a;
 }
 
 void BotPlayer::act() {
+    if (options_.idle) return;
     tryCut() || tryPlay();
 }
 
@@ -271,6 +273,7 @@ bool BotPlayer::tryPlay() {
 }
 
 void BotPlayer::answerTruco(ui::Form& form) {
+    if (options_.idle) return;
     auto& dialog = dynamic_cast<ui::AnswerDialog&>(form);
     called_[at(seat(opponentOf(me())))] = true;
     Observation o = observation(Phase::Answer);
@@ -287,6 +290,7 @@ void BotPlayer::answerTruco(ui::Form& form) {
 }
 
 void BotPlayer::answerEleven(ui::Form& form) {
+    if (options_.idle) return;
     auto& dialog = dynamic_cast<ui::ElevenDialog&>(form);
     const Action a = choose(observation(Phase::Eleven));
     (a.kind == ActionKind::PlayEleven ? dialog.Sim : dialog.Nao).click();

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
+#include "bot/decision_times.h"
 #include "bot/players.h"
 #include "game/table.h"
 
@@ -38,6 +38,9 @@ class BotPlayer {
         int level = 2;
         std::uint64_t seed = 1;
         SearchLimits limits;
+        // A testing aid: the player sits at the table and never moves, so that its match is
+        // sure to stall.
+        bool idle = false;
     };
 
     BotPlayer(Table& table, BotDialogs& dialogs, Options options);
@@ -52,8 +55,8 @@ class BotPlayer {
     void answerTruco(ui::Form& dialog);
     void answerEleven(ui::Form& dialog);
 
-    // How long each decision took, in milliseconds (for the bench figures).
-    std::vector<float> decisionMs;
+    // How long the decisions took, in milliseconds (for the bench figures).
+    DecisionTimes decisionMs;
 
   private:
     void act();

@@ -62,7 +62,7 @@ Played playMatch(bool scramble) {
     c.onFinished = [&](int, const std::string&) { done = true; };
     c.start();
     EXPECT_TRUE(pumpUntil([&] { return done; }, 20000));
-    out.decisions = static_cast<int>(s.player().decisionMs.size() + c.player().decisionMs.size());
+    out.decisions = static_cast<int>(s.player().decisionMs.count() + c.player().decisionMs.count());
     return out;
 }
 
