@@ -269,8 +269,6 @@ class Table : public MatchState, public SocketEvents {
     std::vector<ui::Form*> openQuestions_;
     // A judged trick waits for its next-trick step (server side).
     bool nextTrickDue_ = false;
-    // The client player at 11 has been asked about the hand and not answered yet (server side).
-    bool elevenAnswerDue_ = false;
 
     Services services_;
     rules::MatchEngine engine_;

@@ -98,9 +98,8 @@ void acceptTruco(Table& t) {
 
 // The caller's side learns the answer to its call.
 void receiveAnswer(Table& t, std::string_view frame) {
-    // Only a call of this side's own can be answered; an answer that crosses a new game is
-    // dropped rather than scored in the new match.
-    if (!t.trucoPending) return;
+    // The match engine let through only the answer to this side's own call, in this hand: one
+    // that crosses a new game was dropped rather than scored in the new match.
     const std::string_view answer = frame.substr(3);
     t.lastTrucoAnswer.clear();
     if (accepts(answer)) {
@@ -158,7 +157,6 @@ void Table::startFreshRound() {
     // A call of the hand that went waits for nothing any more: left on, it would keep this
     // side's call button off and drop the other player's calls for the rest of the match.
     trucoPending = false;
-    elevenAnswerDue_ = false;
     dropOpenQuestions();
 }
 
@@ -204,11 +202,8 @@ void Table::ReceiveTrucoAtClient() {
 }
 
 void Table::ReceiveTrucoAtServer() {
-    // The client player may call only on its own turn in a dealt hand, and raise only when it
-    // holds the right to: any other "TRUCO" is not a call the server player has to answer.
-    const bool clientMayCall = trucoLevel == 0 || (trucoLevel < kTopLevel && !serverMayRaise);
-    if (!dealt || betweenHands || myTurn || trucoPending || !clientMayCall)
-        return LogUnknown("TRUCO");
+    // The match engine let through only a call the client player could make: on its turn, in a
+    // dealt hand, holding the right to raise.
     if (trucoAtEleven(*this)) {
         // Whatever the server player had, taking this hand brings it to 12 or more.
         serverPoints = 11;
@@ -219,9 +214,8 @@ void Table::ReceiveTrucoAtServer() {
 }
 
 void Table::ReceiveTruco11() {
-    // The client says this only in reply to a call of the server player while a player stands
-    // at 11; at any other moment it would hand the client the match for a lawful call.
-    if (!trucoPending || (serverPoints != 11 && clientPoints != 11)) return LogUnknown("TRUCO11");
+    // The match engine let it through only as the reply to a call of the server player made
+    // while a player stood at 11.
     clientPoints = 11;
     ClientTakesHand();
 }
