@@ -168,6 +168,9 @@ void finishHand(Harness& h) {
     const auto score = [&] {
         return t.engine().points(rules::Side::Client) + t.engine().points(rules::Side::Server);
     };
+    // The peer's stream may have stopped in the middle of a frame: the client that now keeps to
+    // the rules closes it first (the server logs whatever it was).
+    if (t.frameUnfinished()) h.read("*");
     const int before = score();
     bool settled = false;
     int step = 0;
@@ -189,7 +192,13 @@ void finishHand(Harness& h) {
         h.read(frame(move));
     }
     if (!t.connected || settled) return;
-    std::fprintf(stderr, "the hand cannot go on: phase %d\n", static_cast<int>(t.engine().phase()));
+    const rules::HandState& hs = t.engine().hand();
+    std::fprintf(stderr,
+                 "the hand cannot go on: phase %d, hand phase %d, to act %d, level %d, "
+                 "trick %d\n",
+                 static_cast<int>(t.engine().phase()), static_cast<int>(hs.phase),
+                 t.engine().toAct() ? static_cast<int>(*t.engine().toAct()) : -1, hs.level,
+                 hs.trick);
     std::abort();
 }
 

@@ -233,6 +233,8 @@ class Table : public MatchState, public SocketEvents {
     void refreshPlayControls();
     // Steps this side sent that the engine did not take (a fault of this table: always zero).
     int ownStepsRefused() const { return ownStepsRefused_; }
+    // Whether the peer's stream stopped in the middle of a frame (the rest is still awaited).
+    bool frameUnfinished() const { return splitter_.inFrame(); }
     // Whether a handler of this table is still running (a nested loop inside it may run others).
     bool handling() const { return handlerDepth_ > 0; }
     // Steps of the peer that the engine did not allow (shown in the log and not obeyed).
