@@ -41,6 +41,12 @@ struct Harness {
 
     explicit Harness(bool server) {
         waits.form = &table.view;
+        // QUIRANDA_FUZZ_TRACE=1 prints every frame with the engine's phase (to read a crash).
+        if (std::getenv("QUIRANDA_FUZZ_TRACE"))
+            table.frameTap = [this](std::string_view f, bool out) {
+                std::fprintf(stderr, "%s %.*s   [engine %d]\n", out ? ">" : "<", int(f.size()),
+                             f.data(), int(table.engine().phase()));
+            };
         table.localAddressText = [] { return Bytes("127.0.0.1"); };
         table.FormCreate();
         table.FormShow();

@@ -50,7 +50,8 @@ TEST(MatchEngine, AHandFollowsItsFramesAndRefusesStepsOutOfTurn) {
     EXPECT_FALSE(e.may(Side::Client, Move::Play, 1));
     EXPECT_TRUE(e.may(Side::Server, Move::Truco));
     EXPECT_FALSE(e.mayHide(Side::Server)) << "no card goes face down in the first trick";
-    play(e, {C("1J:3 P", false), S("1M:4 P"), C("2J:4 C", false) /* not its card */, C("1J:3 P"),
+    play(e, {C("1J:3 P", false), S("1M:4 P"), C("2J:4 C", false) /* not its card */,
+             C("1J:", false) /* no card at all */, C("1J:3 P 4", false) /* nor more */, C("1J:3 P"),
              C("2J:2 P", false) /* the trick is judged */});
     EXPECT_EQ(e.phase(), MatchPhase::TrickDone);
     play(e, {S("1C:Ganhou"), S("1S:Perdeu"), S("LIMPA"), S("NJ:2"), S("VcJoga:0")});

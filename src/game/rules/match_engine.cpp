@@ -51,7 +51,7 @@ std::optional<MatchEngine::Step> MatchEngine::stepOf(std::string_view frame, boo
     return std::nullopt;
 }
 
-bool MatchEngine::legal(Side who, Step step, std::string_view code) const {
+bool MatchEngine::legal(Side who, Step step, std::optional<std::string_view> code) const {
     const bool playing = phase_ == MatchPhase::InHand && actor(hand_) == who;
     switch (step.move) {
         case Move::Cut:
@@ -64,7 +64,7 @@ bool MatchEngine::legal(Side who, Step step, std::string_view code) const {
             const auto m = static_cast<std::size_t>(seat(who));
             const Card card = hand_.hand[m][static_cast<std::size_t>(step.slot - 1)];
             if (card == kNoCard) return false;
-            if (step.move == Move::Play) return code.empty() || code == codeOf(card);
+            if (step.move == Move::Play) return !code || *code == codeOf(card);
             // Face down only from the second trick on, and never over a face-down card.
             const Card across = hand_.played[1 - m][static_cast<std::size_t>(hand_.trick - 1)];
             return hand_.trick > 1 && across != kFaceDown;
@@ -114,7 +114,8 @@ std::optional<Side> MatchEngine::toAct() const {
 bool MatchEngine::allows(std::string_view frame, bool fromServer) const {
     const Side sender = fromServer ? Side::Server : Side::Client;
     if (const auto step = stepOf(frame, fromServer))
-        return legal(sender, *step, step->move == Move::Play ? frame.substr(3) : "");
+        return legal(sender, *step,
+                     step->move == Move::Play ? std::optional(frame.substr(3)) : std::nullopt);
     // No step of the game sends it: the next-trick step it asks for waits only after a judged
     // trick.
     if (frame == "CONTINUE") return !fromServer && phase_ == MatchPhase::TrickDone;

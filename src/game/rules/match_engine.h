@@ -83,8 +83,8 @@ class MatchEngine {
     };
     // The step a frame stands for, when it is one.
     static std::optional<Step> stepOf(std::string_view frame, bool fromServer);
-    // `code` is the card a face-up play names (empty: any card of the slot will do).
-    bool legal(Side who, Step step, std::string_view code = {}) const;
+    // `code` is the card a face-up play names in its frame; without one, any card of the slot.
+    bool legal(Side who, Step step, std::optional<std::string_view> code = std::nullopt) const;
     void applyStep(Side who, Step step);
     void takeServerNews(std::string_view frame);
     void takeDealPart(std::string_view frame);
