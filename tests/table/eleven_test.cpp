@@ -30,6 +30,10 @@ struct Locks {
     bool locked() const { return !placar && !truco && !corre && !esconde && !cards; }
 };
 
+long countIn(const std::vector<std::string>& v, std::string_view s) {
+    return std::count(v.begin(), v.end(), s);
+}
+
 using Script = std::function<void(ui::Form&)>;
 const Script kSim = [](ui::Form& f) { f["Sim"].click(); };
 const Script kNao = [](ui::Form& f) { f["Nao"].click(); };
@@ -280,4 +284,25 @@ TEST(Eleven, AnAnswerAfterTheOpponentStartedANewMatchIsDropped) {
         EXPECT_FALSE(s.serverElevenPlayed);
         EXPECT_FALSE(has(deal.server.sent, "destrava"));
     }
+}
+
+// The question is the peer's to open once per hand of eleven: "onze" again while it is open, or
+// after it was answered, opens no second dialog (a server repeating it would otherwise stack
+// dialogs until the client's stack gave out).
+TEST(Eleven, AQuestionAskedAgainOpensNoSecondDialog) {
+    Deal deal(5, 11, /*clientCuts=*/false);
+    Table& s = deal.server.table;
+    int opened = 0;
+    deal.onEleven(deal.client, [&](ui::Form& f) {
+        ++opened;
+        for (int i = 0; i < 50; ++i) s.SendFrame("onze");
+        ASSERT_TRUE(pumpUntil([&] { return countIn(deal.client.received, "onze") == 51; }));
+        kSim(f);
+    });
+    deal.cut();
+    ASSERT_TRUE(pumpUntil([&] { return s.clientElevenPlayed; }));
+    for (int i = 0; i < 50; ++i) s.SendFrame("onze");
+    ASSERT_TRUE(pumpUntil([&] { return countIn(deal.client.received, "onze") == 101; }));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(countIn(deal.client.dialogs.shownForms, "TForm12"), 1);
 }
