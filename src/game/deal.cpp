@@ -276,7 +276,8 @@ void Table::ReceiveHandStart() {
 }
 
 void Table::ReceiveCutRequest(std::string_view frame) {
-    // The own blink is still running: keep the loop turning (frames may be routed meanwhile).
+    // The own blink is still running: keep the loop turning until it ends. The frames that came
+    // after this one wait for it (the deal must not be shown before the deck is spread).
     while (view.Em.enabled()) services_.waits.waitForEvents();
     const bool cutsHere = fieldFrom(frame, 8) == "S";
     for (int i = 1; i <= ui::DeckCards::size() && !cutDone; ++i) {

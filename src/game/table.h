@@ -5,6 +5,7 @@
 // peer. Its handlers are the game's own steps; each feature keeps its handlers in a file of its
 // own (wire.cpp, router.cpp, connection.cpp, chat.cpp, deal.cpp, play.cpp, trick.cpp,
 // scoring.cpp, truco.cpp, eleven.cpp, newgame.cpp, startup.cpp, scoreboard.cpp).
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -77,11 +78,18 @@ class Table : public MatchState, public SocketEvents {
     // ---- Frames (wire.cpp, router.cpp) ----
     void SendFrame(std::string_view message);
     void Sockets1DataAvailable(SocketHandle socket) override;
+    // Splits a read and queues its frames behind those still waiting, then handles the queue.
     void SplitFrames(std::string_view chunk);
+    // Handles the received frames in the order they arrived, each after the one before it has
+    // returned; a call made while a frame is being handled leaves the queue to that pass.
+    void HandleReceivedFrames();
+    // Received frames not handled yet: they wait behind a frame whose handler has not returned.
+    std::size_t framesWaiting() const { return receivedFrames_.size(); }
     void RouteFrame(std::string_view frame);
     void CheckVersion(std::string_view frame);
     void RefuseVersion();
-    // Every frame written, in order (a diagnostic tap for tools; empty when unused).
+    // Every frame written, and every received frame as it is handled, in order (a diagnostic tap
+    // for tools; empty when unused).
     std::function<void(std::string_view frame, bool sent)> frameTap;
 
     // ---- Connection (connection.cpp) ----
@@ -272,12 +280,25 @@ class Table : public MatchState, public SocketEvents {
     // A judged trick waits for its next-trick step (server side).
     bool nextTrickDue_ = false;
 
+    // Received frames wait here, oldest first, until every frame before them has been handled
+    // (wire.cpp).
+    struct ReceivedFrame {
+        Bytes text;
+        bool afterRefusal = false;  // came with a refused version: routed, not checked
+    };
+    bool takesTheHandAway(std::string_view frame) const;
+    // The connection ended or a new one begins: what the old one sent and is still waiting, to
+    // its last unfinished frame, is dropped.
+    void forgetReceivedFrames();
+
     Services services_;
     rules::MatchEngine engine_;
     int ownStepsRefused_ = 0;
     int peerStepsRefused_ = 0;
     int handlerDepth_ = 0;
     FrameSplitter splitter_;
+    std::deque<ReceivedFrame> receivedFrames_;
+    bool handlingFrames_ = false;
     int routeDepth_ = 0;
     bool refreshing_ = false;
     bool errorBoxOpen_ = false;

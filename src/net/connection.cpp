@@ -67,7 +67,7 @@ void Table::Sockets1SessionAvailable(SocketHandle) {
         if (connected) return;
         connected = true;
         const SocketHandle h = Sockets1.accept();
-        splitter_.reset();
+        forgetReceivedFrames();
         view.Memo1.addLine("Cliente conectado: socket(" + std::to_string(h) + ")" +
                            " IP=" + Sockets1.peerAddress(h) + " Port=" + Sockets1.peerPort(h));
         listening = false;
@@ -91,7 +91,7 @@ void Table::Sockets1SessionConnected(SocketHandle socket) {
     guarded([&] {
         if (connected) return;
         connected = true;
-        splitter_.reset();
+        forgetReceivedFrames();
         view.Label9.setCaption("Cliente");
         view.Connect.setEnabled(false);
         view.Listen.setEnabled(false);
@@ -158,7 +158,7 @@ void Table::CloseBClick() {
     } else {
         Sockets1.disconnect();
     }
-    splitter_.reset();
+    forgetReceivedFrames();
     view.Connect.setEnabled(true);
     view.Listen.setEnabled(true);
     view.CloseB.setEnabled(false);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include <netdb.h>
 #include <netinet/in.h>
@@ -203,14 +204,20 @@ QHostAddress plain(const QHostAddress& a) {
     return isV4 ? QHostAddress(v4) : a;
 }
 
+// The components of this thread, whose writes a pause of the thread sends first.
+thread_local std::vector<QtSockets*> liveSockets;
+
 constexpr int kUnknownService = 11004;
 constexpr int kBadAddress = 10049;
 
 }  // namespace
 
-QtSockets::QtSockets() = default;
+QtSockets::QtSockets() {
+    liveSockets.push_back(this);
+}
 
 QtSockets::~QtSockets() {
+    std::erase(liveSockets, this);
     abortLookup();
     dropSocket();
     cancelListen();
@@ -285,6 +292,8 @@ void QtSockets::startConnect(const QHostAddress& address, std::optional<quint16>
         return;
     }
     QObject::connect(socket, &QTcpSocket::connected, &context_, [this, socket] {
+        // Qt keeps no option for a socket that is not connected yet: it is set again now.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         if (socket == socket_ && events_) events_->Sockets1SessionConnected(socketHandle_);
     });
     socket->connectToHost(address, *port);
@@ -299,6 +308,8 @@ SocketHandle QtSockets::accept() {
 
 void QtSockets::adopt(QTcpSocket* socket) {
     socket->setParent(&context_);
+    // Frames are small and leave a few at a time (those before a pause, then the rest of the
+    // step): without this, a small write would wait for the peer to acknowledge the one before.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // Qt would otherwise take everything the peer sends into memory at once; with a bounded
     // buffer a flooding peer is held back by TCP itself while the table reads at its own pace.
@@ -335,6 +346,7 @@ void QtSockets::announceData() {
     if (dataEventQueued_) return;
     dataEventQueued_ = true;
     // Delivered as its own event, so a handler waiting in a nested loop sees later reads too.
+    // A handler that did not read what was announced hears of it again once it returns.
     QTimer::singleShot(0, &context_, [this] {
         dataEventQueued_ = false;
         if (socket_ && socket_->bytesAvailable() > 0 && events_) {
@@ -371,9 +383,17 @@ void QtSockets::sendText(std::string_view text) {
     socket_->write(text.data(), static_cast<qint64>(text.size()));
 }
 
+void QtSockets::sendWrittenNow() {
+    for (QtSockets* sockets : liveSockets)
+        if (sockets->socket_) sockets->socket_->flush();
+}
+
 Bytes QtSockets::receiveText() {
     if (!socket_) return {};
     const QByteArray data = socket_->read(MaximumReceiveLength);
+    // What is left is announced at once, before the read's frames are handled: a handler that
+    // waits in a nested loop takes the rest of the stream in too (the table queues it).
+    if (socket_->bytesAvailable() > 0) announceData();
     return Bytes(data.constData(), static_cast<std::size_t>(data.size()));
 }
 

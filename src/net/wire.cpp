@@ -21,33 +21,67 @@ void Table::Sockets1DataAvailable(SocketHandle socket) {
 }
 
 void Table::SplitFrames(std::string_view chunk) {
-    // The whole read is split before any frame is handled: a handler that waits in a nested loop
-    // may receive the next read, which continues the stream where this one ended.
     FrameSplitter::Result r = splitter_.feed(chunk);
     if (r.overflowed) LogUnknown("Mensagem longa demais descartada (mais de 8192 bytes)");
-    // Frames that follow a refused version in the same read are routed, not checked again.
-    bool refused = false;
     for (std::string_view f : r.frames) {
-        if (frameTap) frameTap(f, false);
+        // A question about the hand on the table (truco, the hand of eleven) may be open while
+        // frames queue behind it. One that takes that hand away (a new hand, a new match, the
+        // table cleared) closes the question now, so that its answer is not given for a hand
+        // that is gone; the frame itself still waits its turn.
+        if (handlingFrames_ && !openQuestions_.empty() && takesTheHandAway(f)) dropOpenQuestions();
+        receivedFrames_.push_back({Bytes(f)});
+    }
+    HandleReceivedFrames();
+}
+
+bool Table::takesTheHandAway(std::string_view frame) const {
+    switch (routeFor(frame, isServer)) {
+        case Route::HandStart:
+        case Route::NewGameAsked:
+        case Route::ClearAll:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Table::HandleReceivedFrames() {
+    // One pass at a time, oldest frame first. A handler may wait in a nested loop (the cut's
+    // blink, a dialog, the error box) while later reads arrive: their frames queue behind it and
+    // are handled by this same pass once it returns, never ahead of it.
+    if (handlingFrames_) return;
+    handlingFrames_ = true;
+    struct Done {
+        bool& handling;
+        ~Done() { handling = false; }
+    } done{handlingFrames_};
+    while (!receivedFrames_.empty()) {
+        const ReceivedFrame f = std::move(receivedFrames_.front());
+        receivedFrames_.pop_front();
+        if (frameTap) frameTap(f.text, false);
         // An error abandons only the handler that raised it; the next frames go on in order
         // once its box is closed.
         runHandler([&] {
-            if (isServer && !handshakeDone && !refused) {
-                CheckVersion(f);
-                refused = !handshakeDone;
-            } else if (isServer && onlyServerSends(routeFor(f, true))) {
-                LogUnknown(f);
-            } else if (!engine_.take(f, !isServer)) {
+            if (isServer && !handshakeDone && !f.afterRefusal) {
+                CheckVersion(f.text);
+            } else if (isServer && onlyServerSends(routeFor(f.text, true))) {
+                LogUnknown(f.text);
+            } else if (!engine_.take(f.text, !isServer)) {
                 // A step its sender may not take now (a card out of turn, an answer to no
                 // call): shown in the log, not obeyed.
                 ++peerStepsRefused_;
-                LogUnknown(f);
+                LogUnknown(f.text);
             } else {
                 refreshPlayControls();
-                RouteFrame(f);
+                RouteFrame(f.text);
             }
         });
     }
+}
+
+void Table::forgetReceivedFrames() {
+    splitter_.reset();
+    receivedFrames_.clear();
 }
 
 void Table::CheckVersion(std::string_view frame) {
@@ -72,6 +106,9 @@ void Table::RefuseVersion() {
     if (Sockets1.hasListeningSocket()) Sockets1.cancelListen();
     handshakeDone = false;
     splitter_.reset();
+    // The frames that came after the refused one are still routed, none of them taken for a
+    // version (what they send is dropped: nothing is connected any more).
+    for (ReceivedFrame& f : receivedFrames_) f.afterRefusal = true;
 
     view.Connect.setEnabled(true);
     view.Listen.setEnabled(true);

@@ -53,7 +53,7 @@ class TestTable {
 
     std::string name;
     std::vector<std::string> sent;      // frames written by this table, in order
-    std::vector<std::string> received;  // frames split from what arrived, in order
+    std::vector<std::string> received;  // frames received, as the table took them up, in order
 
     // Opens the server on an ephemeral port of this machine and returns the port, through the
     // Listen button's own dialog answered with `name`, port "0" and the table's photo.

@@ -166,8 +166,8 @@ TEST(NewGame, ClearingTheWholeTableLaysTheDeckOutFaceDown) {
 }
 
 // The other player starts a new match while this one still has the truco question open, and the
-// new match's first hand is already dealt when the answer comes: that answer belongs to the old
-// hand and must raise neither table's new hand.
+// new match's frames have arrived when the answer comes: that answer belongs to the old hand and
+// must raise neither table's new hand.
 TEST(NewGame, ALateAnswerToATrucoOfTheOldMatchIsDropped) {
     for (const bool serverAnswers : {true, false}) {
         SCOPED_TRACE(serverAnswers ? "the server answers" : "the client answers");
@@ -178,10 +178,9 @@ TEST(NewGame, ALateAnswerToATrucoOfTheOldMatchIsDropped) {
         answering.dialogs.scripts["TForm7"].push_back([&](ui::Form& question) {
             calling.dialogs.confirmAnswers = {true};
             calling.table.view.Novob.click();
-            ASSERT_TRUE(pumpUntil([&] {
-                return match.client.table.view.deck[1].handler() == ui::CardHandler::cSeleciona;
-            }));
-            EXPECT_FALSE(question.isOpen());  // closed for the player with its hand
+            // The new match's frames wait behind the call, but the question is closed for the
+            // player as soon as they arrive: its hand is gone.
+            EXPECT_TRUE(pumpUntil([&] { return !question.isOpen(); }));
             sentBeforeAnswer = answering.sent.size();
             question["SIM"].click();
         });
@@ -195,6 +194,10 @@ TEST(NewGame, ALateAnswerToATrucoOfTheOldMatchIsDropped) {
         ASSERT_TRUE(pumpUntil([&] { return calling.table.view.TrucoButton.enabled(); }));
         calling.table.TrucoButtonClick();
         ASSERT_TRUE(pumpUntil([&] { return sentBeforeAnswer > 0; }));
+        // Then the new match deals.
+        ASSERT_TRUE(pumpUntil([&] {
+            return match.client.table.view.deck[1].handler() == ui::CardHandler::cSeleciona;
+        }));
         pumpFor(50);
         for (std::size_t i = sentBeforeAnswer; i < answering.sent.size(); ++i)
             EXPECT_NE(answering.sent[i].rfind("TR:", 0), 0u) << answering.sent[i];

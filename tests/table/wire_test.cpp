@@ -1,6 +1,7 @@
 // Frames between two real tables and between a table and a raw socket peer.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <algorithm>
 
 #include "net/frames.h"
@@ -147,18 +148,72 @@ TEST(Wire, APeerCannotStackErrorBoxes) {
     TablePair pair;
     Table& c = pair.client.table;
     const auto before = pair.client.dialogs.boxes.size();
-    // While the first box is open the peer goes on sending bad numbers: they reach the log.
-    pair.client.dialogs.whileBoxOpen = [&](const ShownBox&) {
+    // While the first box is open the peer goes on sending bad numbers: they wait for the box to
+    // close, then each has a box of its own in turn.
+    std::size_t waitingWhileOpen = 0;
+    pair.client.dialogs.whileBoxOpen = [&](const ShownBox& box) {
+        if (box.text != "'x' is not a valid integer value.") return;
         for (const char* bad : {"FO:y", "FO:z", "T:77"}) pair.server.table.SendFrame(bad);
-        pumpUntil([&] { return c.pauseTime == 77; });
+        pumpUntil([&] { return c.framesWaiting() == 3; });
+        waitingWhileOpen = c.framesWaiting();
     };
     pair.server.table.SendFrame("FO:x");
     ASSERT_TRUE(pumpUntil([&] { return c.pauseTime == 77; }));
-    EXPECT_EQ(pair.client.dialogs.boxes.size(), before + 1);
-    EXPECT_TRUE(has(pair.client.logTexts(), "'y' is not a valid integer value."));
-    EXPECT_TRUE(has(pair.client.logTexts(), "'z' is not a valid integer value."));
-    // Once it is closed, the next error has its box again.
-    pair.client.dialogs.whileBoxOpen = nullptr;
-    pair.server.table.SendFrame("FO:w");
-    ASSERT_TRUE(pumpUntil([&] { return pair.client.dialogs.boxes.size() == before + 2; }));
+    EXPECT_EQ(waitingWhileOpen, 3u);
+    const auto& boxes = pair.client.dialogs.boxes;
+    ASSERT_EQ(boxes.size(), before + 3);
+    EXPECT_EQ(boxes[before + 1].text, "'y' is not a valid integer value.");
+    EXPECT_EQ(boxes[before + 2].text, "'z' is not a valid integer value.");
+    EXPECT_FALSE(has(pair.client.logTexts(), "'y' is not a valid integer value."));
+}
+
+// The table pauses after every judged trick, and during a pause no event runs, Qt's own socket
+// writes included. What was sent before the pause must already be at the peer: the card that
+// ended the trick and its result, not only once the pause is over.
+TEST(Wire, WhatIsSentBeforeAPauseReachesThePeerDuringIt) {
+    TestTable server("SERVIDOR");
+    RawPeer peer(server.openServer());
+    Table& s = server.table;
+    peer.send("*QUIRANDAPESCALU4.2**N:ZECA**FO:3*");
+    ASSERT_TRUE(pumpUntil([&] { return s.opponentName == "ZECA"; }));
+    // The client player cuts and leads; the server player's card ends the first trick.
+    s.newClick(NewGameSender::Novo1);
+    s.myTurn = false;
+    ASSERT_TRUE(pumpUntil([&] { return has(server.sent, "CORTAR:S"); }));
+    peer.send("*CA:5*");
+    ASSERT_TRUE(pumpUntil([&] { return has(server.sent, "JOGUE"); }));
+    peer.send(frame("1J:" + s.clientHand[1]));
+    ASSERT_TRUE(pumpUntil([&] { return s.view.Sua1.handler() == ui::CardHandler::Jogar; }));
+
+    // From the card on the waits really sleep; at each, the peer is read (blocking on its own
+    // socket, so the table's loop does not turn) for the last frame the table sent before it.
+    const std::string card = "1M:" + s.serverHand[1];
+    std::string atPeer;
+    auto peerHas = [&](const std::string& f) {
+        QDeadlineTimer deadline(5000);
+        while (atPeer.find(frame(f)) == std::string::npos && !deadline.hasExpired()) {
+            peer.socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+            atPeer += peer.socket.readAll().toStdString();
+        }
+        return atPeer.find(frame(f)) != std::string::npos;
+    };
+    s.pauseTime = 7;
+    server.waits.instant = false;
+    long long slept = server.waits.sleptMs;
+    std::vector<std::string> missed, pauseSaw;
+    server.waits.paint = [&] {
+        const long long ms = server.waits.sleptMs - slept;
+        slept = server.waits.sleptMs;
+        // A paint of its own, a wait before the card, or one after the pause that takes no time.
+        if (ms == 0 || !has(server.sent, card) || server.waits.instant) return;
+        if (!peerHas(server.sent.back())) missed.push_back(server.sent.back());
+        if (ms != s.pauseTime) return;
+        for (const std::string& f :
+             {card, "1C:" + s.view.Label5.caption(), "1S:" + s.view.Label15.caption()})
+            if (peerHas(f)) pauseSaw.push_back(f);
+        server.waits.instant = true;  // the rest need not take time
+    };
+    s.view.Sua1.clickCard();
+    EXPECT_TRUE(missed.empty()) << missed.front();
+    EXPECT_EQ(pauseSaw.size(), 3u);
 }
