@@ -50,7 +50,8 @@ TEST(MatchEngine, AHandFollowsItsFramesAndRefusesStepsOutOfTurn) {
     EXPECT_FALSE(e.may(Side::Client, Move::Play, 1));
     EXPECT_TRUE(e.may(Side::Server, Move::Truco));
     EXPECT_FALSE(e.mayHide(Side::Server)) << "no card goes face down in the first trick";
-    play(e, {C("1J:3 P", false), S("1M:4 P"), C("2J:4 C", false) /* not its card */,
+    play(e, {C("1J:3 P", false), S("1M:4 P"), C("1J:3 P", false) /* before its turn is announced */,
+             S("VcJoga:0"), C("2J:4 C", false) /* not its card */,
              C("1J:", false) /* no card at all */, C("1J:3 P 4", false) /* nor more */, C("1J:3 P"),
              C("2J:2 P", false) /* the trick is judged */});
     EXPECT_EQ(e.phase(), MatchPhase::TrickDone);
@@ -59,10 +60,11 @@ TEST(MatchEngine, AHandFollowsItsFramesAndRefusesStepsOutOfTurn) {
     // The client took the first trick and leads the second, face down if it likes.
     EXPECT_TRUE(e.mayHide(Side::Client));
     EXPECT_FALSE(e.may(Side::Client, Move::Play, 1)) << "a slot already played";
-    play(e, {C("2J:E"), S("2M:E", false) /* never over a face-down card */, S("3M:4 E")});
+    play(e, {C("2J:E"), S("VcJoga:1"), S("2M:E", false) /* never over a face-down card */,
+             S("3M:4 E")});
     EXPECT_EQ(e.hand().result[1], ServerWon);
     play(e, {S("2C:Perdeu"), S("2S:Ganhou"), S("LIMPA"), S("NJ:3"), S("VcJoga:1")});
-    play(e, {S("2M:4 C"), C("3J:A P")});
+    play(e, {S("2M:4 C"), S("VcJoga:0"), C("3J:A P")});
     EXPECT_EQ(e.phase(), MatchPhase::Settling);
     play(e, {S("3C:Ganhou"), S("ME:VOCE LEVOU..."), S("LL21:0"), S("PA:1")});
     EXPECT_EQ(e.points(Side::Client), 1);

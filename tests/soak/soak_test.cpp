@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include "bot/driver/bot_player.h"
@@ -28,7 +29,8 @@ constexpr long kStallTicks = 5000;
 class SoakMatch {
   public:
     // `first` sits at the server's table in even matches and at the client's in odd ones.
-    SoakMatch(std::uint64_t seed, Who first, Who second) : seed_(seed) {
+    SoakMatch(std::uint64_t seed, Who first, Who second, bool cutReads = false)
+        : seed_(seed), cutReads_(cutReads), cuts_(seed) {
         const bool swapped = seed % 2 == 1;
         seat(pair_.server, swapped ? second : first, 0);
         seat(pair_.client, swapped ? first : second, 1);
@@ -40,6 +42,10 @@ class SoakMatch {
             t->table.frameTap = [this, tap, k, t](std::string_view f, bool out) {
                 tap(f, out);
                 journal_[k].push_back((out ? "> " : "< ") + std::string(f));
+                if (t->table.engine().surprises() != surprisesSeen_[k]) {
+                    surprisesSeen_[k] = t->table.engine().surprises();
+                    journal_[k].push_back("  (a surprise for the engine by here)");
+                }
                 if (t->table.peerStepsRefused() != refusedSeen_[k]) {
                     refusedSeen_[k] = t->table.peerStepsRefused();
                     journal_[k].push_back("  (the step before was refused)");
@@ -124,6 +130,11 @@ class SoakMatch {
 
     void tick() {
         ++ticks_;
+        // Reads cut anywhere: a byte, a few bytes, across frames, each its own data event, so
+        // that frames keep arriving while a handler waits in a nested loop.
+        if (cutReads_)
+            for (TestTable* t : {&pair_.server, &pair_.client})
+                t->sockets.MaximumReceiveLength = static_cast<int>(1 + cuts_() % 24);
         for (auto& r : randoms_)
             if (r) r->act(30);
         // Only a quiet connection counts towards a stall: a frame on its way is not one.
@@ -196,6 +207,8 @@ class SoakMatch {
     }
 
     std::uint64_t seed_;
+    bool cutReads_;
+    std::mt19937_64 cuts_;
     TablePair pair_;
     std::unique_ptr<RandomPlayer> randoms_[2];
     std::unique_ptr<bot::BotDialogs> botDialogs_[2];
@@ -203,15 +216,16 @@ class SoakMatch {
     std::vector<std::string> faults_;
     std::vector<std::string> journal_[2];
     int refusedSeen_[2] = {0, 0};
+    int surprisesSeen_[2] = {0, 0};
     std::size_t faultAt_[2] = {0, 0};
     long ticks_ = 0, lastFrameTick_ = 0;
     std::size_t lastFrames_ = 0;
     bool stalled_ = false;
 };
 
-void soak(std::uint64_t firstSeed, int matches, Who first, Who second) {
+void soak(std::uint64_t firstSeed, int matches, Who first, Who second, bool cutReads = false) {
     for (int m = 0; m < matches; ++m) {
-        SoakMatch match(firstSeed + static_cast<std::uint64_t>(m), first, second);
+        SoakMatch match(firstSeed + static_cast<std::uint64_t>(m), first, second, cutReads);
         ASSERT_TRUE(match.play()) << match.report();
     }
 }
@@ -219,7 +233,11 @@ void soak(std::uint64_t firstSeed, int matches, Who first, Who second) {
 }  // namespace
 
 TEST(Soak, RandomPlayersPlayEveryMatchToItsEndByTheRules) {
-    soak(1000, 150, Who::Random, Who::Random);
+    soak(1000, 100, Who::Random, Who::Random);
+}
+
+TEST(Soak, RandomPlayersWithReadsCutAnywhere) {
+    soak(4000, 50, Who::Random, Who::Random, /*cutReads=*/true);
 }
 
 TEST(Soak, ARandomPlayerAgainstLevelZeroSwappingSeats) {

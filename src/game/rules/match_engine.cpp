@@ -194,6 +194,8 @@ void MatchEngine::afterCard(int trickBefore) {
         phase_ = MatchPhase::Settling;
     else if (hand_.trick != trickBefore)
         phase_ = MatchPhase::TrickDone;
+    else
+        phase_ = MatchPhase::Announcing;  // the server side announces the other player's turn
 }
 
 void MatchEngine::takeServerNews(std::string_view frame) {
@@ -264,20 +266,18 @@ void MatchEngine::announceTurn(Side who) {
     if (phase_ == MatchPhase::InHand && hand_.phase == Phase::Eleven &&
         hand_.caller == Side::Server)
         applyStep(Side::Server, Step{Move::PlayEleven});
-    if (phase_ == MatchPhase::Announcing) {
-        phase_ = MatchPhase::InHand;
-        // The first turn of a hand names its leader; a later trick is led by the winner of the
-        // last one (or by its leader after a tie), which the announcement only confirms.
-        if (hand_.trick == 1) {
-            hand_.toMove = hand_.handLeader = hand_.trickLeader = who;
-            return;
-        }
-    }
-    if (phase_ != MatchPhase::InHand || hand_.phase != Phase::Play) {
+    if (phase_ != MatchPhase::Announcing || hand_.phase != Phase::Play) {
         ++surprises_;
         return;
     }
-    if (hand_.toMove != who) {
+    phase_ = MatchPhase::InHand;
+    // The first turn of a hand names its leader. Later turns follow from the cards (the other
+    // player after a card, the winner of a trick, or its leader after a tie), which the
+    // announcement only confirms.
+    const bool handStarts = hand_.played[0][0] == kNoCard && hand_.played[1][0] == kNoCard;
+    if (handStarts) {
+        hand_.toMove = hand_.handLeader = hand_.trickLeader = who;
+    } else if (hand_.toMove != who) {
         ++surprises_;
         hand_.toMove = who;
     }
