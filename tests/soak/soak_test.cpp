@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -223,7 +224,16 @@ class SoakMatch {
     bool stalled_ = false;
 };
 
+// QUIRANDA_SOAK_SEED moves every test to other seeds and QUIRANDA_SOAK_SCALE plays that many
+// times the matches: a longer soak by hand, the same checks.
+std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
 void soak(std::uint64_t firstSeed, int matches, Who first, Who second, bool cutReads = false) {
+    firstSeed += fromEnvironment("QUIRANDA_SOAK_SEED", 0) * 100000;
+    matches *= static_cast<int>(fromEnvironment("QUIRANDA_SOAK_SCALE", 1));
     for (int m = 0; m < matches; ++m) {
         SoakMatch match(firstSeed + static_cast<std::uint64_t>(m), first, second, cutReads);
         ASSERT_TRUE(match.play()) << match.report();
