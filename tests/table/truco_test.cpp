@@ -457,3 +457,30 @@ TEST(Truco, TrucoElevenAnswersOnlyACallAtEleven) {
     EXPECT_EQ(s.trucoLevel, 1);
     EXPECT_TRUE(has(hand.server.logTexts(), "TRUCO11"));
 }
+
+// A peer that repeats its call while the question is open, each call in a read of its own, opens
+// no second question: the repeats wait behind the open one and are then no call at all (the
+// hand is already called). Both tables stay up.
+TEST(Truco, ACallRepeatedWhileItsQuestionIsOpenOpensNoOther) {
+    for (const bool serverCalls : {true, false}) {
+        SCOPED_TRACE(serverCalls ? "the server repeats" : "the client repeats");
+        LiveHand hand(0, serverCalls);
+        TestTable& caller = hand.side(serverCalls);
+        TestTable& called = hand.side(!serverCalls);
+        called.sockets.MaximumReceiveLength = 7;  // "*TRUCO*": one frame a read
+        constexpr int kRepeats = 5000;
+        hand.answerWith(called, [&](ui::Form& f) {
+            // The caller's program, not its table: the repeats go straight to the socket.
+            for (int i = 0; i < kRepeats; ++i) caller.sockets.sendText("*TRUCO*");
+            pumpFor(30);
+            kYes(f);
+        });
+        caller.table.TrucoButtonClick();
+        ASSERT_TRUE(pumpUntil([&] { return called.table.peerStepsRefused() == kRepeats; }, 20000));
+        EXPECT_EQ(std::count(called.dialogs.shownForms.begin(), called.dialogs.shownForms.end(),
+                             "TForm7"),
+                  1);
+        EXPECT_TRUE(caller.table.connected && called.table.connected);
+        EXPECT_EQ(called.table.trucoLevel, 1);
+    }
+}
