@@ -21,15 +21,16 @@ Table::~Table() {
     Sockets1.setEvents(nullptr);
 }
 
-void Table::runHandler(const std::function<void()>& handler) {
+void Table::runHandler(const std::function<void()>& handler, const bool* quiet) {
     struct Refresh {
         Table& t;
-        explicit Refresh(Table& table) : t(table) { ++t.handlerDepth_; }
+        const bool* quiet;
+        Refresh(Table& table, const bool* q) : t(table), quiet(q) { ++t.handlerDepth_; }
         ~Refresh() {
             --t.handlerDepth_;
-            t.refreshPlayControls();
+            if (!quiet || !*quiet) t.refreshPlayControls();
         }
-    } refresh{*this};
+    } refresh{*this, quiet};
     try {
         handler();
     } catch (const QuirandaError& e) {

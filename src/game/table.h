@@ -69,8 +69,10 @@ class Table : public MatchState, public SocketEvents {
     // Runs a handler the way the message loop does: an error abandons it and reaches the box.
     // Then, while the refresh timer is on, the refresh tick runs once (see TimerCtl::eventDriven).
     void guarded(const std::function<void()>& handler);
-    // The same without the refresh: for each frame of a read, which arrives as one event.
-    void runHandler(const std::function<void()>& handler);
+    // The same without the refresh: for each frame of a read, which arrives as one event. The
+    // play controls follow the engine when it returns, unless `quiet` is then true (the handler
+    // touched neither the engine nor a play control).
+    void runHandler(const std::function<void()>& handler, const bool* quiet = nullptr);
     void refreshAfterEvent();
     // Called after every event the table handled (a check for tests and tools).
     std::function<void()> afterEvent;

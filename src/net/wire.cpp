@@ -101,24 +101,34 @@ void Table::HandleReceivedFrames() {
 
 void Table::takeReceivedFrame(const ReceivedFrame& f) {
     if (frameTap) frameTap(f.text, false);
+    // A frame that only writes the log or the status line (chat, a refused step, a status text)
+    // leaves the engine and the play controls as they were: they are not looked at again, so a
+    // flood of such frames costs little more than its log.
+    bool quiet = false;
     // An error abandons only the handler that raised it; the next frames go on in order once
     // its box is closed.
-    runHandler([&] {
-        if (isServer && !handshakeDone && !f.afterRefusal) {
-            CheckVersion(f.text);
-        } else if (isServer && onlyServerSends(routeFor(f.text, true))) {
-            LogUnknown(f.text);
-        } else if (!engine_.take(f.text, !isServer)) {
-            // A step its sender may not take now (a card out of turn, an answer to no call):
-            // shown in the log, not obeyed.
-            ++peerStepsRefused_;
-            LogUnknown(f.text);
-        } else {
-            countStep(f.text, true);
-            refreshPlayControls();
-            RouteFrame(f.text);
-        }
-    });
+    runHandler(
+        [&] {
+            if (isServer && !handshakeDone && !f.afterRefusal) {
+                CheckVersion(f.text);
+            } else if (isServer && onlyServerSends(routeFor(f.text, true))) {
+                quiet = true;
+                LogUnknown(f.text);
+            } else if (!engine_.take(f.text, !isServer)) {
+                // A step its sender may not take now (a card out of turn, an answer to no
+                // call): shown in the log, not obeyed.
+                quiet = true;
+                ++peerStepsRefused_;
+                LogUnknown(f.text);
+            } else {
+                const Route route = routeFor(f.text, isServer);
+                quiet = route == Route::Unknown || route == Route::Status;
+                countStep(f.text, true);
+                if (!quiet) refreshPlayControls();
+                RouteFrame(f.text);
+            }
+        },
+        &quiet);
 }
 
 void Table::forgetReceivedFrames() {
