@@ -61,6 +61,9 @@ int main(int argc, char** argv) {
         server.waits.paint = [&] { window->paintNow(); };
     }
     RawPeer peer(server.openServer());
+    // The peer keeps little in its own system buffer, so that when it has written its last byte
+    // the flood has about reached the table: the time to the next frame is then the table's.
+    peer.socket.setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 64 * 1024);
     peer.send("*QUIRANDAPESCALU4.2**N:ZECA**FO:3*");
     if (!pumpUntil([&] { return server.table.opponentName == "ZECA"; })) return 1;
     // The kit's record of every frame would grow with the flood.
