@@ -314,6 +314,9 @@ void QtSockets::adopt(QTcpSocket* socket) {
     // Qt would otherwise take everything the peer sends into memory at once; with a bounded
     // buffer a flooding peer is held back by TCP itself while the table reads at its own pace.
     socket->setReadBufferSize(kReadBufferBytes);
+    // The system's own buffer is kept as small: what a flood leaves queued when it ends is read
+    // in a few milliseconds, so the next game frame is not kept waiting behind megabytes.
+    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReadBufferBytes);
     socket_ = socket;
     socketHandle_ = nextHandle_++;
     const SocketHandle h = socketHandle_;

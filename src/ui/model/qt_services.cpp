@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QThread>
+#include <QTimer>
 #include <cmath>
 
 #include "net/qt_sockets.h"
@@ -11,13 +11,21 @@ namespace quiranda {
 
 void QtWaits::sleep(int ms) {
     sleptMs += ms;
-    const bool blocks = !instant && ms > 0;
-    // Nothing runs during the pause, Qt's own socket writes included: the frames sent before it
-    // (the card that ends a trick, its result) leave first, so the peer sees them at once.
-    if (blocks) QtSockets::sendWrittenNow();
+    ++pauses;
+    const bool waits = !instant && ms > 0;
+    // The frames sent before the pause (the card that ends a trick, its result) leave first, so
+    // the peer sees them at once rather than at the loop's next pass.
+    if (waits) QtSockets::sendWrittenNow();
     // A pause never shows a half-updated table.
     paintNow();
-    if (blocks) QThread::msleep(static_cast<unsigned long>(ms));
+    if (!waits) {
+        if (duringPause) duringPause(ms);
+        return;
+    }
+    // The window goes on meanwhile: a nested loop runs for as long as the pause lasts.
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void QtWaits::processEvents() {
