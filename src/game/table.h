@@ -103,6 +103,7 @@ class Table : public MatchState, public SocketEvents {
     void Sockets1SessionAvailable(SocketHandle listener) override;
     void Sockets1SessionConnected(SocketHandle socket) override;
     void Sockets1SessionClosed(SocketHandle socket) override;
+    void Sockets1SendBacklogFull(SocketHandle socket) override;
     void Sockets1ErrorOccurred(SocketHandle socket, std::string_view description,
                                int code) override;
     void Label2DblClick();

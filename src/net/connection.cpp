@@ -129,6 +129,13 @@ void Table::Sockets1SessionClosed(SocketHandle socket) {
     });
 }
 
+void Table::Sockets1SendBacklogFull(SocketHandle socket) {
+    guarded([&] {
+        LogUnknown("Conexão fechada: o outro lado não lê o que recebe"_w);
+        Sockets1SessionClosed(socket);
+    });
+}
+
 void Table::Sockets1ErrorOccurred(SocketHandle socket, std::string_view description, int) {
     services_.dialogs.messageBox(kApplicationTitle, description, BoxIcon::Error);
     // An error on the connected socket while connected (reset, aborted, timed out) means the

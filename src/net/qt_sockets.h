@@ -76,6 +76,7 @@ class QtSockets : public SocketService {
     SocketHandle socketHandle_ = 0;
     SocketHandle nextHandle_ = 100;
     bool dataEventQueued_ = false;
+    bool backlogFull_ = false;  // the connected socket was dropped for a peer that never reads
     int lookupId_ = -1;
 };
 

@@ -160,6 +160,11 @@ void BotSession::Events::Sockets1SessionClosed(SocketHandle h) {
     session.checkConnection();
 }
 
+void BotSession::Events::Sockets1SendBacklogFull(SocketHandle h) {
+    session.table_->Sockets1SendBacklogFull(h);
+    session.checkConnection();
+}
+
 void BotSession::Events::Sockets1ErrorOccurred(SocketHandle h, std::string_view d, int code) {
     session.table_->Sockets1ErrorOccurred(h, d, code);
     if (!session.everConnected_) session.finish(1, std::string(d));

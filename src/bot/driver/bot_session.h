@@ -90,6 +90,7 @@ class BotSession {
         void Sockets1SessionConnected(SocketHandle h) override;
         void Sockets1DataAvailable(SocketHandle h) override;
         void Sockets1SessionClosed(SocketHandle h) override;
+        void Sockets1SendBacklogFull(SocketHandle h) override;
         void Sockets1ErrorOccurred(SocketHandle h, std::string_view d, int code) override;
         BotSession& session;
     };
