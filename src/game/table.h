@@ -40,6 +40,11 @@ struct Services {
 enum class NewGameSender { Novob, Novo1, Router };
 
 inline constexpr std::string_view kVersionLiteral = "QUIRANDAPESCALU4.2";
+// What the controls that show a peer's texts can hold: a player's name, the status line (one
+// line of the display, longer than any status the game sends), a line of the log.
+inline constexpr std::size_t kNameChars = 10;
+inline constexpr std::size_t kStatusChars = 80;
+inline constexpr std::size_t kLogLineChars = 256;
 inline constexpr std::string_view kApplicationTitle = "QUIRANDA 4.1";
 
 class Table : public MatchState, public SocketEvents {

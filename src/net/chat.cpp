@@ -65,7 +65,8 @@ void Table::mbClick(int n) {
 }
 
 void Table::ReceiveStatus(std::string_view frame) {
-    ShowStatus(frame.substr(3));
+    // The status line holds one line of text; the rest of a longer one could never be seen.
+    ShowStatus(frame.substr(3, kStatusChars));
 }
 
 void Table::LogUnknown(std::string_view frame) {
@@ -73,7 +74,8 @@ void Table::LogUnknown(std::string_view frame) {
     // peer's text is never read as markup.
     if (view.Memo1.lineCount() > 9) view.Memo1.deleteFirstLine();
     view.Memo1.setCurrentColor(ui::kLogRed);
-    view.Memo1.addLine(frame);
+    // A chat line is a name and what fits in the chat line; a longer frame is cut to that.
+    view.Memo1.addLine(frame.substr(0, kLogLineChars));
 }
 
 void Table::EnableQuickButtons() {

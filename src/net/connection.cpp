@@ -192,7 +192,8 @@ bool Table::FormCloseQuery() {
 }
 
 void Table::ReceiveName(std::string_view frame) {
-    opponentName = frame.substr(2);
+    // A name has at most ten characters; a longer one from a peer keeps its first ten.
+    opponentName = frame.substr(2, kNameChars);
     (isServer ? view.Label2 : view.Label3).setCaption(opponentName);
 }
 
