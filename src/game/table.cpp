@@ -128,6 +128,7 @@ void Table::bindHandlers() {
     v.Em.onTimer = [this] { guarded([&] { EmTimer(); }); };
     v.Luzes.onTimer = [this] { guarded([&] { LuzesTimer(); }); };
     v.PiscaLuz.onTimer = [this] { guarded([&] { PiscaLuzTimer(); }); };
+    v.VersionWait.onTimer = [this] { guarded([&] { VersionWaitTimer(); }); };
 }
 
 }  // namespace quiranda

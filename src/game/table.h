@@ -109,6 +109,9 @@ class Table : public MatchState, public SocketEvents {
     void Sockets1SessionConnected(SocketHandle socket) override;
     void Sockets1SessionClosed(SocketHandle socket) override;
     void Sockets1SendBacklogFull(SocketHandle socket) override;
+    // A client that has not sent the version within VersionWait's interval is let go, and the
+    // server side waits for the next one.
+    void VersionWaitTimer();
     void Sockets1ErrorOccurred(SocketHandle socket, std::string_view description,
                                int code) override;
     void Label2DblClick();

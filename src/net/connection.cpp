@@ -68,6 +68,9 @@ void Table::Sockets1SessionAvailable(SocketHandle) {
         connected = true;
         const SocketHandle h = Sockets1.accept();
         forgetReceivedFrames();
+        // A stranger who says nothing must not hold the only seat: the version is due soon.
+        view.VersionWait.setEnabled(false);
+        view.VersionWait.setEnabled(true);
         view.Memo1.addLine("Cliente conectado: socket(" + std::to_string(h) + ")" +
                            " IP=" + Sockets1.peerAddress(h) + " Port=" + Sockets1.peerPort(h));
         listening = false;
@@ -136,6 +139,28 @@ void Table::Sockets1SendBacklogFull(SocketHandle socket) {
     });
 }
 
+void Table::VersionWaitTimer() {
+    view.VersionWait.setEnabled(false);
+    if (!isServer || !connected || handshakeDone) return;
+    LogUnknown("Conexão fechada: o cliente não mandou a versão em "_w +
+               std::to_string(view.VersionWait.interval() / 1000) + " s");
+    Sockets1.disconnect();
+    forgetReceivedFrames();
+    // Back to the listening state, ready to greet the next client with the name and photo.
+    connected = false;
+    handLive = false;
+    listening = true;
+    identitySent = false;
+    view.Novob.setEnabled(false);
+    view.CloseB.setEnabled(true);
+    view.Connect.setEnabled(false);
+    view.Listen.setEnabled(false);
+    view.Servidor.setEnabled(false);
+    view.Cliente.setEnabled(false);
+    view.Desconectar.setEnabled(true);
+    DisableQuickButtons();
+}
+
 void Table::Sockets1ErrorOccurred(SocketHandle socket, std::string_view description, int) {
     services_.dialogs.messageBox(kApplicationTitle, description, BoxIcon::Error);
     // An error on the connected socket while connected (reset, aborted, timed out) means the
@@ -158,6 +183,7 @@ void Table::CloseBClick() {
     // A hand that was just starting must not go on alone: the shuffle blink would lay the deck
     // out for a cut against nobody.
     view.Em.setEnabled(false);
+    view.VersionWait.setEnabled(false);
     if (isServer) {
         if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
         if (Sockets1.hasListeningSocket()) Sockets1.cancelListen();

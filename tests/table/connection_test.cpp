@@ -519,3 +519,32 @@ TEST(Connection, ThePeersLongTextsAreCutToWhatTheirControlsHold) {
         EXPECT_EQ(to.logTexts().back(), ("<Z>" + huge).substr(0, kLogLineChars));
     }
 }
+
+// A stranger who takes the seat and says nothing, or only a byte now and then, is let go once
+// the wait for the version is over; the server listens on and greets the next client.
+TEST(Connection, AClientWithoutTheVersionInTimeIsLetGoAndTheServerListensOn) {
+    TestTable server("SERVIDOR");
+    const quint16 port = server.openServer();
+    server.table.view.VersionWait.setInterval(50);
+    for (const char* says : {"", "*QUI"}) {
+        RawPeer stranger(port);
+        ASSERT_TRUE(pumpUntil([&] { return server.table.connected; })) << says;
+        stranger.send(says);
+        ASSERT_TRUE(pumpUntil([&] { return !server.table.connected; })) << says;
+        EXPECT_TRUE(stranger.waitClosed()) << says;
+        EXPECT_TRUE(server.table.listening);
+        EXPECT_TRUE(server.sockets.hasListeningSocket());
+        EXPECT_TRUE(
+            has(server.logTexts(), "Conexão fechada: o cliente não mandou a versão em 0 s"_w));
+        EXPECT_FALSE(server.table.view.Listen.enabled());
+        EXPECT_TRUE(server.table.view.CloseB.enabled());
+    }
+    server.table.view.VersionWait.setInterval(10000);
+    TestTable client("CLIENTE");
+    client.connectTo(port);
+    ASSERT_TRUE(pumpUntil([&] {
+        return server.table.opponentName == "CLIENTE" && client.table.opponentName == "SERVIDOR";
+    }));
+    pumpFor(50);
+    EXPECT_TRUE(server.table.connected);
+}

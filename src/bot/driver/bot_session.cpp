@@ -34,6 +34,8 @@ BotSession::BotSession(SessionOptions options)
     timers_ = std::make_unique<TimerDriver>(table_->view, options_.fast ? 0.0 : 1.0);
     timers_->setScale("Luzes", 1.0);
     timers_->setScale("PiscaLuz", 1.0);
+    // A client gets its full time to send the version, fast or not.
+    timers_->setScale("VersionWait", 1.0);
     sockets_.setEvents(&events_);
 
     BotPlayer::Options p;
