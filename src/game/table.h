@@ -112,6 +112,8 @@ class Table : public MatchState, public SocketEvents {
     // A client that has not sent the version within VersionWait's interval is let go, and the
     // server side waits for the next one.
     void VersionWaitTimer();
+    // The server side drops its client (logging why, unless empty) and listens on.
+    void LetClientGo(std::string_view why);
     void Sockets1ErrorOccurred(SocketHandle socket, std::string_view description,
                                int code) override;
     void Label2DblClick();

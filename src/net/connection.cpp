@@ -142,13 +142,19 @@ void Table::Sockets1SendBacklogFull(SocketHandle socket) {
 void Table::VersionWaitTimer() {
     view.VersionWait.setEnabled(false);
     if (!isServer || !connected || handshakeDone) return;
-    LogUnknown("Conexão fechada: o cliente não mandou a versão em "_w +
-               std::to_string(view.VersionWait.interval() / 1000) + " s");
+    LetClientGo("Conexão fechada: o cliente não mandou a versão em "_w +
+                std::to_string(view.VersionWait.interval() / 1000) + " s");
+}
+
+void Table::LetClientGo(std::string_view why) {
+    if (!why.empty()) LogUnknown(why);
+    view.VersionWait.setEnabled(false);
     Sockets1.disconnect();
     forgetReceivedFrames();
     // Back to the listening state, ready to greet the next client with the name and photo.
     connected = false;
     handLive = false;
+    handshakeDone = false;
     listening = true;
     identitySent = false;
     view.Novob.setEnabled(false);
@@ -159,6 +165,8 @@ void Table::VersionWaitTimer() {
     view.Cliente.setEnabled(false);
     view.Desconectar.setEnabled(true);
     DisableQuickButtons();
+    // A caller who came meanwhile waited in the listening queue: now it is his turn.
+    if (Sockets1.hasPendingConnection()) Sockets1SessionAvailable(Sockets1.listeningHandle());
 }
 
 void Table::Sockets1ErrorOccurred(SocketHandle socket, std::string_view description, int) {

@@ -35,6 +35,9 @@ class QtSockets : public SocketService {
 
     bool hasConnectedSocket() const override { return socket_ != nullptr; }
     bool hasListeningSocket() const override { return server_ != nullptr; }
+    bool hasPendingConnection() const override {
+        return server_ && server_->hasPendingConnections();
+    }
     SocketHandle listeningHandle() const override { return server_ ? serverHandle_ : 0; }
     SocketHandle connectedHandle() const override { return socket_ ? socketHandle_ : 0; }
     void setCurrentSocket(SocketHandle) override {}

@@ -69,6 +69,8 @@ class SocketService {
 
     virtual bool hasConnectedSocket() const = 0;
     virtual bool hasListeningSocket() const = 0;
+    // A caller waits in the listening queue, not yet taken.
+    virtual bool hasPendingConnection() const { return false; }
     virtual SocketHandle listeningHandle() const = 0;
     virtual SocketHandle connectedHandle() const = 0;
     virtual void setCurrentSocket(SocketHandle socket) = 0;
