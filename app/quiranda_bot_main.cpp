@@ -2,6 +2,7 @@
 // real connection, or, with --selfplay, plays matches between two of its own tables.
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
@@ -53,8 +54,12 @@ constexpr const char* kUsage =
     "Testing aids:\n"
     "  --idle-opponent      selfplay: the --vs-level player never moves, so every match stalls\n"
     "\n"
-    "Exit status: 0 done, or the peer left after a full match; 1 connection refused or lost,\n"
-    "the version refused, or a selfplay match stalled; 2 bad arguments.\n";
+    "As the server it listens on after a peer that never sent the version (a port scanner, a\n"
+    "stranger, another version); only --matches played to their end, or a peer that got in and\n"
+    "left, end it.\n"
+    "\n"
+    "Exit status: 0 done, or the peer left after a full match; 1 connection refused or lost, a\n"
+    "host name that does not resolve, or a selfplay match stalled; 2 bad arguments.\n";
 
 struct Arguments {
     SessionOptions session;
@@ -105,6 +110,9 @@ Arguments parse(int argc, char** argv) {
             a.session.port = static_cast<int>(number(value(), "--listen", 0, 65535));
         } else if (opt == "--bind") {
             a.session.bind = value();
+            if (QHostAddress probe; !probe.setAddress(QString::fromStdString(a.session.bind)))
+                badArguments("--bind needs a numeric local address, not \"" + a.session.bind +
+                             "\"");
         } else if (opt == "--connect") {
             a.haveConnect = true;
             a.session.server = false;

@@ -148,6 +148,7 @@ void Table::bindHandlers() {
     };
     v.Luzes.onTimer = [this] { guarded([&] { LuzesTimer(); }); };
     v.PiscaLuz.onTimer = [this] { guarded([&] { PiscaLuzTimer(); }); };
+    v.VersionWait.onTimer = [this] { guarded([&] { VersionWaitTimer(); }); };
 }
 
 }  // namespace quiranda

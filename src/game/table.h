@@ -40,6 +40,11 @@ struct Services {
 enum class NewGameSender { Novob, Novo1, Router };
 
 inline constexpr std::string_view kVersionLiteral = "QUIRANDAPESCALU4.2";
+// What the controls that show a peer's texts can hold: a player's name, the status line (one
+// line of the display, longer than any status the game sends), a line of the log.
+inline constexpr std::size_t kNameChars = 10;
+inline constexpr std::size_t kStatusChars = 80;
+inline constexpr std::size_t kLogLineChars = 256;
 inline constexpr std::string_view kApplicationTitle = "QUIRANDA 4.1";
 
 class Table : public MatchState, public SocketEvents {
@@ -115,6 +120,12 @@ class Table : public MatchState, public SocketEvents {
     void Sockets1SessionAvailable(SocketHandle listener) override;
     void Sockets1SessionConnected(SocketHandle socket) override;
     void Sockets1SessionClosed(SocketHandle socket) override;
+    void Sockets1SendBacklogFull(SocketHandle socket) override;
+    // A client that has not sent the version within VersionWait's interval is let go, and the
+    // server side waits for the next one.
+    void VersionWaitTimer();
+    // The server side drops its client (logging why, unless empty) and listens on.
+    void LetClientGo(std::string_view why);
     void Sockets1ErrorOccurred(SocketHandle socket, std::string_view description,
                                int code) override;
     void Label2DblClick();

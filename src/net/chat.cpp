@@ -65,9 +65,10 @@ void Table::mbClick(int n) {
 }
 
 void Table::ReceiveStatus(std::string_view frame) {
-    // Shown like this side's own status texts, with the pause of a live hand taken at most once
-    // between two steps of the hand: a peer cannot hold the game up by sending more of them.
-    view.Display.setCaption(frame.substr(3));
+    // Shown like this side's own status texts, cut to the one line the status line holds, with
+    // the pause of a live hand taken at most once between two steps of the hand: a peer cannot
+    // hold the game up by sending more of them.
+    view.Display.setCaption(frame.substr(3, kStatusChars));
     if (handLive) pauseForFrame(100);
 }
 
@@ -76,7 +77,8 @@ void Table::LogUnknown(std::string_view frame) {
     // peer's text is never read as markup.
     if (view.Memo1.lineCount() > 9) view.Memo1.deleteFirstLine();
     view.Memo1.setCurrentColor(ui::kLogRed);
-    view.Memo1.addLine(frame);
+    // A chat line is a name and what fits in the chat line; a longer frame is cut to that.
+    view.Memo1.addLine(frame.substr(0, kLogLineChars));
 }
 
 void Table::EnableQuickButtons() {

@@ -68,6 +68,9 @@ void Table::Sockets1SessionAvailable(SocketHandle) {
         connected = true;
         const SocketHandle h = Sockets1.accept();
         forgetReceivedFrames();
+        // A stranger who says nothing must not hold the only seat: the version is due soon.
+        view.VersionWait.setEnabled(false);
+        view.VersionWait.setEnabled(true);
         view.Memo1.addLine("Cliente conectado: socket(" + std::to_string(h) + ")" +
                            " IP=" + Sockets1.peerAddress(h) + " Port=" + Sockets1.peerPort(h));
         listening = false;
@@ -129,6 +132,43 @@ void Table::Sockets1SessionClosed(SocketHandle socket) {
     });
 }
 
+void Table::Sockets1SendBacklogFull(SocketHandle socket) {
+    guarded([&] {
+        LogUnknown("Conexão fechada: o outro lado não lê o que recebe"_w);
+        Sockets1SessionClosed(socket);
+    });
+}
+
+void Table::VersionWaitTimer() {
+    view.VersionWait.setEnabled(false);
+    if (!isServer || !connected || handshakeDone) return;
+    LetClientGo("Conexão fechada: o cliente não mandou a versão em "_w +
+                std::to_string(view.VersionWait.interval() / 1000) + " s");
+}
+
+void Table::LetClientGo(std::string_view why) {
+    if (!why.empty()) LogUnknown(why);
+    view.VersionWait.setEnabled(false);
+    Sockets1.disconnect();
+    forgetReceivedFrames();
+    // Back to the listening state, ready to greet the next client with the name and photo.
+    connected = false;
+    handLive = false;
+    handshakeDone = false;
+    listening = true;
+    identitySent = false;
+    view.Novob.setEnabled(false);
+    view.CloseB.setEnabled(true);
+    view.Connect.setEnabled(false);
+    view.Listen.setEnabled(false);
+    view.Servidor.setEnabled(false);
+    view.Cliente.setEnabled(false);
+    view.Desconectar.setEnabled(true);
+    DisableQuickButtons();
+    // A caller who came meanwhile waited in the listening queue: now it is his turn.
+    if (Sockets1.hasPendingConnection()) Sockets1SessionAvailable(Sockets1.listeningHandle());
+}
+
 void Table::Sockets1ErrorOccurred(SocketHandle socket, std::string_view description, int) {
     services_.dialogs.messageBox(kApplicationTitle, description, BoxIcon::Error);
     // An error on the connected socket while connected (reset, aborted, timed out) means the
@@ -151,6 +191,7 @@ void Table::CloseBClick() {
     // A hand that was just starting must not go on alone: the shuffle blink would lay the deck
     // out for a cut against nobody.
     view.Em.setEnabled(false);
+    view.VersionWait.setEnabled(false);
     if (isServer) {
         if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
         if (Sockets1.hasListeningSocket()) Sockets1.cancelListen();
@@ -185,7 +226,8 @@ bool Table::FormCloseQuery() {
 }
 
 void Table::ReceiveName(std::string_view frame) {
-    opponentName = frame.substr(2);
+    // A name has at most ten characters; a longer one from a peer keeps its first ten.
+    opponentName = frame.substr(2, kNameChars);
     (isServer ? view.Label2 : view.Label3).setCaption(opponentName);
 }
 

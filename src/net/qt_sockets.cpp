@@ -318,6 +318,7 @@ void QtSockets::adopt(QTcpSocket* socket) {
     // in a few milliseconds, so the next game frame is not kept waiting behind megabytes.
     socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReadBufferBytes);
     socket_ = socket;
+    backlogFull_ = false;
     socketHandle_ = nextHandle_++;
     const SocketHandle h = socketHandle_;
     QObject::connect(socket, &QTcpSocket::readyRead, &context_, [this, socket] {
@@ -377,10 +378,29 @@ void QtSockets::post(SocketHandle h, int code, QTcpSocket* socket) {
 }
 
 void QtSockets::sendText(std::string_view text) {
+    // The rest of the step that overflowed writes into nothing; the teardown follows.
+    if (backlogFull_ && socket_) return;
     if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState) {
         // Reported from the event loop, like Qt's own errors: the handler that sent goes on to
         // its end first, and the game never tears a connection down in the middle of a step.
         post(socket_ ? socketHandle_ : 0, 10057, socket_);
+        return;
+    }
+    if (socket_->bytesToWrite() + static_cast<qint64>(text.size()) > MaximumSendBacklog) {
+        // A peer that sends but never reads would have every answer kept here for ever. The
+        // connection goes now, without its pending bytes; the table hears of it from the event
+        // loop, after the step that wrote, as it hears of a close.
+        backlogFull_ = true;
+        QTcpSocket* s = socket_;
+        const SocketHandle h = socketHandle_;
+        s->disconnect(&context_);
+        s->abort();
+        QMetaObject::invokeMethod(
+            &context_,
+            [this, h, alive = QPointer<QTcpSocket>(s)] {
+                if (alive && alive == socket_ && events_) events_->Sockets1SendBacklogFull(h);
+            },
+            Qt::QueuedConnection);
         return;
     }
     socket_->write(text.data(), static_cast<qint64>(text.size()));

@@ -35,6 +35,9 @@ class QtSockets : public SocketService {
 
     bool hasConnectedSocket() const override { return socket_ != nullptr; }
     bool hasListeningSocket() const override { return server_ != nullptr; }
+    bool hasPendingConnection() const override {
+        return server_ && server_->hasPendingConnections();
+    }
     SocketHandle listeningHandle() const override { return server_ ? serverHandle_ : 0; }
     SocketHandle connectedHandle() const override { return socket_ ? socketHandle_ : 0; }
     void setCurrentSocket(SocketHandle) override {}
@@ -76,6 +79,7 @@ class QtSockets : public SocketService {
     SocketHandle socketHandle_ = 0;
     SocketHandle nextHandle_ = 100;
     bool dataEventQueued_ = false;
+    bool backlogFull_ = false;  // the connected socket was dropped for a peer that never reads
     int lookupId_ = -1;
 };
 

@@ -21,6 +21,10 @@ class SocketEvents {
     virtual void Sockets1SessionClosed(SocketHandle socket) = 0;
     virtual void Sockets1ErrorOccurred(SocketHandle socket, std::string_view description,
                                        int code) = 0;
+    // The peer stopped reading while the table kept writing: more than MaximumSendBacklog bytes
+    // waited to leave, and the component has dropped the connection. By default the same as the
+    // peer closing it.
+    virtual void Sockets1SendBacklogFull(SocketHandle socket) { Sockets1SessionClosed(socket); }
 };
 
 class SocketService {
@@ -34,6 +38,9 @@ class SocketService {
     // The local address a server listens on; empty for every address of this computer.
     Bytes ListenAddr;
     int MaximumReceiveLength = 8192;
+    // At most this many written bytes wait for a peer that does not read; past it the
+    // connection is dropped (Sockets1SendBacklogFull) rather than the memory growing.
+    long long MaximumSendBacklog = 1 << 20;
 
     virtual void setEvents(SocketEvents* events) = 0;
     // The component's own message box (a host name that does not resolve).
@@ -62,6 +69,8 @@ class SocketService {
 
     virtual bool hasConnectedSocket() const = 0;
     virtual bool hasListeningSocket() const = 0;
+    // A caller waits in the listening queue, not yet taken.
+    virtual bool hasPendingConnection() const { return false; }
     virtual SocketHandle listeningHandle() const = 0;
     virtual SocketHandle connectedHandle() const = 0;
     virtual void setCurrentSocket(SocketHandle socket) = 0;

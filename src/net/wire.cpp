@@ -138,6 +138,7 @@ void Table::forgetReceivedFrames() {
 
 void Table::CheckVersion(std::string_view frame) {
     handshakeDone = true;
+    view.VersionWait.setEnabled(false);
     if (frame == kVersionLiteral) return;
     RefuseVersion();
 }

@@ -30,6 +30,8 @@ TestTable::TestTable(std::string name_)
     // The idle lights keep their own pace; everything else fires as fast as the loop turns.
     timers.setScale("Luzes", 1.0);
     timers.setScale("PiscaLuz", 1.0);
+    // The wait for a client's version keeps its length too (a test may shorten it).
+    timers.setScale("VersionWait", 1.0);
     table.localAddressText = [] { return Bytes("127.0.0.1"); };
     table.frameTap = [this](std::string_view f, bool out) {
         (out ? sent : received).emplace_back(f);

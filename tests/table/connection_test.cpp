@@ -498,3 +498,53 @@ TEST(ConnectionDialogs, ThePhotoSpinStopsAtOneAndAtFour) {
     EXPECT_EQ(connect.photo(3), photo(3));
     EXPECT_EQ(connect.photo(5), ui::Picture{});
 }
+
+// A peer's texts are cut to what their controls hold: a name to its ten characters on both
+// sides, a status to one line of the display, a chat line to a line of the log.
+TEST(Connection, ThePeersLongTextsAreCutToWhatTheirControlsHold) {
+    const std::string huge(8000, 'X');
+    TablePair pair;
+    for (TestTable* from : {&pair.client, &pair.server}) {
+        TestTable& to = from == &pair.client ? pair.server : pair.client;
+        from->table.SendFrame("N:" + huge);
+        from->table.SendFrame("ME:" + huge);
+        from->table.SendFrame("<Z>" + huge);
+        ASSERT_TRUE(pumpUntil([&] {
+            return to.received.size() >= 3 && to.received.back()[0] == '<';
+        })) << from->name;
+        EXPECT_EQ(to.table.opponentName, std::string(10, 'X'));
+        const ui::Control& label = to.table.isServer ? to.table.view.Label2 : to.table.view.Label3;
+        EXPECT_EQ(label.caption(), std::string(10, 'X'));
+        EXPECT_EQ(to.table.view.Display.caption(), std::string(kStatusChars, 'X'));
+        EXPECT_EQ(to.logTexts().back(), ("<Z>" + huge).substr(0, kLogLineChars));
+    }
+}
+
+// A stranger who takes the seat and says nothing, or only a byte now and then, is let go once
+// the wait for the version is over; the server listens on and greets the next client.
+TEST(Connection, AClientWithoutTheVersionInTimeIsLetGoAndTheServerListensOn) {
+    TestTable server("SERVIDOR");
+    const quint16 port = server.openServer();
+    server.table.view.VersionWait.setInterval(50);
+    for (const char* says : {"", "*QUI"}) {
+        RawPeer stranger(port);
+        ASSERT_TRUE(pumpUntil([&] { return server.table.connected; })) << says;
+        stranger.send(says);
+        ASSERT_TRUE(pumpUntil([&] { return !server.table.connected; })) << says;
+        EXPECT_TRUE(stranger.waitClosed()) << says;
+        EXPECT_TRUE(server.table.listening);
+        EXPECT_TRUE(server.sockets.hasListeningSocket());
+        EXPECT_TRUE(
+            has(server.logTexts(), "Conexão fechada: o cliente não mandou a versão em 0 s"_w));
+        EXPECT_FALSE(server.table.view.Listen.enabled());
+        EXPECT_TRUE(server.table.view.CloseB.enabled());
+    }
+    server.table.view.VersionWait.setInterval(10000);
+    TestTable client("CLIENTE");
+    client.connectTo(port);
+    ASSERT_TRUE(pumpUntil([&] {
+        return server.table.opponentName == "CLIENTE" && client.table.opponentName == "SERVIDOR";
+    }));
+    pumpFor(50);
+    EXPECT_TRUE(server.table.connected);
+}

@@ -264,3 +264,34 @@ TEST(Faults, MessagesOnlyAServerSendsAreNotTakenFromThePeer) {
     for (const char* f : {"escuro", "trava", "LIMPA", "NEW", "1C:Ganhou", "=C:Ganhou", "Perdedor"})
         EXPECT_TRUE(has(log, f)) << f;
 }
+
+// A peer that keeps asking for new games and never reads the answers: what waits to be written
+// to it stays bounded, and the table lets it go as if it had closed, with a red line saying why.
+TEST(Faults, APeerThatNeverReadsIsLetGoOnceAMegabyteWaitsForIt) {
+    TestTable server("SERVIDOR");
+    RawPeer peer(server.openServer());
+    // Qt in the peer takes in nothing more, so the answers back up in the kernel and then here.
+    peer.socket.setReadBufferSize(1);
+    peer.send("*QUIRANDAPESCALU4.2**N:ZECA**FO:3*");
+    ASSERT_TRUE(pumpUntil([&] { return server.table.opponentName == "ZECA"; }));
+    server.table.frameTap = nullptr;
+    const long before = residentKiB();
+
+    std::string block;
+    while (block.size() < (256u << 10)) block += "*NOVO JOGO*";
+    // Up to 64 MiB of requests, each answered with 17 bytes: without a limit all of it would
+    // wait here.
+    for (int i = 0; i < 256 && server.table.connected; ++i) {
+        peer.socket.write(block.data(), static_cast<qint64>(block.size()));
+        pumpUntil(
+            [&] { return peer.socket.bytesToWrite() < (256 << 10) || !server.table.connected; },
+            20000);
+    }
+    RecordProperty("resident_growth_kib", static_cast<int>(residentKiB() - before));
+    ASSERT_FALSE(server.table.connected);
+    EXPECT_TRUE(has(server.logTexts(), "Conexão fechada: o outro lado não lê o que recebe"_w));
+    EXPECT_TRUE(has(server.logTexts(), "Desconectado..."));
+    EXPECT_FALSE(server.sockets.hasConnectedSocket());
+    EXPECT_TRUE(server.table.view.Listen.enabled());
+    EXPECT_TRUE(peer.waitClosed(10000));
+}

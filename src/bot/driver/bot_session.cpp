@@ -34,6 +34,8 @@ BotSession::BotSession(SessionOptions options)
     timers_ = std::make_unique<TimerDriver>(table_->view, options_.fast ? 0.0 : 1.0);
     timers_->setScale("Luzes", 1.0);
     timers_->setScale("PiscaLuz", 1.0);
+    // A client gets its full time to send the version, fast or not.
+    timers_->setScale("VersionWait", 1.0);
     sockets_.setEvents(&events_);
 
     BotPlayer::Options p;
@@ -44,13 +46,24 @@ BotSession::BotSession(SessionOptions options)
     if (options_.seed) p.limits.millis = 1e9;
     player_ = std::make_unique<BotPlayer>(*table_, dialogs_, p);
 
+    // A client that never got through has nothing to play: its box is the end. A server's box
+    // (a stranger's bad number, a refused version) ends nothing; it listens on.
     dialogs_.onMessage = [this](std::string_view, std::string_view text) {
-        if (!everConnected_) finish(1, cp1252::toUtf8(text));
+        if (!everConnected_ && !options_.server) finish(1, cp1252::toUtf8(text));
+    };
+    // A host name that does not resolve: said, and the end.
+    sockets_.showMessage = [this](std::string_view, std::string_view text) {
+        finish(1, cp1252::toUtf8(text));
     };
     table_->frameTap = [this](std::string_view f, bool sent) {
         if (onFrame) onFrame(f, sent);
         if (sent) return;
-        if (table_->isServer && f.starts_with("N:") && !startScheduled_ && matchesPlayed_ == 0) {
+        if (table_->isServer && !firstFrameSeen_) {
+            firstFrameSeen_ = true;
+            versionAccepted_ = f == kVersionLiteral;
+        }
+        if (table_->isServer && versionAccepted_ && f.starts_with("N:") && !startScheduled_ &&
+            matchesPlayed_ == 0) {
             // The client's name is in: the server side starts the first match.
             startScheduled_ = true;
             QTimer::singleShot(0, &context_, [this] { startMatch(); });
@@ -89,7 +102,10 @@ bool BotSession::start() {
     sockets_.ListenAddr = options_.bind;
     if (options_.server) {
         t.isServer = true;
-        if (!sockets_.listen()) return false;
+        sockets_.listen();
+        if (sockets_.listeningPort() == 0) return false;
+        // Listening again after a stranger uses the same port, even one the system chose.
+        sockets_.Port = std::to_string(sockets_.listeningPort());
         t.listening = true;
     } else {
         t.isServer = false;
@@ -136,14 +152,42 @@ void BotSession::finish(int status, const std::string& why) {
 
 void BotSession::checkConnection() {
     if (table_->connected) everConnected_ = true;
-    if (!everConnected_ || sockets_.hasConnectedSocket()) return;
+    if (sockets_.hasConnectedSocket()) return;
+    if (options_.server && !versionAccepted_) {
+        if (everConnected_ || !sockets_.hasListeningSocket()) listenAgain();
+        return;
+    }
+    if (!everConnected_) return;
     if (matchesPlayed_ >= 1)
         finish(0, "the peer left");
     else
         finish(1, "the connection ended before a match was played");
 }
 
+void BotSession::listenAgain() {
+    // A peer that never got through the version (a port scanner, a stranger, another version)
+    // has gone: the seat is free again for the player the bot waits for.
+    everConnected_ = false;
+    firstFrameSeen_ = false;
+    versionAccepted_ = false;
+    startScheduled_ = false;
+    inMatch_ = false;
+    Table& t = *table_;
+    t.identitySent = false;
+    if (!sockets_.hasListeningSocket() || sockets_.listeningPort() == 0) sockets_.listen();
+    if (sockets_.listeningPort() == 0) {
+        finish(1, "cannot listen again on port " + sockets_.Port);
+        return;
+    }
+    t.isServer = true;
+    t.listening = true;
+}
+
 void BotSession::Events::Sockets1SessionAvailable(SocketHandle h) {
+    if (!session.table_->connected) {
+        session.firstFrameSeen_ = false;
+        session.versionAccepted_ = false;
+    }
     session.table_->Sockets1SessionAvailable(h);
 }
 
@@ -156,13 +200,28 @@ void BotSession::Events::Sockets1DataAvailable(SocketHandle h) {
 }
 
 void BotSession::Events::Sockets1SessionClosed(SocketHandle h) {
+    // A stranger who goes before the version leaves the listening socket, and whoever waits in
+    // its queue, as they were.
+    if (session.options_.server && !session.versionAccepted_ && session.table_->connected) {
+        session.table_->guarded([&] { session.table_->LetClientGo(""); });
+        return;
+    }
     session.table_->Sockets1SessionClosed(h);
+    session.checkConnection();
+}
+
+void BotSession::Events::Sockets1SendBacklogFull(SocketHandle h) {
+    session.table_->Sockets1SendBacklogFull(h);
     session.checkConnection();
 }
 
 void BotSession::Events::Sockets1ErrorOccurred(SocketHandle h, std::string_view d, int code) {
     session.table_->Sockets1ErrorOccurred(h, d, code);
-    if (!session.everConnected_) session.finish(1, std::string(d));
+    // A client whose connection failed is done; a server's stranger who reset is just gone.
+    if (session.options_.server)
+        session.checkConnection();
+    else if (!session.everConnected_)
+        session.finish(1, std::string(d));
 }
 
 }  // namespace quiranda::bot

@@ -58,7 +58,8 @@ class BotSession {
     BotSession(const BotSession&) = delete;
     BotSession& operator=(const BotSession&) = delete;
 
-    // Opens the server or starts connecting; false when the server could not listen.
+    // Opens the server or starts connecting; false when the server could not listen. As the
+    // server it listens on after every client that never sent the version.
     bool start();
     // The port the server side listens on (useful with port 0).
     quint16 listeningPort() const { return sockets_.listeningPort(); }
@@ -81,6 +82,7 @@ class BotSession {
     void matchEnded(const MatchLine& line);
     void finish(int status, const std::string& why);
     void checkConnection();
+    void listenAgain();
 
     // Watches the socket's events on the table's behalf, to learn of refusals and losses.
     class Events : public SocketEvents {
@@ -90,6 +92,7 @@ class BotSession {
         void Sockets1SessionConnected(SocketHandle h) override;
         void Sockets1DataAvailable(SocketHandle h) override;
         void Sockets1SessionClosed(SocketHandle h) override;
+        void Sockets1SendBacklogFull(SocketHandle h) override;
         void Sockets1ErrorOccurred(SocketHandle h, std::string_view d, int code) override;
         BotSession& session;
     };
@@ -111,6 +114,8 @@ class BotSession {
     bool inMatch_ = false;
     bool finished_ = false;
     bool startScheduled_ = false;
+    bool firstFrameSeen_ = false;   // server: the current client's first frame has come
+    bool versionAccepted_ = false;  // server: and it was the version literal
     int matchesPlayed_ = 0;
 };
 

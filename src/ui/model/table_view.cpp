@@ -150,7 +150,8 @@ TableView::TableView()
       Placar(*this, "Placar", 1),
       Luzes(*this, "Luzes", 50),
       PiscaLuz(*this, "PiscaLuz", 60),
-      Em(*this, "Em", 15) {
+      Em(*this, "Em", 15),
+      VersionWait(*this, "VersionWait", 10000) {
     Placar.eventDriven = true;
     PAPEL.transparent = false;
     PAPEL.color = rgb(0, 0, 0);

@@ -79,6 +79,8 @@ class TableView : public Form {
 
     // Timers of the message loop.
     TimerCtl Placar, Luzes, PiscaLuz, Em;
+    // The server side's wait for the version literal of a client it accepted (10 s).
+    TimerCtl VersionWait;
 
     Control& quickButton(int n);                 // mb1..mb5
     std::array<Control*, 8> trucoLamps() const;  // TRUCOL, SEISL, NOVEL, DOZEL, trucol2, ...
