@@ -2,12 +2,14 @@
 // window and the options dialog are made, then runs the window's message loop until it closes.
 //
 //   quiranda [--settings FILE] [--screenshot FILE.png] [--practice [--level 0|1|2]]
+//            [--bind ADDRESS]
 //
 // --practice starts a computer opponent beside the window and joins its table as the client.
 // --screenshot renders the table window in its start-up state, off screen, to a PNG and exits.
 #include <sys/resource.h>
 #include <QApplication>
 #include <QDateTime>
+#include <QHostAddress>
 #include <QTimer>
 
 #include <chrono>
@@ -45,6 +47,7 @@ struct Options {
     bool idle = false;              // bench: the lights stay off
     int practiceLevel = -1;         // a computer opponent of this level, or none
     std::string servePort;          // bench: open a server and start a match once a peer joins
+    std::string bind;               // the one local address a server listens on (default: all)
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -65,10 +68,14 @@ bool parse(int argc, char** argv, Options& o) {
             o.practiceLevel = argv[++i][0] - '0';
         else if (a == "--bench-serve" && i + 1 < argc)
             o.servePort = argv[++i];
+        else if (a == "--bind" && i + 1 < argc && !QHostAddress(QString(argv[i + 1])).isNull())
+            o.bind = argv[++i];
         else {
             std::fprintf(stderr,
                          "usage: quiranda [--settings FILE] [--screenshot FILE.png] "
-                         "[--practice [--level 0|1|2]]\n");
+                         "[--practice [--level 0|1|2]] [--bind ADDRESS]\n"
+                         "  --bind ADDRESS  a server opened here listens on this numeric local "
+                         "address only\n");
             return false;
         }
     }
@@ -145,6 +152,7 @@ int main(int argc, char** argv) {
     splash.advance(25);
 
     QtSockets sockets;
+    sockets.ListenAddr = options.bind;
     QtWaits waits;
     widgets::WidgetDialogs dialogs;
     SystemRandom random;

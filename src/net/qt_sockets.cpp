@@ -496,6 +496,17 @@ Bytes QtSockets::localAddress() const {
     return named.isNull() ? "0.0.0.0" : latin(named.toString());
 }
 
+Bytes QtSockets::listenAddresses() const {
+    if (!ListenAddr.empty()) return ListenAddr;
+    // Every interface: its IPv4 addresses, the ones another computer can reach first.
+    Bytes list;
+    for (bool loopback : {false, true})
+        for (const QHostAddress& a : QNetworkInterface::allAddresses())
+            if (a.protocol() == QAbstractSocket::IPv4Protocol && a.isLoopback() == loopback)
+                list += (list.empty() ? "" : ", ") + latin(a.toString());
+    return list.empty() ? Bytes("todos") : list;
+}
+
 Bytes QtSockets::localPort(SocketHandle h) const {
     if (server_ && h == serverHandle_) return std::to_string(server_->serverPort());
     if (socket_) return std::to_string(socket_->localPort());

@@ -45,6 +45,7 @@ class QtSockets : public SocketService {
     Bytes peerAddress(SocketHandle socket) const override;
     Bytes peerPort(SocketHandle socket) const override;
     Bytes localAddress() const override;
+    Bytes listenAddresses() const override;
     Bytes localPort(SocketHandle socket) const override;
 
     // The port the listening socket is bound to (an ephemeral one when Port is "0").

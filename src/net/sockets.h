@@ -43,6 +43,9 @@ class SocketService {
     long long MaximumSendBacklog = 1 << 20;
 
     virtual void setEvents(SocketEvents* events) = 0;
+    // Where a listen can be reached, for the player to read: the address given in ListenAddr,
+    // or the addresses of this computer's network interfaces when it listens on all of them.
+    virtual Bytes listenAddresses() const { return ListenAddr; }
     // The component's own message box (a host name that does not resolve).
     std::function<void(std::string_view caption, std::string_view text)> showMessage;
 

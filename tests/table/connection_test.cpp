@@ -548,3 +548,22 @@ TEST(Connection, AClientWithoutTheVersionInTimeIsLetGoAndTheServerListensOn) {
     pumpFor(50);
     EXPECT_TRUE(server.table.connected);
 }
+
+// "Abrindo Servidor" says where the server will listen: the one address it was bound to, or every
+// address of the computer, the loopback one last.
+TEST(Connection, TheOpenServerDialogShowsWhereItWillListen) {
+    for (const std::string bind : {"127.0.0.1", ""}) {
+        SCOPED_TRACE(bind.empty() ? "every address" : bind);
+        TestTable server("SERVIDOR");
+        server.sockets.ListenAddr = bind;
+        std::string shown;
+        server.dialogs.scripts["TForm9"].push_back(
+            [&](ui::Form& f) { shown = f["Label3"].caption(); });
+        server.table.ListenClick();
+        ASSERT_EQ(shown.rfind("Escuta em: ", 0), 0u) << shown;
+        if (!bind.empty()) {
+            EXPECT_EQ(shown, "Escuta em: 127.0.0.1");
+        }
+        EXPECT_NE(shown.find("127.0.0.1"), std::string::npos) << shown;
+    }
+}

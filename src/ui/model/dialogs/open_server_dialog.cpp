@@ -16,6 +16,7 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
       Label2(*this, Kind::Label, "Label2", nullptr, 8, 52, 60, 14),
       Edit2(*this, "Edit2", nullptr, 8, 68, 73, 21),
       picker(*this, photos, 188, 8),
+      Label3(*this, Kind::Label, "Label3", nullptr, 8, 98, 274, 14),
       Ok(*this, Kind::Button, "Ok", nullptr, 8, 120, 89, 29),
       BitBtn2(*this, Kind::Button, "BitBtn2", nullptr, 104, 120, 89, 29),
       Timer1(*this, "Timer1", 1),
@@ -35,6 +36,7 @@ void TForm9::FormShow() {
     const Table& t = owner_;
     if (!t.myName.empty()) Edit1.setText(t.myName);
     picker.show(t.myPhoto);
+    Label3.setCaption("Escuta em: " + t.Sockets1.listenAddresses());
 }
 
 void TForm9::Timer1Timer() {

@@ -21,6 +21,8 @@ class TForm9 : public Form {
     Control Label2;
     EditView Edit2;
     PhotoPicker picker;
+    // Which addresses of this computer the server will listen on.
+    Control Label3;
     Control Ok;
     Control BitBtn2;
     TimerCtl Timer1;
