@@ -3,21 +3,15 @@
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cmath>
+#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <mutex>
-#include <optional>
+#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "bot/driver/bot_session.h"
-#include "bot/model_match.h"
+#include "bot_selfplay.h"
 
 namespace {
 
@@ -26,7 +20,8 @@ using namespace quiranda::bot;
 
 constexpr const char* kUsage =
     "usage: quiranda-bot (--listen PORT | --connect HOST[:PORT]) [options]\n"
-    "       quiranda-bot --selfplay N [--level A] [--vs-level B] [--seed S] [--jobs J] [--model]\n"
+    "       quiranda-bot --selfplay N [--level A] [--vs-level B] [--seed S] [--jobs J]\n"
+    "                    [--stall-seconds T] [--model]\n"
     "\n"
     "Plays Truco against a person or another program over the game's connection.\n"
     "\n"
@@ -49,19 +44,22 @@ constexpr const char* kUsage =
     "                       --vs-level with a 95% confidence interval, and matches per second\n"
     "  --vs-level B         the opponent's level in selfplay (default 0)\n"
     "  --jobs J             selfplay matches in J threads at once (default 1)\n"
+    "  --stall-seconds T    selfplay: a match in which no frame passes for T seconds (default\n"
+    "                       2, the tables playing fast) is reported on standard error with its\n"
+    "                       seeds and last frames, and abandoned; the run goes on\n"
     "  --model              selfplay on the hand model alone, without tables or sockets\n"
     "  --help               this text\n"
     "\n"
+    "Testing aids:\n"
+    "  --idle-opponent      selfplay: the --vs-level player never moves, so every match stalls\n"
+    "\n"
     "Exit status: 0 done, or the peer left after a full match; 1 connection refused or lost,\n"
-    "or the version refused; 2 bad arguments.\n";
+    "the version refused, or a selfplay match stalled; 2 bad arguments.\n";
 
 struct Arguments {
     SessionOptions session;
     bool haveListen = false, haveConnect = false;
-    int selfplay = 0;
-    int vsLevel = 0;
-    int jobs = 1;
-    bool model = false;
+    SelfplayOptions selfplay;
     bool untilStdinCloses = false;
 };
 
@@ -77,6 +75,16 @@ long long number(const char* text, const char* option, long long lo, long long h
     if (errno != 0 || end == text || *end != '\0' || v < lo || v > hi)
         badArguments(std::string(option) + " needs a number from " + std::to_string(lo) + " to " +
                      std::to_string(hi) + ", not \"" + text + "\"");
+    return v;
+}
+
+double seconds(const char* text, const char* option) {
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text, &end);
+    if (errno != 0 || end == text || *end != '\0' || !(v > 0) || v > 86400)
+        badArguments(std::string(option) + " needs a number of seconds above 0, not \"" + text +
+                     "\"");
     return v;
 }
 
@@ -123,7 +131,7 @@ Arguments parse(int argc, char** argv) {
         } else if (opt == "--level") {
             a.session.level = static_cast<int>(number(value(), "--level", 0, 2));
         } else if (opt == "--vs-level") {
-            a.vsLevel = static_cast<int>(number(value(), "--vs-level", 0, 2));
+            a.selfplay.vsLevel = static_cast<int>(number(value(), "--vs-level", 0, 2));
         } else if (opt == "--matches") {
             a.session.matches = static_cast<int>(number(value(), "--matches", 1, 1000000000));
         } else if (opt == "--seed") {
@@ -134,148 +142,30 @@ Arguments parse(int argc, char** argv) {
         } else if (opt == "--verbose") {
             a.session.verbose = true;
         } else if (opt == "--selfplay") {
-            a.selfplay = static_cast<int>(number(value(), "--selfplay", 1, 100000000));
+            a.selfplay.matches = static_cast<int>(number(value(), "--selfplay", 1, 100000000));
         } else if (opt == "--jobs") {
-            a.jobs = static_cast<int>(number(value(), "--jobs", 1, 256));
+            a.selfplay.jobs = static_cast<int>(number(value(), "--jobs", 1, 256));
+        } else if (opt == "--stall-seconds") {
+            a.selfplay.stallSeconds = seconds(value(), "--stall-seconds");
+        } else if (opt == "--idle-opponent") {
+            a.selfplay.idleOpponent = true;
         } else if (opt == "--model") {
-            a.model = true;
+            a.selfplay.model = true;
         } else if (opt == "--until-stdin-closes") {
             a.untilStdinCloses = true;
         } else {
             badArguments("unknown option \"" + opt + "\"");
         }
     }
-    if (a.selfplay > 0) {
+    if (a.selfplay.matches > 0) {
         if (a.haveListen || a.haveConnect)
             badArguments("--selfplay plays without --listen or --connect");
+        a.selfplay.level = a.session.level;
+        a.selfplay.seed = a.session.seed;
         return a;
     }
     if (a.haveListen == a.haveConnect) badArguments("give exactly one of --listen and --connect");
     return a;
-}
-
-// ---- Selfplay ----
-
-struct Tally {
-    std::mutex lock;
-    int wins = 0;
-    int played = 0;
-    std::vector<float> searchMs;  // decisions of level 2
-};
-
-// One match between two sessions over loopback: `a` plays at level `levelA`, on the server side
-// when `aServes`. Returns whether a won.
-bool loopbackMatch(int levelA, int levelB, bool aServes, std::optional<std::uint64_t> seed,
-                   std::vector<float>& searchMs) {
-    SessionOptions server, client;
-    server.server = true;
-    server.port = 0;
-    server.name = aServes ? "A" : "B";
-    server.level = aServes ? levelA : levelB;
-    server.fast = true;
-    client = server;
-    client.server = false;
-    client.name = aServes ? "B" : "A";
-    client.level = aServes ? levelB : levelA;
-    client.matches = 1;
-    if (seed) {
-        server.seed = *seed * 2;
-        client.seed = *seed * 2 + 1;
-    }
-    BotSession s(server);
-    if (!s.start()) return false;
-    client.port = s.listeningPort();
-    BotSession c(client);
-    QEventLoop loop;
-    std::optional<MatchLine> line;
-    c.onMatch = [&](const MatchLine& l) { line = l; };
-    c.onFinished = [&](int, const std::string&) { loop.quit(); };
-    s.onFinished = [&](int, const std::string&) {};
-    c.start();
-    loop.exec();
-    for (const BotSession* session : {&s, &c}) {
-        const bool isA = (session == &s) == aServes;
-        if ((isA ? levelA : levelB) == 2)
-            searchMs.insert(searchMs.end(), session->player().decisionMs.begin(),
-                            session->player().decisionMs.end());
-    }
-    if (!line) return false;
-    const int aPoints = aServes ? line->serverPoints : line->clientPoints;
-    const int bPoints = aServes ? line->clientPoints : line->serverPoints;
-    return aPoints > bPoints;
-}
-
-bool modelMatch(int levelA, int levelB, bool aServes, std::uint64_t seed,
-                std::vector<float>& searchMs) {
-    Rng deals(seed * 2 + 1), decisions(seed * 2 + 2);
-    auto player = [&](int level) -> Decider {
-        return [level, &searchMs](const Observation& o, Rng& r) {
-            const auto start = std::chrono::steady_clock::now();
-            const Action a = decide(level, o, r);
-            const std::chrono::duration<float, std::milli> spent =
-                std::chrono::steady_clock::now() - start;
-            if (level == 2) searchMs.push_back(spent.count());
-            return a;
-        };
-    };
-    std::array<Decider, 2> players;
-    players[aServes ? 1 : 0] = player(levelA);
-    players[aServes ? 0 : 1] = player(levelB);
-    return playModelMatch(players, deals, decisions).winner ==
-           (aServes ? Side::Server : Side::Client);
-}
-
-int selfplay(const Arguments& a) {
-    Tally tally;
-    std::atomic<int> next{0};
-    std::random_device device;
-    const std::uint64_t base = a.session.seed ? *a.session.seed : device();
-    const auto start = std::chrono::steady_clock::now();
-    auto work = [&] {
-        std::vector<float> searchMs;
-        int wins = 0, played = 0;
-        for (int i = next++; i < a.selfplay; i = next++) {
-            const bool aServes = i % 2 == 0;
-            const std::uint64_t seed = base + static_cast<std::uint64_t>(i);
-            const bool won =
-                a.model ? modelMatch(a.session.level, a.vsLevel, aServes, seed, searchMs)
-                        : loopbackMatch(a.session.level, a.vsLevel, aServes, seed, searchMs);
-            wins += won ? 1 : 0;
-            ++played;
-        }
-        std::lock_guard<std::mutex> g(tally.lock);
-        tally.wins += wins;
-        tally.played += played;
-        tally.searchMs.insert(tally.searchMs.end(), searchMs.begin(), searchMs.end());
-    };
-    std::vector<QThread*> threads;
-    for (int j = 0; j < a.jobs; ++j) threads.push_back(QThread::create(work));
-    for (QThread* t : threads) t->start();
-    for (QThread* t : threads) {
-        t->wait();
-        delete t;
-    }
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-
-    // Wilson's interval: sound also near 0% and 100%.
-    const double n = tally.played, p = n > 0 ? tally.wins / n : 0, z = 1.96;
-    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
-    const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
-    std::printf(
-        "level %d vs level %d: %d matches%s, level %d won %d (%.1f%%), 95%% CI %.1f%%..%.1f%%\n",
-        a.session.level, a.vsLevel, tally.played, a.model ? " (model)" : "", a.session.level,
-        tally.wins, 100 * p, 100 * (centre - half), 100 * (centre + half));
-    std::printf("%.2f matches/s with %d job%s (%.1f s)\n", n / spent.count(), a.jobs,
-                a.jobs == 1 ? "" : "s", spent.count());
-    if (!tally.searchMs.empty()) {
-        std::vector<float>& ms = tally.searchMs;
-        std::sort(ms.begin(), ms.end());
-        std::printf(
-            "level 2 decisions: %zu, median %.2f ms, 99th percentile %.2f ms, max %.2f ms\n",
-            ms.size(), static_cast<double>(ms[ms.size() / 2]),
-            static_cast<double>(ms[ms.size() * 99 / 100]), static_cast<double>(ms.back()));
-    }
-    return 0;
 }
 
 }  // namespace
@@ -283,7 +173,7 @@ int selfplay(const Arguments& a) {
 int main(int argc, char** argv) {
     const Arguments args = parse(argc, argv);
     QCoreApplication app(argc, argv);
-    if (args.selfplay > 0) return selfplay(args);
+    if (args.selfplay.matches > 0) return selfplay(args.selfplay);
 
     BotSession session(args.session);
     if (args.session.verbose)

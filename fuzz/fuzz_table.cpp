@@ -1,6 +1,8 @@
 #include "fuzz_table.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "net/frames.h"
@@ -39,6 +41,12 @@ struct Harness {
 
     explicit Harness(bool server) {
         waits.form = &table.view;
+        // QUIRANDA_FUZZ_TRACE=1 prints every frame with the engine's phase (to read a crash).
+        if (std::getenv("QUIRANDA_FUZZ_TRACE"))
+            table.frameTap = [this](std::string_view f, bool out) {
+                std::fprintf(stderr, "%s %.*s   [engine %d]\n", out ? ">" : "<", int(f.size()),
+                             f.data(), int(table.engine().phase()));
+            };
         table.localAddressText = [] { return Bytes("127.0.0.1"); };
         table.FormCreate();
         table.FormShow();
@@ -129,6 +137,77 @@ void clientInHand(Harness& h, int state) {
     }
 }
 
+// A step of the client player that the server's engine allows now, as the client would send it.
+std::string clientStep(const Table& t) {
+    using rules::Move;
+    const rules::MatchEngine& e = t.engine();
+    const rules::Side client = rules::Side::Client;
+    if (e.may(client, Move::Cut, 1)) return "CA:1";
+    if (e.may(client, Move::PlayEleven)) return "OR:1";
+    if (e.may(client, Move::Accept)) return "TR:SIM";
+    if (e.may(client, Move::Truco11)) return "TRUCO11";
+    for (int slot = 1; slot <= 3; ++slot)
+        if (e.may(client, Move::Play, slot))
+            return std::to_string(slot) + "J:" +
+                   std::string(rules::codeOf(e.hand().hand[0][static_cast<std::size_t>(slot - 1)]));
+    return {};
+}
+
+// A control of the server player's that the table offers now: a deck card of the cut, an own
+// card, or (when nothing else is left) a run.
+ui::Control* serverControl(Table& t) {
+    auto& v = t.view;
+    for (int i = 1; i <= ui::DeckCards::size(); ++i)
+        if (v.deck[i].visible() && v.deck[i].enabled() &&
+            v.deck[i].handler() == ui::CardHandler::Seleciona)
+            return &v.deck[i];
+    for (ui::CardView* c : {&v.Sua1, &v.Sua2, &v.Sua3})
+        if (c->visible() && c->enabled() && c->handler() != ui::CardHandler::None) return c;
+    if (v.CorreButton.enabled()) return &v.CorreButton;
+    return nullptr;
+}
+
+// Whatever the peer sent, the server's table can still play the hand on the table to its end
+// against a client that keeps to the rules: at every step either side has a move to make.
+void finishHand(Harness& h) {
+    Table& t = h.table;
+    const auto score = [&] {
+        return t.engine().points(rules::Side::Client) + t.engine().points(rules::Side::Server);
+    };
+    // The peer's stream may have stopped in the middle of a frame: the client that now keeps to
+    // the rules closes it first (the server logs whatever it was).
+    if (t.frameUnfinished()) h.read("*");
+    const int before = score();
+    bool settled = false;
+    int step = 0;
+    for (; step < 200 && t.connected && !settled; ++step) {
+        const rules::MatchPhase phase = t.engine().phase();
+        settled = phase == rules::MatchPhase::Idle || score() != before;
+        if (settled) break;
+        if (phase == rules::MatchPhase::Shuffling) {
+            finishBlink(h);
+            if (t.engine().phase() == rules::MatchPhase::Shuffling) break;
+            continue;
+        }
+        if (ui::Control* c = serverControl(t)) {
+            c->kind() == ui::Kind::Card ? static_cast<ui::CardView*>(c)->clickCard() : c->click();
+            continue;
+        }
+        const std::string move = clientStep(t);
+        if (move.empty()) break;
+        h.read(frame(move));
+    }
+    if (!t.connected || settled) return;
+    const rules::HandState& hs = t.engine().hand();
+    std::fprintf(stderr,
+                 "the hand cannot go on: phase %d, hand phase %d, to act %d, level %d, "
+                 "trick %d\n",
+                 static_cast<int>(t.engine().phase()), static_cast<int>(hs.phase),
+                 t.engine().toAct() ? static_cast<int>(*t.engine().toAct()) : -1, hs.level,
+                 hs.trick);
+    std::abort();
+}
+
 }  // namespace
 
 // The first byte: bit 0 the side (1 server), bits 1..3 where the match stands (0 just
@@ -153,6 +232,7 @@ void runInput(const std::uint8_t* data, std::size_t size) {
         i += n;
         if (h.table.view.Em.enabled()) finishBlink(h);
     }
+    if (h.table.isServer) finishHand(h);
 }
 
 }  // namespace quiranda::fuzzing

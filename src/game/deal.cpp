@@ -96,7 +96,6 @@ void Table::Emb() {
     trickNumber = 1;
     for (int k = 1; k <= 3; ++k) {
         clientHand[k].clear();
-        clientSlotPlayed[k] = false;
         serverHand[k].clear();
         trickResult[k] = kNotPlayed;
     }
@@ -225,12 +224,11 @@ void Table::Seleciona(ui::CardView& card) {
 }
 
 void Table::DealAfterClientCut(std::string_view frame) {
+    // The match engine let through only a cut the server is waiting for, from a position of the
+    // deck; only the server deals.
     const std::string_view position = field(frame, 4, 2);
-    // Only a cut the server is waiting for deals, and only from a position of the deck; anything
-    // else is shown in the log and the server keeps waiting.
-    const bool waiting = isServer && clientCuts && !dealt && betweenHands;
     const int cut = isDecimal(position) ? decimalField(position) : 0;
-    if (!waiting || cut < 1 || cut > rules::kDeckSize) return LogUnknown(frame);
+    if (!isServer || cut < 1 || cut > rules::kDeckSize) return LogUnknown(frame);
     dealt = true;
 
     showOwnHandDealt();

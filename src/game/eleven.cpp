@@ -75,7 +75,6 @@ void Table::ClientElevenHandAfterServerCut() {
     SendFrame("ME:Mão de Onze!!!"_w);
     view.Placar.setEnabled(false);
     disablePlay(*this);
-    elevenAnswerDue_ = true;
     SendFrame("onze");
 }
 
@@ -87,11 +86,14 @@ void Table::ClientElevenHandAfterClientCut() {
     RouteFrame("trava");
     view.Placar.setEnabled(false);
     disablePlay(*this);
-    elevenAnswerDue_ = true;
     SendFrame("onze");
 }
 
 void Table::AskEleven() {
+    // The question is asked once per hand of eleven, while this player may still decide: a
+    // repeated "onze" (or one in any other hand) opens no second dialog.
+    if (!engine_.may(seat(), rules::Move::PlayEleven) || !openQuestions_.empty())
+        return LogUnknown("onze");
     const std::optional<bool> play = askToPlay(*this);
     if (!play) return;
     if (*play) {
@@ -106,11 +108,8 @@ void Table::AskEleven() {
 }
 
 void Table::ReceiveElevenAnswer(std::string_view frame) {
-    // An answer means something only while the client player at 11 is being asked about the
-    // hand on the table, once; one that arrives after a new game is not a refusal of the new
-    // hand, and a "no" in the middle of a hand it chose to play would lose one point, not three.
-    if (!elevenAnswerDue_ || clientPoints != 11 || !handLive) return LogUnknown(frame);
-    elevenAnswerDue_ = false;
+    // The match engine let it through only while the client player at 11 decides about the
+    // hand on the table, once: not after a new game, nor in the middle of a hand it chose to play.
     // The question is over: the server's refresh tick runs again whatever the answer.
     view.Placar.setEnabled(true);
     if (frame.substr(3) == "0") {

@@ -48,8 +48,6 @@ struct MatchState {
     Slots<CodeText, 40> shuffleScratch;
     Slots<CodeText, 40> deck;
     Slots<CodeText, 3> clientHand;
-    // Server side: the client player's slots already played in this hand.
-    Slots<bool, 3> clientSlotPlayed;
     Slots<CodeText, 3> serverHand;
     Slots<CodeText, 3> serverPlayed;
     Slots<CodeText, 3> clientPlayed;

@@ -153,22 +153,12 @@ void Table::CJogar(ui::CardView& card) {
 }
 
 void Table::ReceiveClientCard(std::string_view frame) {
+    // The match engine let through only a card of the client player's turn: one it was dealt,
+    // from a slot not played yet, face up as dealt or face down where the rules allow it.
     const int n = decimalField(field(frame, 1, 1));
-    // A card is taken only into a trick that is being played, still has room for it and waits
-    // for the client player: a card out of turn (a second one into the same trick, say) would be
-    // judged against a card the server player never played.
-    if (!dealt || myTurn || trickNumber < 1 || trickNumber > 3 || cardsOnTable >= 2)
-        return LogUnknown(frame);
-    // The server dealt the client's cards: the client player plays one of them, from a slot not
-    // played yet in this hand, face up as dealt or face down from the second trick on (and not
-    // over a face-down card). Any other card would be a card the client was never dealt.
     const std::string_view card = field(frame, 4, 3);
     const bool faceDown = card.starts_with(kHiddenCard);
-    const bool overFaceDown = cardsOnTable == 1 && serverPlayed[trickNumber] == kHiddenCard;
-    if (n < 1 || n > 3 || clientSlotPlayed[n] ||
-        (faceDown ? trickNumber == 1 || overFaceDown : card != clientHand[n]))
-        return LogUnknown(frame);
-    clientSlotPlayed[n] = true;
+    if (n < 1 || n > 3) return LogUnknown(frame);
     opponentCard(view, n)->setVisible(false);
 
     if (faceDown) {

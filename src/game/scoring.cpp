@@ -270,11 +270,7 @@ void Table::PlacarTimer() {
         lamp->setFontColor(on ? ui::kLampLit : ui::kLampDim);
     }
 
-    v.TrucoButton.setEnabled(myTurn && !trucoPending && handLive && !betweenHands &&
-                             (trucoLevel == 0 || (trucoLevel != 4 && serverMayRaise == isServer)));
-    v.EscondeB.setEnabled(trickNumber > 1 && handLive && !hiddenOnTable && !trucoPending &&
-                          myTurn && !betweenHands);
-    v.CorreButton.setEnabled(handLive && !trucoPending && myTurn && !betweenHands);
+    refreshPlayControls();
 
     if (clientPoints > 12) clientPoints = 12;
     if (serverPoints > 12) serverPoints = 12;

@@ -22,6 +22,14 @@ Table::~Table() {
 }
 
 void Table::runHandler(const std::function<void()>& handler) {
+    struct Refresh {
+        Table& t;
+        explicit Refresh(Table& table) : t(table) { ++t.handlerDepth_; }
+        ~Refresh() {
+            --t.handlerDepth_;
+            t.refreshPlayControls();
+        }
+    } refresh{*this};
     try {
         handler();
     } catch (const QuirandaError& e) {

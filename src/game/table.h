@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/match_state.h"
+#include "game/rules/match_engine.h"
 #include "game/services.h"
 #include "net/frames.h"
 #include "net/routes.h"
@@ -228,6 +229,25 @@ class Table : public MatchState, public SocketEvents {
 
     Services& services() { return services_; }
 
+    // Where the match stands by the rules, kept in step with every frame of the connection: the
+    // server side takes from the client only what it allows the client's seat, and each side
+    // offers its own player only what it allows this seat (see match_engine.h).
+    rules::MatchEngine& engine() { return engine_; }
+    const rules::MatchEngine& engine() const { return engine_; }
+    rules::Side seat() const { return isServer ? rules::Side::Server : rules::Side::Client; }
+    // The play controls of this side's player (its cards, the cut, EscondeB, TrucoButton,
+    // CorreButton) follow the engine's legal steps for this seat, after every event and every
+    // frame; no handler turns one on by itself.
+    void refreshPlayControls();
+    // Steps this side sent that the engine did not take (a fault of this table: always zero).
+    int ownStepsRefused() const { return ownStepsRefused_; }
+    // Whether the peer's stream stopped in the middle of a frame (the rest is still awaited).
+    bool frameUnfinished() const { return splitter_.inFrame(); }
+    // Whether a handler of this table is still running (a nested loop inside it may run others).
+    bool handling() const { return handlerDepth_ > 0; }
+    // Steps of the peer that the engine did not allow (shown in the log and not obeyed).
+    int peerStepsRefused() const { return peerStepsRefused_; }
+
     // Shows a question about the hand on the table (truco, the hand of eleven) and tells whether
     // its answer still counts: not when the hand went while it was open (the other player
     // started a new match), in which case the question has been closed for the player.
@@ -259,8 +279,6 @@ class Table : public MatchState, public SocketEvents {
     std::vector<ui::Form*> openQuestions_;
     // A judged trick waits for its next-trick step (server side).
     bool nextTrickDue_ = false;
-    // The client player at 11 has been asked about the hand and not answered yet (server side).
-    bool elevenAnswerDue_ = false;
 
     // Received frames wait here, oldest first, until every frame before them has been handled
     // (wire.cpp).
@@ -274,6 +292,10 @@ class Table : public MatchState, public SocketEvents {
     void forgetReceivedFrames();
 
     Services services_;
+    rules::MatchEngine engine_;
+    int ownStepsRefused_ = 0;
+    int peerStepsRefused_ = 0;
+    int handlerDepth_ = 0;
     FrameSplitter splitter_;
     std::deque<ReceivedFrame> receivedFrames_;
     bool handlingFrames_ = false;

@@ -57,6 +57,15 @@ void enablePlay(Table& t, bool withTrucoButton) {
     if (withTrucoButton) t.view.TrucoButton.setEnabled(true);
 }
 
+// The client's own part in the hand has ended (a refusal, a run): the server settles it, and
+// until its next deal arrives no card, call or run of this hand may be offered.
+void endOwnPlay(Table& t) {
+    t.handLive = false;
+    for (ui::Control* c : Controls{&t.view.TrucoButton, &t.view.CorreButton, &t.view.EscondeB,
+                                   &t.view.Sua1, &t.view.Sua2, &t.view.Sua3})
+        c->setEnabled(false);
+}
+
 // Shows the answer dialog for the call at the current level and sends its answer. False when
 // there is nothing to answer: DOZE cannot be raised, so a call at the top level gets no answer.
 bool answerTruco(Table& t) {
@@ -89,9 +98,8 @@ void acceptTruco(Table& t) {
 
 // The caller's side learns the answer to its call.
 void receiveAnswer(Table& t, std::string_view frame) {
-    // Only a call of this side's own can be answered; an answer that crosses a new game is
-    // dropped rather than scored in the new match.
-    if (!t.trucoPending) return;
+    // The match engine let through only the answer to this side's own call, in this hand: one
+    // that crosses a new game was dropped rather than scored in the new match.
     const std::string_view answer = frame.substr(3);
     t.lastTrucoAnswer.clear();
     if (accepts(answer)) {
@@ -120,6 +128,11 @@ void receiveAnswer(Table& t, std::string_view frame) {
             t.SendFrame("ME:SUA VEZ...");
         }
     }
+    // This side refused the raise of its own call: the hand is over, nothing resumes.
+    if (answer == "TRUCO" && !accepts(t.lastTrucoAnswer)) {
+        t.trucoPending = false;
+        return;
+    }
     // Play resumes unless this side has just raised and waits for the answer to that.
     if (t.lastTrucoAnswer != "TRUCO") {
         t.trucoPending = false;
@@ -141,7 +154,9 @@ bool trucoAtEleven(Table& t) {
 void Table::startFreshRound() {
     trucoLevel = 0;
     serverMayRaise = false;
-    elevenAnswerDue_ = false;
+    // A call of the hand that went waits for nothing any more: left on, it would keep this
+    // side's call button off and drop the other player's calls for the rest of the match.
+    trucoPending = false;
     dropOpenQuestions();
 }
 
@@ -187,11 +202,8 @@ void Table::ReceiveTrucoAtClient() {
 }
 
 void Table::ReceiveTrucoAtServer() {
-    // The client player may call only on its own turn in a dealt hand, and raise only when it
-    // holds the right to: any other "TRUCO" is not a call the server player has to answer.
-    const bool clientMayCall = trucoLevel == 0 || (trucoLevel < kTopLevel && !serverMayRaise);
-    if (!dealt || betweenHands || myTurn || trucoPending || !clientMayCall)
-        return LogUnknown("TRUCO");
+    // The match engine let through only a call the client player could make: on its turn, in a
+    // dealt hand, holding the right to raise.
     if (trucoAtEleven(*this)) {
         // Whatever the server player had, taking this hand brings it to 12 or more.
         serverPoints = 11;
@@ -202,9 +214,8 @@ void Table::ReceiveTrucoAtServer() {
 }
 
 void Table::ReceiveTruco11() {
-    // The client says this only in reply to a call of the server player while a player stands
-    // at 11; at any other moment it would hand the client the match for a lawful call.
-    if (!trucoPending || (serverPoints != 11 && clientPoints != 11)) return LogUnknown("TRUCO11");
+    // The match engine let it through only as the reply to a call of the server player made
+    // while a player stood at 11.
     clientPoints = 11;
     ClientTakesHand();
 }
@@ -223,8 +234,10 @@ void Table::ServerAnswerTruco() {
 void Table::ClientAnswerTruco() {
     if (!answerTruco(*this)) return;
     if (!accepts(lastTrucoAnswer)) {
-        // The server side scores the refusal on its own table.
+        // The server side scores the refusal on its own table; for this player the hand is
+        // over, so nothing of it may be played or called any more.
         hidePlayedCards(*this);
+        endOwnPlay(*this);
         return;
     }
     acceptTruco(*this);
@@ -247,6 +260,7 @@ void Table::ReceiveAnswerAtClient(std::string_view frame) {
 void Table::CorreButtonClick() {
     if (!isServer) {
         SendFrame("CORRE");
+        endOwnPlay(*this);
         return;
     }
     hideHands(*this);

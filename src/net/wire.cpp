@@ -10,6 +10,8 @@ void Table::SendFrame(std::string_view message) {
     if (!connected) return;
     if (frameTap) frameTap(message, true);
     Sockets1.sendText(frame(message));
+    if (!engine_.take(message, isServer)) ++ownStepsRefused_;
+    refreshPlayControls();
 }
 
 void Table::Sockets1DataAvailable(SocketHandle socket) {
@@ -64,7 +66,13 @@ void Table::HandleReceivedFrames() {
                 CheckVersion(f.text);
             } else if (isServer && onlyServerSends(routeFor(f.text, true))) {
                 LogUnknown(f.text);
+            } else if (!engine_.take(f.text, !isServer)) {
+                // A step its sender may not take now (a card out of turn, an answer to no
+                // call): shown in the log, not obeyed.
+                ++peerStepsRefused_;
+                LogUnknown(f.text);
             } else {
+                refreshPlayControls();
                 RouteFrame(f.text);
             }
         });

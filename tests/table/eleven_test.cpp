@@ -30,6 +30,10 @@ struct Locks {
     bool locked() const { return !placar && !truco && !corre && !esconde && !cards; }
 };
 
+long countIn(const std::vector<std::string>& v, std::string_view s) {
+    return std::count(v.begin(), v.end(), s);
+}
+
 using Script = std::function<void(ui::Form&)>;
 const Script kSim = [](ui::Form& f) { f["Sim"].click(); };
 const Script kNao = [](ui::Form& f) { f["Nao"].click(); };
@@ -43,6 +47,9 @@ struct Deal : TablePair {
             t->serverPoints = serverPoints;
             t->clientPoints = clientPoints;
         }
+        // The score reaches the client as after any hand.
+        server.table.SendFrame("PA:" + std::to_string(clientPoints));
+        server.table.SendFrame("PB:" + std::to_string(serverPoints));
         // As a new game leaves it: the refresh tick runs; the hand start flips who cuts.
         server.table.view.Placar.setEnabled(true);
         server.table.clientCuts = !clientCuts;
@@ -57,6 +64,13 @@ struct Deal : TablePair {
         t.view.deck[7].clickCard();
     }
     void onEleven(TestTable& t, Script s) { t.dialogs.scripts["TForm12"].push_back(std::move(s)); }
+    // The server player leads the hand; after its card the client player may run.
+    void serverLeadsThenClientMayRun() {
+        Table& s = server.table;
+        ASSERT_TRUE(pumpUntil([&] { return s.view.Sua1.handler() == ui::CardHandler::Jogar; }));
+        s.view.Sua1.clickCard();
+        ASSERT_TRUE(pumpUntil([&] { return client.table.view.CorreButton.enabled(); }));
+    }
     bool clientCuts;
 };
 
@@ -111,7 +125,7 @@ TEST(Eleven, TheServerPlayerDecidesWhileTheClientIsLocked) {
             continue;
         }
         // Played: the client is unlocked and the first turn announced; losing it now costs 3.
-        ASSERT_TRUE(pumpUntil([&] { return c.view.Placar.enabled() && c.view.Sua1.enabled(); }));
+        ASSERT_TRUE(pumpUntil([&] { return c.view.Placar.enabled() && s.view.Sua1.enabled(); }));
         EXPECT_TRUE(s.serverElevenPlayed);
         EXPECT_TRUE(sentPrefix(deal.server.sent, "VcJoga:"));
         s.CorreButtonClick();
@@ -159,8 +173,8 @@ TEST(Eleven, TheClientPlayerDecidesAfterTheServersCut) {
         }
         ASSERT_TRUE(pumpUntil([&] { return s.clientElevenPlayed; }));
         EXPECT_TRUE(c.view.Placar.enabled());
-        EXPECT_TRUE(c.view.Sua1.enabled());
         EXPECT_TRUE(sentPrefix(deal.server.sent, "VcJoga:"));
+        deal.serverLeadsThenClientMayRun();
         c.CorreButtonClick();
         ASSERT_TRUE(pumpUntil([&] { return s.serverPoints == 8 && c.serverPoints == 8; }));
         EXPECT_EQ(s.clientPoints, 11);
@@ -205,6 +219,7 @@ TEST(Eleven, TheClientPlayerDecidesAfterItsOwnCut) {
         c.SendFrame("OR:0");
         ASSERT_TRUE(pumpUntil([&] { return has(deal.server.logTexts(), "OR:0"); }));
         EXPECT_EQ(s.serverPoints, 5);
+        deal.serverLeadsThenClientMayRun();
         c.CorreButtonClick();
         ASSERT_TRUE(pumpUntil([&] { return s.serverPoints == 8 && c.serverPoints == 8; }));
     }
@@ -269,4 +284,26 @@ TEST(Eleven, AnAnswerAfterTheOpponentStartedANewMatchIsDropped) {
         EXPECT_FALSE(s.serverElevenPlayed);
         EXPECT_FALSE(has(deal.server.sent, "destrava"));
     }
+}
+
+// The question is the peer's to open once per hand of eleven: "onze" again while it is open, or
+// after it was answered, opens no second dialog (a server repeating it would otherwise stack
+// dialogs until the client's stack gave out).
+TEST(Eleven, AQuestionAskedAgainOpensNoSecondDialog) {
+    Deal deal(5, 11, /*clientCuts=*/false);
+    Table& s = deal.server.table;
+    int opened = 0;
+    deal.onEleven(deal.client, [&](ui::Form& f) {
+        ++opened;
+        // While the question is open the repeats wait their turn behind it.
+        for (int i = 0; i < 50; ++i) s.SendFrame("onze");
+        pumpFor(20);
+        kSim(f);
+    });
+    deal.cut();
+    ASSERT_TRUE(pumpUntil([&] { return s.clientElevenPlayed; }));
+    for (int i = 0; i < 50; ++i) s.SendFrame("onze");
+    ASSERT_TRUE(pumpUntil([&] { return countIn(deal.client.received, "onze") == 101; }));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(countIn(deal.client.dialogs.shownForms, "TForm12"), 1);
 }

@@ -186,17 +186,19 @@ TEST(Faults, ContinueFromThePeerNeitherSkipsATrickNorScoresAHandTwice) {
     EXPECT_EQ(server.trickNumber, 2);
     EXPECT_TRUE(has(pair.server.logTexts(), "CONTINUE"));
 
-    // After a hand is settled (the client ran), in the second trick of the next one.
-    pair.client.table.CorreButtonClick();
+    // After a hand is settled (the player to move ran), in the second trick of the next one.
+    (server.myTurn ? server : pair.client.table).CorreButtonClick();
     ASSERT_TRUE(pumpUntil([&] {
-        return server.serverPoints > 0 &&
+        return server.serverPoints + server.clientPoints > 0 &&
                std::count(pair.client.received.begin(), pair.client.received.end(), "NJ:2") == 2;
     }));
-    const int points = server.serverPoints;
+    const int points = server.serverPoints, clientPoints = server.clientPoints;
     for (const std::string& frame : sendContinues())
-        EXPECT_FALSE(frame.starts_with("LL") || frame.starts_with("PB:")) << frame;
+        EXPECT_FALSE(frame.starts_with("LL") || frame.starts_with("PA:") ||
+                     frame.starts_with("PB:"))
+            << frame;
     EXPECT_EQ(server.serverPoints, points);
-    EXPECT_EQ(server.clientPoints, 0);
+    EXPECT_EQ(server.clientPoints, clientPoints);
 }
 
 // The client's card counts only on its turn: one sent while the server player is to play (a

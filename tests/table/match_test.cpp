@@ -160,7 +160,7 @@ TEST(Match, EscondeBIsNeverLiveInTheFirstTrickNorAfterTheOpponentHid) {
     server.holdWhen = client.holdWhen = [&] { return countOf(pair.server.sent, "EMB") >= 5; };
     startMatch(pair);
     ASSERT_TRUE(pumpUntil([&] { return countOf(pair.server.sent, "EMB") >= 5; }, 20000));
-    EXPECT_TRUE(faults.empty()) << faults.front();
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
     EXPECT_GT(enabledSeen, 0);
     EXPECT_GT(server.cardsHidden + client.cardsHidden, 0);
 

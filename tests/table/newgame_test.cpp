@@ -184,9 +184,14 @@ TEST(NewGame, ALateAnswerToATrucoOfTheOldMatchIsDropped) {
             sentBeforeAnswer = answering.sent.size();
             question["SIM"].click();
         });
-        // The caller's turn, on both tables.
-        calling.table.myTurn = true;
-        answering.table.myTurn = false;
+        // The caller's turn: the server player leads the first hand, so a client caller waits
+        // for the server's first card.
+        if (serverAnswers) {
+            Table& s = match.server.table;
+            ASSERT_TRUE(pumpUntil([&] { return s.view.Sua1.handler() == ui::CardHandler::Jogar; }));
+            s.view.Sua1.clickCard();
+        }
+        ASSERT_TRUE(pumpUntil([&] { return calling.table.view.TrucoButton.enabled(); }));
         calling.table.TrucoButtonClick();
         ASSERT_TRUE(pumpUntil([&] { return sentBeforeAnswer > 0; }));
         // Then the new match deals.

@@ -37,10 +37,39 @@ struct LiveHand : TablePair {
         }
         server.table.myTurn = serverTurn;
         client.table.myTurn = !serverTurn;
+        sync();
+    }
+    // Both engines take the hand as the server table's fields describe it: the points, the truco
+    // level, who may raise and whose turn it is (a test calls this again after changing them).
+    void sync() {
+        const Table& s = server.table;
+        const rules::Side leader = s.myTurn ? rules::Side::Server : rules::Side::Client;
+        rules::HandState h =
+            rules::dealHand({0, 4, 8}, {1, 5, 9}, 39, {s.clientPoints, s.serverPoints}, leader);
+        h.phase = rules::Phase::Play;
+        h.level = s.trucoLevel;
+        if (s.trucoLevel > 0)
+            h.raiser = s.serverMayRaise ? rules::Side::Server : rules::Side::Client;
+        for (Table* t : {&server.table, &client.table}) {
+            t->engine().resumeHand(h, {s.clientPoints, s.serverPoints});
+            t->refreshPlayControls();
+        }
     }
     TestTable& side(bool isServer) { return isServer ? server : client; }
     void answerWith(TestTable& t, Script s) { t.dialogs.scripts["TForm7"].push_back(std::move(s)); }
 };
+
+// The play controls a person could use now: an own card armed to be played, or a play button.
+std::vector<std::string> livePlayControls(Table& t) {
+    std::vector<std::string> live;
+    for (const ui::CardView* c : {&t.view.Sua1, &t.view.Sua2, &t.view.Sua3})
+        if (c->visible() && c->enabled() && c->handler() != ui::CardHandler::None)
+            live.push_back(c->name());
+    for (const ui::Control* b :
+         {static_cast<ui::Control*>(&t.view.TrucoButton), &t.view.CorreButton, &t.view.EscondeB})
+        if (b->enabled()) live.push_back(b->name());
+    return live;
+}
 
 }  // namespace
 
@@ -157,6 +186,37 @@ TEST(Truco, ARefusalGivesTheCallerTheHandAtItsValueBeforeTheCall) {
     }
 }
 
+// A raise refused by the player who made the first call ends the hand for both players: the
+// first caller's table waits for no answer, and its cards and buttons stay off until the deal.
+TEST(Truco, ARefusedRaiseLeavesNoCallWaitingAndNoControlLive) {
+    for (const bool serverCalls : {true, false}) {
+        SCOPED_TRACE(serverCalls ? "the server player calls" : "the client player calls");
+        LiveHand hand(0, serverCalls);
+        TestTable& caller = hand.side(serverCalls);
+        TestTable& raiser = hand.side(!serverCalls);
+        hand.answerWith(raiser, kRaise);
+        hand.answerWith(caller, kNo);
+        std::vector<std::string> liveAfterRefusal;
+        caller.table.view.addListener([&](ui::Control&, ui::Prop p) {
+            if (p != ui::Prop::Enabled && p != ui::Prop::Handler && p != ui::Prop::Visible) return;
+            if (!has(caller.sent, "TR:NAO")) return;
+            if (has(caller.table.isServer ? caller.sent : caller.received, "EMB")) return;
+            for (const std::string& name : livePlayControls(caller.table))
+                liveAfterRefusal.push_back(name);
+        });
+        caller.table.TrucoButtonClick();
+        ASSERT_TRUE(pumpUntil([&] { return has(hand.client.received, "EMB"); }));
+        pumpFor(20);
+        EXPECT_TRUE(liveAfterRefusal.empty()) << ::testing::PrintToString(liveAfterRefusal);
+        for (Table* t : {&hand.server.table, &hand.client.table}) {
+            EXPECT_FALSE(t->trucoPending) << (t->isServer ? "server" : "client");
+            EXPECT_EQ(t->trucoLevel, 0);
+        }
+        // The raiser took the hand at the value of the first call.
+        EXPECT_EQ(serverCalls ? hand.server.table.clientPoints : hand.server.table.serverPoints, 3);
+    }
+}
+
 TEST(Truco, RunningAtSixGivesTheOtherPlayerSix) {
     for (bool serverRuns : {false, true}) {
         SCOPED_TRACE(serverRuns ? "server runs" : "client runs");
@@ -204,36 +264,39 @@ TEST(Truco, OnlyTheSideThatAcceptedMayRaiseNext) {
     LiveHand hand(0, /*serverTurn=*/false);
     Table& s = hand.server.table;
     Table& c = hand.client.table;
-    // Whose turn it is does not matter here: each side may raise only on its own turn, and both
-    // are given the turn so that only the right to raise decides.
-    auto raiseButtons = [&] {
-        s.myTurn = true;
-        c.myTurn = true;
+    const auto buttons = [&] {
         s.PlacarTimer();
         c.PlacarTimer();
         return std::pair{s.view.TrucoButton.enabled(), c.view.TrucoButton.enabled()};
     };
-    EXPECT_EQ(raiseButtons(), std::pair(true, true));  // nothing called yet: either may call
+    // Each side may raise only on its own turn: the turn passes to `serverTurn`'s side (the hand
+    // as the tables now hold it, the level and who accepted last included).
+    const auto withTurn = [&](bool serverTurn) {
+        s.myTurn = serverTurn;
+        hand.sync();
+        return buttons();
+    };
+    EXPECT_EQ(buttons(), std::pair(false, true));  // the client's turn, nothing called yet
+    EXPECT_EQ(withTurn(true), std::pair(true, false));
+    withTurn(false);
 
     hand.answerWith(hand.server, kYes);
-    s.myTurn = false;  // the client's turn, as the server sees it too
     c.TrucoButtonClick();
     ASSERT_TRUE(pumpUntil([&] { return has(hand.client.received, "TR:SIM") && !c.trucoPending; }));
-    EXPECT_EQ(raiseButtons(), std::pair(true, false));
+    // Still the client's turn, but the right to raise is the server player's now.
+    EXPECT_EQ(buttons(), std::pair(false, false));
+    EXPECT_EQ(c.engine().hand().raiser, rules::Side::Server);
     EXPECT_EQ(s.view.TrucoButton.caption(), "&Seis");
     EXPECT_EQ(c.view.TrucoButton.caption(), "&Seis");
 
+    EXPECT_EQ(withTurn(true), std::pair(true, false));
     hand.answerWith(hand.client, kYes);
     s.TrucoButtonClick();
     ASSERT_TRUE(pumpUntil([&] { return has(hand.server.received, "TR:SIM") && !s.trucoPending; }));
     EXPECT_EQ(s.trucoLevel, 2);
-    EXPECT_EQ(raiseButtons(), std::pair(false, true));
+    EXPECT_EQ(buttons(), std::pair(false, false));
+    EXPECT_EQ(withTurn(false), std::pair(false, true));
     EXPECT_EQ(c.view.TrucoButton.caption(), "&Nove");
-
-    // Without the turn the holder of the right waits too.
-    c.myTurn = false;
-    c.PlacarTimer();
-    EXPECT_FALSE(c.view.TrucoButton.enabled());
 }
 
 TEST(Truco, TrucoAtElevenLosesTheMatchForTheCaller) {
@@ -244,6 +307,7 @@ TEST(Truco, TrucoAtElevenLosesTheMatchForTheCaller) {
             t->serverPoints = 11;
             t->clientPoints = 5;
         }
+        hand.sync();
         TestTable& caller = hand.side(serverCalls);
         TestTable& called = hand.side(!serverCalls);
         SendClock clock(called);
@@ -338,7 +402,7 @@ TEST(Truco, AnAcceptedTrucoInAPlayedHandIsWorthThree) {
 // The caller leaves while the other player still has the question open: the question closes
 // with the table, and the late answer changes nothing.
 TEST(Truco, TheQuestionClosesWhenTheCallerLeaves) {
-    LiveHand hand(1, /*serverTurn=*/true);
+    LiveHand hand(1, /*serverTurn=*/true, /*serverMayRaise=*/true);
     Table& c = hand.client.table;
     bool stillOpen = true;
     hand.answerWith(hand.client, [&](ui::Form& f) {
@@ -392,4 +456,31 @@ TEST(Truco, TrucoElevenAnswersOnlyACallAtEleven) {
     EXPECT_EQ(s.clientPoints, 0);
     EXPECT_EQ(s.trucoLevel, 1);
     EXPECT_TRUE(has(hand.server.logTexts(), "TRUCO11"));
+}
+
+// A peer that repeats its call while the question is open, each call in a read of its own, opens
+// no second question: the repeats wait behind the open one and are then no call at all (the
+// hand is already called). Both tables stay up.
+TEST(Truco, ACallRepeatedWhileItsQuestionIsOpenOpensNoOther) {
+    for (const bool serverCalls : {true, false}) {
+        SCOPED_TRACE(serverCalls ? "the server repeats" : "the client repeats");
+        LiveHand hand(0, serverCalls);
+        TestTable& caller = hand.side(serverCalls);
+        TestTable& called = hand.side(!serverCalls);
+        called.sockets.MaximumReceiveLength = 7;  // "*TRUCO*": one frame a read
+        constexpr int kRepeats = 5000;
+        hand.answerWith(called, [&](ui::Form& f) {
+            // The caller's program, not its table: the repeats go straight to the socket.
+            for (int i = 0; i < kRepeats; ++i) caller.sockets.sendText("*TRUCO*");
+            pumpFor(30);
+            kYes(f);
+        });
+        caller.table.TrucoButtonClick();
+        ASSERT_TRUE(pumpUntil([&] { return called.table.peerStepsRefused() == kRepeats; }, 20000));
+        EXPECT_EQ(std::count(called.dialogs.shownForms.begin(), called.dialogs.shownForms.end(),
+                             "TForm7"),
+                  1);
+        EXPECT_TRUE(caller.table.connected && called.table.connected);
+        EXPECT_EQ(called.table.trucoLevel, 1);
+    }
 }

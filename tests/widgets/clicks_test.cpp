@@ -16,10 +16,29 @@
 using namespace quiranda;
 using namespace quiranda::testing;
 
+namespace {
+
+// The rules give this table's player the turn in the first or second trick of a hand, so that
+// its play controls are live (the table itself is not connected).
+void giveTurn(WindowFixture& f, int trick) {
+    Table& t = f.t.table;
+    rules::HandState h = rules::dealHand({0, 4, 8}, {1, 5, 9}, 39, {0, 0}, t.seat());
+    if (trick == 2) {
+        // Two threes: a tie, and the leader leads again.
+        rules::apply(h, {rules::ActionKind::Play, 1});
+        rules::apply(h, {rules::ActionKind::Play, 1});
+    }
+    t.engine().resumeHand(h, {0, 0});
+    t.refreshPlayControls();
+}
+
+}  // namespace
+
 TEST(Clicks, AnArmedCardReachesItsHandlerADisarmedOneDoesNothing) {
     WindowFixture f;
     auto& card = f.view().Sua1;
     card.setVisible(true);
+    giveTurn(f, 1);
     int clicks = 0;
     card.onCardClick = [&](ui::CardView& c) {
         EXPECT_EQ(&c, &card);
@@ -53,7 +72,8 @@ TEST(Clicks, ADisabledToolButtonIgnoresClicksAndTheHideToggleStaysDown) {
     QTest::mouseClick(f.widget("Novob"), Qt::LeftButton);
     EXPECT_EQ(news, 1);
 
-    f.view().EscondeB.setEnabled(true);
+    giveTurn(f, 2);
+    ASSERT_TRUE(f.view().EscondeB.enabled());
     QTest::mouseClick(f.widget("EscondeB"), Qt::LeftButton);
     EXPECT_TRUE(f.view().EscondeB.down());
     QTest::mouseClick(f.widget("EscondeB"), Qt::LeftButton);
@@ -174,7 +194,8 @@ TEST(Clicks, TheTrucoButtonAnswersToTheAccessLetterOfItsCaption) {
     WindowFixture f;
     int trucos = 0;
     f.view().TrucoButton.onClick = [&] { ++trucos; };
-    f.view().TrucoButton.setEnabled(true);
+    giveTurn(f, 1);
+    ASSERT_TRUE(f.view().TrucoButton.enabled());
     f.window.activateWindow();
     QTest::keyClick(&f.window, Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(trucos, 1);

@@ -3,9 +3,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
-#include "game/card_faces.h"
-#include "game/rules/trick.h"
 #include "ui/model/dialogs/answer_dialog.h"
 #include "ui/model/dialogs/eleven_dialog.h"
 
@@ -29,21 +28,6 @@ std::array<ui::CardView*, 3> ownHand(ui::TableView& v) {
     return {&v.Sua1, &v.Sua2, &v.Sua3};
 }
 
-// The played-card slots of each seat: M1..M3 the client player's, S1..S3 the server player's.
-std::array<ui::CardView*, 3> playedSlots(ui::TableView& v, Side s) {
-    if (s == Side::Client) return {&v.M1, &v.M2, &v.M3};
-    return {&v.S1, &v.S2, &v.S3};
-}
-
-// A card as its player sees it on the table: its face, or a back.
-Card seenCard(const ui::CardView& c) {
-    if (c.show() != ui::ShowMode::Face) return kFaceDown;
-    return cardOf(CardToCode(c));
-}
-
-// How many times a turn waits for the refresh tick to bring the buttons up to date.
-constexpr int kButtonWaits = 10;
-
 }  // namespace
 
 void BotDialogs::messageBox(std::string_view caption, std::string_view text, BoxIcon) {
@@ -66,8 +50,6 @@ void BotDialogs::showModal(ui::Form& dialog) {
 BotPlayer::BotPlayer(Table& table, BotDialogs& dialogs, Options options)
     : table_(table), dialogs_(dialogs), options_(options), rng_(options.seed) {
     dialogs_.player = this;
-    for (auto& p : played_) p.fill(kNoCard);
-    ownFaceDown_.fill(kNoCard);
     listener_ = table_.view.addListener([this](ui::Control& c, ui::Prop p) { watch(c, p); });
     poke();
 }
@@ -87,109 +69,16 @@ void BotPlayer::poke() {
 }
 
 void BotPlayer::watch(ui::Control& c, ui::Prop p) {
-    ui::TableView& v = table_.view;
-    if (c.kind() == ui::Kind::Card) {
-        auto* card = static_cast<ui::CardView*>(&c);
-        const bool playedSlot = card == &v.M1 || card == &v.M2 || card == &v.M3 || card == &v.S1 ||
-                                card == &v.S2 || card == &v.S3;
-        if (playedSlot && (p == ui::Prop::Visible || p == ui::Prop::Face || p == ui::Prop::Show))
-            recordPlayed();
-        if (!playedSlot && (p == ui::Prop::Show || p == ui::Prop::Face) && card->top() >= 0) {
-            // The turned-up card is the one deck card that lies face up; while none does, the
-            // hand has not been dealt and what was seen of the last one is forgotten.
-            bool deckCard = false;
-            for (int i = 1; i <= ui::DeckCards::size() && !deckCard; ++i)
-                deckCard = &v.deck[i] == card;
-            if (deckCard) {
-                Card vira = kNoCard;
-                for (int i = 1; i <= ui::DeckCards::size(); ++i)
-                    if (v.deck[i].show() == ui::ShowMode::Face)
-                        vira = cardOf(CardToCode(v.deck[i]));
-                if (vira == kNoCard) startHandRecord();
-                vira_ = vira;
-            }
-        }
-    }
     // Whatever could arm or disarm a card, or enable a button, is worth a look.
     if ((p == ui::Prop::Handler || p == ui::Prop::Visible || p == ui::Prop::Enabled) &&
         (c.kind() == ui::Kind::Card || c.kind() == ui::Kind::ToolButton))
         poke();
 }
 
-void BotPlayer::startHandRecord() {
-    for (auto& p : played_) p.fill(kNoCard);
-    ownFaceDown_.fill(kNoCard);
-    handLeader_.reset();
-    called_ = {};
-    pendingHideTrick_ = 0;
-}
-
-void BotPlayer::recordPlayed() {
-    const int t = table_.trickNumber;
-    if (t < 1 || t > 3) return;
-    for (Side s : {Side::Client, Side::Server}) {
-        for (ui::CardView* slot : playedSlots(table_.view, s)) {
-            if (!slot->visible()) continue;
-            Card& record = played_[at(seat(s))][at(t - 1)];
-            const bool first = record == kNoCard;
-            record = seenCard(*slot);
-            if (first && t == 1 && !handLeader_) handLeader_ = s;
-            if (s == me() && record == kFaceDown && pendingHideTrick_ == t)
-                ownFaceDown_[at(t - 1)] = pendingHideCard_;
-        }
-    }
-}
-
-Observation BotPlayer::observation(Phase phase) const {
-    ui::TableView& v = table_.view;
-    const Side mine = me(), theirs = opponentOf(mine);
-    const int m = seat(mine), o = seat(theirs);
-    Observation obs;
-    obs.me = mine;
-    HandState& s = obs.state;
-    s.strength = Strength(codeOf(vira_));
-    const int t = std::clamp(table_.trickNumber, 1, 3);
-    s.trick = t;
-    for (int k = 0; k < 3; ++k) {
-        const ui::CardView& c = *ownHand(v)[at(k)];
-        s.hand[at(m)][at(k)] = !c.visible()                     ? kNoCard
-                               : c.show() == ui::ShowMode::Face ? cardOf(CardToCode(c))
-                                                                : kUnseen;
-    }
-    // The opponent holds three cards less those it has played; which is which nobody here knows.
-    int theirPlayed = 0;
-    for (int k = 0; k < t; ++k) {
-        s.played[0][at(k)] = played_[0][at(k)];
-        s.played[1][at(k)] = played_[1][at(k)];
-        if (played_[at(o)][at(k)] != kNoCard) ++theirPlayed;
-    }
-    s.hand[at(o)].fill(kNoCard);
-    for (int k = 0; k < 3 - theirPlayed; ++k) s.hand[at(o)][at(k)] = kUnseen;
-    s.faceDown[at(m)] = ownFaceDown_;
-    for (int k = 0; k < t - 1; ++k)
-        s.result[at(k)] = rules::trickOutcome(s.strength.of(s.played[0][at(k)]),
-                                              s.strength.of(s.played[1][at(k)]));
-    // A call is made on the caller's turn, so while a call waits for its answer the turn may
-    // be the opponent's; the table keeps whose it is.
-    s.toMove = phase == Phase::Play || table_.myTurn ? mine : theirs;
-    if (s.played[at(o)][at(t - 1)] != kNoCard)
-        s.trickLeader = theirs;
-    else if (s.played[at(m)][at(t - 1)] != kNoCard)
-        s.trickLeader = mine;
-    else
-        s.trickLeader = s.toMove;
-    s.handLeader = handLeader_.value_or(t == 1 ? s.trickLeader : mine);
-    s.level = std::min<int>(table_.trucoLevel, 4);
-    if (s.level > 0) s.raiser = table_.serverMayRaise ? Side::Server : Side::Client;
-    s.points = {std::min(12, table_.clientPoints), std::min(12, table_.serverPoints)};
-    s.dark = s.points[0] == 11 && s.points[1] == 11;
-    for (int k = 0; k < 2; ++k)
-        s.elevenPlayed[at(k)] =
-            phase != Phase::Eleven && s.points[at(k)] == 11 && s.points[at(1 - k)] < 11;
-    s.called = called_;
-    s.phase = phase;
-    s.caller = phase == Phase::Answer ? theirs : mine;
-    return obs;
+Observation BotPlayer::observation() const {
+    // The hand as the rules hold it on this table, through this player's eyes: the opponent's
+    // cards (which the table knows) and, in the dark hand, its own are unseen.
+    return observe(table_.engine().hand(), me());
 }
 
 Action BotPlayer::choose(const Observation& o) {
@@ -197,11 +86,12 @@ Action BotPlayer::choose(const Observation& o) {
     const Action a = decide(options_.level, o, rng_, options_.limits);
     const std::chrono::duration<double, std::milli> spent =
         std::chrono::steady_clock::now() - start;
-    decisionMs.push_back(static_cast<float>(spent.count()));
+    decisionMs.add(spent.count());
     return a;
 }
 
 void BotPlayer::act() {
+    if (options_.idle) return;
     tryCut() || tryPlay();
 }
 
@@ -222,24 +112,11 @@ bool BotPlayer::tryPlay() {
     bool armed = false;
     for (ui::CardView* c : ownHand(v))
         if (clickable(*c) && !isCutHandler(c->handler())) armed = true;
-    if (!armed || vira_ == kNoCard) return false;
+    const rules::MatchEngine& e = table_.engine();
+    if (!armed || e.toAct() != me() || e.hand().phase != Phase::Play) return false;
 
-    Observation o = observation(Phase::Play);
-    // The refresh tick brings the buttons up to date a moment after the cards are armed: give it
-    // that moment before deciding without them.
-    const Actions legal = legalActions(o.state);
-    auto offered = [&](ActionKind k) {
-        return std::any_of(legal.begin(), legal.end(), [k](Action a) { return a.kind == k; });
-    };
-    const bool stale = (offered(ActionKind::Truco) && !v.TrucoButton.enabled()) ||
-                       (offered(ActionKind::PlayHidden) && !v.EscondeB.enabled()) ||
-                       !v.CorreButton.enabled();
-    if (stale && waitsForButtons_ < kButtonWaits) {
-        ++waitsForButtons_;
-        QTimer::singleShot(2, &context_, [this] { poke(); });
-        return false;
-    }
-    waitsForButtons_ = 0;
+    // The buttons follow the rules after every event, so they say what may be done now.
+    Observation o = observation();
     o.mayCall = v.TrucoButton.enabled();
     o.mayRun = v.CorreButton.enabled();
     o.mayHide = v.EscondeB.enabled();
@@ -247,7 +124,6 @@ bool BotPlayer::tryPlay() {
     const Action a = choose(o);
     switch (a.kind) {
         case ActionKind::Truco:
-            called_[at(seat(me()))] = true;
             v.TrucoButton.click();
             return true;
         case ActionKind::Run:
@@ -258,10 +134,6 @@ bool BotPlayer::tryPlay() {
             ui::CardView& card = *ownHand(v)[at(a.slot - 1)];
             const bool hide = a.kind == ActionKind::PlayHidden;
             if (v.EscondeB.down() != hide) v.EscondeB.click();
-            if (hide && v.EscondeB.down()) {
-                pendingHideTrick_ = table_.trickNumber;
-                pendingHideCard_ = o.state.hand[at(seat(me()))][at(a.slot - 1)];
-            }
             card.clickCard();
             return true;
         }
@@ -271,13 +143,12 @@ bool BotPlayer::tryPlay() {
 }
 
 void BotPlayer::answerTruco(ui::Form& form) {
+    if (options_.idle) return;
     auto& dialog = dynamic_cast<ui::AnswerDialog&>(form);
-    called_[at(seat(opponentOf(me())))] = true;
-    Observation o = observation(Phase::Answer);
+    Observation o = observation();
     o.mayRaise = dialog.Retruco.enabled();
     const Action a = choose(o);
     if (a.kind == ActionKind::Raise) {
-        called_[at(seat(me()))] = true;
         dialog.Retruco.click();
     } else if (a.kind == ActionKind::Accept) {
         dialog.SIM.click();
@@ -287,8 +158,9 @@ void BotPlayer::answerTruco(ui::Form& form) {
 }
 
 void BotPlayer::answerEleven(ui::Form& form) {
+    if (options_.idle) return;
     auto& dialog = dynamic_cast<ui::ElevenDialog&>(form);
-    const Action a = choose(observation(Phase::Eleven));
+    const Action a = choose(observation());
     (a.kind == ActionKind::PlayEleven ? dialog.Sim : dialog.Nao).click();
 }
 

@@ -3,16 +3,17 @@
 // does: clicks a deck card to cut, presses EscondeB and clicks a card of its own hand, presses
 // TrucoButton or CorreButton, and answers the truco and hand-of-eleven dialogs.
 //
-// It decides only from what its player sees on its own table: its own cards (unless they lie
-// face down, as in the dark hand), the turned-up card, the cards played into M1..M3 and S1..S3,
-// the score, the truco level, who may raise and whose turn it is. It never reads the deck, nor
-// the faces of the opponent's cards (Minha1..3), which the table holds on both sides.
+// It decides from the hand as its table's match engine holds it, seen through its own seat's
+// eyes: its own cards (unless they lie face down, as in the dark hand), the turned-up card, the
+// cards on the table, the score, the truco level, who may raise and whose turn it is. The
+// opponent's cards, which the table knows on both sides, are blanked out before it decides, and
+// it acts only through the controls its table offers.
 #include <QObject>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
+#include "bot/decision_times.h"
 #include "bot/players.h"
 #include "game/table.h"
 
@@ -38,6 +39,9 @@ class BotPlayer {
         int level = 2;
         std::uint64_t seed = 1;
         SearchLimits limits;
+        // A testing aid: the player sits at the table and never moves, so that its match is
+        // sure to stall.
+        bool idle = false;
     };
 
     BotPlayer(Table& table, BotDialogs& dialogs, Options options);
@@ -52,19 +56,17 @@ class BotPlayer {
     void answerTruco(ui::Form& dialog);
     void answerEleven(ui::Form& dialog);
 
-    // How long each decision took, in milliseconds (for the bench figures).
-    std::vector<float> decisionMs;
+    // How long the decisions took, in milliseconds (for the bench figures).
+    DecisionTimes decisionMs;
 
   private:
     void act();
     bool tryCut();
     bool tryPlay();
-    // What this player sees, as the hand model's observation; `phase` is the step it decides.
-    Observation observation(Phase phase) const;
+    // What this player may know of the hand on its table.
+    Observation observation() const;
     Action choose(const Observation& o);
     void watch(ui::Control& c, ui::Prop p);
-    void recordPlayed();
-    void startHandRecord();
 
     Side me() const { return table_.isServer ? Side::Server : Side::Client; }
 
@@ -74,17 +76,7 @@ class BotPlayer {
     Rng rng_;
     int listener_ = 0;
     bool scheduled_ = false;
-    int waitsForButtons_ = 0;
     QObject context_;
-
-    // What has been seen of the current hand.
-    Card vira_ = kNoCard;
-    std::array<std::array<Card, 3>, 2> played_{};  // by seat and trick
-    std::array<Card, 3> ownFaceDown_{};            // what this player hid, by trick
-    std::optional<Side> handLeader_;
-    std::array<bool, 2> called_{};
-    int pendingHideTrick_ = 0;
-    Card pendingHideCard_ = kNoCard;
 };
 
 }  // namespace quiranda::bot

@@ -16,10 +16,16 @@ std::uint64_t seedOf(const SessionOptions& o) {
 // each repeat for a seed however the other is used.
 constexpr std::uint64_t kDecisionStream = 0x9E3779B97F4A7C15ull;
 
+// The log lines a table keeps from one match to the next.
+constexpr int kLogKept = 20;
+
 }  // namespace
 
 BotSession::BotSession(SessionOptions options)
-    : options_(std::move(options)), random_(seedOf(options_)) {
+    : options_(std::move(options)),
+      shuffleSeed_(seedOf(options_)),
+      decisionSeed_(seedOf(options_) ^ kDecisionStream),
+      random_(shuffleSeed_) {
     waits_.instant = options_.fast;
     table_ = std::make_unique<Table>(Services{sockets_, waits_, dialogs_, random_});
     // The bot keeps every wait of the game unless it is told to be fast; fast, the game's own
@@ -32,7 +38,8 @@ BotSession::BotSession(SessionOptions options)
 
     BotPlayer::Options p;
     p.level = options_.level;
-    p.seed = seedOf(options_) ^ kDecisionStream;
+    p.seed = decisionSeed_;
+    p.idle = options_.idle;
     // With a seed the search is bounded by its count alone, so that a match repeats exactly.
     if (options_.seed) p.limits.millis = 1e9;
     player_ = std::make_unique<BotPlayer>(*table_, dialogs_, p);
@@ -105,6 +112,10 @@ void BotSession::startMatch() {
 }
 
 void BotSession::matchEnded(const MatchLine& line) {
+    // Nobody reads this table's log, and the player's own truco calls are written to it without
+    // ever being trimmed: a bot that plays for days would keep every call it made.
+    ui::LogView& log = table_->view.Memo1;
+    while (log.lineCount() > kLogKept) log.deleteFirstLine();
     if (onMatch) onMatch(line);
     if (options_.matches > 0 && matchesPlayed_ >= options_.matches) {
         // Done: leave the table the way a player does.

@@ -40,6 +40,7 @@ struct SessionOptions {
     std::optional<std::uint64_t> seed;
     bool fast = false;
     bool verbose = false;
+    bool idle = false;  // a testing aid: the player never moves (see BotPlayer::Options)
 };
 
 struct MatchLine {
@@ -65,10 +66,13 @@ class BotSession {
     std::function<void(const MatchLine&)> onMatch;
     // The session is over: 0 done or the peer left after a full match, 1 refused or lost.
     std::function<void(int status, const std::string& why)> onFinished;
-    // Frames, when verbose (sent is true for "> ").
+    // Every frame the table sends (sent true, "> ") or receives.
     std::function<void(std::string_view frame, bool sent)> onFrame;
 
     int matchesPlayed() const { return matchesPlayed_; }
+    // What repeats this session's shuffles and its player's decisions.
+    std::uint64_t shuffleSeed() const { return shuffleSeed_; }
+    std::uint64_t decisionSeed() const { return decisionSeed_; }
     const BotPlayer& player() const { return *player_; }
     Table& table() { return *table_; }
 
@@ -91,6 +95,7 @@ class BotSession {
     };
 
     SessionOptions options_;
+    std::uint64_t shuffleSeed_, decisionSeed_;
     QtSockets sockets_;
     QtWaits waits_;
     BotDialogs dialogs_;

@@ -101,6 +101,57 @@ std::vector<std::string> gameFrames(const std::string& err) {
     return frames;
 }
 
+// Where two frame logs part, with a few frames of each from there: the logs themselves are too
+// long for a failure message to show that far.
+std::string whereTheyPart(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    std::string text = "they part at frame " + std::to_string(i) + "\n";
+    for (const auto* log : {&a, &b}) {
+        text += log == &a ? "first:" : "second:";
+        for (std::size_t k = i; k < log->size() && k < i + 4; ++k) text += " " + (*log)[k];
+        text += "\n";
+    }
+    return text;
+}
+
+bool isDealFrame(const std::string& line) {
+    return line.starts_with("< *C:") || line.starts_with("< *CC:") || line.starts_with("< *MA:");
+}
+
+// The frames of a verbose client log that deal the first hand: both hands and the turned-up card.
+std::vector<std::string> firstDeal(const std::vector<std::string>& frames) {
+    std::vector<std::string> deal;
+    for (const std::string& f : frames)
+        if (deal.size() < 3 && isDealFrame(f)) deal.push_back(f);
+    return deal;
+}
+
+// The first hand that a server bot deals to a verbose client bot, read as it comes; both are
+// stopped then, since only the cards are wanted, not the rest of the match.
+std::vector<std::string> dealtFirst(const std::vector<std::string>& serverArgs,
+                                    const std::vector<std::string>& clientArgs) {
+    ServerBot server(serverArgs);
+    std::vector<std::string> args = {"--connect", "127.0.0.1:" + server.port};
+    args.insert(args.end(), clientArgs.begin(), clientArgs.end());
+    QProcess client;
+    client.setReadChannel(QProcess::StandardError);
+    client.start(QUIRANDA_BOT_PROGRAM, toArgs(args));
+    std::vector<std::string> deal;
+    while (deal.size() < 3) {
+        while (deal.size() < 3 && client.canReadLine()) {
+            const std::string line = client.readLine().trimmed().toStdString();
+            if (isDealFrame(line)) deal.push_back(line);
+        }
+        if (deal.size() == 3 || !client.waitForReadyRead(10000)) break;
+    }
+    for (QProcess* p : {&client, &server.process}) {
+        p->kill();
+        p->waitForFinished();
+    }
+    return deal;
+}
+
 }  // namespace
 
 TEST(BotProgram, TwoBotsPlayWholeMatchesOverLoopbackAndReportThem) {
@@ -132,12 +183,16 @@ TEST(BotProgram, TheSameSeedsPlayTheSameMatch) {
     ASSERT_EQ(first.client.status, 0) << first.client.err;
     const std::vector<std::string> frames = gameFrames(first.client.err);
     EXPECT_GT(frames.size(), 50u);
-    EXPECT_EQ(frames, gameFrames(second.client.err));
+    const std::vector<std::string> again = gameFrames(second.client.err);
+    EXPECT_EQ(frames, again) << whereTheyPart(frames, again);
     EXPECT_EQ(first.client.out, second.client.out);
     // A different seed deals other cards.
-    const PlayedMatch other = playBots({"--fast", "--seed", "43", "--verbose"},
-                                       {"--fast", "--seed", "42", "--matches", "1", "--verbose"});
-    EXPECT_NE(gameFrames(other.client.err), frames);
+    const std::vector<std::string> other =
+        dealtFirst({"--fast", "--seed", "43", "--verbose"},
+                   {"--fast", "--seed", "42", "--level", "2", "--matches", "1", "--verbose"});
+    ASSERT_EQ(other.size(), 3u);
+    ASSERT_EQ(firstDeal(frames).size(), 3u);
+    EXPECT_NE(other, firstDeal(frames));
 }
 
 TEST(BotProgram, APeerOfAnotherVersionIsRefusedAndTheBotExitsWithOne) {
@@ -177,6 +232,7 @@ TEST(BotProgram, BadArgumentsEndWithTwoAndSayWhy) {
         {{"--listen", "0", "--matches"}, "--matches needs a value"},
         {{"--listen", "0", "--colour"}, "unknown option"},
         {{"--selfplay", "3", "--listen", "0"}, "--selfplay"},
+        {{"--selfplay", "3", "--stall-seconds", "0"}, "--stall-seconds needs"},
     };
     for (const auto& [args, says] : cases) {
         const Exit r = runBot(args);
@@ -194,6 +250,33 @@ TEST(BotProgram, SelfplayReportsTheWinRateWithItsInterval) {
     EXPECT_EQ(r.status, 0) << r.err;
     const QRegularExpression report = whole(
         "level 1 vs level 0: 6 matches, level 1 won [0-6] \\([0-9.]+%\\), 95% CI "
-        "[0-9.]+%\\.\\.[0-9.]+%\n[0-9.]+ matches/s with 2 jobs \\([0-9.]+ s\\)\n");
+        "[0-9.]+%\\.\\.[0-9.]+%\n[0-9.]+ matches/s with 2 jobs \\([0-9.]+ s\\)\nstalled: 0\n");
     EXPECT_TRUE(report.match(QString::fromStdString(r.out)).hasMatch()) << r.out;
+}
+
+TEST(BotProgram, AStalledSelfplayMatchIsReportedWithItsSeedsAndFramesAndTheRunGoesOn) {
+    // The opponent never moves, so every match stalls; one job, so the second match starts
+    // only once the first one's tables are gone.
+    const Exit r = runBot({"--selfplay", "2", "--level", "1", "--idle-opponent", "--seed", "9",
+                           "--stall-seconds", "0.3", "--jobs", "1"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_TRUE(whole("level 1 vs level 0: 0 matches\n"
+                      "[0-9.]+ matches/s with 1 job \\([0-9.]+ s\\)\nstalled: 2\n")
+                    .match(QString::fromStdString(r.out))
+                    .hasMatch())
+        << r.out;
+    const std::size_t second = r.err.find("match 2 of 2 stalled");
+    ASSERT_NE(second, std::string::npos) << r.err;
+    const std::string first = r.err.substr(0, second);
+    // The first match: seed 9, A at level 1 serving; each table's seeds and its frames.
+    for (const char* says :
+         {"match 1 of 2 stalled: no frame for 0.3 s", "match seed 9",
+          "level 1 (A) serving to level 0 (B)",
+          "server: player A, level 1, shuffle seed 18, decision seed ",
+          "client: player B, level 0, shuffle seed 19, decision seed ",
+          "--listen 0 --fast --verbose --name A --level 1 --seed 18\n",
+          "--matches 1 --name B --level 0 --seed 19\n", "the server's last frames:\n    > *N:A*\n",
+          "the client's last frames:\n    > *QUIRANDAPESCALU", "< *EMB*\n"})
+        EXPECT_NE(first.find(says), std::string::npos) << says << "\n" << first;
+    EXPECT_NE(r.err.find("match seed 10", second), std::string::npos) << r.err;
 }

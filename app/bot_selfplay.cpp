@@ -1,0 +1,213 @@
+#include "bot_selfplay.h"
+
+#include <QEventLoop>
+#include <QThread>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bot/decision_times.h"
+#include "bot/driver/bot_session.h"
+#include "bot/driver/stall_watch.h"
+#include "bot/model_match.h"
+
+namespace quiranda::bot {
+
+namespace {
+
+enum class Outcome { Won, Lost, Stalled };
+
+struct Tally {
+    std::mutex lock;
+    int wins = 0;
+    int played = 0;
+    int stalled = 0;
+    DecisionTimes search;  // decisions of level 2
+};
+
+// One selfplay match: its number, its seed, and who plays what where.
+struct Pairing {
+    int index;
+    std::uint64_t seed;
+    int levelA, levelB;
+    bool aServes;
+};
+
+std::mutex reportLock;
+
+std::string framesOf(const StallWatch& watch, std::size_t table) {
+    std::string text;
+    for (const StallWatch::Frame& f : watch.lastFrames(table))
+        text += std::string("    ") + (f.sent ? "> *" : "< *") + cp1252::toUtf8(f.text) + "*\n";
+    return text.empty() ? "    (none)\n" : text;
+}
+
+// Everything needed to play the stalled match again alone, with two programs, and where it
+// stopped. One write, so that the reports of parallel jobs do not mix.
+void reportStall(const Pairing& m, const SelfplayOptions& o, const BotSession& server,
+                 const BotSession& client, const SessionOptions& so, const SessionOptions& co,
+                 const StallWatch& watch) {
+    auto side = [&](const char* seat, const SessionOptions& o, const BotSession& s) {
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "  %s: player %s, level %d, shuffle seed %llu, decision seed %llu\n", seat,
+                      o.name.c_str(), o.level, static_cast<unsigned long long>(s.shuffleSeed()),
+                      static_cast<unsigned long long>(s.decisionSeed()));
+        return std::string(line);
+    };
+    char head[200];
+    std::snprintf(head, sizeof head,
+                  "quiranda-bot: match %d of %d stalled: no frame for %.1f s; abandoned\n"
+                  "  match seed %llu, level %d (A) %s level %d (B)\n",
+                  m.index + 1, o.matches, watch.limitSeconds(),
+                  static_cast<unsigned long long>(m.seed), m.levelA,
+                  m.aServes ? "serving to" : "joining", m.levelB);
+    std::string text = head;
+    text += side("server", so, server) + side("client", co, client);
+    if (o.idleOpponent) text += "  B sat idle (--idle-opponent): a stall was bound to come\n";
+    text += "  replay: quiranda-bot --listen 0 --fast --verbose --name " + so.name + " --level " +
+            std::to_string(so.level) + " --seed " + std::to_string(*so.seed) + "\n" +
+            "          quiranda-bot --connect 127.0.0.1:PORT --fast --verbose --matches 1 --name " +
+            co.name + " --level " + std::to_string(co.level) + " --seed " +
+            std::to_string(*co.seed) + "\n";
+    text += "  the server's last frames:\n" + framesOf(watch, 0);
+    text += "  the client's last frames:\n" + framesOf(watch, 1);
+    std::lock_guard<std::mutex> g(reportLock);
+    std::fputs(text.c_str(), stderr);
+    std::fflush(stderr);
+}
+
+// One match between two sessions over loopback, A on the server side when `aServes`. A match
+// that stalls is reported and its tables torn down.
+Outcome loopbackMatch(const Pairing& m, const SelfplayOptions& o, DecisionTimes& search) {
+    SessionOptions server, client;
+    server.server = true;
+    server.port = 0;
+    server.name = m.aServes ? "A" : "B";
+    server.level = m.aServes ? m.levelA : m.levelB;
+    server.idle = o.idleOpponent && !m.aServes;
+    server.fast = true;
+    server.seed = m.seed * 2;
+    client = server;
+    client.server = false;
+    client.name = m.aServes ? "B" : "A";
+    client.level = m.aServes ? m.levelB : m.levelA;
+    client.idle = o.idleOpponent && m.aServes;
+    client.matches = 1;
+    client.seed = m.seed * 2 + 1;
+
+    // The loop outlives the sessions, whose ends may still be reported as they are torn down.
+    QEventLoop loop;
+    std::optional<MatchLine> line;
+    bool stalled = false;
+    BotSession s(server);
+    if (!s.start()) return Outcome::Lost;
+    client.port = s.listeningPort();
+    BotSession c(client);
+    StallWatch watch(o.stallSeconds, [&] {
+        stalled = true;
+        loop.quit();
+    });
+    s.onFrame = [&](std::string_view f, bool sent) { watch.frame(0, f, sent); };
+    c.onFrame = [&](std::string_view f, bool sent) { watch.frame(1, f, sent); };
+    c.onMatch = [&](const MatchLine& l) { line = l; };
+    c.onFinished = [&](int, const std::string&) { loop.quit(); };
+    s.onFinished = [&](int, const std::string&) {};
+    c.start();
+    loop.exec();
+    s.onFrame = c.onFrame = nullptr;
+    if (stalled) {
+        reportStall(m, o, s, c, server, client, watch);
+        return Outcome::Stalled;
+    }
+    if (server.level == 2) search.merge(s.player().decisionMs);
+    if (client.level == 2) search.merge(c.player().decisionMs);
+    if (!line) return Outcome::Lost;
+    const int aPoints = m.aServes ? line->serverPoints : line->clientPoints;
+    const int bPoints = m.aServes ? line->clientPoints : line->serverPoints;
+    return aPoints > bPoints ? Outcome::Won : Outcome::Lost;
+}
+
+Outcome modelMatch(const Pairing& m, DecisionTimes& search) {
+    Rng deals(m.seed * 2 + 1), decisions(m.seed * 2 + 2);
+    auto player = [&](int level) -> Decider {
+        return [level, &search](const Observation& o, Rng& r) {
+            const auto start = std::chrono::steady_clock::now();
+            const Action a = decide(level, o, r);
+            const std::chrono::duration<double, std::milli> spent =
+                std::chrono::steady_clock::now() - start;
+            if (level == 2) search.add(spent.count());
+            return a;
+        };
+    };
+    std::array<Decider, 2> players;
+    players[m.aServes ? 1 : 0] = player(m.levelA);
+    players[m.aServes ? 0 : 1] = player(m.levelB);
+    const Side aSide = m.aServes ? Side::Server : Side::Client;
+    return playModelMatch(players, deals, decisions).winner == aSide ? Outcome::Won : Outcome::Lost;
+}
+
+}  // namespace
+
+int selfplay(const SelfplayOptions& o) {
+    Tally tally;
+    std::atomic<int> next{0};
+    std::random_device device;
+    const std::uint64_t base = o.seed ? *o.seed : device();
+    const auto start = std::chrono::steady_clock::now();
+    auto work = [&] {
+        DecisionTimes search;
+        int wins = 0, played = 0, stalled = 0;
+        for (int i = next++; i < o.matches; i = next++) {
+            const Pairing m{i, base + static_cast<std::uint64_t>(i), o.level, o.vsLevel,
+                            i % 2 == 0};
+            const Outcome r = o.model ? modelMatch(m, search) : loopbackMatch(m, o, search);
+            wins += r == Outcome::Won ? 1 : 0;
+            played += r == Outcome::Stalled ? 0 : 1;
+            stalled += r == Outcome::Stalled ? 1 : 0;
+        }
+        std::lock_guard<std::mutex> g(tally.lock);
+        tally.wins += wins;
+        tally.played += played;
+        tally.stalled += stalled;
+        tally.search.merge(search);
+    };
+    std::vector<QThread*> threads;
+    for (int j = 0; j < o.jobs; ++j) threads.push_back(QThread::create(work));
+    for (QThread* t : threads) t->start();
+    for (QThread* t : threads) {
+        t->wait();
+        delete t;
+    }
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+
+    std::printf("level %d vs level %d: %d matches%s", o.level, o.vsLevel, tally.played,
+                o.model ? " (model)" : "");
+    if (tally.played > 0) {
+        // Wilson's interval: sound also near 0% and 100%.
+        const double n = tally.played, p = tally.wins / n, z = 1.96;
+        const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+        const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+        std::printf(", level %d won %d (%.1f%%), 95%% CI %.1f%%..%.1f%%", o.level, tally.wins,
+                    100 * p, 100 * (centre - half), 100 * (centre + half));
+    }
+    std::printf("\n%.2f matches/s with %d job%s (%.1f s)\nstalled: %d\n",
+                tally.played / spent.count(), o.jobs, o.jobs == 1 ? "" : "s", spent.count(),
+                tally.stalled);
+    const DecisionTimes& ms = tally.search;
+    if (ms.count() > 0)
+        std::printf(
+            "level 2 decisions: %llu, median %.2f ms, 99th percentile %.2f ms, max %.2f ms\n",
+            static_cast<unsigned long long>(ms.count()), ms.quantile(0.5), ms.quantile(0.99),
+            ms.max());
+    return tally.stalled > 0 ? 1 : 0;
+}
+
+}  // namespace quiranda::bot

@@ -1,0 +1,23 @@
+#pragma once
+// quiranda-bot --selfplay: matches between two of the program's own tables over loopback (or on
+// the hand model alone), the win rate of one level against another, the speed, and the matches
+// that stalled.
+#include <cstdint>
+#include <optional>
+
+namespace quiranda::bot {
+
+struct SelfplayOptions {
+    int matches = 0;
+    int level = 2, vsLevel = 0;
+    std::optional<std::uint64_t> seed;
+    int jobs = 1;
+    bool model = false;
+    double stallSeconds = 2;
+    bool idleOpponent = false;  // a testing aid: the vsLevel player never moves
+};
+
+// Plays the matches and prints the report; 1 when a match stalled, else 0.
+int selfplay(const SelfplayOptions& options);
+
+}  // namespace quiranda::bot
