@@ -5,19 +5,13 @@
 #include <QThread>
 #include <cmath>
 
-#include "net/qt_sockets.h"
-
 namespace quiranda {
 
 void QtWaits::sleep(int ms) {
     sleptMs += ms;
-    const bool blocks = !instant && ms > 0;
-    // Nothing runs during the pause, Qt's own socket writes included: the frames sent before it
-    // (the card that ends a trick, its result) leave first, so the peer sees them at once.
-    if (blocks) QtSockets::sendWrittenNow();
     // A pause never shows a half-updated table.
     paintNow();
-    if (blocks) QThread::msleep(static_cast<unsigned long>(ms));
+    if (!instant && ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 void QtWaits::processEvents() {
