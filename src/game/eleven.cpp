@@ -124,7 +124,7 @@ void Table::DarkHand() {
     ShowStatus("ESCURA!!!");
     SendFrame("ME:ESCURA!!!");
     // Both players get a moment to take in that they play blind before the first turn.
-    services().waits.sleep(2000);
+    pause(2000);
     AnnounceTurn();
 }
 

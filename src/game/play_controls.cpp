@@ -10,20 +10,22 @@ namespace quiranda {
 void Table::refreshPlayControls() {
     using rules::Move;
     const rules::Side me = seat();
+    // During a pause of the game every play control is off (see pause()).
+    const bool live = !pausing_;
     ui::CardView* hand[] = {&view.Sua1, &view.Sua2, &view.Sua3};
     for (int slot = 1; slot <= 3; ++slot)
-        hand[slot - 1]->setEnabled(engine_.may(me, Move::Play, slot) ||
-                                   engine_.may(me, Move::PlayHidden, slot));
+        hand[slot - 1]->setEnabled(
+            live && (engine_.may(me, Move::Play, slot) || engine_.may(me, Move::PlayHidden, slot)));
     // EscondeB pressed down stays down only while a card may still go face down: a card
     // played later (after a call, in the next hand) must not go face down where it may not.
     const bool mayHide = engine_.mayHide(me);
-    view.EscondeB.setEnabled(mayHide);
+    view.EscondeB.setEnabled(live && mayHide);
     if (!mayHide && view.EscondeB.down()) view.EscondeB.setDown(false);
-    view.TrucoButton.setEnabled(engine_.may(me, Move::Truco));
-    view.CorreButton.setEnabled(engine_.may(me, Move::Run));
+    view.TrucoButton.setEnabled(live && engine_.may(me, Move::Truco));
+    view.CorreButton.setEnabled(live && engine_.may(me, Move::Run));
 
     // A spread deck card armed for the cut can be clicked only while this player may cut.
-    const bool mayCut = engine_.may(me, Move::Cut, 1);
+    const bool mayCut = live && engine_.may(me, Move::Cut, 1);
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         ui::CardView& card = view.deck[i];
         const ui::CardHandler h = card.handler();

@@ -242,7 +242,7 @@ void Table::ReceiveWon() {
     view.Vitoria.setVisible(true);
     view.Vitoria.setCaption(myName + ", Você Ganhou!!! Parabéns"_w);
     ShowStatus("Parabens!!!, Voce Ganhou");
-    services_.waits.sleep(1000);
+    pauseForFrame(1000);
     resetTableAfterMatch();
 }
 

@@ -16,7 +16,9 @@ class Form;
 class WaitService {
   public:
     virtual ~WaitService() = default;
-    // A plain sleep: the window is painted first, then nothing is handled until it ends.
+    // A pause of the game's timeline: the window is painted first and goes on answering while
+    // it lasts (painting, typing, the lights, moving or closing it). The table itself holds its
+    // game steps until the pause ends (see Table::pause).
     virtual void sleep(int ms) = 0;
     // Lets the events already pending run once.
     virtual void processEvents() = 0;

@@ -21,15 +21,16 @@ Table::~Table() {
     Sockets1.setEvents(nullptr);
 }
 
-void Table::runHandler(const std::function<void()>& handler) {
+void Table::runHandler(const std::function<void()>& handler, const bool* quiet) {
     struct Refresh {
         Table& t;
-        explicit Refresh(Table& table) : t(table) { ++t.handlerDepth_; }
+        const bool* quiet;
+        Refresh(Table& table, const bool* q) : t(table), quiet(q) { ++t.handlerDepth_; }
         ~Refresh() {
             --t.handlerDepth_;
-            t.refreshPlayControls();
+            if (!quiet || !*quiet) t.refreshPlayControls();
         }
-    } refresh{*this};
+    } refresh{*this, quiet};
     try {
         handler();
     } catch (const QuirandaError& e) {
@@ -44,11 +45,15 @@ void Table::runHandler(const std::function<void()>& handler) {
 void Table::guarded(const std::function<void()>& handler) {
     runHandler(handler);
     refreshAfterEvent();
+    // The frames that arrived while a click's or a tick's step paused are handled once that
+    // step has returned, in their order.
+    if (handlerDepth_ == 0) HandleReceivedFrames();
     if (afterEvent) afterEvent();
 }
 
 void Table::refreshAfterEvent() {
-    if (!view.Placar.enabled() || refreshing_) return;
+    // The refresh waits for the end of a pause like every other step.
+    if (!view.Placar.enabled() || refreshing_ || pausing_) return;
     refreshing_ = true;
     runHandler([this] { PlacarTimer(); });
     refreshing_ = false;
@@ -56,6 +61,9 @@ void Table::refreshAfterEvent() {
 
 void Table::cardClicked(ui::CardView& card) {
     using ui::CardHandler;
+    // A click during a pause would be a step in the middle of another: it is lost, as a click
+    // on a control that is off.
+    if (pausing_) return;
     guarded([&] {
         switch (card.handler()) {
             case CardHandler::None:
@@ -91,10 +99,16 @@ void Table::bindHandlers() {
                             &v.M2, &v.M3, &v.S1, &v.S2, &v.S3, &v.Cart})
         c->onCardClick = [this](ui::CardView& card) { cardClicked(card); };
 
-    v.Novob.onClick = [this] { guarded([&] { newClick(NewGameSender::Novob); }); };
-    v.Novo1.onClick = [this] { guarded([&] { newClick(NewGameSender::Novo1); }); };
-    bind(v.TrucoButton, &Table::TrucoButtonClick);
-    bind(v.CorreButton, &Table::CorreButtonClick);
+    // The game's own steps wait for no pause: a click on one during a pause is lost.
+    auto bindStep = [this](ui::Control& c, const std::function<void()>& step) {
+        c.onClick = [this, step] {
+            if (!pausing_) guarded(step);
+        };
+    };
+    bindStep(v.Novob, [this] { newClick(NewGameSender::Novob); });
+    bindStep(v.Novo1, [this] { newClick(NewGameSender::Novo1); });
+    bindStep(v.TrucoButton, [this] { TrucoButtonClick(); });
+    bindStep(v.CorreButton, [this] { CorreButtonClick(); });
     bind(v.Listen, &Table::ListenClick);
     bind(v.Connect, &Table::ConnectClick);
     bind(v.CloseB, &Table::CloseBClick);
@@ -124,8 +138,14 @@ void Table::bindHandlers() {
     bind(v.Sobre1, &Table::Sobre1Click);
     v.Edit1.onKeyDown = [this](int key) { guarded([&] { Edit971KeyDown(key); }); };
 
-    v.Placar.onTimer = [this] { guarded([&] { PlacarTimer(); }); };
-    v.Em.onTimer = [this] { guarded([&] { EmTimer(); }); };
+    // The refresh tick and the shuffle blink (whose last tick shuffles) hold during a pause; the
+    // idle lights go on.
+    v.Placar.onTimer = [this] {
+        if (!pausing_) guarded([&] { PlacarTimer(); });
+    };
+    v.Em.onTimer = [this] {
+        if (!pausing_) guarded([&] { EmTimer(); });
+    };
     v.Luzes.onTimer = [this] { guarded([&] { LuzesTimer(); }); };
     v.PiscaLuz.onTimer = [this] { guarded([&] { PiscaLuzTimer(); }); };
 }

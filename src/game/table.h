@@ -56,13 +56,23 @@ class Table : public MatchState, public SocketEvents {
     void FormCreate();
     void FormShow();
     void ShowStatus(std::string_view text);
+    // A pause of the game's own timeline (the status line read, a judged trick shown, the dark
+    // hand announced). The window goes on answering meanwhile, but no game step runs: received
+    // frames wait in their queue (chat lines alone are shown at once), the play controls are
+    // off and a click on a card, on a call or on a new game is ignored, the shuffle blink and
+    // the refresh tick hold. The frames that waited are handled once the step that paused has
+    // returned. A pause asked for while one runs adds nothing.
+    void pause(int ms);
+    bool paused() const { return pausing_; }
     // The application's error box: caption, icon, a full stop added after a letter or digit.
     void AppException(std::string_view text);
     // Runs a handler the way the message loop does: an error abandons it and reaches the box.
     // Then, while the refresh timer is on, the refresh tick runs once (see TimerCtl::eventDriven).
     void guarded(const std::function<void()>& handler);
-    // The same without the refresh: for each frame of a read, which arrives as one event.
-    void runHandler(const std::function<void()>& handler);
+    // The same without the refresh: for each frame of a read, which arrives as one event. The
+    // play controls follow the engine when it returns, unless `quiet` is then true (the handler
+    // touched neither the engine nor a play control).
+    void runHandler(const std::function<void()>& handler, const bool* quiet = nullptr);
     void refreshAfterEvent();
     // Called after every event the table handled (a check for tests and tools).
     std::function<void()> afterEvent;
@@ -85,6 +95,8 @@ class Table : public MatchState, public SocketEvents {
     void HandleReceivedFrames();
     // Received frames not handled yet: they wait behind a frame whose handler has not returned.
     std::size_t framesWaiting() const { return receivedFrames_.size(); }
+    // Whether a pass over the received frames is running (a frame's handler has not returned).
+    bool handlingReceivedFrames() const { return handlingFrames_; }
     void RouteFrame(std::string_view frame);
     void CheckVersion(std::string_view frame);
     void RefuseVersion();
@@ -287,6 +299,17 @@ class Table : public MatchState, public SocketEvents {
         bool afterRefusal = false;  // came with a refused version: routed, not checked
     };
     bool takesTheHandAway(std::string_view frame) const;
+    // One received frame, its turn come: checked, taken by the engine and routed.
+    void takeReceivedFrame(const ReceivedFrame& f);
+    // A chat line (or any frame the router does not know) only writes the log: during a pause
+    // it is shown at once, ahead of the game frames waiting, which keep their own order.
+    bool isChatLine(std::string_view frame) const;
+    void showWaitingChat();
+    // A pause that a received frame asks for (a status text, the victory): at most one per step
+    // of the hand, however many such frames arrive between two steps.
+    void pauseForFrame(int ms);
+    // Counts the frames that move the hand on (cards, calls, deals, results), sent or received.
+    void countStep(std::string_view frame, bool received);
     // The connection ended or a new one begins: what the old one sent and is still waiting, to
     // its last unfinished frame, is dropped.
     void forgetReceivedFrames();
@@ -299,6 +322,9 @@ class Table : public MatchState, public SocketEvents {
     FrameSplitter splitter_;
     std::deque<ReceivedFrame> receivedFrames_;
     bool handlingFrames_ = false;
+    bool pausing_ = false;
+    long long steps_ = 0;
+    long long framePauseStep_ = -1;
     int routeDepth_ = 0;
     bool refreshing_ = false;
     bool errorBoxOpen_ = false;

@@ -84,10 +84,10 @@ void Table::JudgeTrick() {
     SendFrame(digit + "C:" + l.client->caption());
     SendFrame(digit + "S:" + l.server->caption());
 
-    // The pause: the table is painted and nothing is routed or clicked until it ends.
+    // The pause: the table is painted and no game step runs until it ends.
     handLive = false;
     services_.waits.paintNow();
-    services_.waits.sleep(pauseTime);
+    pause(pauseTime);
     view.CorreButton.setEnabled(false);
     view.TrucoButton.setEnabled(false);
     view.EscondeB.setEnabled(false);

@@ -145,7 +145,7 @@ void receiveAnswer(Table& t, std::string_view frame) {
 bool trucoAtEleven(Table& t) {
     if (t.serverPoints != 11 && t.clientPoints != 11) return false;
     t.SendFrame("ME:" + t.opponentName + ", TRUCOU EM MÃO DE ONZE!!!"_w);
-    t.services().waits.sleep(2500);
+    t.pause(2500);
     return true;
 }
 

@@ -65,7 +65,10 @@ void Table::mbClick(int n) {
 }
 
 void Table::ReceiveStatus(std::string_view frame) {
-    ShowStatus(frame.substr(3));
+    // Shown like this side's own status texts, with the pause of a live hand taken at most once
+    // between two steps of the hand: a peer cannot hold the game up by sending more of them.
+    view.Display.setCaption(frame.substr(3));
+    if (handLive) pauseForFrame(100);
 }
 
 void Table::LogUnknown(std::string_view frame) {

@@ -307,6 +307,9 @@ void QtSockets::adopt(QTcpSocket* socket) {
     // Qt would otherwise take everything the peer sends into memory at once; with a bounded
     // buffer a flooding peer is held back by TCP itself while the table reads at its own pace.
     socket->setReadBufferSize(kReadBufferBytes);
+    // The system's own buffer is kept as small: what a flood leaves queued when it ends is read
+    // in a few milliseconds, so the next game frame is not kept waiting behind megabytes.
+    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReadBufferBytes);
     socket_ = socket;
     socketHandle_ = nextHandle_++;
     const SocketHandle h = socketHandle_;
@@ -374,8 +377,8 @@ void QtSockets::sendText(std::string_view text) {
         return;
     }
     socket_->write(text.data(), static_cast<qint64>(text.size()));
-    // Handed to the network now, not on the next pass of the event loop: the handler that sent
-    // may pause first (the pause after a trick), and the peer would see the frame only then.
+    // Handed to the network now, not on the next pass of the event loop: whatever the handler
+    // does next (a pause, a long computation), the peer has the frame already.
     socket_->flush();
 }
 

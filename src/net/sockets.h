@@ -50,7 +50,7 @@ class SocketService {
     // Takes the waiting connection; it becomes the connected socket.
     virtual SocketHandle accept() = 0;
     // One write of the whole text on the connected socket, handed to the network at once: it
-    // leaves even when the caller then sleeps without turning the event loop.
+    // leaves before anything the caller does next.
     virtual void sendText(std::string_view text) = 0;
     // At most MaximumReceiveLength bytes from the current socket; empty when nothing is there.
     virtual Bytes receiveText() = 0;

@@ -10,6 +10,7 @@ void Table::SendFrame(std::string_view message) {
     if (!connected) return;
     if (frameTap) frameTap(message, true);
     Sockets1.sendText(frame(message));
+    countStep(message, false);
     if (!engine_.take(message, isServer)) ++ownStepsRefused_;
     refreshPlayControls();
 }
@@ -29,9 +30,44 @@ void Table::SplitFrames(std::string_view chunk) {
         // table cleared) closes the question now, so that its answer is not given for a hand
         // that is gone; the frame itself still waits its turn.
         if (handlingFrames_ && !openQuestions_.empty() && takesTheHandAway(f)) dropOpenQuestions();
+        // During a pause a chat line is shown at once; no earlier one waits (see pause()).
+        if (pausing_ && isChatLine(f)) {
+            takeReceivedFrame({Bytes(f)});
+            continue;
+        }
         receivedFrames_.push_back({Bytes(f)});
     }
     HandleReceivedFrames();
+}
+
+bool Table::isChatLine(std::string_view frame) const {
+    // The first frame of a connection is the version, whatever it says.
+    return (!isServer || handshakeDone) && routeFor(frame, isServer) == Route::Unknown;
+}
+
+void Table::showWaitingChat() {
+    // The chat lines waiting are taken out in their order; the game frames stay in theirs.
+    std::deque<ReceivedFrame> chat;
+    std::deque<ReceivedFrame> game;
+    for (ReceivedFrame& f : receivedFrames_)
+        (isChatLine(f.text) ? chat : game).push_back(std::move(f));
+    receivedFrames_ = std::move(game);
+    for (const ReceivedFrame& f : chat) takeReceivedFrame(f);
+}
+
+void Table::countStep(std::string_view frame, bool received) {
+    switch (routeFor(frame, received ? isServer : !isServer)) {
+        case Route::Status:
+        case Route::Unknown:
+        case Route::Name:
+        case Route::Photo:
+        case Route::PauseTime:
+        case Route::Won:
+        case Route::Lost:
+            return;
+        default:
+            ++steps_;
+    }
 }
 
 bool Table::takesTheHandAway(std::string_view frame) const {
@@ -49,7 +85,8 @@ void Table::HandleReceivedFrames() {
     // One pass at a time, oldest frame first. A handler may wait in a nested loop (the cut's
     // blink, a dialog, the error box) while later reads arrive: their frames queue behind it and
     // are handled by this same pass once it returns, never ahead of it.
-    if (handlingFrames_) return;
+    // A pause holds every game frame until the step that paused has returned.
+    if (handlingFrames_ || pausing_) return;
     handlingFrames_ = true;
     struct Done {
         bool& handling;
@@ -58,25 +95,40 @@ void Table::HandleReceivedFrames() {
     while (!receivedFrames_.empty()) {
         const ReceivedFrame f = std::move(receivedFrames_.front());
         receivedFrames_.pop_front();
-        if (frameTap) frameTap(f.text, false);
-        // An error abandons only the handler that raised it; the next frames go on in order
-        // once its box is closed.
-        runHandler([&] {
+        takeReceivedFrame(f);
+    }
+}
+
+void Table::takeReceivedFrame(const ReceivedFrame& f) {
+    if (frameTap) frameTap(f.text, false);
+    // A frame that only writes the log or the status line (chat, a refused step, a status text)
+    // leaves the engine and the play controls as they were: they are not looked at again, so a
+    // flood of such frames costs little more than its log.
+    bool quiet = false;
+    // An error abandons only the handler that raised it; the next frames go on in order once
+    // its box is closed.
+    runHandler(
+        [&] {
             if (isServer && !handshakeDone && !f.afterRefusal) {
                 CheckVersion(f.text);
             } else if (isServer && onlyServerSends(routeFor(f.text, true))) {
+                quiet = true;
                 LogUnknown(f.text);
             } else if (!engine_.take(f.text, !isServer)) {
                 // A step its sender may not take now (a card out of turn, an answer to no
                 // call): shown in the log, not obeyed.
+                quiet = true;
                 ++peerStepsRefused_;
                 LogUnknown(f.text);
             } else {
-                refreshPlayControls();
+                const Route route = routeFor(f.text, isServer);
+                quiet = route == Route::Unknown || route == Route::Status;
+                countStep(f.text, true);
+                if (!quiet) refreshPlayControls();
                 RouteFrame(f.text);
             }
-        });
-    }
+        },
+        &quiet);
 }
 
 void Table::forgetReceivedFrames() {

@@ -123,6 +123,8 @@ TEST(Clicks, TheLogShowsPlainTextLinesInTheirColours) {
     memo.addLine("<b>ZECA</b> &amp; cia");
     memo.setCurrentColor(ui::kLogBlue);
     memo.addLine("segunda");
+    // The box follows the log on the next pass of the event loop.
+    QApplication::processEvents();
     auto* log = qobject_cast<QPlainTextEdit*>(f.widget("Memo1"));
     ASSERT_NE(log, nullptr);
     EXPECT_TRUE(log->isReadOnly());
@@ -133,8 +135,28 @@ TEST(Clicks, TheLogShowsPlainTextLinesInTheirColours) {
     EXPECT_EQ(second.text(), "segunda");
     EXPECT_EQ(second.begin().fragment().charFormat().foreground().color(), QColor(0, 0, 255));
     memo.deleteFirstLine();
+    QApplication::processEvents();
     EXPECT_EQ(log->document()->blockCount(), 2);
     EXPECT_EQ(log->document()->firstBlock().text(), "<b>ZECA</b> &amp; cia");
+
+    // Many lines come and go between two passes (a flood of chat): the box shows the log as it
+    // is, in the lines' own colours.
+    for (int i = 1; i <= 25; ++i) {
+        if (memo.lineCount() > 9) memo.deleteFirstLine();
+        memo.setCurrentColor(i % 2 ? ui::kLogRed : ui::kLogBlue);
+        memo.addLine(i % 3 ? "" : "linha " + std::to_string(i));
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(log->document()->blockCount(), memo.lineCount());
+    QTextBlock block = log->document()->firstBlock();
+    for (const ui::LogLine& line : memo.lines()) {
+        EXPECT_EQ(block.text().toStdString(), line.text);
+        if (!line.text.empty()) {
+            EXPECT_EQ(block.begin().fragment().charFormat().foreground().color(),
+                      line.color == ui::kLogRed ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        }
+        block = block.next();
+    }
 }
 
 TEST(Clicks, ScreenStateFollowsTheModel) {

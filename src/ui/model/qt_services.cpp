@@ -2,16 +2,25 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QThread>
+#include <QTimer>
 #include <cmath>
 
 namespace quiranda {
 
 void QtWaits::sleep(int ms) {
     sleptMs += ms;
+    ++pauses;
+    const bool waits = !instant && ms > 0;
     // A pause never shows a half-updated table.
     paintNow();
-    if (!instant && ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+    if (!waits) {
+        if (duringPause) duringPause(ms);
+        return;
+    }
+    // The window goes on meanwhile: a nested loop runs for as long as the pause lasts.
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void QtWaits::processEvents() {

@@ -16,9 +16,13 @@ class QtWaits : public WaitService {
   public:
     // Painting belongs to whoever shows the window; headless players leave it empty.
     std::function<void()> paint;
-    // Tests and simulations set this: plain sleeps then take no time.
+    // Tests and simulations set this: pauses then take no time.
     bool instant = false;
     long long sleptMs = 0;  // total asked for, also when instant
+    int pauses = 0;         // how many pauses were asked for, also when instant
+    // When set, an instant pause runs this in its place: a test looks at the table, and runs the
+    // event loop, in the middle of a pause (logical time: the pause lasts as long as this does).
+    std::function<void(int ms)> duringPause;
 
     void sleep(int ms) override;
     void processEvents() override;

@@ -46,7 +46,26 @@ void Table::FormShow() {
 void Table::ShowStatus(std::string_view text) {
     view.Display.setCaption(text);
     // While a hand is live every status text stays readable for a moment.
-    if (handLive) services_.waits.sleep(100);
+    if (handLive) pause(100);
+}
+
+void Table::pause(int ms) {
+    // The timeline already stands still (the idle lights show a status during a pause).
+    if (pausing_) return;
+    pausing_ = true;
+    refreshPlayControls();
+    showWaitingChat();
+    services_.waits.sleep(ms);
+    pausing_ = false;
+    refreshPlayControls();
+}
+
+void Table::pauseForFrame(int ms) {
+    // However many status texts a peer sends between two steps of the hand, the hand stops for
+    // the first one only.
+    if (framePauseStep_ == steps_) return;
+    framePauseStep_ = steps_;
+    pause(ms);
 }
 
 void Table::AppException(std::string_view text) {

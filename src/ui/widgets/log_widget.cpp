@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/qt_text.h"
@@ -39,30 +40,48 @@ void LogWidget::showLines() {
     const auto& lines = log_.lines();
     QScrollBar* bar = verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
-    const bool oneMore = lines.size() == shown_.size() + 1 && !shown_.empty() &&
-                         std::equal(shown_.begin(), shown_.end(), lines.begin());
-    const bool oneLess = lines.size() + 1 == shown_.size() &&
-                         std::equal(lines.begin(), lines.end(), shown_.begin() + 1);
-    if (oneMore) {
-        appendLine(lines.back(), false);
-    } else if (oneLess) {
+    // The box shows the log as it was at the last look. Since then lines may have gone from the
+    // top and come at the end, many at once (a flood of chat between two passes of the loop):
+    // find how many went, so that only those are removed and only the newcomers appended.
+    std::size_t gone = 0;
+    while (gone < shown_.size() && !(shown_.size() - gone <= lines.size() &&
+                                     std::equal(shown_.begin() + static_cast<std::ptrdiff_t>(gone),
+                                                shown_.end(), lines.begin())))
+        ++gone;
+    const bool keeps = gone < shown_.size();
+    std::size_t added = lines.size();
+    if (keeps) {
         QTextCursor cursor(document()->firstBlock());
-        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+        for (std::size_t i = 0; i < gone; ++i)
+            cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
+        added = lines.size() - (shown_.size() - gone);
+        for (std::size_t i = lines.size() - added; i < lines.size(); ++i)
+            appendLine(lines[i], false);
     } else {
         document()->clear();
         for (std::size_t i = 0; i < lines.size(); ++i) appendLine(lines[i], i == 0);
     }
     shown_ = lines;
     // New lines are followed unless the reader has scrolled back; a new text starts on top.
-    if (oneMore && atEnd)
+    if (keeps && added > 0 && atEnd)
         bar->setValue(bar->maximum());
-    else if (!oneMore && !oneLess)
+    else if (!keeps)
         bar->setValue(0);
 }
 
 void LogWidget::follow(ui::Prop p) {
-    if (p == ui::Prop::Lines) showLines();
+    if (p != ui::Prop::Lines || syncQueued_) return;
+    // The box follows the log once per pass of the event loop, however many lines came and went
+    // in between: a peer's flood of chat costs one update per read, not one per line.
+    syncQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            syncQueued_ = false;
+            showLines();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace quiranda::widgets

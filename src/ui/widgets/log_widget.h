@@ -19,6 +19,7 @@ class LogWidget : public QPlainTextEdit, public ControlWidget {
     void appendLine(const ui::LogLine& line, bool first);
     ui::LogView& log_;
     std::vector<ui::LogLine> shown_;
+    bool syncQueued_ = false;
 };
 
 }  // namespace quiranda::widgets
