@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <vector>
 
 #include <netdb.h>
 #include <netinet/in.h>
@@ -204,20 +203,14 @@ QHostAddress plain(const QHostAddress& a) {
     return isV4 ? QHostAddress(v4) : a;
 }
 
-// The components of this thread, whose writes a pause of the thread sends first.
-thread_local std::vector<QtSockets*> liveSockets;
-
 constexpr int kUnknownService = 11004;
 constexpr int kBadAddress = 10049;
 
 }  // namespace
 
-QtSockets::QtSockets() {
-    liveSockets.push_back(this);
-}
+QtSockets::QtSockets() = default;
 
 QtSockets::~QtSockets() {
-    std::erase(liveSockets, this);
     abortLookup();
     dropSocket();
     cancelListen();
@@ -308,8 +301,8 @@ SocketHandle QtSockets::accept() {
 
 void QtSockets::adopt(QTcpSocket* socket) {
     socket->setParent(&context_);
-    // Frames are small and leave a few at a time (those before a pause, then the rest of the
-    // step): without this, a small write would wait for the peer to acknowledge the one before.
+    // Every frame leaves as it is sent, and a handler often sends a few in a row: without this,
+    // each small write would wait for the peer to acknowledge the one before it.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // Qt would otherwise take everything the peer sends into memory at once; with a bounded
     // buffer a flooding peer is held back by TCP itself while the table reads at its own pace.
@@ -404,11 +397,9 @@ void QtSockets::sendText(std::string_view text) {
         return;
     }
     socket_->write(text.data(), static_cast<qint64>(text.size()));
-}
-
-void QtSockets::sendWrittenNow() {
-    for (QtSockets* sockets : liveSockets)
-        if (sockets->socket_) sockets->socket_->flush();
+    // Handed to the network now, not on the next pass of the event loop: whatever the handler
+    // does next (a pause, a long computation), the peer has the frame already.
+    socket_->flush();
 }
 
 Bytes QtSockets::receiveText() {

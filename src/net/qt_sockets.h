@@ -51,11 +51,6 @@ class QtSockets : public SocketService {
     // The port the listening socket is bound to (an ephemeral one when Port is "0").
     quint16 listeningPort() const;
 
-    // Qt writes what was sent on its next pass of the event loop. A thread about to block (a
-    // plain sleep, during which no event runs) first hands what every component of the thread
-    // has written to the network, so that the peer is not kept waiting by the pause.
-    static void sendWrittenNow();
-
   private:
     void adopt(QTcpSocket* socket);
     void dropSocket();

@@ -59,8 +59,8 @@ class SocketService {
     virtual void connect() = 0;
     // Takes the waiting connection; it becomes the connected socket.
     virtual SocketHandle accept() = 0;
-    // One write of the whole text on the connected socket. It leaves before the table next
-    // pauses (a plain sleep), and otherwise with the writes of the same step.
+    // One write of the whole text on the connected socket, handed to the network at once: it
+    // leaves before anything the caller does next.
     virtual void sendText(std::string_view text) = 0;
     // At most MaximumReceiveLength bytes from the current socket; empty when nothing is there.
     virtual Bytes receiveText() = 0;

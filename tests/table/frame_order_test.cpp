@@ -171,12 +171,8 @@ void playThrough(const Nesting& nesting, const ReadPlan& plan) {
 
     std::size_t handledWhileWaiting = 0;
     std::size_t waitingBehind = 0;
-    const std::size_t later =
-        nesting.frames.size() -
-        static_cast<std::size_t>(
-            std::find(nesting.frames.begin(), nesting.frames.end(), nesting.waitsIn) -
-            nesting.frames.begin()) -
-        1;
+    const auto waiting = std::find(nesting.frames.begin(), nesting.frames.end(), nesting.waitsIn);
+    const auto later = static_cast<std::size_t>(nesting.frames.end() - waiting - 1);
     // Inside the wait: everything after the waiting frame has arrived, and none of it was taken.
     auto whileWaiting = [&] {
         EXPECT_TRUE(pumpUntil([&] { return c.framesWaiting() == later; }));

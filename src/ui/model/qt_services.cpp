@@ -5,17 +5,12 @@
 #include <QTimer>
 #include <cmath>
 
-#include "net/qt_sockets.h"
-
 namespace quiranda {
 
 void QtWaits::sleep(int ms) {
     sleptMs += ms;
     ++pauses;
     const bool waits = !instant && ms > 0;
-    // The frames sent before the pause (the card that ends a trick, its result) leave first, so
-    // the peer sees them at once rather than at the loop's next pass.
-    if (waits) QtSockets::sendWrittenNow();
     // A pause never shows a half-updated table.
     paintNow();
     if (!waits) {

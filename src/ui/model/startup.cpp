@@ -71,8 +71,10 @@ void Table::pauseForFrame(int ms) {
 void Table::AppException(std::string_view text) {
     Bytes message(text);
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
-    // The box is modal, and frames keep arriving while it is open: a peer sending bad numbers
-    // must not stack box upon box. While one is open, further errors go to the log.
+    // The box is modal and its loop keeps running: the frames behind the one that failed wait
+    // for it, but a box opened by a click or a timer lets frames be handled meanwhile, and a peer
+    // sending bad numbers must not stack box upon box. While one is open, further errors go to
+    // the log.
     if (errorBoxOpen_) {
         LogUnknown(message);
         return;
