@@ -307,8 +307,11 @@ class Table : public MatchState, public SocketEvents {
     // (wire.cpp).
     struct ReceivedFrame {
         Bytes text;
-        bool afterRefusal = false;  // came with a refused version: routed, not checked
+        bool afterRefusal = false;    // came with a refused version: routed, not checked
+        bool duringErrorBox = false;  // arrived while an error box was open
     };
+    // The frame being handled arrived while an error box was open: its own error goes to the log.
+    bool frameFromDuringErrorBox_ = false;
     bool takesTheHandAway(std::string_view frame) const;
     // One received frame, its turn come: checked, taken by the engine and routed.
     void takeReceivedFrame(const ReceivedFrame& f);

@@ -35,7 +35,7 @@ void Table::SplitFrames(std::string_view chunk) {
             takeReceivedFrame({Bytes(f)});
             continue;
         }
-        receivedFrames_.push_back({Bytes(f)});
+        receivedFrames_.push_back({Bytes(f), false, errorBoxOpen_});
     }
     HandleReceivedFrames();
 }
@@ -105,6 +105,11 @@ void Table::takeReceivedFrame(const ReceivedFrame& f) {
     // leaves the engine and the play controls as they were: they are not looked at again, so a
     // flood of such frames costs little more than its log.
     bool quiet = false;
+    frameFromDuringErrorBox_ = f.duringErrorBox;
+    struct Handled {
+        bool& during;
+        ~Handled() { during = false; }
+    } handled{frameFromDuringErrorBox_};
     // An error abandons only the handler that raised it; the next frames go on in order once
     // its box is closed.
     runHandler(

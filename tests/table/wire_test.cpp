@@ -149,7 +149,7 @@ TEST(Wire, APeerCannotStackErrorBoxes) {
     Table& c = pair.client.table;
     const auto before = pair.client.dialogs.boxes.size();
     // While the first box is open the peer goes on sending bad numbers: they wait for the box to
-    // close, then each has a box of its own in turn.
+    // close, and then go to the log, without a box each.
     std::size_t waitingWhileOpen = 0;
     pair.client.dialogs.whileBoxOpen = [&](const ShownBox& box) {
         if (box.text != "'x' is not a valid integer value.") return;
@@ -161,10 +161,12 @@ TEST(Wire, APeerCannotStackErrorBoxes) {
     ASSERT_TRUE(pumpUntil([&] { return c.pauseTime == 77; }));
     EXPECT_EQ(waitingWhileOpen, 3u);
     const auto& boxes = pair.client.dialogs.boxes;
-    ASSERT_EQ(boxes.size(), before + 3);
-    EXPECT_EQ(boxes[before + 1].text, "'y' is not a valid integer value.");
-    EXPECT_EQ(boxes[before + 2].text, "'z' is not a valid integer value.");
-    EXPECT_FALSE(has(pair.client.logTexts(), "'y' is not a valid integer value."));
+    EXPECT_EQ(boxes.size(), before + 1);
+    EXPECT_TRUE(has(pair.client.logTexts(), "'y' is not a valid integer value."));
+    EXPECT_TRUE(has(pair.client.logTexts(), "'z' is not a valid integer value."));
+    // A later bad number, once the box has closed, has a box of its own again.
+    pair.server.table.SendFrame("FO:w");
+    ASSERT_TRUE(pumpUntil([&] { return boxes.size() == before + 2; }));
 }
 
 // The table pauses after every judged trick, and during a pause no event runs, Qt's own socket

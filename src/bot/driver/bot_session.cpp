@@ -200,6 +200,9 @@ void BotSession::Events::Sockets1DataAvailable(SocketHandle h) {
 }
 
 void BotSession::Events::Sockets1SessionClosed(SocketHandle h) {
+    // A fast match can be over before the watchdog's first look: the connection that is closing
+    // was one, whatever the watchdog saw.
+    if (session.table_->connected) session.everConnected_ = true;
     // A stranger who goes before the version leaves the listening socket, and whoever waits in
     // its queue, as they were.
     if (session.options_.server && !session.versionAccepted_ && session.table_->connected) {

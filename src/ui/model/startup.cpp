@@ -73,9 +73,10 @@ void Table::AppException(std::string_view text) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
     // The box is modal and its loop keeps running: the frames behind the one that failed wait
     // for it, but a box opened by a click or a timer lets frames be handled meanwhile, and a peer
-    // sending bad numbers must not stack box upon box. While one is open, further errors go to
-    // the log.
-    if (errorBoxOpen_) {
+    // sending bad numbers must not stack box upon box, nor line one up behind the other. While
+    // one is open, further errors go to the log, and so do those of the frames that arrived
+    // while it was open and waited for it.
+    if (errorBoxOpen_ || frameFromDuringErrorBox_) {
         LogUnknown(message);
         return;
     }
