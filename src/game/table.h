@@ -128,6 +128,9 @@ class Table : public MatchState, public SocketEvents {
     void LetClientGo(std::string_view why);
     void Sockets1ErrorOccurred(SocketHandle socket, std::string_view description,
                                int code) override;
+    // The connection buttons of a table that listens or is connected (engaged), or of one that
+    // does neither.
+    void showConnectionButtons(bool engaged);
     void Label2DblClick();
     void Label3DblClick();
     void ReceiveName(std::string_view frame);

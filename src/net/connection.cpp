@@ -90,18 +90,22 @@ void Table::Sockets1SessionAvailable(SocketHandle) {
     });
 }
 
+void Table::showConnectionButtons(bool engaged) {
+    // Engaged (listening or connected), only closing and disconnecting are offered; otherwise
+    // only the ways to open or join a game.
+    for (ui::Control* c : {&view.Connect, &view.Listen, &view.Servidor, &view.Cliente})
+        c->setEnabled(!engaged);
+    view.CloseB.setEnabled(engaged);
+    view.Desconectar.setEnabled(engaged);
+}
+
 void Table::Sockets1SessionConnected(SocketHandle socket) {
     guarded([&] {
         if (connected) return;
         connected = true;
         forgetReceivedFrames();
         view.Label9.setCaption("Cliente");
-        view.Connect.setEnabled(false);
-        view.Listen.setEnabled(false);
-        view.CloseB.setEnabled(true);
-        view.Servidor.setEnabled(false);
-        view.Cliente.setEnabled(false);
-        view.Desconectar.setEnabled(true);
+        showConnectionButtons(true);
         view.Memo1.setCurrentColor(ui::kLogSilver);
         view.Memo1.addLine("Conectado com IP=" + Sockets1.peerAddress(socket) + " na porta #" +
                            Sockets1.peerPort(socket));
@@ -158,12 +162,7 @@ void Table::LetClientGo(std::string_view why) {
     listening = true;
     identitySent = false;
     view.Novob.setEnabled(false);
-    view.CloseB.setEnabled(true);
-    view.Connect.setEnabled(false);
-    view.Listen.setEnabled(false);
-    view.Servidor.setEnabled(false);
-    view.Cliente.setEnabled(false);
-    view.Desconectar.setEnabled(true);
+    showConnectionButtons(true);
     DisableQuickButtons();
     // A caller who came meanwhile waited in the listening queue: now it is his turn.
     if (Sockets1.hasPendingConnection()) Sockets1SessionAvailable(Sockets1.listeningHandle());
@@ -200,12 +199,7 @@ void Table::CloseBClick() {
         Sockets1.disconnect();
     }
     forgetReceivedFrames();
-    view.Connect.setEnabled(true);
-    view.Listen.setEnabled(true);
-    view.CloseB.setEnabled(false);
-    view.Servidor.setEnabled(true);
-    view.Cliente.setEnabled(true);
-    view.Desconectar.setEnabled(false);
+    showConnectionButtons(false);
     connected = false;
     view.Placar.setEnabled(true);
     DisableQuickButtons();

@@ -168,12 +168,7 @@ void Table::RefuseVersion() {
     // version (what they send is dropped: nothing is connected any more).
     for (ReceivedFrame& f : receivedFrames_) f.afterRefusal = true;
 
-    view.Connect.setEnabled(true);
-    view.Listen.setEnabled(true);
-    view.CloseB.setEnabled(false);
-    view.Servidor.setEnabled(true);
-    view.Cliente.setEnabled(true);
-    view.Desconectar.setEnabled(false);
+    showConnectionButtons(false);
     connected = false;
 
     view.Placar.setEnabled(true);

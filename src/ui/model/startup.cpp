@@ -15,12 +15,7 @@ void Table::FormCreate() {
     view.ADVImage.setPicture({ui::Picture::Kind::Photo, connectPhoto});
     view.Image25.setPicture({ui::Picture::Kind::Photo, myPhoto});
 
-    view.Connect.setEnabled(true);
-    view.Listen.setEnabled(true);
-    view.CloseB.setEnabled(false);
-    view.Servidor.setEnabled(true);
-    view.Cliente.setEnabled(true);
-    view.Desconectar.setEnabled(false);
+    showConnectionButtons(false);
     isServer = false;
 
     view.Label4.setCaption("IP: " +

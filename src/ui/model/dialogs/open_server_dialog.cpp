@@ -60,12 +60,7 @@ void TForm9::OkClick() {
     t.listening = true;
     t.isServer = true;
     t.view.Novob.setEnabled(false);
-    t.view.CloseB.setEnabled(true);
-    t.view.Connect.setEnabled(false);
-    t.view.Listen.setEnabled(false);
-    t.view.Servidor.setEnabled(false);
-    t.view.Cliente.setEnabled(false);
-    t.view.Desconectar.setEnabled(true);
+    t.showConnectionButtons(true);
 
     t.myPhoto = static_cast<std::uint8_t>(picker.index());
     t.myName = playerName(Edit1.text());
