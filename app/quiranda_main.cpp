@@ -14,12 +14,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <future>
 #include <memory>
 #include <string>
 
+#include "bot/driver/bot_player.h"
 #include "bot/driver/practice.h"
 #include "game/errors.h"
 #include "game/table.h"
@@ -48,6 +50,7 @@ struct Options {
     int practiceLevel = -1;         // a computer opponent of this level, or none
     std::string servePort;          // bench: open a server and start a match once a peer joins
     std::string bind;               // the one local address a server listens on (default: all)
+    int autoplayHands = 0;  // bench: with practice, the computer plays this side for so many hands
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -68,6 +71,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.practiceLevel = argv[++i][0] - '0';
         else if (a == "--bench-serve" && i + 1 < argc)
             o.servePort = argv[++i];
+        else if (a == "--bench-autoplay" && i + 1 < argc && std::atoi(argv[i + 1]) > 0)
+            o.autoplayHands = std::atoi(argv[++i]);
         else if (a == "--bind" && i + 1 < argc && !QHostAddress(QString(argv[i + 1])).isNull())
             o.bind = argv[++i];
         else {
@@ -120,6 +125,30 @@ void serveOneHand(quiranda::Table& table, quiranda::QtSockets& sockets,
     };
 }
 
+// The memory bench: the computer plays this window's side against the practice opponent, as
+// fast as both can, for `hands` hands; then the player goes and the window rests, its memory
+// as a long session leaves it ("autoplay-done" on standard output).
+std::unique_ptr<quiranda::bot::BotPlayer> playHands(quiranda::Table& table,
+                                                    quiranda::bot::BotDialogs& dialogs, int hands) {
+    using namespace quiranda;
+    bot::BotPlayer::Options o;
+    o.level = 1;
+    auto player = std::make_unique<bot::BotPlayer>(table, dialogs, o);
+    auto dealt = std::make_shared<int>(0);
+    Table* t = &table;
+    table.frameTap = [t, dealt, hands](std::string_view f, bool) {
+        // Every hand begins with the shuffle, whoever deals.
+        if (f != "EMB" || ++*dealt != hands + 1) return;
+        QTimer::singleShot(0, [t] {
+            t->frameTap = nullptr;
+            t->guarded([t] { t->DesconectarClick(); });
+            std::printf("autoplay-done\n");
+            std::fflush(stdout);
+        });
+    };
+    return player;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,8 +184,13 @@ int main(int argc, char** argv) {
     sockets.ListenAddr = options.bind;
     QtWaits waits;
     widgets::WidgetDialogs dialogs;
+    // The memory bench lets the computer play the player's side too, and answer its questions.
+    bot::BotDialogs autoplayDialogs;
+    const bool autoplay = options.autoplayHands > 0 && options.practiceLevel >= 0;
+    waits.instant = autoplay;
     SystemRandom random;
-    Table table({sockets, waits, dialogs, random});
+    Table table({sockets, waits, autoplay ? static_cast<DialogService&>(autoplayDialogs) : dialogs,
+                 random});
     dialogs.guard = widgets::tableGuard(table);
     table.isActiveApplication = widgets::applicationIsActive;
     // The screenshot shows the table as a first start does, unless a settings file is named.
@@ -166,7 +200,10 @@ int main(int argc, char** argv) {
     widgets::TableWindow window(table);
     dialogs.setOwner(&window);
     waits.paint = [&window] { window.paintNow(); };
-    TimerDriver timers(table.view, 1.0);
+    TimerDriver timers(table.view, autoplay ? 0.0 : 1.0);
+    timers.setScale("Luzes", 1.0);
+    timers.setScale("PiscaLuz", 1.0);
+    timers.setScale("VersionWait", 1.0);
     FirstFrame firstFrame;
     if (options.reportFirstFrame) window.installEventFilter(&firstFrame);
 
@@ -206,13 +243,16 @@ int main(int argc, char** argv) {
     // player's name arrives; it goes when the window does.
     std::unique_ptr<bot::PracticeOpponent> opponent;
     if (options.practiceLevel >= 0) {
-        opponent =
-            std::make_unique<bot::PracticeOpponent>(bot::botProgramBeside(), options.practiceLevel);
+        opponent = std::make_unique<bot::PracticeOpponent>(
+            bot::botProgramBeside(), options.practiceLevel,
+            autoplay ? QStringList{"--fast"} : QStringList{});
         if (!bot::startPractice(table, *opponent, table.myName))
             dialogs.messageBox(kApplicationTitle,
                                "Não foi possível iniciar o adversário do computador"_w,
                                BoxIcon::Error);
     }
     if (!options.servePort.empty()) serveOneHand(table, sockets, guarded, options.servePort);
+    std::unique_ptr<bot::BotPlayer> autoplayer;
+    if (autoplay) autoplayer = playHands(table, autoplayDialogs, options.autoplayHands);
     return app.exec();
 }

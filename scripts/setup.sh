@@ -6,7 +6,7 @@ set -euo pipefail
 QUIRANDA_PACKAGES=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev
-  fonts-liberation fonts-urw-base35 xvfb xauth
+  libxdamage-dev fonts-liberation fonts-urw-base35 xvfb xauth
 )
 
 quiranda_install_packages() {

@@ -220,6 +220,7 @@ SocketHandle QtSockets::listen() {
     cancelListen();
     server_ = new QTcpServer(&context_);
     server_->setListenBacklogSize(5);
+    socketsChanged();
     serverHandle_ = nextHandle_++;
     const SocketHandle h = serverHandle_;
     const std::optional<quint16> port = portNumber(Port);
@@ -312,6 +313,7 @@ void QtSockets::adopt(QTcpSocket* socket) {
     socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReadBufferBytes);
     socket_ = socket;
     backlogFull_ = false;
+    socketsChanged();
     socketHandle_ = nextHandle_++;
     const SocketHandle h = socketHandle_;
     QObject::connect(socket, &QTcpSocket::readyRead, &context_, [this, socket] {
@@ -415,6 +417,7 @@ void QtSockets::dropSocket() {
     if (!socket_) return;
     QTcpSocket* s = socket_;
     socket_ = nullptr;
+    socketsChanged();
     s->disconnect(&context_);
     if (s->state() != QAbstractSocket::ConnectedState) {
         // A connection still being made is given up at once rather than completed and closed.
@@ -437,6 +440,7 @@ void QtSockets::abortConnection() {
     if (!socket_) return;
     QTcpSocket* s = socket_;
     socket_ = nullptr;
+    socketsChanged();
     s->disconnect(&context_);
     s->abort();
     s->deleteLater();
@@ -459,6 +463,19 @@ void QtSockets::cancelListen() {
     server_->close();
     server_->deleteLater();
     server_ = nullptr;
+    socketsChanged();
+}
+
+void QtSockets::socketsChanged() {
+    if (!onSocketsChanged || changeQueued_) return;
+    changeQueued_ = true;
+    QMetaObject::invokeMethod(
+        &context_,
+        [this] {
+            changeQueued_ = false;
+            if (onSocketsChanged) onSocketsChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 Bytes QtSockets::peerAddress(SocketHandle) const {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,6 +52,11 @@ class QtSockets : public SocketService {
     // The port the listening socket is bound to (an ephemeral one when Port is "0").
     quint16 listeningPort() const;
 
+    // Told from the event loop, once the step that did it is over, whenever the connected or the
+    // listening socket came, went or was replaced: whoever watches over the connection waits for
+    // this rather than looking again and again.
+    std::function<void()> onSocketsChanged;
+
   private:
     void adopt(QTcpSocket* socket);
     void dropSocket();
@@ -66,6 +72,7 @@ class QtSockets : public SocketService {
     void post(SocketHandle h, int code, QTcpSocket* socket);
     void announceData();
     void startConnect(const QHostAddress& address, std::optional<quint16> port);
+    void socketsChanged();
 
     SocketEvents* events_ = nullptr;
     QObject context_;  // owns the Qt objects and their connections
@@ -76,6 +83,7 @@ class QtSockets : public SocketService {
     SocketHandle nextHandle_ = 100;
     bool dataEventQueued_ = false;
     bool backlogFull_ = false;  // the connected socket was dropped for a peer that never reads
+    bool changeQueued_ = false;
     int lookupId_ = -1;
 };
 

@@ -81,8 +81,11 @@ BotSession::BotSession(SessionOptions options)
             QTimer::singleShot(0, &context_, [this, line] { matchEnded(line); });
         }
     });
-    watchdog_.setInterval(20);
-    QObject::connect(&watchdog_, &QTimer::timeout, &context_, [this] { checkConnection(); });
+    // Whatever becomes of the connection (a close, a refusal, the table letting a stranger go)
+    // comes with a change of the sockets: the session looks then, and sleeps otherwise.
+    sockets_.onSocketsChanged = [this] {
+        if (!finished_ && started_) checkConnection();
+    };
 }
 
 BotSession::~BotSession() {
@@ -112,7 +115,7 @@ bool BotSession::start() {
         sockets_.IPAddr = options_.host;
         sockets_.connect();
     }
-    watchdog_.start();
+    started_ = true;
     return true;
 }
 
@@ -146,7 +149,6 @@ void BotSession::matchEnded(const MatchLine& line) {
 void BotSession::finish(int status, const std::string& why) {
     if (finished_) return;
     finished_ = true;
-    watchdog_.stop();
     if (onFinished) onFinished(status, why);
 }
 
@@ -189,10 +191,12 @@ void BotSession::Events::Sockets1SessionAvailable(SocketHandle h) {
         session.versionAccepted_ = false;
     }
     session.table_->Sockets1SessionAvailable(h);
+    if (session.table_->connected) session.everConnected_ = true;
 }
 
 void BotSession::Events::Sockets1SessionConnected(SocketHandle h) {
     session.table_->Sockets1SessionConnected(h);
+    if (session.table_->connected) session.everConnected_ = true;
 }
 
 void BotSession::Events::Sockets1DataAvailable(SocketHandle h) {
@@ -200,8 +204,8 @@ void BotSession::Events::Sockets1DataAvailable(SocketHandle h) {
 }
 
 void BotSession::Events::Sockets1SessionClosed(SocketHandle h) {
-    // A fast match can be over before the watchdog's first look: the connection that is closing
-    // was one, whatever the watchdog saw.
+    // A fast match can be over before the session looked at the connection: the one that is
+    // closing was one, whatever was seen of it.
     if (session.table_->connected) session.everConnected_ = true;
     // A stranger who goes before the version leaves the listening socket, and whoever waits in
     // its queue, as they were.

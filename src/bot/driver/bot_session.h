@@ -108,8 +108,8 @@ class BotSession {
     std::unique_ptr<BotPlayer> player_;
     Events events_{*this};
     QObject context_;
-    QTimer watchdog_;
 
+    bool started_ = false;
     bool everConnected_ = false;
     bool inMatch_ = false;
     bool finished_ = false;

@@ -7,8 +7,8 @@
 
 namespace quiranda::bot {
 
-PracticeOpponent::PracticeOpponent(QString program, int level)
-    : program_(std::move(program)), level_(level) {}
+PracticeOpponent::PracticeOpponent(QString program, int level, QStringList extra)
+    : program_(std::move(program)), level_(level), extra_(std::move(extra)) {}
 
 PracticeOpponent::~PracticeOpponent() {
     if (process_.state() == QProcess::NotRunning) return;
@@ -23,8 +23,9 @@ quint16 PracticeOpponent::start(int timeoutMs) {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Standard input stays a pipe from this process: if this process ends without a word, the
     // opponent sees its input close and ends too.
-    process_.start(program_, {"--listen", "0", "--bind", "127.0.0.1", "--level",
-                              QString::number(level_), "--until-stdin-closes"});
+    process_.start(program_, QStringList{"--listen", "0", "--bind", "127.0.0.1", "--level",
+                                         QString::number(level_), "--until-stdin-closes"} +
+                                 extra_);
     if (!process_.waitForStarted(timeoutMs)) return 0;
     QElapsedTimer clock;
     clock.start();

@@ -6,6 +6,7 @@
 // goes (with the window).
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
 #include "game/table.h"
@@ -14,8 +15,8 @@ namespace quiranda::bot {
 
 class PracticeOpponent {
   public:
-    // `program`: the quiranda-bot executable; `level` 0..2.
-    PracticeOpponent(QString program, int level);
+    // `program`: the quiranda-bot executable; `level` 0..2; `extra`: further options for it.
+    PracticeOpponent(QString program, int level, QStringList extra = {});
     ~PracticeOpponent();
     PracticeOpponent(const PracticeOpponent&) = delete;
     PracticeOpponent& operator=(const PracticeOpponent&) = delete;
@@ -28,6 +29,7 @@ class PracticeOpponent {
   private:
     QString program_;
     int level_;
+    QStringList extra_;
     QProcess process_;
 };
 
