@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QHostAddress>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <chrono>
@@ -31,6 +32,7 @@
 #include "ui/model/qt_services.h"
 #include "ui/widgets/first_frame_report.h"
 #include "ui/widgets/fonts.h"
+#include "ui/widgets/idle_trim.h"
 #include "ui/widgets/label_widget.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/qt_text.h"
@@ -157,6 +159,11 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--screenshot") == 0) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::future<void> fonts = quiranda::widgets::loadFontConfigurationAhead();
     QApplication app(argc, argv);
+    // Qt cuts the conversion and scaling of large pictures into slices for its global pool, one
+    // thread per core. The table's pictures are small: a start-up that starts a dozen threads,
+    // each with a stack and an allocator arena of its own that stay for half a minute, spends
+    // more than the slices save.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
     if (!parse(argc, argv, options)) return 2;
     using namespace quiranda;
     fonts.wait();
@@ -227,6 +234,7 @@ int main(int argc, char** argv) {
     splash.advance(25);
     splash.advance(10);
     splash.hide();
+    widgets::forgetPicture({ui::Picture::Kind::Splash, 0});
 
     if (!interactive) {
         QApplication::processEvents();
@@ -252,6 +260,7 @@ int main(int argc, char** argv) {
                                BoxIcon::Error);
     }
     if (!options.servePort.empty()) serveOneHand(table, sockets, guarded, options.servePort);
+    widgets::IdleTrim trim(table.view);
     std::unique_ptr<bot::BotPlayer> autoplayer;
     if (autoplay) autoplayer = playHands(table, autoplayDialogs, options.autoplayHands);
     return app.exec();

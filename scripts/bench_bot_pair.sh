@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Matches between two quiranda-bot processes over loopback TCP, both with --fast: matches per
-# second and stalls. A pair that plays no match for QUIRANDA_STALL_SECONDS is a stall: both are
+# second, stalls, and the resident memory of both programs early in the run and at its end. A pair
+# that plays no match for QUIRANDA_STALL_SECONDS is a stall: both are
 # stopped, the last frames of each are printed with what they look like, and a new pair plays
 # the matches that are left. The matches per second leave out the time spent noticing stalls.
 #
@@ -27,6 +28,11 @@ trap 'stop_pair; rm -rf "$work"' EXIT
 
 now_ns() { date +%s%N; }
 matches_in() { grep -c '^match ' "$1" 2>/dev/null || true; }
+rss_of() { awk '/^VmRSS/ {print $2}' "/proc/$1/status" 2>/dev/null || true; }
+
+# Resident memory of the first pair: taken once the first matches are over (the caches of a match
+# are full by then), and again as late as possible before its client ends.
+rssEarly="" rssLate="" rssEarlyAt=0 rssLateAt=0
 
 # What a stalled pair looks like. The known one: earlier in the match the server player called,
 # the client player raised and the server player refused; the server's call then stays pending,
@@ -74,6 +80,14 @@ while [ "$played" -lt "$matches" ]; do
   while kill -0 "$client_pid" 2>/dev/null; do
     sleep 0.1
     n=$(matches_in "$cout")
+    if [ "$pairs" -eq 1 ] && [ "$n" -ne "$seen" ]; then
+      sample="$(rss_of "$server_pid") $(rss_of "$client_pid")"
+      if [ -z "$rssEarly" ] && [ "$n" -ge $(( matches < 1000 ? (matches + 9) / 10 : 100 )) ]; then
+        rssEarly=$sample rssEarlyAt=$n
+      elif [ -n "$rssEarly" ] && [ "$(wc -w <<<"$sample")" -eq 2 ]; then
+        rssLate=$sample rssLateAt=$n
+      fi
+    fi
     if [ "$n" -ne "$seen" ]; then
       seen=$n lastProgress=$(now_ns)
     elif [ $(($(now_ns) - lastProgress)) -gt $((stallSeconds * 1000000000)) ]; then
@@ -104,3 +118,10 @@ seconds=$(awk -v ns=$((end - start - stallNs)) 'BEGIN { printf "%.2f", ns / 1e9 
 rate=$(awk -v m="$played" -v ns=$((end - start - stallNs)) 'BEGIN { printf "%.1f", m * 1e9 / ns }')
 echo "levels $serverLevel (server) and $clientLevel (client): $played matches in $pairs pair(s)," \
   "$seconds s of play, $rate matches/s, $stalls stall(s)"
+if [ -n "$rssEarly" ] && [ -n "$rssLate" ]; then
+  read -r se ce <<<"$rssEarly"
+  read -r sl cl <<<"$rssLate"
+  echo "resident: server $se -> $sl KiB, client $ce -> $cl KiB, from match $rssEarlyAt to" \
+    "match $rssLateAt ($(awk -v a="$se" -v b="$sl" -v c="$ce" -v d="$cl" -v m=$((rssLateAt - rssEarlyAt)) \
+    'BEGIN { printf "%+.2f and %+.2f KiB per match", (b - a) / m, (d - c) / m }'))"
+fi

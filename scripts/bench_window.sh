@@ -1,49 +1,94 @@
 #!/usr/bin/env bash
 # Start-up time to the first painted frame, resident memory, CPU use and wakeups over 10 s of the
-# table window (idle, with the idle lights running, and at rest in a live hand waiting for the
-# opponent) beside a minimal Qt Widgets window (a main window with 20 labels) built the same
-# way, and the ratio of each figure to the minimal window's. Runs under Xvfb when no display is
-# set. Wakeups are the process's context switches, all threads, per second.
+# table window (idle, with the idle lights running, at rest in a live hand waiting for the
+# opponent, and in practice with its computer opponent beside it), and its memory after 100 hands,
+# beside a minimal Qt Widgets window (a main window with 20 labels) built the same way, and the
+# ratio of each figure to the minimal window's. Wakeups are the process's context switches, all
+# threads, per second.
+#
+# It runs under its own Xvfb when no display is set, started with -noreset: a server that resets
+# whenever its last client goes would make every start-up pay for the reset. The first frame is
+# taken twice: as the program reports it, and as the X server sees it (bench/first-damage, which
+# stays connected for the whole run).
 #
 #   scripts/bench_window.sh [BUILD_DIR]      (default: build)
 set -euo pipefail
 build=$(realpath "${1:-build}")
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$build"
 fi
 game=$build/app/quiranda
 minimal=$build/src/ui/widgets/minimal-window
 peer=$build/bench/hand-peer
-for exe in "$game" "$minimal" "$peer"; do
+damage=$build/bench/first-damage
+for exe in "$game" "$minimal" "$peer" "$game-bot"; do
   [ -x "$exe" ] || { echo "missing $exe; build first" >&2; exit 1; }
 done
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+watcher=""
+trap '[ -n "$watcher" ] && kill "$watcher" 2>/dev/null; rm -rf "$work"' EXIT
 ticks=$(getconf CLK_TCK)
-runs=${QUIRANDA_BENCH_RUNS:-5}
+runs=${QUIRANDA_BENCH_RUNS:-25}
 
-# Starts the program and waits for its first frame; leaves the milliseconds from exec in $ms and
-# the process id in $pid.
+damages=$work/damage.out
+if [ -x "$damage" ]; then
+  "$damage" >"$damages" 2>/dev/null &
+  watcher=$!
+  for _ in $(seq 1 100); do grep -q ready "$damages" 2>/dev/null && break; sleep 0.02; done
+else
+  echo "(bench/first-damage was not built: no X damage figures; install libxdamage-dev)"
+  : >"$damages"
+fi
+
+# Starts the program and waits for its first frame; leaves the milliseconds from exec in $ms (as
+# the program reports it) and $xms (the X server's first drawing of the window titled like $title,
+# "-" when none was seen), and the process id in $pid.
+title=""
 start() {
   local out=$work/out.$RANDOM
-  local t0
+  local t0 seen
+  seen=$(wc -l <"$damages")
   t0=$(date +%s%N)
   "$@" --bench-first-frame >"$out" 2>/dev/null &
   pid=$!
   local line=""
-  for _ in $(seq 1 200); do
+  for _ in $(seq 1 400); do
     line=$(grep -m1 first-frame-epoch-ns "$out" || true)
     [ -n "$line" ] && break
-    sleep 0.05
+    sleep 0.02
   done
   [ -n "$line" ] || { echo "no first frame from $1" >&2; kill "$pid"; exit 1; }
   ms=$(( (${line##* } - t0) / 1000000 ))
   frame_cpu=$(( $(grep -m1 first-frame-cpu-us "$out" | cut -d' ' -f2) / 1000 ))
+  xms="-"
+  [ -n "$watcher" ] || return 0
+  local drawn=""
+  for _ in $(seq 1 100); do
+    drawn=$(tail -n +$((seen + 1)) "$damages" | awk -v t="$title" '$5 ~ t {print $2; exit}')
+    [ -n "$drawn" ] && break
+    sleep 0.02
+  done
+  [ -n "$drawn" ] && xms=$(( (drawn - t0) / 1000000 ))
+  return 0
 }
 
-median() {
-  printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
+# Stops the program and lets the X server see its windows go before the next one starts.
+stop() {
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+  sleep 0.1
 }
+
+median() { quantile 0.5 "$@"; }
+# The value below which a share $1 of the others lie (nearest rank).
+quantile() {
+  local q=$1
+  shift
+  printf '%s\n' "$@" | sort -g | awk -v q="$q" '{a[NR]=$1} END {
+    i = int(q * NR + 0.999999); if (i < 1) i = 1; if (i > NR) i = NR; print a[i] }'
+}
+# "median (p25-p75)"
+spread() { echo "$(median "$@") ($(quantile 0.25 "$@")-$(quantile 0.75 "$@"))"; }
 
 cpu_ticks() {
   awk '{print $14 + $15}' "/proc/$1/stat"
@@ -63,59 +108,80 @@ at_rest() {
   wakes=$(echo "($s1 - $s0) / 10" | bc -l)
 }
 
-# One row: label, first frame ms, processor ms to it, resident KiB, CPU %, wakeups/s; each
-# followed by its ratio to the first row's.
-ref=()
-ratio() {
-  if [ "$1" = "-" ] || [ "$2" = "-" ]; then echo "-"; return; fi
-  echo "$1 $2" | awk '{ if ($2 + 0 == 0) print "-"; else printf "%.2f", $1 / $2 }'
-}
-row() {
-  [ ${#ref[@]} -eq 0 ] && ref=("$2" "$3" "$4" "$5")
-  printf '%-28s %5s ms %5s %5s ms %5s %6.1f MiB %5s %6.2f %% %5s %6.1f /s\n' "$1" \
-    "$2" "$(ratio "$2" "${ref[0]}")" "$3" "$(ratio "$3" "${ref[1]}")" \
-    "$(echo "$4 / 1024" | bc -l)" "$(ratio "$4" "${ref[2]}")" "$5" "$(ratio "$5" "${ref[3]}")" "$6"
-}
-
-# Start-up times of every program, taken in turns (one start-up of each, then the next round), so
-# a shared machine that speeds up or slows down mid-run affects every row alike; the medians go
-# into times_<n> and cpus_<n> for program number n.
-programs=()
+# Start-up rows. The programs start in turns (one start-up of each, then the next round), so a
+# shared machine that speeds up or slows down mid-run affects every program alike; each round's
+# figure is also divided by the minimal window's of the same round, and those ratios summed up.
+programs=() titles=()
 startups() {
-  local n
-  for _ in $(seq 1 "$runs"); do
+  local n r
+  for r in $(seq 1 "$runs"); do
     for n in "${!programs[@]}"; do
+      title=${titles[$n]}
       # shellcheck disable=SC2086
       start ${programs[$n]}
-      local -n times=times_$n cpus=cpus_$n
-      times+=("$ms")
-      cpus+=("$frame_cpu")
-      unset -n times cpus
-      kill "$pid"; wait "$pid" 2>/dev/null || true
+      stop "$pid"
+      local -n times=times_$n cpus=cpus_$n xtimes=xtimes_$n
+      times[$r]=$ms cpus[$r]=$frame_cpu xtimes[$r]=$xms
+      unset -n times cpus xtimes
     done
   done
 }
+ratios_of() {  # ratios_of N ARRAY: the per-round ratios of program N's ARRAY to program 0's
+  local -n mine=${2}_$1 base=${2}_0
+  local r
+  for r in "${!mine[@]}"; do
+    [ "${mine[$r]}" = "-" ] || [ "${base[$r]}" = "-" ] && continue
+    awk -v a="${mine[$r]}" -v b="${base[$r]}" 'BEGIN { if (b > 0) printf "%.3f\n", a / b }'
+  done
+}
+startup_row() {
+  local label=$1 n=$2
+  local -n times=times_$n cpus=cpus_$n xtimes=xtimes_$n
+  local xs=() r
+  for r in "${!xtimes[@]}"; do [ "${xtimes[$r]}" = "-" ] || xs+=("${xtimes[$r]}"); done
+  local xcol="-" xratio="-"
+  if [ ${#xs[@]} -gt 0 ]; then
+    xcol=$(spread "${xs[@]}")
+    mapfile -t xr < <(ratios_of "$n" xtimes)
+    [ ${#xr[@]} -gt 0 ] && xratio="$(median "${xr[@]}") / $(quantile 0.75 "${xr[@]}")"
+  fi
+  mapfile -t tr < <(ratios_of "$n" times)
+  mapfile -t cr < <(ratios_of "$n" cpus)
+  printf '%-28s %-16s %-14s %-16s %-14s %-14s %s\n' "$label" "$(spread "${times[@]}")" \
+    "$(median "${tr[@]}") / $(quantile 0.75 "${tr[@]}")" "$xcol" "$xratio" \
+    "$(spread "${cpus[@]}")" "$(median "${cr[@]}")"
+}
 
-# One row for program number $2 (labelled $1): its start-up medians, then its resident memory, CPU
-# and wakeups over 10 s of rest.
+# Rest rows: resident memory (and its ratio to the minimal window's), CPU and wakeups.
+ref_rss=""
+rest_row() {
+  local label=$1 rss=$2 cpu_=$3 wakes_=$4
+  [ -z "$ref_rss" ] && ref_rss=$rss
+  printf '%-34s %7.1f MiB %5s %8.2f %% %8.1f /s\n' "$label" "$(echo "$rss / 1024" | bc -l)" \
+    "$(awk -v a="$rss" -v b="$ref_rss" 'BEGIN { printf "%.2f", a / b }')" "$cpu_" "$wakes_"
+}
+rss_of() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }
+
+# A program at rest for 10 s after 2 s to settle.
 measure() {
   local label=$1 n=$2
+  title=${titles[$n]}
   # shellcheck disable=SC2086
   start ${programs[$n]}
   sleep 2
   at_rest "$pid"
   local rss
-  rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
-  kill "$pid"; wait "$pid" 2>/dev/null || true
-  local -n times=times_$n cpus=cpus_$n
-  row "$label" "$(median "${times[@]}")" "$(median "${cpus[@]}")" "$rss" "$cpu" "$wakes"
+  rss=$(rss_of "$pid")
+  stop "$pid"
+  rest_row "$label" "$rss" "$cpu" "$wakes"
 }
 
 # The table in a live hand: it has played its first card and waits for the peer, which never
-# plays. Start-up is the same as the idle row's, so only the rest figures are taken here, after
-# the chat edit's caret has stopped blinking (10 s without input, as on the usual desktops).
+# plays. The rest figures are taken after the chat edit's caret has stopped blinking (10 s
+# without input, as on the usual desktops).
 measure_hand() {
   local port=$((20000 + RANDOM % 20000))
+  title=QUIRANDA
   start "$game" --settings "$work/h.INI" --bench-serve "$port"
   local game_pid=$pid
   "$peer" "$port" >"$work/peer.out" 2>/dev/null &
@@ -128,22 +194,89 @@ measure_hand() {
   sleep 11
   at_rest "$game_pid"
   local rss
-  rss=$(awk '/VmRSS/ {print $2}' "/proc/$game_pid/status")
-  kill "$peer_pid" "$game_pid"; wait "$peer_pid" "$game_pid" 2>/dev/null || true
-  row "quiranda, at rest in a hand" "-" "-" "$rss" "$cpu" "$wakes"
+  rss=$(rss_of "$game_pid")
+  stop "$peer_pid"
+  stop "$game_pid"
+  rest_row "quiranda, at rest in a hand" "$rss" "$cpu" "$wakes"
 }
 
-printf '%-28s %8s %5s %8s %5s %10s %5s %8s %5s %9s\n' "program" "1st frame" "ratio" \
-  "its CPU" "ratio" "resident" "ratio" "CPU 10 s" "ratio" "wakeups"
+# Practice: the window and its computer opponent (a child process) in a match, waiting for the
+# player, who does nothing. Both programs' figures, and the pair's.
+measure_practice() {
+  title=QUIRANDA
+  start "$game" --settings "$work/p.INI" --practice --level 2
+  local game_pid=$pid bot_pid=""
+  for _ in $(seq 1 100); do
+    bot_pid=$(pgrep -P "$game_pid" -f quiranda-bot || true)
+    [ -n "$bot_pid" ] && break
+    sleep 0.1
+  done
+  [ -n "$bot_pid" ] || { echo "practice started no opponent" >&2; exit 1; }
+  sleep 11
+  local t0 t1 b0 b1 s0 s1 c0 c1
+  t0=$(cpu_ticks "$game_pid"); b0=$(cpu_ticks "$bot_pid")
+  s0=$(switches "$game_pid"); c0=$(switches "$bot_pid")
+  sleep 10
+  t1=$(cpu_ticks "$game_pid"); b1=$(cpu_ticks "$bot_pid")
+  s1=$(switches "$game_pid"); c1=$(switches "$bot_pid")
+  local wrss brss
+  wrss=$(rss_of "$game_pid"); brss=$(rss_of "$bot_pid")
+  stop "$game_pid"
+  pct() { echo "($2 - $1) * 100 / $ticks / 10" | bc -l; }
+  per() { echo "($2 - $1) / 10" | bc -l; }
+  rest_row "practice: the window" "$wrss" "$(pct "$t0" "$t1")" "$(per "$s0" "$s1")"
+  rest_row "practice: its opponent (bot)" "$brss" "$(pct "$b0" "$b1")" "$(per "$c0" "$c1")"
+  rest_row "practice: the pair" "$((wrss + brss))" "$(pct $((t0 + b0)) $((t1 + b1)))" \
+    "$(per $((s0 + c0)) $((s1 + c1)))"
+}
+
+# A long session: the computer plays the window's side against the practice opponent for 100
+# hands (as fast as both can), then the window rests; its memory is what such a session leaves.
+measure_hands() {
+  local hands=100
+  title=QUIRANDA
+  start "$game" --settings "$work/a.INI" --practice --level 1 --bench-autoplay "$hands"
+  local game_pid=$pid out
+  out=$(ls -t "$work"/out.* | head -1)
+  for _ in $(seq 1 600); do
+    grep -q autoplay-done "$out" && break
+    sleep 0.1
+  done
+  grep -q autoplay-done "$out" || { echo "the autoplay did not finish" >&2; exit 1; }
+  sleep 2
+  at_rest "$game_pid"
+  local rss
+  rss=$(rss_of "$game_pid")
+  stop "$game_pid"
+  rest_row "quiranda, after $hands hands" "$rss" "$cpu" "$wakes"
+}
+
 programs=("$minimal" "$minimal --empty" "$game --settings $work/q.INI --bench-idle"
           "$game --settings $work/l.INI")
-times_0=(); times_1=(); times_2=(); times_3=(); cpus_0=(); cpus_1=(); cpus_2=(); cpus_3=()
+titles=(minimal minimal QUIRANDA QUIRANDA)
+for n in "${!programs[@]}"; do
+  declare -a "times_$n=()" "cpus_$n=()" "xtimes_$n=()"
+done
 startups
+echo "start-up to the first painted frame, $runs start-ups of each program taken in turns:"
+printf '%-28s %-16s %-14s %-16s %-14s %-14s %s\n' "program" "reported ms" "ratio" \
+  "X server ms" "ratio" "its CPU ms" "ratio"
+startup_row "minimal window (20 labels)" 0
+startup_row "empty window (no text)" 1
+startup_row "quiranda, idle (no lights)" 2
+startup_row "quiranda, lights running" 3
+echo "  ms: median (25th-75th percentile), wall clock from exec; reported: the program's own"
+echo "  report of its first painted frame; X server: the first drawing of the window as the X"
+echo "  server saw it; ratio: median / 75th percentile of the round-by-round ratio to the minimal"
+echo "  window; its CPU: processor time of all threads until the reported frame"
+echo
+echo "at rest, 10 s each:"
+printf '%-34s %11s %5s %10s %11s\n' "program" "resident" "ratio" "CPU" "wakeups"
 measure "minimal window (20 labels)" 0
 measure "empty window (no text)" 1
 measure "quiranda, idle (no lights)" 2
 measure "quiranda, lights running" 3
 measure_hand
-echo "ratios are to the minimal window; 1st frame: wall clock from exec; its CPU: processor"
-echo "time of all threads until then; CPU 10 s: per cent of one core; $runs start-ups per median,"
-echo "taken in turns with the other programs"
+measure_practice
+measure_hands
+echo "  ratio: resident memory to the minimal window's; CPU: per cent of one core"

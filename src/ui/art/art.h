@@ -38,4 +38,9 @@ QImage splash(qreal dpr = 1.0);
 
 QImage appIcon(int size);  // size x size pixels, dpr 1
 
+// A picture fit to be kept: an image that was painted on keeps its painter's machinery (the
+// rasterizer's and the stroker's buffers, often larger than the picture) for as long as it
+// lives; a copy of its pixels does not.
+QImage keepable(QImage painted);
+
 }  // namespace quiranda::art

@@ -5,6 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quiranda::art {
+
+QImage keepable(QImage painted) {
+    if (painted.isNull() || painted.paintingActive()) return painted;
+    QImage copy = painted.copy();
+    copy.setDevicePixelRatio(painted.devicePixelRatio());
+    return copy;
+}
+
+}  // namespace quiranda::art
+
 namespace quiranda::art::detail {
 
 QImage canvas(int w, int h, qreal dpr) {

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QStringList>
 
+#include "ui/art/art.h"
 #include "ui/art/prebaked.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/qt_text.h"
@@ -147,7 +148,8 @@ QImage letteringPicture(const Lettering& l, QSize size, qreal dpr) {
     img.fill(Qt::transparent);
     QPainter p(&img);
     drawLettering(p, QRectF(QPointF(0, 0), QSizeF(size)), l);
-    return img;
+    p.end();
+    return art::keepable(std::move(img));
 }
 
 QString prebakedLetteringName(const Lettering& l, QSize size) {

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -38,11 +39,38 @@ bool everyPixelOpaque(const QImage& img) {
     return true;
 }
 
+std::map<Key, QPixmap>& store() {
+    static std::map<Key, QPixmap> pictures;
+    return pictures;
+}
+
+// The card faces drawn most recently, newest first. A hand shows seven faces at most; keeping
+// all forty for ever costs a megabyte (four at twice the pixels) to save a few milliseconds of
+// drawing per hand.
+constexpr std::size_t kFacesKept = 16;
+constexpr int kFaceKind = 100;
+std::deque<Key>& recentFaces() {
+    static std::deque<Key> faces;
+    return faces;
+}
+
+void noteFaceUse(const Key& key) {
+    auto& recent = recentFaces();
+    auto it = std::find(recent.begin(), recent.end(), key);
+    if (it == recent.begin() && it != recent.end()) return;
+    if (it != recent.end()) recent.erase(it);
+    recent.push_front(key);
+    while (recent.size() > kFacesKept) {
+        store().erase(recent.back());
+        recent.pop_back();
+    }
+}
+
 QPixmap cached(Key key, const std::function<QImage()>& draw) {
-    static std::map<Key, QPixmap> store;
-    auto it = store.find(key);
-    if (it != store.end()) return it->second;
-    QImage img = draw();
+    if (std::get<0>(key) == kFaceKind) noteFaceUse(key);
+    auto it = store().find(key);
+    if (it != store().end()) return it->second;
+    QImage img = art::keepable(draw());
     // An opaque picture (the table textures, the photos) is copied rather than blended, and a
     // panel under it need not paint its own face first.
     if (img.format() == QImage::Format_ARGB32_Premultiplied && everyPixelOpaque(img)) {
@@ -51,7 +79,7 @@ QPixmap cached(Key key, const std::function<QImage()>& draw) {
         img.setDevicePixelRatio(dpr);
     }
     QPixmap pm = QPixmap::fromImage(std::move(img));
-    store.emplace(key, pm);
+    store().emplace(key, pm);
     return pm;
 }
 
@@ -127,8 +155,15 @@ QPixmap picture(const ui::Picture& pic, qreal dpr) {
 }
 
 QPixmap cardFace(int value, int suit, qreal dpr) {
-    return cached({100, value, suit, hundredths(dpr)}, [&] {
+    return cached({kFaceKind, value, suit, hundredths(dpr)}, [&] {
         return isDeckValue(value) ? art::cardFace(value, suit, dpr) : blankFace(dpr);
+    });
+}
+
+void forgetPicture(const ui::Picture& pic) {
+    const int kind = static_cast<int>(pic.kind);
+    std::erase_if(store(), [&](const auto& entry) {
+        return std::get<0>(entry.first) == kind && std::get<1>(entry.first) == pic.index;
     });
 }
 

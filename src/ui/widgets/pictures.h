@@ -7,6 +7,9 @@
 namespace quiranda::widgets {
 
 QPixmap picture(const ui::Picture& p, qreal dpr);
+// Lets go of a picture that will not be shown again (the splash, once the table is up); it is
+// drawn anew should it be wanted after all.
+void forgetPicture(const ui::Picture& p);
 // Registers the pictures and lettering drawn at build time; the first look-up of a picture does
 // it too.
 void usePrebakedResources();
