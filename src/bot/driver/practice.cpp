@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <string>
 
 namespace quiranda::bot {
@@ -44,8 +46,22 @@ quint16 PracticeOpponent::start(int timeoutMs) {
     return ok && port > 0 && port <= 65535 ? static_cast<quint16>(port) : 0;
 }
 
-QString botProgramBeside() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath("quiranda-bot");
+QString findBotProgram() {
+    return findBotProgram(QCoreApplication::applicationDirPath(), qEnvironmentVariable("PATH"));
+}
+
+QString findBotProgram(const QString& besideDir, const QString& searchPath) {
+    const QString name = QStringLiteral("quiranda-bot");
+    const QFileInfo beside(QDir(besideDir).filePath(name));
+    if (beside.isFile() && beside.isExecutable()) return beside.absoluteFilePath();
+    // An empty or relative entry of PATH names a folder below the current one; the opponent is
+    // never taken from wherever the window happened to be started.
+    QStringList folders;
+    for (const QString& folder : searchPath.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(folder)) folders << folder;
+    // With no folders at all findExecutable would search this process's own PATH instead.
+    if (folders.isEmpty()) return {};
+    return QStandardPaths::findExecutable(name, folders);
 }
 
 bool startPractice(Table& table, PracticeOpponent& opponent, std::string_view playerName) {

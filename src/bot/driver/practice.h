@@ -31,8 +31,12 @@ class PracticeOpponent {
     QProcess process_;
 };
 
-// The program beside the running one: where the build and the install put quiranda-bot.
-QString botProgramBeside();
+// The opponent's program for practice: quiranda-bot beside the running program first (the build
+// folder, or the bin/ folder of an install, so a window always gets the bot built with it), then
+// the first executable one in the folders of `searchPath` (a PATH value). Empty when neither has
+// one. The first form looks beside this process and on its PATH.
+QString findBotProgram();
+QString findBotProgram(const QString& besideDir, const QString& searchPath);
 
 // Connects the table to the opponent as the client side under the player's name ("JOGADOR"
 // when there is none). False when the opponent could not be started.
