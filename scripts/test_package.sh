@@ -31,8 +31,9 @@ deb=$build/quiranda_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { echo "no $deb" >&2; exit 1; }
 dpkg-deb --field "$deb" Package Version Architecture Depends Installed-Size
 echo "== lintian $(basename "$deb")"
-lintian --info "$deb" || true
-errors=$(lintian "$deb" | grep -c '^E:' || true)
+# Root is how this script runs; lintian's note about it is no finding.
+lintian --display-info "$deb" 2>&1 | grep -v 'running with root privileges' || true
+errors=$(lintian "$deb" 2>/dev/null | grep -c '^E:' || true)
 echo "lintian errors: $errors"
 
 base=$cache/bookworm-base
@@ -61,7 +62,11 @@ cp -a "$base/." "$root/"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mount -t proc proc "$root/proc"
 cp "$deb" "$root/tmp/"
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
+# A Debian user's PATH, which holds /usr/games, plus the system folders apt needs.
+in_root() {
+  chroot "$root" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games:/usr/sbin:/sbin \
+    HOME=/root LANG=C.UTF-8 "$@"
+}
 
 echo "== apt-get install ./$(basename "$deb") in a clean Debian 12 root"
 in_root apt-get update -qq
@@ -77,22 +82,23 @@ check() {
   if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; status=1; fi
 }
 echo "== from the installed files"
-in_root sh -c 'command -v quiranda quiranda-bot; quiranda --version; quiranda-bot --version'
+in_root sh -c 'for p in quiranda quiranda-bot; do command -v $p; $p --version; done'
 check "quiranda --screenshot /tmp/x.png" in_root env QT_QPA_PLATFORM=offscreen quiranda --screenshot /tmp/x.png
 check "the screenshot is a PNG" sh -c "file '$root/tmp/x.png' 2>/dev/null | grep -q PNG || head -c 8 '$root/tmp/x.png' | grep -q PNG"
 echo "screenshot: $(stat -c %s "$root/tmp/x.png" 2>/dev/null || echo 0) bytes"
 check "quiranda-bot --selfplay 10" in_root quiranda-bot --selfplay 10
-# Practice: the window starts /usr/bin/quiranda-bot beside itself and joins its table.
+# Practice: the window starts the quiranda-bot installed beside itself and joins its table.
 practice_joined() {
+  local window_program=$1 bot_program=$2
   # chroot and env replace themselves, so $! is the window itself.
-  chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root QT_QPA_PLATFORM=offscreen \
-    quiranda --practice --level 0 >/dev/null 2>&1 &
+  chroot "$root" env -i PATH=/usr/bin:/bin:/usr/games HOME=/root QT_QPA_PLATFORM=offscreen \
+    "$window_program" --practice --level 0 >/dev/null 2>&1 &
   local window=$! bot="" joined=1
   for _ in $(seq 100); do
     sleep 0.1
     for p in /proc/[0-9]*; do
-      [ "$(cat "$p/comm" 2>/dev/null)" = quiranda-bot ] && [ "$(readlink "$p/root")" = "$root" ] &&
-        bot=${p#/proc/} && break
+      [ "$(readlink "$p/exe" 2>/dev/null)" = "$root$bot_program" ] &&
+        [ "$(readlink "$p/root")" = "$root" ] && bot=${p#/proc/} && break
     done
     [ -n "$bot" ] || continue
     # One of the bot's sockets is an established TCP connection: the window has joined.
@@ -109,8 +115,15 @@ practice_joined() {
   wait "$window" 2>/dev/null || true
   return $joined
 }
-check "quiranda --practice joins quiranda-bot from /usr/bin" practice_joined
+check "quiranda --practice joins /usr/games/quiranda-bot" practice_joined quiranda /usr/games/quiranda-bot
 check "man quiranda-bot lists --selfplay" sh -c "chroot '$root' env MANWIDTH=100 man quiranda-bot 2>/dev/null | grep -q -- --selfplay"
 in_root env MANWIDTH=100 man quiranda-bot 2>/dev/null | sed -n '1,12p'
+echo "== sudo cmake --install $build, on the same root (its libraries came with the package)"
+cmake --install "$build" --prefix "$root/usr/local" >/dev/null
+in_root ls /usr/local/bin
+check "/usr/local/bin/quiranda --practice joins /usr/local/bin/quiranda-bot" \
+  practice_joined /usr/local/bin/quiranda /usr/local/bin/quiranda-bot
+check "man -M /usr/local/share/man quiranda lists --practice" \
+  sh -c "chroot '$root' man -M /usr/local/share/man quiranda 2>/dev/null | grep -q -- --practice"
 check "lintian errors: 0" test "$errors" -eq 0
 exit $status
