@@ -37,8 +37,8 @@ zcat "$usr/share/doc/quiranda/changelog.gz" | head -1 | grep -qF "quiranda ($ver
   fail "the changelog's first entry is not $version"
 echo "version: $version in both programs, the metainfo and the changelog"
 
-# Each manual page names every option its program's --help lists.
-for program in quiranda quiranda-bot; do
+# Each program's manual page names every option its --help lists.
+for program in $(ls "$usr/bin"); do
   page=$(zcat "$usr/share/man/man6/$program.6.gz" | sed 's/\\-/-/g; s/\\f[BIRP]//g')
   grep -q '^\.TH "\?'"${program^^}"'"\? "\?6"\?' <<<"$page" || fail "$program.6 is not in section 6"
   options=$("$usr/bin/$program" --help | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u)
