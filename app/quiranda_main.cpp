@@ -236,21 +236,8 @@ int main(int argc, char** argv) {
     // Practice: the computer listens on this machine only and starts the match once the
     // player's name arrives; it goes when the window does.
     std::unique_ptr<bot::PracticeOpponent> opponent;
-    if (options.practiceLevel >= 0) {
-        const QString program = bot::findBotProgram();
-        if (program.isEmpty()) {
-            dialogs.messageBox(kApplicationTitle,
-                               "O adversário do computador (o programa quiranda-bot) não foi "
-                               "encontrado nem ao lado deste programa nem no PATH."_w,
-                               BoxIcon::Error);
-        } else {
-            opponent = std::make_unique<bot::PracticeOpponent>(program, options.practiceLevel);
-            if (!bot::startPractice(table, *opponent, table.myName))
-                dialogs.messageBox(kApplicationTitle,
-                                   "Não foi possível iniciar o adversário do computador"_w,
-                                   BoxIcon::Error);
-        }
-    }
+    if (options.practiceLevel >= 0)
+        opponent = bot::beginPractice(table, bot::findBotProgram(), options.practiceLevel);
     if (!options.servePort.empty()) serveOneHand(table, sockets, guarded, options.servePort);
     return app.exec();
 }

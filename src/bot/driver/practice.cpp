@@ -76,4 +76,23 @@ bool startPractice(Table& table, PracticeOpponent& opponent, std::string_view pl
     return true;
 }
 
+std::unique_ptr<PracticeOpponent> beginPractice(Table& table, const QString& program, int level) {
+    if (program.isEmpty()) {
+        table.services().dialogs.messageBox(
+            kApplicationTitle,
+            "O adversário do computador (o programa quiranda-bot) não foi encontrado nem ao lado "
+            "deste programa nem no PATH."_w,
+            BoxIcon::Error);
+        return nullptr;
+    }
+    auto opponent = std::make_unique<PracticeOpponent>(program, level);
+    if (!startPractice(table, *opponent, table.myName)) {
+        table.services().dialogs.messageBox(kApplicationTitle,
+                                            "Não foi possível iniciar o adversário do computador"_w,
+                                            BoxIcon::Error);
+        return nullptr;
+    }
+    return opponent;
+}
+
 }  // namespace quiranda::bot

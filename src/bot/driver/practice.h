@@ -6,6 +6,7 @@
 // goes (with the window).
 #include <QProcess>
 #include <QString>
+#include <memory>
 #include <string_view>
 
 #include "game/table.h"
@@ -41,5 +42,10 @@ QString findBotProgram(const QString& besideDir, const QString& searchPath);
 // Connects the table to the opponent as the client side under the player's name ("JOGADOR"
 // when there is none). False when the opponent could not be started.
 bool startPractice(Table& table, PracticeOpponent& opponent, std::string_view playerName);
+
+// Practice as the window's --practice starts it: against `program` (findBotProgram(), empty when
+// there is none) at `level`, under the table's player name. The opponent, or none after a box
+// has told the player plainly why: no quiranda-bot found, or it did not start.
+std::unique_ptr<PracticeOpponent> beginPractice(Table& table, const QString& program, int level);
 
 }  // namespace quiranda::bot

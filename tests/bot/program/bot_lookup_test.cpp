@@ -1,4 +1,5 @@
-// Where practice finds its opponent: beside the window first, then on PATH, else nowhere.
+// Where practice finds its opponent (beside the window first, then on PATH, else nowhere), and
+// what the player is told when there is none.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "bot/driver/practice.h"
+#include "support/test_table.h"
 
 using namespace quiranda;
 
@@ -61,4 +63,24 @@ TEST(BotLookup, RelativeFoldersOfPathAreNeverSearched) {
     const QString found = bot::findBotProgram(empty.dir.path(), ".::bin");
     QDir::setCurrent(saved);
     EXPECT_EQ(found, QString());
+}
+
+TEST(BotLookup, WithoutAnOpponentABoxSaysWhyAndNothingStarts) {
+    struct Case {
+        QString program;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"", "não foi encontrado nem ao lado deste programa nem no PATH"_w},
+        {"/nonexistent/quiranda-bot", "Não foi possível iniciar o adversário do computador"_w},
+    };
+    for (const Case& c : cases) {
+        quiranda::testing::TestTable window("ANA");
+        EXPECT_EQ(bot::beginPractice(window.table, c.program, 1), nullptr);
+        ASSERT_EQ(window.dialogs.boxes.size(), 1u) << c.says;
+        EXPECT_NE(window.dialogs.boxes[0].text.find(c.says), std::string::npos)
+            << window.dialogs.boxes[0].text;
+        EXPECT_EQ(window.dialogs.boxes[0].icon, BoxIcon::Error);
+        EXPECT_FALSE(window.table.connected);
+    }
 }
