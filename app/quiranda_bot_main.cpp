@@ -13,6 +13,7 @@
 
 #include "bot/driver/bot_session.h"
 #include "bot_selfplay.h"
+#include "version.h"
 
 namespace {
 
@@ -20,16 +21,16 @@ using namespace quiranda;
 using namespace quiranda::bot;
 
 constexpr const char* kUsage =
-    "usage: quiranda-bot (--listen PORT | --connect HOST[:PORT]) [options]\n"
-    "       quiranda-bot --selfplay N [--level A] [--vs-level B] [--seed S] [--jobs J]\n"
-    "                    [--stall-seconds T] [--model]\n"
+    "Usage: quiranda-bot (--listen PORT | --connect HOST[:PORT]) [options]\n"
+    "  or:  quiranda-bot --selfplay N [--level A] [--vs-level B] [options]\n"
     "\n"
     "Plays Truco against a person or another program over the game's connection.\n"
     "\n"
     "  --listen PORT        be the server side, listening on PORT (0: any free port, which is\n"
     "                       printed as \"listening on PORT\")\n"
     "  --bind ADDRESS       with --listen: listen on this local address only (default: all)\n"
-    "  --connect HOST[:PORT] be the client side (port 5000 when omitted)\n"
+    "  --connect HOST[:PORT]\n"
+    "                       be the client side (port 5000 when omitted)\n"
     "  --name NAME          player name, at most 10 characters, upper case (default MAQUINA)\n"
     "  --photo 1..4         player photo (default 3)\n"
     "  --level 0|1|2        0 random legal moves, 1 rules of thumb, 2 search (default 2)\n"
@@ -38,7 +39,8 @@ constexpr const char* kUsage =
     "  --seed S             repeat decisions (and, as server, shuffles) exactly\n"
     "  --fast               the bot's own waits take no time (simulations and tests)\n"
     "  --verbose            every frame on standard error, as > *FRAME* and < *FRAME*\n"
-    "  --until-stdin-closes end when standard input closes (a parent that started this\n"
+    "  --until-stdin-closes\n"
+    "                       end when standard input closes (a parent that started this\n"
     "                       program as its opponent has gone)\n"
     "  --selfplay N         play N matches between two tables of this program over loopback,\n"
     "                       seats swapped every match; prints the win rate of --level against\n"
@@ -49,6 +51,7 @@ constexpr const char* kUsage =
     "                       2, the tables playing fast) is reported on standard error with its\n"
     "                       seeds and last frames, and abandoned; the run goes on\n"
     "  --model              selfplay on the hand model alone, without tables or sockets\n"
+    "  --version            the program's version\n"
     "  --help               this text\n"
     "\n"
     "Testing aids:\n"
@@ -103,6 +106,9 @@ Arguments parse(int argc, char** argv) {
         };
         if (opt == "--help" || opt == "-h") {
             std::fputs(kUsage, stdout);
+            std::exit(0);
+        } else if (opt == "--version") {
+            std::printf("quiranda-bot (QUIRANDA) %s\n", std::string(kProgramVersion).c_str());
             std::exit(0);
         } else if (opt == "--listen") {
             a.haveListen = true;

@@ -2,7 +2,7 @@
 // window and the options dialog are made, then runs the window's message loop until it closes.
 //
 //   quiranda [--settings FILE] [--screenshot FILE.png] [--practice [--level 0|1|2]]
-//            [--bind ADDRESS]
+//            [--bind ADDRESS] [--version] [--help]
 //
 // --practice starts a computer opponent beside the window and joins its table as the client.
 // --screenshot renders the table window in its start-up state, off screen, to a PNG and exits.
@@ -39,10 +39,34 @@
 #include "ui/widgets/splash_screen.h"
 #include "ui/widgets/table_window.h"
 #include "ui/widgets/widget_dialogs.h"
+#include "version.h"
 
 namespace {
 
 using quiranda::widgets::FirstFrame;
+
+// The text of --help; the manual page is made from it too.
+constexpr const char* kUsage =
+    "Usage: quiranda [--practice [--level 0|1|2]] [--bind ADDRESS] [--settings FILE]\n"
+    "  or:  quiranda --screenshot FILE.png [--settings FILE]\n"
+    "\n"
+    "The table window of QUIRANDA: Truco paulista for two players over the network, or against\n"
+    "the computer.\n"
+    "\n"
+    "  --practice           play against the computer: quiranda-bot (taken from beside this\n"
+    "                       program, else from PATH) listens on 127.0.0.1 and the window joins\n"
+    "                       it\n"
+    "  --level 0|1|2        with --practice: 0 random legal moves, 1 rules of thumb, 2 search\n"
+    "                       (default 2)\n"
+    "  --bind ADDRESS       a server opened in this window listens on this numeric local\n"
+    "                       address only (default: every address of the computer)\n"
+    "  --settings FILE      keep the settings in FILE instead of\n"
+    "                       ~/.config/quiranda/quiranda.INI\n"
+    "  --screenshot FILE.png\n"
+    "                       draw the table window as it looks at start-up, off screen, into\n"
+    "                       FILE.png and exit\n"
+    "  --version            the program's version\n"
+    "  --help               this text\n";
 
 struct Options {
     std::string screenshot;
@@ -78,11 +102,7 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--bind" && i + 1 < argc && !QHostAddress(QString(argv[i + 1])).isNull())
             o.bind = argv[++i];
         else {
-            std::fprintf(stderr,
-                         "usage: quiranda [--settings FILE] [--screenshot FILE.png] "
-                         "[--practice [--level 0|1|2]] [--bind ADDRESS]\n"
-                         "  --bind ADDRESS  a server opened here listens on this numeric local "
-                         "address only\n");
+            std::fputs(kUsage, stderr);
             return false;
         }
     }
@@ -154,6 +174,17 @@ std::unique_ptr<quiranda::bot::BotPlayer> playHands(quiranda::Table& table,
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Answered before any window system is needed, so they work on a console and at build time.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("quiranda (QUIRANDA) %s\n", std::string(quiranda::kProgramVersion).c_str());
+            return 0;
+        }
+    }
     Options options;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--screenshot") == 0) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -250,15 +281,9 @@ int main(int argc, char** argv) {
     // Practice: the computer listens on this machine only and starts the match once the
     // player's name arrives; it goes when the window does.
     std::unique_ptr<bot::PracticeOpponent> opponent;
-    if (options.practiceLevel >= 0) {
-        opponent = std::make_unique<bot::PracticeOpponent>(
-            bot::botProgramBeside(), options.practiceLevel,
-            autoplay ? QStringList{"--fast"} : QStringList{});
-        if (!bot::startPractice(table, *opponent, table.myName))
-            dialogs.messageBox(kApplicationTitle,
-                               "Não foi possível iniciar o adversário do computador"_w,
-                               BoxIcon::Error);
-    }
+    if (options.practiceLevel >= 0)
+        opponent = bot::beginPractice(table, bot::findBotProgram(), options.practiceLevel,
+                                      autoplay ? QStringList{"--fast"} : QStringList{});
     if (!options.servePort.empty()) serveOneHand(table, sockets, guarded, options.servePort);
     widgets::IdleTrim trim(table.view);
     std::unique_ptr<bot::BotPlayer> autoplayer;

@@ -7,6 +7,7 @@ QUIRANDA_PACKAGES=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev
   libxdamage-dev fonts-liberation fonts-urw-base35 xvfb xauth
+  help2man desktop-file-utils appstream man-db
 )
 
 quiranda_install_packages() {

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <string>
 
 namespace quiranda::bot {
@@ -45,8 +47,22 @@ quint16 PracticeOpponent::start(int timeoutMs) {
     return ok && port > 0 && port <= 65535 ? static_cast<quint16>(port) : 0;
 }
 
-QString botProgramBeside() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath("quiranda-bot");
+QString findBotProgram() {
+    return findBotProgram(QCoreApplication::applicationDirPath(), qEnvironmentVariable("PATH"));
+}
+
+QString findBotProgram(const QString& besideDir, const QString& searchPath) {
+    const QString name = QStringLiteral("quiranda-bot");
+    const QFileInfo beside(QDir(besideDir).filePath(name));
+    if (beside.isFile() && beside.isExecutable()) return beside.absoluteFilePath();
+    // An empty or relative entry of PATH names a folder below the current one; the opponent is
+    // never taken from wherever the window happened to be started.
+    QStringList folders;
+    for (const QString& folder : searchPath.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(folder)) folders << folder;
+    // With no folders at all findExecutable would search this process's own PATH instead.
+    if (folders.isEmpty()) return {};
+    return QStandardPaths::findExecutable(name, folders);
 }
 
 bool startPractice(Table& table, PracticeOpponent& opponent, std::string_view playerName) {
@@ -59,6 +75,26 @@ bool startPractice(Table& table, PracticeOpponent& opponent, std::string_view pl
     table.Sockets1.Port = std::to_string(port);
     table.Sockets1.connect();
     return true;
+}
+
+std::unique_ptr<PracticeOpponent> beginPractice(Table& table, const QString& program, int level,
+                                                QStringList extra) {
+    if (program.isEmpty()) {
+        table.services().dialogs.messageBox(
+            kApplicationTitle,
+            "O adversário do computador (o programa quiranda-bot) não foi encontrado nem ao lado "
+            "deste programa nem no PATH."_w,
+            BoxIcon::Error);
+        return nullptr;
+    }
+    auto opponent = std::make_unique<PracticeOpponent>(program, level, std::move(extra));
+    if (!startPractice(table, *opponent, table.myName)) {
+        table.services().dialogs.messageBox(kApplicationTitle,
+                                            "Não foi possível iniciar o adversário do computador"_w,
+                                            BoxIcon::Error);
+        return nullptr;
+    }
+    return opponent;
 }
 
 }  // namespace quiranda::bot

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <string_view>
 
 #include "game/table.h"
@@ -33,11 +34,22 @@ class PracticeOpponent {
     QProcess process_;
 };
 
-// The program beside the running one: where the build and the install put quiranda-bot.
-QString botProgramBeside();
+// The opponent's program for practice: quiranda-bot beside the running program first (the build
+// folder, or the bin/ folder of an install, so a window always gets the bot built with it), then
+// the first executable one in the folders of `searchPath` (a PATH value). Empty when neither has
+// one. The first form looks beside this process and on its PATH.
+QString findBotProgram();
+QString findBotProgram(const QString& besideDir, const QString& searchPath);
 
 // Connects the table to the opponent as the client side under the player's name ("JOGADOR"
 // when there is none). False when the opponent could not be started.
 bool startPractice(Table& table, PracticeOpponent& opponent, std::string_view playerName);
+
+// Practice as the window's --practice starts it: against `program` (findBotProgram(), empty when
+// there is none) at `level`, under the table's player name. The opponent, or none after a box
+// has told the player plainly why: no quiranda-bot found, or it did not start.
+// `extra`: further options for the opponent.
+std::unique_ptr<PracticeOpponent> beginPractice(Table& table, const QString& program, int level,
+                                                QStringList extra = {});
 
 }  // namespace quiranda::bot

@@ -3,11 +3,14 @@
 // the credit line shown while every light flashes.
 #include <string_view>
 
+#include "version.h"
+
 namespace quiranda::ui {
 
 inline constexpr std::string_view kGreeting = "--------------- Bem Vindo ---------------";
 inline constexpr std::string_view kFirstBanner = "QUIRANDA!!! QUIRANDA!!! QUIRANDA!!!";
 inline constexpr std::string_view kSecondBanner = " O TRUCO CHEGOU A INTERNET... ";
-inline constexpr std::string_view kCreditLine = "QUIRANDA 4.2  -  Truco paulista a dois, pela rede";
+inline constexpr std::string_view kCreditLine =
+    "QUIRANDA " QUIRANDA_VERSION "  -  Truco paulista a dois, pela rede";
 
 }  // namespace quiranda::ui

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "version.h"
+
 namespace quiranda::ui {
 
 namespace {
@@ -46,7 +48,7 @@ CardView& DeckCards::operator[](int position) const {
 #define CARD(name, parent, l, t) name(*this, #name, parent, l, t)
 
 TableView::TableView()
-    : Form("TForm1", "QUIRANDA 4.2"_w, 638, 414),
+    : Form("TForm1", "QUIRANDA " QUIRANDA_VERSION, 638, 414),
       CTL(PAPEL, Kind::Panel, nullptr, 0, 0, 638, 387),
       deck(*this, &PAPEL),
       CARD(Sua2, &PAPEL, 283, 258),

@@ -1,5 +1,7 @@
 #include "ui/model/dialogs/about_box.h"
 
+#include "version.h"
+
 namespace quiranda::ui {
 
 AboutBox::AboutBox()
@@ -21,7 +23,7 @@ AboutBox::AboutBox()
     ProductName.effect = Effect::Gold;
     ProductName.font = {"Times New Roman", 32, true, true};
     ProductName.align = Align::Center;
-    Version.setCaption("Versão 4.2"_w);
+    Version.setCaption("Versão "_w + std::string(kProgramVersion));
     Version.font = {"Arial", 12, true, false};
     Version.align = Align::Center;
     Version.setFontColor(rgb(0, 0, 128));

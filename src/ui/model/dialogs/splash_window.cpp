@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "version.h"
+
 namespace quiranda::ui {
 
 SplashWindow::SplashWindow()
@@ -13,7 +15,7 @@ SplashWindow::SplashWindow()
       ico(*this, Kind::Image, "ico", nullptr, 0, 0, 48, 48) {
     Image1.setPicture({Picture::Kind::Splash, 0});
     Image1.stretch = true;
-    Label1.setCaption("4.2");
+    Label1.setCaption(kProgramVersion);
     Label1.font = {"Times New Roman", 27, true, true};
     Label1.effect = Effect::Gold;
     Label2.setCaption("Truco paulista a dois, pela rede");

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Installs a build into a scratch folder, as `cmake --install` does for a user, and checks what
+# the desktop, a software centre and the user find there: both programs with one version, the
+# menu entry and the store metadata (validated when desktop-file-validate and appstreamcli are
+# present), the icons, and manual pages that name every option of each program's --help.
+#   scripts/check_install.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "${1:?usage: check_install.sh BUILD_DIR}" && pwd)
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cmake --install "$build" --prefix "$stage/usr" >/dev/null
+usr=$stage/usr
+metainfo=$usr/share/metainfo/io.github.quiranda.quiranda.metainfo.xml
+desktop=$usr/share/applications/quiranda.desktop
+for f in bin/quiranda bin/quiranda-bot "${desktop#"$usr/"}" "${metainfo#"$usr/"}" \
+  share/icons/hicolor/16x16/apps/quiranda.png share/icons/hicolor/256x256/apps/quiranda.png \
+  share/man/man6/quiranda.6.gz share/man/man6/quiranda-bot.6.gz \
+  share/doc/quiranda/copyright share/doc/quiranda/changelog.gz; do
+  [ -e "$usr/$f" ] || fail "the install lacks $f"
+done
+echo "installed: $(cd "$usr" && find . -type f | sort | tr '\n' ' ')"
+
+# One version everywhere: the project's, in both programs, the store metadata and the changelog.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
+for program in quiranda quiranda-bot; do
+  said=$("$usr/bin/$program" --version)
+  [ "$said" = "$program (QUIRANDA) $version" ] || fail "$program --version says \"$said\""
+done
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
+zcat "$usr/share/doc/quiranda/changelog.gz" | head -1 | grep -qF "quiranda ($version)" ||
+  fail "the changelog's first entry is not $version"
+echo "version: $version in both programs, the metainfo and the changelog"
+
+# Each program's manual page names every option its --help lists.
+for program in $(ls "$usr/bin"); do
+  page=$(zcat "$usr/share/man/man6/$program.6.gz" | sed 's/\\-/-/g; s/\\f[BIRP]//g')
+  grep -q '^\.TH "\?'"${program^^}"'"\? "\?6"\?' <<<"$page" || fail "$program.6 is not in section 6"
+  options=$("$usr/bin/$program" --help | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u)
+  [ -n "$options" ] || fail "$program --help lists no options"
+  for option in $options; do
+    grep -qF -- "$option" <<<"$page" || fail "man $program lacks $option"
+  done
+  echo "man $program: all $(wc -w <<<"$options") options of --help"
+done
+
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$desktop" || fail "desktop-file-validate"
+  echo "desktop-file-validate: passed"
+else
+  echo "desktop-file-validate: not installed, skipped"
+fi
+if command -v appstreamcli >/dev/null; then
+  # Offline: the screenshot's address is checked by the stores when the release is published.
+  appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate"
+else
+  echo "appstreamcli: not installed, skipped"
+fi
