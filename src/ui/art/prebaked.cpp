@@ -71,15 +71,30 @@ QByteArray encodePrebaked(const QImage& image) {
 QImage loadPrebaked(const QString& name, int ratio) {
     const QResource res(':' + prebakedFile(name, ratio));
     if (!res.isValid()) return {};
-    const QByteArray bytes = res.uncompressedData();
-    if (bytes.size() < kHeader || std::memcmp(bytes.constData(), kTag, sizeof kTag) != 0) return {};
-    qint32 size[2];
-    std::memcpy(size, bytes.constData() + sizeof kTag, sizeof size);
+    const bool inPlace = res.compressionAlgorithm() == QResource::NoCompression;
+    // Stored as it is, the file is read where it lies; packed, it is unpacked into memory that
+    // the picture then keeps.
+    auto* unpacked = inPlace ? nullptr : new QByteArray(res.uncompressedData());
+    const char* bytes = inPlace ? reinterpret_cast<const char*>(res.data()) : unpacked->constData();
+    const qsizetype length = inPlace ? res.size() : unpacked->size();
+    auto drop = [](void* data) { delete static_cast<QByteArray*>(data); };
+    qint32 size[2] = {0, 0};
+    if (length >= kHeader && std::memcmp(bytes, kTag, sizeof kTag) == 0)
+        std::memcpy(size, bytes + sizeof kTag, sizeof size);
     const auto [w, h] = size;
-    if (w <= 0 || h <= 0 || bytes.size() != kHeader + qsizetype(w) * h * 4) return {};
-    QImage img = QImage(reinterpret_cast<const uchar*>(bytes.constData() + kHeader), w, h, w * 4,
-                        QImage::Format_ARGB32_Premultiplied)
-                     .copy();
+    if (w <= 0 || h <= 0 || length != kHeader + qsizetype(w) * h * 4) {
+        drop(unpacked);
+        return {};
+    }
+    const auto* pixels = reinterpret_cast<const uchar*>(bytes + kHeader);
+    QImage img;
+    if (!inPlace)
+        img = QImage(const_cast<uchar*>(pixels), w, h, w * 4, QImage::Format_ARGB32_Premultiplied,
+                     drop, unpacked);
+    else if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0)
+        img = QImage(pixels, w, h, w * 4, QImage::Format_ARGB32_Premultiplied);
+    else  // pixels must lie on word boundaries to be read in place
+        img = QImage(pixels, w, h, w * 4, QImage::Format_ARGB32_Premultiplied).copy();
     img.setDevicePixelRatio(ratio);
     return img;
 }
@@ -116,7 +131,11 @@ int bakeInto(const QString& path, const std::vector<Prebaked>& pictures) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(dir.filePath(file)));
                 return 1;
             }
-            qrc += QString("  <file>%1</file>\n").arg(file);
+            // The pictures of a usual screen are stored as they are, to be shown from where
+            // they lie in the program; the larger ones for sharp screens stay packed.
+            qrc += ratio == 1
+                       ? QString("  <file compression-algorithm=\"none\">%1</file>\n").arg(file)
+                       : QString("  <file>%1</file>\n").arg(file);
         }
     }
     qrc += "</qresource>\n</RCC>\n";

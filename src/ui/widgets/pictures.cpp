@@ -70,7 +70,7 @@ QPixmap cached(Key key, const std::function<QImage()>& draw) {
     if (std::get<0>(key) == kFaceKind) noteFaceUse(key);
     auto it = store().find(key);
     if (it != store().end()) return it->second;
-    QImage img = art::keepable(draw());
+    QImage img = draw();
     // An opaque picture (the table textures, the photos) is copied rather than blended, and a
     // panel under it need not paint its own face first.
     if (img.format() == QImage::Format_ARGB32_Premultiplied && everyPixelOpaque(img)) {
@@ -87,7 +87,7 @@ QPixmap cached(Key key, const std::function<QImage()>& draw) {
 QImage prebakedOr(const QString& name, qreal dpr, const std::function<QImage()>& draw) {
     usePrebakedResources();
     QImage img = art::loadPrebakedAt(name, dpr);
-    return img.isNull() ? draw() : img;
+    return img.isNull() ? art::keepable(draw()) : img;
 }
 
 int hundredths(qreal dpr) {
@@ -156,7 +156,7 @@ QPixmap picture(const ui::Picture& pic, qreal dpr) {
 
 QPixmap cardFace(int value, int suit, qreal dpr) {
     return cached({kFaceKind, value, suit, hundredths(dpr)}, [&] {
-        return isDeckValue(value) ? art::cardFace(value, suit, dpr) : blankFace(dpr);
+        return art::keepable(isDeckValue(value) ? art::cardFace(value, suit, dpr) : blankFace(dpr));
     });
 }
 
