@@ -39,6 +39,8 @@ constexpr const char* kUsage =
     "  --seed S             repeat decisions (and, as server, shuffles) exactly\n"
     "  --fast               the bot's own waits take no time (simulations and tests)\n"
     "  --verbose            every frame on standard error, as > *FRAME* and < *FRAME*\n"
+    "  --wait-for-new-game  with --listen: after a match, wait for the other player to ask for\n"
+    "                       the next one (default: start it 2 seconds later)\n"
     "  --until-stdin-closes\n"
     "                       end when standard input closes (a parent that started this\n"
     "                       program as its opponent has gone)\n"
@@ -165,6 +167,8 @@ Arguments parse(int argc, char** argv) {
             a.selfplay.idleOpponent = true;
         } else if (opt == "--model") {
             a.selfplay.model = true;
+        } else if (opt == "--wait-for-new-game") {
+            a.session.waitForNewGame = true;
         } else if (opt == "--until-stdin-closes") {
             a.untilStdinCloses = true;
         } else {

@@ -158,6 +158,13 @@ std::unique_ptr<quiranda::bot::BotPlayer> playHands(quiranda::Table& table,
     auto player = std::make_unique<bot::BotPlayer>(table, dialogs, o);
     auto dealt = std::make_shared<int>(0);
     Table* t = &table;
+    // The practice opponent waits for the player to ask for the next match, as a person would.
+    table.view.addListener([t](ui::Control& c, ui::Prop p) {
+        if (&c != &t->view.Vitoria || p != ui::Prop::Visible || !c.visible()) return;
+        QTimer::singleShot(0, [t] {
+            if (t->connected) t->guarded([t] { t->newClick(NewGameSender::Novo1); });
+        });
+    });
     table.frameTap = [t, dealt, hands](std::string_view f, bool) {
         // Every hand begins with the shuffle, whoever deals.
         if (f != "EMB" || ++*dealt != hands + 1) return;

@@ -15,6 +15,9 @@ Table::Table(Services services) : Sockets1(services.sockets), services_(services
     messageTexts[4] = "DOZE!!!";
     messageTexts[5] = "VITORIA!!!";
     bindHandlers();
+    engine_.onStep = [this](rules::Side who, rules::Move move, const rules::HandState& hand) {
+        announceStep(who, move, hand);
+    };
 }
 
 Table::~Table() {

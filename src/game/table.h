@@ -141,6 +141,8 @@ class Table : public MatchState, public SocketEvents {
     void mbClick(int n);
     void ReceiveStatus(std::string_view frame);
     void LogUnknown(std::string_view frame);
+    // Tells the player what the other one did, as the match engine takes the step.
+    void announceStep(rules::Side who, rules::Move move, const rules::HandState& hand);
     void EnableQuickButtons();
     void DisableQuickButtons();
 

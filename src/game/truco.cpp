@@ -177,6 +177,11 @@ bool Table::askAboutHand(ui::Form& question) {
 }
 
 void Table::TrucoButtonClick() {
+    // A call while a player stands at 11 loses the match at once: one click must not do it.
+    if ((serverPoints == 11 || clientPoints == 11) &&
+        !services_.dialogs.confirm(
+            "Pedir truco na mão de onze perde a partida. Pedir assim mesmo?"_w))
+        return;
     const std::uint8_t level = trucoLevel;
     view.TrucoButton.setEnabled(false);
     trucoPending = true;

@@ -203,6 +203,9 @@ void Table::CloseBClick() {
     connected = false;
     view.Placar.setEnabled(true);
     DisableQuickButtons();
+    // The names and the score stay as the match left them; the status line must not go on
+    // saying whose turn it is.
+    ShowStatus("Desconectado");
 }
 
 bool Table::FormCloseQuery() {

@@ -156,6 +156,7 @@ TEST(Connection, ADisconnectFromEitherSideClearsBothTables) {
         for (TestTable* side : {&pair.server, &pair.client}) {
             side->table.view.Sua1.setVisible(true);
             side->table.view.deck[1].setLeft(300);
+            side->table.ShowStatus("SUA VEZ...");
         }
 
         // Answering No changes nothing.
@@ -178,6 +179,8 @@ TEST(Connection, ADisconnectFromEitherSideClearsBothTables) {
             EXPECT_EQ(side->table.view.deck[1].left(), 48);
             EXPECT_TRUE(side->table.view.Placar.enabled());
             EXPECT_FALSE(side->sockets.hasConnectedSocket());
+            // Nobody's turn any more: the status line says the connection is over.
+            EXPECT_EQ(side->table.view.Display.caption(), "Desconectado");
         }
         EXPECT_FALSE(pair.server.sockets.hasListeningSocket());
         EXPECT_FALSE(pair.server.table.handshakeDone);

@@ -307,3 +307,30 @@ TEST(Eleven, AQuestionAskedAgainOpensNoSecondDialog) {
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(countIn(deal.client.dialogs.shownForms, "TForm12"), 1);
 }
+
+// Whoever stands at 11 decides; the other player is told what was decided, including when the
+// server player gives the hand away without a frame of its own.
+TEST(Announcements, TheDecisionAboutTheHandOfElevenIsSaidToTheOtherPlayer) {
+    struct Case {
+        bool serverAtEleven;
+        bool accept;
+        const char* line;
+    };
+    const Case cases[] = {
+        {true, true, "SERVIDOR joga a mão de onze"},
+        {true, false, "SERVIDOR não quis jogar a mão de onze"},
+        {false, true, "CLIENTE joga a mão de onze"},
+        {false, false, "CLIENTE não quis jogar a mão de onze"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line);
+        Deal deal(k.serverAtEleven ? 11 : 5, k.serverAtEleven ? 7 : 11, /*clientCuts=*/false);
+        TestTable& atEleven = k.serverAtEleven ? deal.server : deal.client;
+        TestTable& told = k.serverAtEleven ? deal.client : deal.server;
+        deal.onEleven(atEleven, k.accept ? kSim : kNao);
+        deal.cut();
+        const std::string line = cp1252::fromUtf8(k.line);
+        EXPECT_TRUE(pumpUntil([&] { return has(told.logTexts(), line); }));
+        EXPECT_FALSE(has(atEleven.logTexts(), line));
+    }
+}

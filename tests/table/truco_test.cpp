@@ -311,7 +311,15 @@ TEST(Truco, TrucoAtElevenLosesTheMatchForTheCaller) {
         TestTable& caller = hand.side(serverCalls);
         TestTable& called = hand.side(!serverCalls);
         SendClock clock(called);
+        // The caller is asked first; a No leaves the hand as it was.
+        caller.dialogs.confirmAnswers = {false, true};
         caller.table.TrucoButtonClick();
+        EXPECT_FALSE(has(caller.sent, "TRUCO"));
+        EXPECT_FALSE(caller.table.trucoPending);
+        caller.table.TrucoButtonClick();
+        EXPECT_EQ(caller.dialogs.questions,
+                  std::vector<std::string>(
+                      2, "Pedir truco na mão de onze perde a partida. Pedir assim mesmo?"_w));
 
         const std::string warning = caller.name + ", TRUCOU EM MÃO DE ONZE!!!"_w;
         ASSERT_TRUE(pumpUntil([&] { return has(caller.received, "ME:" + warning); }));
@@ -482,5 +490,50 @@ TEST(Truco, ACallRepeatedWhileItsQuestionIsOpenOpensNoOther) {
                   1);
         EXPECT_TRUE(caller.table.connected && called.table.connected);
         EXPECT_EQ(called.table.trucoLevel, 1);
+    }
+}
+
+// The other player's calls and answers are said in the log (and on the status line), in plain
+// words; a player's own steps are not repeated back to it.
+TEST(Announcements, EachCallAndAnswerOfTheOtherPlayerIsSaid) {
+    LiveHand hand(0, /*serverTurn=*/false);
+    hand.answerWith(hand.server, kRaise);
+    hand.answerWith(hand.client, kYes);
+    hand.client.table.view.TrucoButton.setEnabled(true);
+    hand.client.table.view.TrucoButton.click();
+    ASSERT_TRUE(pumpUntil([&] { return has(hand.server.received, "TR:SIM"); }));
+    ASSERT_TRUE(pumpUntil([&] { return has(hand.server.logTexts(), "CLIENTE aceitou"); }));
+
+    const auto serverLog = hand.server.logTexts();
+    const auto clientLog = hand.client.logTexts();
+    EXPECT_LT(indexOf(serverLog, "CLIENTE pediu TRUCO"), indexOf(serverLog, "CLIENTE aceitou"));
+    EXPECT_TRUE(has(clientLog, "SERVIDOR pediu SEIS"));
+    for (const std::string& line : clientLog) EXPECT_FALSE(line.starts_with("CLIENTE ")) << line;
+    for (const std::string& line : serverLog) EXPECT_FALSE(line.starts_with("SERVIDOR ")) << line;
+}
+
+TEST(Announcements, ARefusalAndARunAreSaidOnTheOtherSide) {
+    const std::string naoQuis = cp1252::fromUtf8(" não quis");
+    for (const bool serverActs : {false, true}) {
+        SCOPED_TRACE(serverActs ? "the server player" : "the client player");
+        {
+            LiveHand hand(0, /*serverTurn=*/!serverActs, /*serverMayRaise=*/!serverActs);
+            hand.answerWith(hand.side(serverActs), kNo);
+            hand.side(!serverActs).table.TrucoButtonClick();
+            TestTable& told = hand.side(!serverActs);
+            const std::string line = (serverActs ? "SERVIDOR" : "CLIENTE") + naoQuis;
+            EXPECT_TRUE(pumpUntil([&] { return has(told.logTexts(), line); })) << line;
+        }
+        {
+            // The server side runs without a frame of its own: the client learns of it from
+            // what follows, and says so all the same.
+            LiveHand hand(1, serverActs, serverActs);
+            TestTable& runner = hand.side(serverActs);
+            runner.table.view.CorreButton.setEnabled(true);
+            runner.table.view.CorreButton.click();
+            TestTable& told = hand.side(!serverActs);
+            const std::string line = serverActs ? "SERVIDOR correu" : "CLIENTE correu";
+            EXPECT_TRUE(pumpUntil([&] { return has(told.logTexts(), line); })) << line;
+        }
     }
 }

@@ -57,6 +57,8 @@ BotSession::BotSession(SessionOptions options)
     };
     table_->frameTap = [this](std::string_view f, bool sent) {
         if (onFrame) onFrame(f, sent);
+        // A match the other player asked for is counted like one the session started.
+        if (sent && f == "NEW") inMatch_ = true;
         if (sent) return;
         if (table_->isServer && !firstFrameSeen_) {
             firstFrameSeen_ = true;
@@ -142,7 +144,7 @@ void BotSession::matchEnded(const MatchLine& line) {
         finish(0, "");
         return;
     }
-    if (table_->isServer)
+    if (table_->isServer && !options_.waitForNewGame)
         QTimer::singleShot(options_.fast ? 0 : 2000, &context_, [this] { startMatch(); });
 }
 

@@ -41,6 +41,9 @@ struct SessionOptions {
     bool fast = false;
     bool verbose = false;
     bool idle = false;  // a testing aid: the player never moves (see BotPlayer::Options)
+    // As the server: after a match, wait for the other player to ask for the next one (its
+    // "Novo Jogo") instead of starting it 2 s later.
+    bool waitForNewGame = false;
 };
 
 struct MatchLine {

@@ -23,10 +23,12 @@ PracticeOpponent::~PracticeOpponent() {
 
 quint16 PracticeOpponent::start(int timeoutMs) {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // After a match the player starts the next one with "Novo Jogo", as against a person.
     // Standard input stays a pipe from this process: if this process ends without a word, the
     // opponent sees its input close and ends too.
     process_.start(program_, QStringList{"--listen", "0", "--bind", "127.0.0.1", "--level",
-                                         QString::number(level_), "--until-stdin-closes"} +
+                                         QString::number(level_), "--until-stdin-closes",
+                                         "--wait-for-new-game"} +
                                  extra_);
     if (!process_.waitForStarted(timeoutMs)) return 0;
     QElapsedTimer clock;

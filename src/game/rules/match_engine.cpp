@@ -141,6 +141,11 @@ bool MatchEngine::take(std::string_view frame, bool fromServer) {
 }
 
 void MatchEngine::applyStep(Side who, Step step) {
+    takeStep(who, step);
+    if (onStep) onStep(who, step.move, hand_);
+}
+
+void MatchEngine::takeStep(Side who, Step step) {
     switch (step.move) {
         case Move::Cut:
             phase_ = MatchPhase::Dealing;

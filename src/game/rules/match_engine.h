@@ -15,6 +15,7 @@
 // side settles (the trick and hand results, the points, the end of the match) is taken as told.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -76,6 +77,10 @@ class MatchEngine {
     // Puts the engine in the middle of a hand (a table that joins a hand set up by a test).
     void resumeHand(const HandState& hand, std::array<int, 2> points);
 
+    // Told of every step once it is taken, the server side's silent ones too (as they are read
+    // from the frames that follow): who took it, and the hand as it stands after it.
+    std::function<void(Side who, Move move, const HandState& hand)> onStep;
+
   private:
     struct Step {
         Move move;
@@ -86,6 +91,7 @@ class MatchEngine {
     // `code` is the card a face-up play names in its frame; without one, any card of the slot.
     bool legal(Side who, Step step, std::optional<std::string_view> code = std::nullopt) const;
     void applyStep(Side who, Step step);
+    void takeStep(Side who, Step step);
     void takeServerNews(std::string_view frame);
     void takeDealPart(std::string_view frame);
     void announceTurn(Side who);

@@ -19,6 +19,8 @@ inline constexpr Rgb kLcdUnlit = rgb(0, 0, 160);
 inline constexpr Rgb kLogBlue = rgb(0, 0, 255);
 inline constexpr Rgb kLogRed = rgb(255, 0, 0);
 inline constexpr Rgb kLogSilver = rgb(192, 192, 192);
+// What the other player did (a call, an answer, a run).
+inline constexpr Rgb kLogGreen = rgb(0, 110, 0);
 
 // The forty deck cards, addressed by position 1..40.
 class DeckCards {

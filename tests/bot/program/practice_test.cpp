@@ -39,6 +39,27 @@ TEST(Practice, TheComputerStartsTheMatchAndThePlayerReachesTheFirstDeal) {
     EXPECT_FALSE(opponent->running());
 }
 
+TEST(Practice, AfterAMatchTheComputerWaitsForThePlayersNewGame) {
+    TestTable window("");
+    ScriptedPlayer player(window);
+    auto opponent =
+        std::make_unique<bot::PracticeOpponent>(QUIRANDA_BOT_PROGRAM, 0, QStringList{"--fast"});
+    ASSERT_TRUE(bot::startPractice(window.table, *opponent, ""));
+    auto matchesStarted = [&] {
+        return std::count(window.received.begin(), window.received.end(), "NEW");
+    };
+    ASSERT_TRUE(pumpUntil([&] { return window.table.view.Vitoria.visible(); }, 30000));
+    EXPECT_EQ(matchesStarted(), 1);
+    // A fast opponent that restarted by itself would have dealt again by now.
+    pumpFor(300);
+    EXPECT_EQ(matchesStarted(), 1);
+    EXPECT_FALSE(window.table.handLive);
+
+    window.table.newClick(NewGameSender::Novo1);
+    EXPECT_TRUE(pumpUntil([&] { return matchesStarted() == 2; }, 10000));
+    window.table.DesconectarClick();
+}
+
 TEST(Practice, TheOpponentGoesWithThePracticeItBelongsTo) {
     TestTable window("ANA");
     auto opponent = std::make_unique<bot::PracticeOpponent>(QUIRANDA_BOT_PROGRAM, 2);
