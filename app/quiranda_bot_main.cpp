@@ -13,6 +13,7 @@
 
 #include "bot/driver/bot_session.h"
 #include "bot_selfplay.h"
+#include "relay/room_protocol.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ using namespace quiranda::bot;
 
 constexpr const char* kUsage =
     "usage: quiranda-bot (--listen PORT | --connect HOST[:PORT]) [options]\n"
+    "       quiranda-bot --relay HOST:PORT (--open-room | --join CODE) [options]\n"
     "       quiranda-bot --selfplay N [--level A] [--vs-level B] [--seed S] [--jobs J]\n"
     "                    [--stall-seconds T] [--model]\n"
     "\n"
@@ -30,6 +32,10 @@ constexpr const char* kUsage =
     "                       printed as \"listening on PORT\")\n"
     "  --bind ADDRESS       with --listen: listen on this local address only (default: all)\n"
     "  --connect HOST[:PORT] be the client side (port 5000 when omitted)\n"
+    "  --relay HOST:PORT    meet through this meeting server (quiranda-relay) instead\n"
+    "  --open-room          with --relay: open a room and be the server side; the room's code\n"
+    "                       is printed as \"room CODE\" for the other player\n"
+    "  --join CODE          with --relay: join the room CODE and be the client side\n"
     "  --name NAME          player name, at most 10 characters, upper case (default MAQUINA)\n"
     "  --photo 1..4         player photo (default 3)\n"
     "  --level 0|1|2        0 random legal moves, 1 rules of thumb, 2 search (default 2)\n"
@@ -59,11 +65,13 @@ constexpr const char* kUsage =
     "left, end it.\n"
     "\n"
     "Exit status: 0 done, or the peer left after a full match; 1 connection refused or lost, a\n"
-    "host name that does not resolve, or a selfplay match stalled; 2 bad arguments.\n";
+    "host name that does not resolve, a room refused or closed before its guest got in, or a\n"
+    "selfplay match stalled; 2 bad arguments.\n";
 
 struct Arguments {
     SessionOptions session;
     bool haveListen = false, haveConnect = false;
+    bool haveOpenRoom = false, haveJoin = false;
     SelfplayOptions selfplay;
     bool untilStdinCloses = false;
 };
@@ -123,6 +131,25 @@ Arguments parse(int argc, char** argv) {
                 a.session.port =
                     static_cast<int>(number(target.c_str() + colon + 1, "--connect", 1, 65535));
             if (a.session.host.empty()) badArguments("--connect needs a host");
+        } else if (opt == "--relay") {
+            const std::string target = value();
+            const auto colon = target.rfind(':');
+            if (colon == std::string::npos || colon == 0)
+                badArguments("--relay needs HOST:PORT, not \"" + target + "\"");
+            number(target.c_str() + colon + 1, "--relay", 1, 65535);
+            a.session.relay = target;
+        } else if (opt == "--open-room") {
+            a.haveOpenRoom = true;
+            a.session.server = true;
+        } else if (opt == "--join") {
+            a.haveJoin = true;
+            a.session.server = false;
+            const char* typed = value();
+            const auto code = quiranda::relay::normaliseCode(typed);
+            if (!code)
+                badArguments("--join needs a room code of six letters, not \"" +
+                             std::string(typed) + "\"");
+            a.session.room = *code;
         } else if (opt == "--name") {
             std::string name = value();
             if (name.empty() || name.size() > 10)
@@ -172,7 +199,10 @@ Arguments parse(int argc, char** argv) {
         a.selfplay.seed = a.session.seed;
         return a;
     }
-    if (a.haveListen == a.haveConnect) badArguments("give exactly one of --listen and --connect");
+    if (a.haveListen + a.haveConnect + a.haveOpenRoom + a.haveJoin != 1)
+        badArguments("give exactly one of --listen, --connect, --open-room and --join");
+    if ((a.haveOpenRoom || a.haveJoin) != !a.session.relay.empty())
+        badArguments("--relay goes with --open-room or --join, and they with it");
     return a;
 }
 
@@ -188,6 +218,10 @@ int main(int argc, char** argv) {
         session.onFrame = [](std::string_view f, bool sent) {
             std::fprintf(stderr, "%s *%s*\n", sent ? ">" : "<", cp1252::toUtf8(f).c_str());
         };
+    session.onRoomCode = [](const std::string& code) {
+        std::printf("room %s\n", code.c_str());
+        std::fflush(stdout);
+    };
     session.onMatch = [](const MatchLine& l) {
         std::printf("match %d: %s %d x %d %s\n", l.number, cp1252::toUtf8(l.clientName).c_str(),
                     l.clientPoints, l.serverPoints, cp1252::toUtf8(l.serverName).c_str());
@@ -212,7 +246,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quiranda-bot: cannot listen on port %d\n", args.session.port);
         return 1;
     }
-    if (args.session.server) {
+    if (args.session.server && args.session.relay.empty()) {
         std::printf("listening on %u\n", static_cast<unsigned>(session.listeningPort()));
         std::fflush(stdout);
     }
