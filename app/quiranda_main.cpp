@@ -2,7 +2,7 @@
 // window and the options dialog are made, then runs the window's message loop until it closes.
 //
 //   quiranda [--settings FILE] [--screenshot FILE.png] [--practice [--level 0|1|2]]
-//            [--bind ADDRESS]
+//            [--bind ADDRESS] [--relay HOST:PORT]
 //
 // --practice starts a computer opponent beside the window and joins its table as the client.
 // --screenshot renders the table window in its start-up state, off screen, to a PNG and exits.
@@ -24,6 +24,7 @@
 #include "game/errors.h"
 #include "game/table.h"
 #include "net/qt_sockets.h"
+#include "net/relay_link.h"
 #include "settings/settings_path.h"
 #include "ui/model/dialogs/splash_window.h"
 #include "ui/model/qt_services.h"
@@ -48,6 +49,7 @@ struct Options {
     int practiceLevel = -1;         // a computer opponent of this level, or none
     std::string servePort;          // bench: open a server and start a match once a peer joins
     std::string bind;               // the one local address a server listens on (default: all)
+    std::string relay;              // the meeting server for rooms, instead of the options' one
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -70,12 +72,16 @@ bool parse(int argc, char** argv, Options& o) {
             o.servePort = argv[++i];
         else if (a == "--bind" && i + 1 < argc && !QHostAddress(QString(argv[i + 1])).isNull())
             o.bind = argv[++i];
+        else if (a == "--relay" && i + 1 < argc && std::strchr(argv[i + 1], ':'))
+            o.relay = argv[++i];
         else {
             std::fprintf(stderr,
                          "usage: quiranda [--settings FILE] [--screenshot FILE.png] "
-                         "[--practice [--level 0|1|2]] [--bind ADDRESS]\n"
+                         "[--practice [--level 0|1|2]] [--bind ADDRESS] [--relay HOST:PORT]\n"
                          "  --bind ADDRESS  a server opened here listens on this numeric local "
-                         "address only\n");
+                         "address only\n"
+                         "  --relay HOST:PORT  the meeting server of the rooms on the internet "
+                         "(instead of the one in the options)\n");
             return false;
         }
     }
@@ -153,10 +159,12 @@ int main(int argc, char** argv) {
 
     QtSockets sockets;
     sockets.ListenAddr = options.bind;
+    // The same socket, also able to meet the other player in a room of a meeting server.
+    RelayLink relay(sockets);
     QtWaits waits;
     widgets::WidgetDialogs dialogs;
     SystemRandom random;
-    Table table({sockets, waits, dialogs, random});
+    Table table({relay, waits, dialogs, random, &relay});
     dialogs.guard = widgets::tableGuard(table);
     table.isActiveApplication = widgets::applicationIsActive;
     // The screenshot shows the table as a first start does, unless a settings file is named.
@@ -177,6 +185,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         dialogs.messageBox(kApplicationTitle, e.what(), BoxIcon::Error);
     }
+    if (!options.relay.empty()) table.relayAddress = options.relay;
     if (options.idle) table.view.Luzes.setEnabled(false);
     window.show();
     // From here on every error that reaches the message loop goes to the error box.

@@ -1,10 +1,10 @@
 // The meeting server under load, printed in one run for each server program given:
-//   relay_bench [--rooms N] [--live-rooms M] [--seconds S] [--bulk-mib B] NAME=PROGRAM...
+//   relay_bench [--rooms N] [--live-rooms M] [--seconds S] [--bulk-mib B] NAME="PROGRAM ARGS"...
 // 1. N paired rooms held at once (as many as the open-file limit allows, up to 10,000): the
 //    server's resident memory, before and with them.
-// 2. M rooms with a 20-byte frame every 50 ms each way, beside M direct loopback pairs with the
-//    same traffic in the same loop: the one-way latency of both paths (p50, p99, max) and the
-//    p99 the server adds, and the server's processor time.
+// 2. M rooms with a 20-byte frame every 50 ms each way, and M direct loopback pairs with the
+//    same traffic, taking turns in the same run: the one-way latency of both paths (p50, p99,
+//    max), the p99 the server adds, and the server's processor time.
 // 3. One room carrying B MiB one way: the server's processor time per byte, against a plain
 //    copy from one loopback socket to another (read and write in a loop) in this process.
 #include <fcntl.h>
@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -59,7 +60,15 @@ Server start(const std::string& program) {
         close(out[0]);
         close(out[1]);
         close(null);
-        execl(program.c_str(), program.c_str(), "--listen", "0", static_cast<char*>(nullptr));
+        // The program, then its own options, separated by spaces.
+        std::vector<std::string> words;
+        std::istringstream split(program);
+        for (std::string w; split >> w;) words.push_back(w);
+        words.insert(words.begin() + 1, {"--listen", "0"});
+        std::vector<char*> args;
+        for (std::string& w : words) args.push_back(w.data());
+        args.push_back(nullptr);
+        execv(args[0], args.data());
         _exit(127);
     }
     close(out[1]);
@@ -199,65 +208,55 @@ double percentile(std::vector<double>& v, double p) {
     return v[k];
 }
 
-// ---- 2: game-like traffic over rooms and direct pairs at once
+// ---- 2: game-like traffic over rooms and direct pairs, in turns
 struct Live {
     double relayP50, relayP99, relayMax, directP50, directP99, directMax;
     std::size_t samples;
     double serverCpuPercent;
 };
 
-Live liveTraffic(const Server& server, int rooms, double seconds) {
-    int directPort = 0;
-    const int listener = listenLoopback(directPort);
-    std::vector<Pair> relayed, direct;
-    for (int i = 0; i < rooms; ++i) relayed.push_back(openRoom(server.port));
-    for (int i = 0; i < rooms; ++i) direct.push_back(directPair(listener, directPort));
-    close(listener);
+struct End {
+    int fd;
+    std::string carry;
+};
 
-    struct End {
-        int fd;
-        bool viaRelay;
-        std::string carry;
-    };
-    std::vector<End> ends;
-    for (const Pair& p : relayed) ends.push_back({p.a, true, {}}), ends.push_back({p.b, true, {}});
-    for (const Pair& p : direct) ends.push_back({p.a, false, {}}), ends.push_back({p.b, false, {}});
+// One turn of traffic on one path: every end sends a frame every 50 ms (the ends spread over
+// the 50 one-millisecond ticks) from a thread of its own, while this thread reads and notes
+// each frame's one-way latency in microseconds.
+void runTurn(std::vector<End>& ends, double seconds, std::vector<double>& latencies) {
     const int ep = epoll_create1(0);
     for (std::size_t i = 0; i < ends.size(); ++i) {
-        fcntl(ends[i].fd, F_SETFL, O_NONBLOCK);
         epoll_event ev{};
         ev.events = EPOLLIN;
         ev.data.u64 = i;
         epoll_ctl(ep, EPOLL_CTL_ADD, ends[i].fd, &ev);
     }
-
     const Clock::time_point t0 = Clock::now();
-    auto nanos = [&] {
+    auto nanos = [t0] {
         return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count();
     };
-    const long long warmup = 1'000'000'000LL;
-    const long long end = warmup + static_cast<long long>(seconds * 1e9);
-    std::vector<double> viaRelay, viaDirect;
-    long long nextTick = 0;
-    int tick = 0;
-    double cpuStart = -1;
-    std::vector<epoll_event> events(1024);
-    char buffer[4096];
-    while (nanos() < end) {
-        // Each end sends every 50 ms, the ends spread over the 50 one-millisecond ticks.
-        while (nanos() >= nextTick) {
+    // The first moments of a turn are left out: connections and caches warm up.
+    const long long warmup = 300'000'000LL;
+    const long long stopAt = static_cast<long long>(seconds * 1e9);
+    std::atomic<bool> stop{false};
+    std::thread sender([&] {
+        for (long long tick = 0; !stop; ++tick) {
             for (std::size_t i = static_cast<std::size_t>(tick % 50); i < ends.size(); i += 50) {
                 char frame[21];
                 std::snprintf(frame, sizeof frame, "*L%017lld*", static_cast<long long>(nanos()));
                 if (write(ends[i].fd, frame, 20) != 20) die("write of a frame");
             }
-            ++tick;
-            nextTick += 1'000'000;
+            std::this_thread::sleep_until(t0 + std::chrono::milliseconds(tick + 1));
         }
-        if (cpuStart < 0 && nanos() >= warmup) cpuStart = cpuSeconds(server.pid);
-        const long long wait = std::max(0LL, (nextTick - nanos()) / 1'000'000);
-        const int n =
-            epoll_wait(ep, events.data(), static_cast<int>(events.size()), static_cast<int>(wait));
+    });
+    std::vector<epoll_event> events(1024);
+    char buffer[4096];
+    // Reads on a little after the last frames were sent, so that they all arrive.
+    for (;;) {
+        const long long now0 = nanos();
+        if (now0 >= stopAt) stop = true;
+        if (now0 >= stopAt + 200'000'000LL) break;
+        const int n = epoll_wait(ep, events.data(), static_cast<int>(events.size()), 1);
         for (int e = 0; e < n; ++e) {
             End& x = ends[events[static_cast<std::size_t>(e)].data.u64];
             const ssize_t got = read(x.fd, buffer, sizeof buffer);
@@ -271,15 +270,46 @@ Live liveTraffic(const Server& server, int rooms, double seconds) {
             while (x.carry.size() - at >= 20) {
                 const long long sentAt = std::atoll(x.carry.c_str() + at + 2);
                 if (sentAt >= warmup)
-                    (x.viaRelay ? viaRelay : viaDirect)
-                        .push_back(static_cast<double>(now - sentAt) / 1000.0);
+                    latencies.push_back(static_cast<double>(now - sentAt) / 1000.0);
                 at += 20;
             }
             x.carry.erase(0, at);
         }
     }
-    const double cpu = cpuSeconds(server.pid) - cpuStart;
+    sender.join();
     close(ep);
+}
+
+Live liveTraffic(const Server& server, int rooms, double seconds) {
+    int directPort = 0;
+    const int listener = listenLoopback(directPort);
+    std::vector<Pair> relayed, direct;
+    for (int i = 0; i < rooms; ++i) relayed.push_back(openRoom(server.port));
+    for (int i = 0; i < rooms; ++i) direct.push_back(directPair(listener, directPort));
+    close(listener);
+    auto endsOf = [](const std::vector<Pair>& pairs) {
+        std::vector<End> ends;
+        for (const Pair& p : pairs) {
+            for (int fd : {p.a, p.b}) {
+                fcntl(fd, F_SETFL, O_NONBLOCK);
+                ends.push_back({fd, {}});
+            }
+        }
+        return ends;
+    };
+    std::vector<End> relayEnds = endsOf(relayed), directEnds = endsOf(direct);
+    // Three turns each way, the paths taking turns, so that a machine whose load changes during
+    // the run weighs on both alike.
+    constexpr int kTurns = 3;
+    const double turn = seconds / (2 * kTurns);
+    std::vector<double> viaRelay, viaDirect;
+    double cpu = 0;
+    for (int t = 0; t < kTurns; ++t) {
+        runTurn(directEnds, turn, viaDirect);
+        const double before = cpuSeconds(server.pid);
+        runTurn(relayEnds, turn, viaRelay);
+        cpu += cpuSeconds(server.pid) - before;
+    }
     closePairs(relayed);
     closePairs(direct);
     Live l{};
@@ -290,35 +320,44 @@ Live liveTraffic(const Server& server, int rooms, double seconds) {
     l.directP50 = percentile(viaDirect, 0.50);
     l.directP99 = percentile(viaDirect, 0.99);
     l.directMax = viaDirect.empty() ? 0 : *std::max_element(viaDirect.begin(), viaDirect.end());
-    l.serverCpuPercent = 100.0 * cpu / seconds;
+    l.serverCpuPercent = 100.0 * cpu / (kTurns * (turn + 0.2));
     return l;
 }
 
 // ---- 3: bulk bytes one way
-void pump(int from, long long bytes) {
+// The writer keeps at most this much on its way, below the server's send cap, so that a
+// reader that falls behind for a moment is not taken for one that stopped.
+constexpr long long kWindow = 128 * 1024;
+
+void pump(int from, long long bytes, const std::atomic<long long>& arrived) {
     std::vector<char> chunk(64 * 1024, 'x');
-    for (long long left = bytes; left > 0;) {
-        const ssize_t n = write(from, chunk.data(),
-                                static_cast<std::size_t>(std::min<long long>(left, 64 * 1024)));
+    long long written = 0;
+    while (written < bytes) {
+        while (written - arrived.load() > kWindow - 64 * 1024)
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        const ssize_t n =
+            write(from, chunk.data(),
+                  static_cast<std::size_t>(std::min<long long>(bytes - written, 64 * 1024)));
         if (n <= 0) die("write of bulk bytes");
-        left -= n;
+        written += n;
     }
 }
 
-void drain(int to, long long bytes) {
+void drain(int to, long long bytes, std::atomic<long long>& arrived) {
     std::vector<char> chunk(64 * 1024);
-    for (long long left = bytes; left > 0;) {
+    while (arrived.load() < bytes) {
         const ssize_t n = read(to, chunk.data(), chunk.size());
         if (n <= 0) die("read of bulk bytes");
-        left -= n;
+        arrived += n;
     }
 }
 
 double relayNanosPerByte(const Server& server, long long bytes) {
     const Pair p = openRoom(server.port);
     const double before = cpuSeconds(server.pid);
-    std::thread reader(drain, p.b, bytes);
-    pump(p.a, bytes);
+    std::atomic<long long> arrived{0};
+    std::thread reader([&] { drain(p.b, bytes, arrived); });
+    pump(p.a, bytes, arrived);
     reader.join();
     const double cpu = cpuSeconds(server.pid) - before;
     close(p.a);
@@ -346,8 +385,9 @@ double plainCopyNanosPerByte(long long bytes) {
         }
         cpu = threadCpuSeconds() - start;
     });
-    std::thread reader(drain, out.b, bytes);
-    pump(in.a, bytes);
+    std::atomic<long long> arrived{0};
+    std::thread reader([&] { drain(out.b, bytes, arrived); });
+    pump(in.a, bytes, arrived);
     copier.join();
     reader.join();
     for (int fd : {in.a, in.b, out.a, out.b}) close(fd);

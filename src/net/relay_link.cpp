@@ -49,8 +49,6 @@ void RelayLink::toServer() {
 }
 
 Bytes RelayLink::listenAddresses() const {
-    if (next_ == Stage::Opening || waitingForGuest())
-        return "sala em " + RelayHost + ":" + RelayPort;
     return inner_.listenAddresses();
 }
 

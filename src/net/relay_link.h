@@ -27,6 +27,8 @@ class RelayLink : public SocketService, private SocketEvents {
     // the room `code` instead of connecting to IPAddr. Each is used once.
     void openRoomNext() { next_ = Stage::Opening; }
     void joinRoomNext(std::string code);
+    // Neither: the next listen() and connect() are plain ones.
+    void disarm() { next_ = Stage::Direct; }
 
     // The server has given the room its code (the opener passes it on to the other player).
     std::function<void(const std::string& code)> onRoomCode;

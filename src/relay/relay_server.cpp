@@ -146,7 +146,9 @@ void RelayServer::readNext(const std::shared_ptr<Side>& side) {
 }
 
 void RelayServer::onReadable(const std::shared_ptr<Side>& side) {
-    // The reactor reports a socket once per arrival, so it is read until it has nothing left.
+    // The reactor reports a socket once per arrival, so it is read until it has nothing left: a
+    // read that did not fill the buffer emptied the socket (what comes later is a new arrival),
+    // which spares the read that would only say so.
     for (int reads = 0; reads < kReadsPerTurn; ++reads) {
         error_code ec;
         const std::size_t n =
@@ -160,11 +162,16 @@ void RelayServer::onReadable(const std::shared_ptr<Side>& side) {
             return;
         }
         const std::string_view bytes(scratch_.get(), n);
+        const bool emptied = n < kScratchBytes;
         const std::shared_ptr<Room> room = side->room.lock();
         if (!room) {
             side->hello.append(bytes);
             onOpening(side);
             if (side->closed) return;
+            if (emptied) {
+                readNext(side);
+                return;
+            }
             continue;
         }
         room->lastByte = Clock::now();
@@ -175,6 +182,10 @@ void RelayServer::onReadable(const std::shared_ptr<Side>& side) {
                 closeRoom(room, "the host sent too much before its guest came");
                 return;
             }
+            if (emptied) {
+                readNext(side);
+                return;
+            }
             continue;
         }
         const std::shared_ptr<Side>& peer = side == room->host ? room->guest : room->host;
@@ -183,6 +194,10 @@ void RelayServer::onReadable(const std::shared_ptr<Side>& side) {
         if (!send(peer, bytes)) {
             ++counters_.capClosed;
             closeRoom(room, "a side stopped reading (send cap)");
+            return;
+        }
+        if (emptied) {
+            readNext(side);
             return;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "net/relay_link.h"
 #include "relay/room_protocol.h"
 #include "relay_process.h"
 #include "support/scripted_player.h"
@@ -18,8 +19,37 @@ long countOf(const std::vector<std::string>& frames, std::string_view f) {
 }
 
 void pointAt(TestTable& t, const RelayProcess& relay) {
-    t.relay.RelayHost = "127.0.0.1";
-    t.relay.RelayPort = relay.portText();
+    t.table.relayAddress = "127.0.0.1:" + relay.portText();
+}
+
+// The player of `t` opens a room from the menu; the code box is read (and copied) as a person
+// would, and closed: the table waits on.
+std::string openRoomFromTheMenu(TestTable& t) {
+    t.dialogs.scripts["TForm9"].push_back([&t](ui::Form& f) {
+        f.get<ui::EditView>("Edit1").setText(t.name);
+        f["Ok"].click();
+    });
+    std::string shown;
+    t.dialogs.scripts["TFormSala"].push_back([&shown](ui::Form& f) {
+        shown = f["Codigo"].caption();
+        f["Copiar"].click();
+        f["Ok"].click();
+    });
+    t.table.view.AbrirSala.click();
+    EXPECT_TRUE(t.table.listening);
+    EXPECT_TRUE(pumpUntil([&] { return !shown.empty(); })) << "no room code shown";
+    EXPECT_EQ(t.dialogs.copied.size(), 1u);
+    return t.dialogs.copied.empty() ? "" : t.dialogs.copied.back();
+}
+
+// The player of `t` joins the room `typed` from the menu, typing the code as given.
+void joinRoomFromTheMenu(TestTable& t, const std::string& typed) {
+    t.dialogs.scripts["TForm8"].push_back([&t, typed](ui::Form& f) {
+        f.get<ui::EditView>("Edit1").setText(t.name);
+        f.get<ui::EditView>("Ipaddr").setText(typed);
+        f["Ok"].click();
+    });
+    t.table.view.EntrarSala.click();
 }
 
 // The host opens a room, the guest joins it with the code the host was given.
@@ -27,12 +57,12 @@ struct RoomPair {
     RoomPair() {
         pointAt(host, relay);
         pointAt(guest, relay);
-        host.relay.onRoomCode = [this](const std::string& c) { code = c; };
-        host.relay.openRoomNext();
-        host.openServer();
-        EXPECT_TRUE(pumpUntil([&] { return !code.empty(); })) << "no room code";
-        guest.relay.joinRoomNext(code);
-        guest.connectTo(1);  // the address in the dialog is not used: the room is
+        code = openRoomFromTheMenu(host);
+        EXPECT_TRUE(relay::isCode(code)) << code;
+        // Read out and typed again: three and three, in lower case.
+        std::string typed = code.substr(0, 3) + " " + code.substr(3);
+        for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        joinRoomFromTheMenu(guest, typed);
         const bool joined = pumpUntil([&] {
             return host.table.connected && guest.table.connected &&
                    host.table.opponentName == guest.name && guest.table.opponentName == host.name;
@@ -105,21 +135,45 @@ TEST(RelayTables, ARefusedCodeOrAnUnreachableServerIsShownToThePlayer) {
     RelayProcess relay;
     TestTable guest{"CLIENTE"};
     pointAt(guest, relay);
-    guest.relay.joinRoomNext("AB3DEF");
-    guest.connectTo(1);
+    joinRoomFromTheMenu(guest, "AB3DEF");
     ASSERT_TRUE(pumpUntil([&] { return !guest.dialogs.boxes.empty(); }));
     EXPECT_EQ(guest.dialogs.boxes.back().text, RelayLink::refusalText(relay::kNoSuchRoom));
     EXPECT_FALSE(guest.table.connected);
     EXPECT_FALSE(guest.relay.inRoom());
 
-    // A room asked of a server that is not there: the component's own words, and the room
-    // is not waiting any more.
+    // A room asked of a server that is not there: the component's own words, and the room is
+    // not waiting any more.
     TestTable host{"SERVIDOR"};
-    host.relay.RelayHost = "127.0.0.1";
-    host.relay.RelayPort = "1";
-    host.relay.openRoomNext();
-    host.openServer();
+    host.table.relayAddress = "127.0.0.1:1";
+    host.dialogs.scripts["TForm9"].push_back([&](ui::Form& f) {
+        f.get<ui::EditView>("Edit1").setText(host.name);
+        f["Ok"].click();
+    });
+    host.table.view.AbrirSala.click();
     ASSERT_TRUE(pumpUntil([&] { return !host.dialogs.boxes.empty(); }));
     EXPECT_EQ(host.dialogs.boxes.back().text, "Connection refused");
     EXPECT_FALSE(host.relay.waitingForGuest());
+}
+
+TEST(RelayTables, TheRoomItemsNeedAMeetingServerAndFollowTheServerItem) {
+    TestTable t{"ANA"};
+    EXPECT_TRUE(t.table.view.AbrirSala.enabled());
+    EXPECT_TRUE(t.table.view.EntrarSala.enabled());
+    // No meeting server known: the player is told where to give one, and nothing opens.
+    t.table.view.EntrarSala.click();
+    ASSERT_EQ(t.dialogs.boxes.size(), 1u);
+    EXPECT_NE(t.dialogs.boxes[0].text.find("Op"), std::string::npos);
+    EXPECT_TRUE(t.dialogs.shownForms.empty());
+    // A table that listens offers neither, as it offers no second server.
+    t.openServer();
+    EXPECT_FALSE(t.table.view.Servidor.enabled());
+    EXPECT_FALSE(t.table.view.AbrirSala.enabled());
+    EXPECT_FALSE(t.table.view.EntrarSala.enabled());
+    // A dialog closed without opening the room leaves the next server a plain one.
+    TestTable u{"BIA"};
+    u.table.relayAddress = "127.0.0.1:1";
+    u.dialogs.scripts["TForm9"].push_back([](ui::Form& f) { f["BitBtn2"].click(); });
+    u.table.view.AbrirSala.click();
+    EXPECT_GT(u.openServer(), 0);
+    EXPECT_FALSE(u.relay.inRoom());
 }
