@@ -199,8 +199,12 @@ Arguments parse(int argc, char** argv) {
         a.selfplay.seed = a.session.seed;
         return a;
     }
-    if (a.haveListen + a.haveConnect + a.haveOpenRoom + a.haveJoin != 1)
-        badArguments("give exactly one of --listen, --connect, --open-room and --join");
+    if (!a.haveOpenRoom && !a.haveJoin) {
+        if (a.haveListen == a.haveConnect)
+            badArguments("give exactly one of --listen and --connect");
+    } else if (a.haveListen || a.haveConnect || (a.haveOpenRoom && a.haveJoin)) {
+        badArguments("give one of --open-room and --join, without --listen or --connect");
+    }
     if ((a.haveOpenRoom || a.haveJoin) != !a.session.relay.empty())
         badArguments("--relay goes with --open-room or --join, and they with it");
     return a;

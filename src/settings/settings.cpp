@@ -63,6 +63,8 @@ void storeOptions(IniFile& file, int backIndex, int pauseTime) {
 }
 
 void storeRelayAddress(IniFile& file, std::string_view address) {
+    // A file that never named a meeting server keeps its layout while none is given.
+    if (address.empty() && file.readString(kTextSection, "Encontro", "").empty()) return;
     file.writeString(kTextSection, "Encontro", address);
 }
 

@@ -7,6 +7,7 @@
 #include "net/relay_link.h"
 #include "relay/room_protocol.h"
 #include "relay_process.h"
+#include "settings/temp_folder.h"
 #include "support/scripted_player.h"
 
 using namespace quiranda;
@@ -176,4 +177,27 @@ TEST(RelayTables, TheRoomItemsNeedAMeetingServerAndFollowTheServerItem) {
     u.table.view.AbrirSala.click();
     EXPECT_GT(u.openServer(), 0);
     EXPECT_FALSE(u.relay.inRoom());
+}
+
+TEST(RelayTables, TheMeetingServerIsKeptInTheSettingsFromTheOptionsDialog) {
+    TempFolder folder;
+    const std::string path = folder.file("quiranda.INI");
+    {
+        TestTable t{"ANA"};
+        t.table.useSettingsFile(path);
+        t.table.FormCreate();
+        t.table.CreateOptionsDialog();
+        EXPECT_EQ(t.table.relayAddress, "");
+        t.dialogs.scripts["TForm2"].push_back([](ui::Form& f) {
+            EXPECT_EQ(f.get<ui::EditView>("Encontro").text(), "");
+            f.get<ui::EditView>("Encontro").setText(" encontro.example.org:5010 ");
+            f["ToolbarButton971"].click();
+        });
+        t.table.Opes1Click();
+        EXPECT_EQ(t.table.relayAddress, "encontro.example.org:5010");
+    }
+    TestTable again{"ANA"};
+    again.table.useSettingsFile(path);
+    again.table.FormCreate();
+    EXPECT_EQ(again.table.relayAddress, "encontro.example.org:5010");
 }
