@@ -38,8 +38,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace quiranda::relay;
 
+// The server under test, ended with the bench however the bench ends.
+pid_t serverPid = 0;
+
 [[noreturn]] void die(const std::string& why) {
     std::fprintf(stderr, "relay_bench: %s (%s)\n", why.c_str(), std::strerror(errno));
+    if (serverPid > 0) kill(serverPid, SIGTERM);
     std::exit(1);
 }
 
@@ -72,6 +76,7 @@ Server start(const std::string& program) {
         _exit(127);
     }
     close(out[1]);
+    serverPid = pid;
     std::string line;
     char c;
     while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
@@ -84,6 +89,7 @@ Server start(const std::string& program) {
 void stopServer(const Server& s) {
     kill(s.pid, SIGTERM);
     waitpid(s.pid, nullptr, 0);
+    serverPid = 0;
 }
 
 long rssKiB(pid_t pid) {

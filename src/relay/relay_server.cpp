@@ -1,5 +1,6 @@
 #include "relay/relay_server.h"
 
+#include <array>
 #include <sstream>
 
 #include "relay/room_protocol.h"
@@ -13,6 +14,9 @@ using boost::system::error_code;
 namespace {
 
 constexpr std::size_t kScratchBytes = 64 * 1024;
+// What each side reads at once into its own buffer: a few game frames. The many rooms at rest
+// hold this much each; bigger arrivals go on in the shared buffer.
+constexpr std::size_t kInboxBytes = 512;
 // Reads of one socket in a row before the others get their turn.
 constexpr int kReadsPerTurn = 16;
 
@@ -50,6 +54,7 @@ struct RelayServer::Side {
     bool writing = false;
     bool closed = false;
     std::weak_ptr<Room> room;
+    std::array<char, kInboxBytes> inbox;
 };
 
 struct RelayServer::Room {
@@ -139,16 +144,29 @@ void RelayServer::accept() {
 }
 
 void RelayServer::readNext(const std::shared_ptr<Side>& side) {
-    side->socket.async_wait(tcp::socket::wait_read, [this, side](const error_code& ec) {
-        if (ec || side->closed) return;
-        onReadable(side);
-    });
+    // A read into the side's own small inbox: the reactor reads as it learns of an arrival, so
+    // a game frame costs one read and one write, and no change of what the reactor watches.
+    side->socket.async_read_some(asio::buffer(side->inbox.data(), side->inbox.size()),
+                                 [this, side](const error_code& ec, std::size_t n) {
+                                     if (side->closed) return;
+                                     if (ec || n == 0) {
+                                         closeSide(side);
+                                         return;
+                                     }
+                                     if (!take(side, std::string_view(side->inbox.data(), n)))
+                                         return;
+                                     // A short read emptied the socket: what comes later is a new
+                                     // arrival.
+                                     if (n < side->inbox.size())
+                                         readNext(side);
+                                     else
+                                         drain(side);
+                                 });
 }
 
-void RelayServer::onReadable(const std::shared_ptr<Side>& side) {
-    // The reactor reports a socket once per arrival, so it is read until it has nothing left: a
-    // read that did not fill the buffer emptied the socket (what comes later is a new arrival),
-    // which spares the read that would only say so.
+void RelayServer::drain(const std::shared_ptr<Side>& side) {
+    // More than the inbox holds came at once (a burst, a photo): read on into the big buffer
+    // until a read comes back short, a few reads before the other sockets get their turn.
     for (int reads = 0; reads < kReadsPerTurn; ++reads) {
         error_code ec;
         const std::size_t n =
@@ -161,50 +179,43 @@ void RelayServer::onReadable(const std::shared_ptr<Side>& side) {
             closeSide(side);
             return;
         }
-        const std::string_view bytes(scratch_.get(), n);
-        const bool emptied = n < kScratchBytes;
-        const std::shared_ptr<Room> room = side->room.lock();
-        if (!room) {
-            side->hello.append(bytes);
-            onOpening(side);
-            if (side->closed) return;
-            if (emptied) {
-                readNext(side);
-                return;
-            }
-            continue;
-        }
-        room->lastByte = Clock::now();
-        if (!room->paired) {
-            room->early.append(bytes);
-            if (room->early.size() > options_.sendCap) {
-                ++counters_.capClosed;
-                closeRoom(room, "the host sent too much before its guest came");
-                return;
-            }
-            if (emptied) {
-                readNext(side);
-                return;
-            }
-            continue;
-        }
-        const std::shared_ptr<Side>& peer = side == room->host ? room->guest : room->host;
-        counters_.bytesRelayed += n;
-        room->bytes += n;
-        if (!send(peer, bytes)) {
-            ++counters_.capClosed;
-            closeRoom(room, "a side stopped reading (send cap)");
-            return;
-        }
-        if (emptied) {
+        if (!take(side, std::string_view(scratch_.get(), n))) return;
+        if (n < kScratchBytes) {
             readNext(side);
             return;
         }
     }
-    // Still more: the other sockets first.
     asio::post(io_, [this, side] {
-        if (!side->closed) onReadable(side);
+        if (!side->closed) drain(side);
     });
+}
+
+bool RelayServer::take(const std::shared_ptr<Side>& side, std::string_view bytes) {
+    const std::shared_ptr<Room> room = side->room.lock();
+    if (!room) {
+        side->hello.append(bytes);
+        onOpening(side);
+        return !side->closed;
+    }
+    room->lastByte = Clock::now();
+    if (!room->paired) {
+        room->early.append(bytes);
+        if (room->early.size() > options_.sendCap) {
+            ++counters_.capClosed;
+            closeRoom(room, "the host sent too much before its guest came");
+            return false;
+        }
+        return true;
+    }
+    const std::shared_ptr<Side>& peer = side == room->host ? room->guest : room->host;
+    counters_.bytesRelayed += bytes.size();
+    room->bytes += bytes.size();
+    if (!send(peer, bytes)) {
+        ++counters_.capClosed;
+        closeRoom(room, "a side stopped reading (send cap)");
+        return false;
+    }
+    return true;
 }
 
 void RelayServer::onOpening(const std::shared_ptr<Side>& side) {

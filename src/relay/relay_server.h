@@ -67,7 +67,9 @@ class RelayServer {
 
     void accept();
     void readNext(const std::shared_ptr<Side>& side);
-    void onReadable(const std::shared_ptr<Side>& side);
+    void drain(const std::shared_ptr<Side>& side);
+    // What a side sent: its opening line, or bytes for its peer. False when the side is closed.
+    bool take(const std::shared_ptr<Side>& side, std::string_view bytes);
     void onOpening(const std::shared_ptr<Side>& side);
     void openRoom(const std::shared_ptr<Side>& side, std::string early);
     void joinRoom(const std::shared_ptr<Side>& side, const std::string& code, std::string early);
