@@ -226,9 +226,10 @@ struct End {
     std::string carry;
 };
 
-// One turn of traffic on one path: every end sends a frame every 50 ms (the ends spread over
-// the 50 one-millisecond ticks) from a thread of its own, while this thread reads and notes
-// each frame's one-way latency in microseconds.
+// One turn of traffic on one path: every end sends a frame every 50 ms from a thread of its
+// own, the ends spread over 200 slots of 250 us as independent players would be (rather than
+// all in one burst), while this thread reads and notes each frame's one-way latency in
+// microseconds.
 void runTurn(std::vector<End>& ends, double seconds, std::vector<double>& latencies) {
     const int ep = epoll_create1(0);
     for (std::size_t i = 0; i < ends.size(); ++i) {
@@ -246,13 +247,15 @@ void runTurn(std::vector<End>& ends, double seconds, std::vector<double>& latenc
     const long long stopAt = static_cast<long long>(seconds * 1e9);
     std::atomic<bool> stop{false};
     std::thread sender([&] {
+        constexpr long long kSlots = 200;
         for (long long tick = 0; !stop; ++tick) {
-            for (std::size_t i = static_cast<std::size_t>(tick % 50); i < ends.size(); i += 50) {
+            for (std::size_t i = static_cast<std::size_t>(tick % kSlots); i < ends.size();
+                 i += kSlots) {
                 char frame[21];
                 std::snprintf(frame, sizeof frame, "*L%017lld*", static_cast<long long>(nanos()));
                 if (write(ends[i].fd, frame, 20) != 20) die("write of a frame");
             }
-            std::this_thread::sleep_until(t0 + std::chrono::milliseconds(tick + 1));
+            std::this_thread::sleep_until(t0 + std::chrono::microseconds(250 * (tick + 1)));
         }
     });
     std::vector<epoll_event> events(1024);

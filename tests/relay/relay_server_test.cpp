@@ -138,26 +138,28 @@ TEST(RelayServer, RefusesAWrongCodeAThirdJoinerAndAGarbledLine) {
 }
 
 TEST(RelayServer, ARoomNobodyJoinsExpiresAndAPairWithNoByteIsClosed) {
-    RelayProcess relay(
-        {"--unpaired-seconds", "0.3", "--idle-seconds", "0.3", "--sweep-seconds", "0.05"});
-    Peer waiting(relay.port());
-    const std::string code = openRoom(waiting);
-    EXPECT_EQ(waiting.line(), errorLine(kExpired));
-    EXPECT_TRUE(waiting.closedByServer());
-    Peer late(relay.port());
-    late.send(joinLine(code));
-    EXPECT_EQ(late.line(), errorLine(kNoSuchRoom));
-
+    {
+        RelayProcess relay({"--unpaired-seconds", "0.3", "--sweep-seconds", "0.05"});
+        Peer waiting(relay.port());
+        const std::string code = openRoom(waiting);
+        EXPECT_EQ(waiting.line(), errorLine(kExpired));
+        EXPECT_TRUE(waiting.closedByServer());
+        Peer late(relay.port());
+        late.send(joinLine(code));
+        EXPECT_EQ(late.line(), errorLine(kNoSuchRoom));
+        EXPECT_NE(relay.counters().find("expired 1, idle 0"), std::string::npos);
+    }
+    RelayProcess relay({"--idle-seconds", "0.3", "--sweep-seconds", "0.05"});
     Peer host(relay.port());
-    const std::string second = openRoom(host);
+    const std::string code = openRoom(host);
     Peer guest(relay.port());
-    guest.send(joinLine(second));
+    guest.send(joinLine(code));
     EXPECT_EQ(guest.line(), pairedLine());
     EXPECT_EQ(host.line(), pairedLine());
     EXPECT_TRUE(host.closedByServer());
     EXPECT_TRUE(guest.closedByServer());
     const std::string counters = relay.counters();
-    EXPECT_NE(counters.find("expired 1, idle 1"), std::string::npos) << counters;
+    EXPECT_NE(counters.find("expired 0, idle 1"), std::string::npos) << counters;
 }
 
 TEST(RelayServer, AnAddressMayTryTenCodesAMinute) {

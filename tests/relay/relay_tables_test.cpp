@@ -201,3 +201,22 @@ TEST(RelayTables, TheMeetingServerIsKeptInTheSettingsFromTheOptionsDialog) {
     again.table.FormCreate();
     EXPECT_EQ(again.table.relayAddress, "encontro.example.org:5010");
 }
+
+TEST(RelayTables, DisconnectingGivesAWaitingRoomUp) {
+    RelayProcess relay;
+    TestTable host{"SERVIDOR"};
+    pointAt(host, relay);
+    const std::string code = openRoomFromTheMenu(host);
+    ASSERT_TRUE(host.relay.waitingForGuest());
+    host.table.view.CloseB.click();
+    EXPECT_FALSE(host.table.listening);
+    EXPECT_FALSE(host.relay.inRoom());
+    EXPECT_TRUE(host.table.view.AbrirSala.enabled());
+    // Once the server has seen the room go, its code opens nothing any more.
+    ASSERT_TRUE(pumpUntil([&] { return relay.counters().find("closed 1") != std::string::npos; }));
+    TestTable late{"CLIENTE"};
+    pointAt(late, relay);
+    joinRoomFromTheMenu(late, code);
+    ASSERT_TRUE(pumpUntil([&] { return !late.dialogs.boxes.empty(); }));
+    EXPECT_EQ(late.dialogs.boxes.back().text, RelayLink::refusalText(relay::kNoSuchRoom));
+}
