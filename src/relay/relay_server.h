@@ -2,7 +2,7 @@
 // The meeting server: tables that cannot reach each other connect out to it, one opens a room
 // and gets its code, the other joins with the code, and from then on the server copies their
 // bytes both ways untouched. It runs on one Boost.Asio event loop: a room costs two sockets
-// and a few hundred bytes, and nothing is buffered for a side that keeps up.
+// and a couple of kilobytes, and nothing waits in a queue for a side that keeps up.
 // Asio 1.74 uses std::exchange without including its header.
 #include <utility>
 
