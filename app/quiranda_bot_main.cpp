@@ -13,6 +13,7 @@
 
 #include "bot/driver/bot_session.h"
 #include "bot_selfplay.h"
+#include "relay/room_protocol.h"
 #include "version.h"
 
 namespace {
@@ -22,6 +23,7 @@ using namespace quiranda::bot;
 
 constexpr const char* kUsage =
     "Usage: quiranda-bot (--listen PORT | --connect HOST[:PORT]) [options]\n"
+    "  or:  quiranda-bot --relay HOST:PORT (--open-room | --join CODE) [options]\n"
     "  or:  quiranda-bot --selfplay N [--level A] [--vs-level B] [options]\n"
     "\n"
     "Plays Truco against a person or another program over the game's connection.\n"
@@ -31,6 +33,10 @@ constexpr const char* kUsage =
     "  --bind ADDRESS       with --listen: listen on this local address only (default: all)\n"
     "  --connect HOST[:PORT]\n"
     "                       be the client side (port 5000 when omitted)\n"
+    "  --relay HOST:PORT    meet through this meeting server (quiranda-relay) instead\n"
+    "  --open-room          with --relay: open a room and be the server side; the room's code\n"
+    "                       is printed as \"room CODE\" for the other player\n"
+    "  --join CODE          with --relay: join the room CODE and be the client side\n"
     "  --name NAME          player name, at most 10 characters, upper case (default MAQUINA)\n"
     "  --photo 1..4         player photo (default 3)\n"
     "  --level 0|1|2        0 random legal moves, 1 rules of thumb, 2 search (default 2)\n"
@@ -39,8 +45,8 @@ constexpr const char* kUsage =
     "  --seed S             repeat decisions (and, as server, shuffles) exactly\n"
     "  --fast               the bot's own waits take no time (simulations and tests)\n"
     "  --verbose            every frame on standard error, as > *FRAME* and < *FRAME*\n"
-    "  --wait-for-new-game  with --listen: after a match, wait for the other player to ask for\n"
-    "                       the next one (default: start it 2 seconds later)\n"
+    "  --wait-for-new-game  as the server side: after a match, wait for the other player to ask\n"
+    "                       for the next one (default: start it 2 seconds later)\n"
     "  --until-stdin-closes\n"
     "                       end when standard input closes (a parent that started this\n"
     "                       program as its opponent has gone)\n"
@@ -64,11 +70,13 @@ constexpr const char* kUsage =
     "left, end it.\n"
     "\n"
     "Exit status: 0 done, or the peer left after a full match; 1 connection refused or lost, a\n"
-    "host name that does not resolve, or a selfplay match stalled; 2 bad arguments.\n";
+    "host name that does not resolve, a room refused or closed before its guest got in, or a\n"
+    "selfplay match stalled; 2 bad arguments.\n";
 
 struct Arguments {
     SessionOptions session;
     bool haveListen = false, haveConnect = false;
+    bool haveOpenRoom = false, haveJoin = false;
     SelfplayOptions selfplay;
     bool untilStdinCloses = false;
 };
@@ -131,6 +139,25 @@ Arguments parse(int argc, char** argv) {
                 a.session.port =
                     static_cast<int>(number(target.c_str() + colon + 1, "--connect", 1, 65535));
             if (a.session.host.empty()) badArguments("--connect needs a host");
+        } else if (opt == "--relay") {
+            const std::string target = value();
+            const auto colon = target.rfind(':');
+            if (colon == std::string::npos || colon == 0)
+                badArguments("--relay needs HOST:PORT, not \"" + target + "\"");
+            number(target.c_str() + colon + 1, "--relay", 1, 65535);
+            a.session.relay = target;
+        } else if (opt == "--open-room") {
+            a.haveOpenRoom = true;
+            a.session.server = true;
+        } else if (opt == "--join") {
+            a.haveJoin = true;
+            a.session.server = false;
+            const char* typed = value();
+            const auto code = quiranda::relay::normaliseCode(typed);
+            if (!code)
+                badArguments("--join needs a room code of six letters, not \"" +
+                             std::string(typed) + "\"");
+            a.session.room = *code;
         } else if (opt == "--name") {
             std::string name = value();
             if (name.empty() || name.size() > 10)
@@ -182,7 +209,14 @@ Arguments parse(int argc, char** argv) {
         a.selfplay.seed = a.session.seed;
         return a;
     }
-    if (a.haveListen == a.haveConnect) badArguments("give exactly one of --listen and --connect");
+    if (!a.haveOpenRoom && !a.haveJoin) {
+        if (a.haveListen == a.haveConnect)
+            badArguments("give exactly one of --listen and --connect");
+    } else if (a.haveListen || a.haveConnect || (a.haveOpenRoom && a.haveJoin)) {
+        badArguments("give one of --open-room and --join, without --listen or --connect");
+    }
+    if ((a.haveOpenRoom || a.haveJoin) != !a.session.relay.empty())
+        badArguments("--relay goes with --open-room or --join, and they with it");
     return a;
 }
 
@@ -198,6 +232,10 @@ int main(int argc, char** argv) {
         session.onFrame = [](std::string_view f, bool sent) {
             std::fprintf(stderr, "%s *%s*\n", sent ? ">" : "<", cp1252::toUtf8(f).c_str());
         };
+    session.onRoomCode = [](const std::string& code) {
+        std::printf("room %s\n", code.c_str());
+        std::fflush(stdout);
+    };
     session.onMatch = [](const MatchLine& l) {
         std::printf("match %d: %s %d x %d %s\n", l.number, cp1252::toUtf8(l.clientName).c_str(),
                     l.clientPoints, l.serverPoints, cp1252::toUtf8(l.serverName).c_str());
@@ -222,7 +260,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quiranda-bot: cannot listen on port %d\n", args.session.port);
         return 1;
     }
-    if (args.session.server) {
+    if (args.session.server && args.session.relay.empty()) {
         std::printf("listening on %u\n", static_cast<unsigned>(session.listeningPort()));
         std::fflush(stdout);
     }

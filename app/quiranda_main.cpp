@@ -2,7 +2,7 @@
 // window and the options dialog are made, then runs the window's message loop until it closes.
 //
 //   quiranda [--settings FILE] [--screenshot FILE.png] [--practice [--level 0|1|2]]
-//            [--bind ADDRESS] [--version] [--help]
+//            [--bind ADDRESS] [--relay HOST:PORT] [--version] [--help]
 //
 // --practice starts a computer opponent beside the window and joins its table as the client.
 // --screenshot renders the table window in its start-up state, off screen, to a PNG and exits.
@@ -27,6 +27,7 @@
 #include "game/errors.h"
 #include "game/table.h"
 #include "net/qt_sockets.h"
+#include "net/relay_link.h"
 #include "settings/settings_path.h"
 #include "ui/model/dialogs/splash_window.h"
 #include "ui/model/qt_services.h"
@@ -47,7 +48,8 @@ using quiranda::widgets::FirstFrame;
 
 // The text of --help; the manual page is made from it too.
 constexpr const char* kUsage =
-    "Usage: quiranda [--practice [--level 0|1|2]] [--bind ADDRESS] [--settings FILE]\n"
+    "Usage: quiranda [--practice [--level 0|1|2]] [--bind ADDRESS] [--relay HOST:PORT]\n"
+    "                [--settings FILE]\n"
     "  or:  quiranda --screenshot FILE.png [--settings FILE]\n"
     "\n"
     "The table window of QUIRANDA: Truco paulista for two players over the network, or against\n"
@@ -60,6 +62,8 @@ constexpr const char* kUsage =
     "                       (default 2)\n"
     "  --bind ADDRESS       a server opened in this window listens on this numeric local\n"
     "                       address only (default: every address of the computer)\n"
+    "  --relay HOST:PORT    the meeting server of the rooms on the internet (instead of the\n"
+    "                       one in the options)\n"
     "  --settings FILE      keep the settings in FILE instead of\n"
     "                       ~/.config/quiranda/quiranda.INI\n"
     "  --screenshot FILE.png\n"
@@ -77,6 +81,7 @@ struct Options {
     std::string servePort;          // bench: open a server and start a match once a peer joins
     std::string bind;               // the one local address a server listens on (default: all)
     int autoplayHands = 0;  // bench: with practice, the computer plays this side for so many hands
+    std::string relay;      // the meeting server for rooms, instead of the options' one
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -101,6 +106,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.autoplayHands = std::atoi(argv[++i]);
         else if (a == "--bind" && i + 1 < argc && !QHostAddress(QString(argv[i + 1])).isNull())
             o.bind = argv[++i];
+        else if (a == "--relay" && i + 1 < argc && std::strchr(argv[i + 1], ':'))
+            o.relay = argv[++i];
         else {
             std::fputs(kUsage, stderr);
             return false;
@@ -227,6 +234,8 @@ int main(int argc, char** argv) {
 
     QtSockets sockets;
     sockets.ListenAddr = options.bind;
+    // The same socket, also able to meet the other player in a room of a meeting server.
+    RelayLink relay(sockets);
     QtWaits waits;
     widgets::WidgetDialogs dialogs;
     // The memory bench lets the computer play the player's side too, and answer its questions.
@@ -234,8 +243,8 @@ int main(int argc, char** argv) {
     const bool autoplay = options.autoplayHands > 0 && options.practiceLevel >= 0;
     waits.instant = autoplay;
     SystemRandom random;
-    Table table({sockets, waits, autoplay ? static_cast<DialogService&>(autoplayDialogs) : dialogs,
-                 random});
+    Table table({relay, waits, autoplay ? static_cast<DialogService&>(autoplayDialogs) : dialogs,
+                 random, &relay});
     dialogs.guard = widgets::tableGuard(table);
     table.isActiveApplication = widgets::applicationIsActive;
     // The screenshot shows the table as a first start does, unless a settings file is named.
@@ -259,6 +268,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         dialogs.messageBox(kApplicationTitle, e.what(), BoxIcon::Error);
     }
+    if (!options.relay.empty()) table.relayAddress = options.relay;
     if (options.idle) table.view.Luzes.setEnabled(false);
     window.show();
     // From here on every error that reaches the message loop goes to the error box.

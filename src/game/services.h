@@ -39,6 +39,8 @@ class DialogService {
     virtual bool confirm(std::string_view text) = 0;
     // Shows a dialog modally: opens it, runs its onShow, and returns once it has been closed.
     virtual void showModal(ui::Form& dialog) = 0;
+    // Puts a text on the desktop's clipboard (Windows-1252), where the window has one.
+    virtual void copyText(std::string_view) {}
 };
 
 // Seeds for the shuffle.

@@ -135,6 +135,9 @@ void Table::bindHandlers() {
     bind(v.Sair1, &Table::Sair1Click);
     bind(v.Servidor, &Table::ServidorClick);
     bind(v.Cliente, &Table::ClienteClick);
+    bind(v.AbrirSala, &Table::AbrirSalaClick);
+    bind(v.EntrarSala, &Table::EntrarSalaClick);
+    bindRoomItems();
     bind(v.Desconectar, &Table::DesconectarClick);
     bind(v.Opes1, &Table::Opes1Click);
     bind(v.ComoseJoga1, &Table::ComoseJoga1Click);

@@ -28,11 +28,16 @@ namespace ui {
 class TForm2;
 }
 
+class RelayLink;
+
 struct Services {
     SocketService& sockets;
     WaitService& waits;
     DialogService& dialogs;
     RandomSource& random;
+    // The same socket reached through a meeting server's rooms (it is `sockets` itself), or none:
+    // then the two room items of the menu stay off.
+    RelayLink* relay = nullptr;
 };
 
 // Who started a new game: the toolbar button asks first during a hand; the menu and the
@@ -135,6 +140,18 @@ class Table : public MatchState, public SocketEvents {
     void Label3DblClick();
     void ReceiveName(std::string_view frame);
     void ReceivePhoto(std::string_view frame);
+
+    // ---- Rooms on a meeting server (rooms.cpp) ----
+    // "Conexão -> Abrir sala na internet": the open-server dialog without a port; the room's
+    // code comes in the box of RoomCodeArrived, and the table waits as a server does.
+    void AbrirSalaClick();
+    // "Conexão -> Entrar numa sala": the connect dialog asking for the room's code.
+    void EntrarSalaClick();
+    void RoomCodeArrived(const std::string& code);
+    // The room items are offered whenever opening a server is, and a meeting server is known.
+    void bindRoomItems();
+    // The meeting server, "host:port" (from the options, or --relay); empty: none.
+    Bytes relayAddress;
 
     // ---- Chat and quick messages (chat.cpp) ----
     void Edit971KeyDown(int key);

@@ -48,6 +48,7 @@ Settings loadSettings(const IniFile& file) {
     settings.backgroundIndex = numberInRange(file, "Fundo", 1, 1, 8);
     // A pause out of range becomes the nearest one the options dialog offers.
     settings.pauseTime = std::clamp(file.readInteger(kNumberSection, "Tempo", 100), 0, 999);
+    settings.relayAddress = file.readString(kTextSection, "Encontro", "");
     return settings;
 }
 
@@ -59,6 +60,12 @@ void storeMessageTexts(IniFile& file, const std::array<Bytes, 10>& texts) {
 void storeOptions(IniFile& file, int backIndex, int pauseTime) {
     file.writeInteger(kNumberSection, "Carta", backIndex);
     file.writeInteger(kNumberSection, "Tempo", pauseTime);
+}
+
+void storeRelayAddress(IniFile& file, std::string_view address) {
+    // A file that never named a meeting server keeps its layout while none is given.
+    if (address.empty() && file.readString(kTextSection, "Encontro", "").empty()) return;
+    file.writeString(kTextSection, "Encontro", address);
 }
 
 void storeBackground(IniFile& file, int backgroundIndex) {

@@ -21,6 +21,8 @@ struct Settings {
     int backIndex = 1;        // card back design, 1..10
     int backgroundIndex = 1;  // table background picture, 1..8
     int pauseTime = 100;      // milliseconds the server side waits after judging a trick, 0..999
+    // The meeting server for rooms on the internet, "host:port"; empty: none.
+    Bytes relayAddress;
 };
 
 // The settings as the table window takes them at start. A missing file or key gives the
@@ -32,6 +34,8 @@ Settings loadSettings(const IniFile& file);
 void storeMessageTexts(IniFile& file, const std::array<Bytes, 10>& texts);
 // What the options dialog's "Ok" stores: "Carta", then "Tempo".
 void storeOptions(IniFile& file, int backIndex, int pauseTime);
+// What the options dialog's "Ok" stores beside them: "Encontro", in the texts' section.
+void storeRelayAddress(IniFile& file, std::string_view address);
 // What every close of the background chooser stores: "Fundo".
 void storeBackground(IniFile& file, int backgroundIndex);
 

@@ -39,6 +39,8 @@ class ScriptedDialogs : public DialogService {
     std::vector<ShownBox> boxes;
     // Runs while a message box is "open" (a modal box keeps the event loop turning).
     std::function<void(const ShownBox&)> whileBoxOpen;
+    void copyText(std::string_view text) override { copied.emplace_back(text); }
+    std::vector<std::string> copied;  // what went to the clipboard
     std::vector<std::string> questions;
     std::vector<std::string> shownForms;
 };

@@ -25,7 +25,7 @@ void pumpFor(int ms) {
 }
 
 TestTable::TestTable(std::string name_)
-    : table({sockets, waits, dialogs, random}), timers(table.view, 0.0), name(std::move(name_)) {
+    : table({relay, waits, dialogs, random, &relay}), timers(table.view, 0.0), name(std::move(name_)) {
     waits.instant = true;
     // The idle lights keep their own pace; everything else fires as fast as the loop turns.
     timers.setScale("Luzes", 1.0);

@@ -12,6 +12,7 @@
 
 #include "game/table.h"
 #include "net/qt_sockets.h"
+#include "net/relay_link.h"
 #include "support/scripted_dialogs.h"
 #include "ui/model/qt_services.h"
 
@@ -45,6 +46,9 @@ class TestTable {
     ~TestTable();
 
     QtSockets sockets;
+    // The table reaches its socket through a meeting server's link, which passes everything
+    // through until a test opens or joins a room.
+    RelayLink relay{sockets};
     QtWaits waits;
     ScriptedDialogs dialogs;
     FixedRandom random;

@@ -27,7 +27,7 @@ BotSession::BotSession(SessionOptions options)
       decisionSeed_(seedOf(options_) ^ kDecisionStream),
       random_(shuffleSeed_) {
     waits_.instant = options_.fast;
-    table_ = std::make_unique<Table>(Services{sockets_, waits_, dialogs_, random_});
+    table_ = std::make_unique<Table>(Services{relay_, waits_, dialogs_, random_});
     // The bot keeps every wait of the game unless it is told to be fast; fast, the game's own
     // timers (the refresh tick, the shuffle blink) fire as soon as the loop turns, while the
     // idle lights, which nobody watches, keep their pace.
@@ -36,7 +36,10 @@ BotSession::BotSession(SessionOptions options)
     timers_->setScale("PiscaLuz", 1.0);
     // A client gets its full time to send the version, fast or not.
     timers_->setScale("VersionWait", 1.0);
-    sockets_.setEvents(&events_);
+    relay_.setEvents(&events_);
+    relay_.onRoomCode = [this](const std::string& code) {
+        if (onRoomCode) onRoomCode(code);
+    };
 
     BotPlayer::Options p;
     p.level = options_.level;
@@ -91,7 +94,7 @@ BotSession::BotSession(SessionOptions options)
 }
 
 BotSession::~BotSession() {
-    sockets_.setEvents(table_.get());
+    relay_.setEvents(table_.get());
     player_.reset();
 }
 
@@ -105,6 +108,22 @@ bool BotSession::start() {
     t.identitySent = false;
     sockets_.Port = std::to_string(options_.port);
     sockets_.ListenAddr = options_.bind;
+    if (inRoom()) {
+        const auto colon = options_.relay.rfind(':');
+        relay_.RelayHost = options_.relay.substr(0, colon);
+        relay_.RelayPort = options_.relay.substr(colon + 1);
+        t.isServer = options_.server;
+        if (options_.server) {
+            relay_.openRoomNext();
+            relay_.listen();
+            t.listening = true;
+        } else {
+            relay_.joinRoomNext(options_.room);
+            relay_.connect();
+        }
+        started_ = true;
+        return true;
+    }
     if (options_.server) {
         t.isServer = true;
         sockets_.listen();
@@ -157,6 +176,14 @@ void BotSession::finish(int status, const std::string& why) {
 void BotSession::checkConnection() {
     if (table_->connected) everConnected_ = true;
     if (sockets_.hasConnectedSocket()) return;
+    if (inRoom() && options_.server && !versionAccepted_) {
+        // A room takes one guest: once it is gone, or the guest never got through, another
+        // room would have another code, which nobody knows.
+        if (!relay_.waitingForGuest())
+            finish(1, everConnected_ ? "the room's guest never got through"
+                                     : "the room closed before anyone joined");
+        return;
+    }
     if (options_.server && !versionAccepted_) {
         if (everConnected_ || !sockets_.hasListeningSocket()) listenAgain();
         return;
@@ -226,11 +253,17 @@ void BotSession::Events::Sockets1SendBacklogFull(SocketHandle h) {
 
 void BotSession::Events::Sockets1ErrorOccurred(SocketHandle h, std::string_view d, int code) {
     session.table_->Sockets1ErrorOccurred(h, d, code);
+    // A room that could not be opened, or was closed before its guest came, is the end.
+    if (session.inRoom() && session.options_.server && !session.table_->connected &&
+        !session.relay_.waitingForGuest()) {
+        session.finish(1, cp1252::toUtf8(d));
+        return;
+    }
     // A client whose connection failed is done; a server's stranger who reset is just gone.
     if (session.options_.server)
         session.checkConnection();
     else if (!session.everConnected_)
-        session.finish(1, std::string(d));
+        session.finish(1, cp1252::toUtf8(d));
 }
 
 }  // namespace quiranda::bot

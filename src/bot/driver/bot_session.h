@@ -14,6 +14,7 @@
 
 #include "bot/driver/bot_player.h"
 #include "net/qt_sockets.h"
+#include "net/relay_link.h"
 #include "ui/model/qt_services.h"
 
 namespace quiranda::bot {
@@ -44,6 +45,10 @@ struct SessionOptions {
     // As the server: after a match, wait for the other player to ask for the next one (its
     // "Novo Jogo") instead of starting it 2 s later.
     bool waitForNewGame = false;
+    // Through a meeting server, "host:port": the server side opens a room there, the client
+    // side joins the room `room`.
+    std::string relay;
+    std::string room;
 };
 
 struct MatchLine {
@@ -72,6 +77,8 @@ class BotSession {
     std::function<void(int status, const std::string& why)> onFinished;
     // Every frame the table sends (sent true, "> ") or receives.
     std::function<void(std::string_view frame, bool sent)> onFrame;
+    // The room this server side opened on the meeting server has its code.
+    std::function<void(const std::string& code)> onRoomCode;
 
     int matchesPlayed() const { return matchesPlayed_; }
     // What repeats this session's shuffles and its player's decisions.
@@ -81,6 +88,7 @@ class BotSession {
     Table& table() { return *table_; }
 
   private:
+    bool inRoom() const { return !options_.relay.empty(); }
     void startMatch();
     void matchEnded(const MatchLine& line);
     void finish(int status, const std::string& why);
@@ -103,6 +111,7 @@ class BotSession {
     SessionOptions options_;
     std::uint64_t shuffleSeed_, decisionSeed_;
     QtSockets sockets_;
+    RelayLink relay_{sockets_};  // passes everything through unless a room is used
     QtWaits waits_;
     BotDialogs dialogs_;
     SeededRandom random_;

@@ -23,6 +23,7 @@ void Table::LoadOptions() {
     backIndex = stored.backIndex;
     backgroundIndex = stored.backgroundIndex;
     pauseTime = stored.pauseTime;
+    relayAddress = stored.relayAddress;
 }
 
 void Table::CreateOptionsDialog() {

@@ -143,6 +143,8 @@ TableView::TableView()
       CTL(Conexo1, Kind::MenuItem, nullptr, 0, 0, 0, 0),
       CTL(Servidor, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
       CTL(Cliente, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
+      CTL(AbrirSala, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
+      CTL(EntrarSala, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
       CTL(Desconectar, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
       CTL(Opes1, Kind::MenuItem, nullptr, 0, 0, 0, 0),
       CTL(Ajuda1, Kind::MenuItem, nullptr, 0, 0, 0, 0),
@@ -350,6 +352,8 @@ TableView::TableView()
     Conexo1.setCaption("&Conexão"_w);
     Servidor.setCaption("&Servidor");
     Cliente.setCaption("&Cliente");
+    AbrirSala.setCaption("&Abrir sala na internet");
+    EntrarSala.setCaption("&Entrar numa sala");
     Desconectar.setCaption("&Desconectar");
     Opes1.setCaption("&Opções"_w);
     Ajuda1.setCaption("&Ajuda");

@@ -76,8 +76,8 @@ class TableView : public Form {
     Control IM0, IM1, IM2, IM3, Im4, IM5;
 
     // Main menu.
-    Control Jogo1, Novo1, N2, Sair1, Conexo1, Servidor, Cliente, Desconectar, Opes1, Ajuda1,
-        ComoseJoga1, N1, Sobre1;
+    Control Jogo1, Novo1, N2, Sair1, Conexo1, Servidor, Cliente, AbrirSala, EntrarSala,
+        Desconectar, Opes1, Ajuda1, ComoseJoga1, N1, Sobre1;
 
     // Timers of the message loop.
     TimerCtl Placar, Luzes, PiscaLuz, Em;

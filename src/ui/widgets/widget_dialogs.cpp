@@ -1,6 +1,8 @@
 #include "ui/widgets/widget_dialogs.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -44,6 +46,10 @@ void WidgetDialogs::messageBox(std::string_view caption, std::string_view text, 
     // Texts in boxes may come from the peer: never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+void WidgetDialogs::copyText(std::string_view text) {
+    QGuiApplication::clipboard()->setText(toQt(text));
 }
 
 bool WidgetDialogs::confirm(std::string_view text) {

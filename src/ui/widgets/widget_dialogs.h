@@ -20,6 +20,7 @@ class WidgetDialogs : public DialogService {
     void messageBox(std::string_view caption, std::string_view text, BoxIcon icon) override;
     bool confirm(std::string_view text) override;
     void showModal(ui::Form& dialog) override;
+    void copyText(std::string_view text) override;
 
   private:
     void run(const std::function<void()>& handler) const;

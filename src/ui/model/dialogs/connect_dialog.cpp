@@ -1,6 +1,8 @@
 #include "ui/model/dialogs/connect_dialog.h"
 
 #include "game/table.h"
+#include "net/relay_link.h"
+#include "relay/room_protocol.h"
 #include "ui/model/dialogs/dialog_handlers.h"
 #include "ui/model/dialogs/player_name.h"
 
@@ -47,7 +49,20 @@ Picture TForm8::photo(int n) const {
     return store[n - 1]->picture();
 }
 
+void TForm8::roomMode() {
+    room = true;
+    setCaption("Entrar numa sala");
+    Label2.setCaption("Código da sala (6 letras)"_w);
+    Ipaddr.setText("");
+    Ipaddr.upperCase = true;
+    Label3.setVisible(false);
+    Port.setVisible(false);
+    Ok.setCaption("Entrar");
+    Timer1Timer();
+}
+
 bool TForm8::entriesAcceptable() const {
+    if (room) return acceptableName(Edit1.text()) && relay::normaliseCode(Ipaddr.text());
     return acceptableName(Edit1.text()) && !Ipaddr.text().empty() && !Port.text().empty();
 }
 
@@ -66,8 +81,12 @@ void TForm8::OkClick() {
     t.view.Listen.setEnabled(false);
 
     // The attempt only starts here; its outcome is an event handled after the dialog has closed.
-    t.Sockets1.IPAddr = Ipaddr.text();
-    t.Sockets1.Port = Port.text();
+    if (room && t.services().relay) {
+        t.services().relay->joinRoomNext(*relay::normaliseCode(Ipaddr.text()));
+    } else {
+        t.Sockets1.IPAddr = Ipaddr.text();
+        t.Sockets1.Port = Port.text();
+    }
     t.Sockets1.connect();
 
     t.view.Connect.setEnabled(false);

@@ -31,6 +31,10 @@ class TForm8 : public Form {
     Control I1, I2, I3, I4;
     TimerCtl Timer1;
 
+    // Asks for a room's code on the meeting server instead of an address and a port.
+    void roomMode();
+    bool room = false;
+
     // Photo n of the store, 1 to 4; no picture for any other number.
     Picture photo(int n) const;
 

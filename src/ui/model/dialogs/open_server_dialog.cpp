@@ -32,11 +32,20 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
     bindEntryDialog(owner_, *this);
 }
 
+void TForm9::roomMode() {
+    room = true;
+    setCaption("Abrir sala na internet");
+    Label2.setVisible(false);
+    Edit2.setVisible(false);
+    Ok.setCaption("Abrir sala");
+}
+
 void TForm9::FormShow() {
     const Table& t = owner_;
     if (!t.myName.empty()) Edit1.setText(t.myName);
     picker.show(t.myPhoto);
-    Label3.setCaption("Escuta em: " + t.Sockets1.listenAddresses());
+    Label3.setCaption(room ? "Servidor de encontro: " + t.relayAddress
+                           : "Escuta em: " + t.Sockets1.listenAddresses());
 }
 
 void TForm9::Timer1Timer() {
@@ -48,12 +57,18 @@ void TForm9::OkClick() {
     Table& t = owner_;
     t.view.Image25.setPicture(photos_.photo(picker.index()));
 
-    t.Sockets1.Port = Edit2.text();
-    const SocketHandle h = t.Sockets1.listen();
-    t.view.Memo1.addLine("Listando no mastersocket(" + std::to_string(h) + ")");
-    t.view.Memo1.addLine(" Port=" + t.Sockets1.localPort(h));
-    t.view.Memo1.addLine(" IP=" +
-                         (t.localAddressText ? t.localAddressText() : t.Sockets1.localAddress()));
+    if (room) {
+        // The room's code comes from the meeting server in a moment, in a box of its own.
+        t.view.Memo1.addLine("Abrindo sala no servidor de encontro " + t.relayAddress);
+        t.Sockets1.listen();
+    } else {
+        t.Sockets1.Port = Edit2.text();
+        const SocketHandle h = t.Sockets1.listen();
+        t.view.Memo1.addLine("Listando no mastersocket(" + std::to_string(h) + ")");
+        t.view.Memo1.addLine(" Port=" + t.Sockets1.localPort(h));
+        t.view.Memo1.addLine(
+            " IP=" + (t.localAddressText ? t.localAddressText() : t.Sockets1.localAddress()));
+    }
 
     // A listen that failed has shown its box; the table still shows the listening state, and
     // CloseB brings it back.

@@ -27,6 +27,10 @@ class TForm9 : public Form {
     Control BitBtn2;
     TimerCtl Timer1;
 
+    // Opens a room on the meeting server instead of listening on a port of this computer.
+    void roomMode();
+    bool room = false;
+
     void FormShow();
     void Timer1Timer();
     void OkClick();

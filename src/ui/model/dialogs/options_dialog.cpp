@@ -28,7 +28,7 @@ void giveEveryCardTheBack(TableView& view, int back) {
 }  // namespace
 
 TForm2::TForm2(Table& table)
-    : Form("TForm2", "Opções"_w, 326, 215),
+    : Form("TForm2", "Opções"_w, 326, 262),
       // Left half: the back design and its two previews.
       Scroll(*this, Kind::ScrollBar, "Scroll", nullptr, 8, 182, 145, 17, 1, 10),
       Label1(*this, Kind::Label, "Label1", nullptr, 8, 6, 145, 16),
@@ -41,6 +41,8 @@ TForm2::TForm2(Table& table)
       SpinEdit2(*this, Kind::SpinEdit, "SpinEdit2", nullptr, 176, 84, 80, 22, 0, 999),
       Label3(*this, Kind::Label, "Label3", nullptr, 166, 112, 153, 14),
       WFundo(*this, Kind::Panel, "WFundo", nullptr, 166, 128, 153, 73),
+      Label4(*this, Kind::Label, "Label4", nullptr, 8, 212, 310, 14),
+      Encontro(*this, "Encontro", nullptr, 8, 228, 310, 21),
       table_(table) {
     Label1.setCaption("BARALHO");
     Label1.font.bold = true;
@@ -54,6 +56,8 @@ TForm2::TForm2(Table& table)
     Label3.setCaption("Fundo:");
     WFundo.transparent = false;
     WFundo.handCursor = true;
+    Label4.setCaption("Servidor de encontro (endereço:porta):"_w);
+    Encontro.hint = {"Para abrir uma sala na internet ou entrar numa"};
 
     onShow = guardedHandler(table, *this, &TForm2::FormShow);
     Scroll.onChange = guardedHandler(table, *this, &TForm2::ScrollChange);
@@ -74,6 +78,7 @@ void TForm2::FormCreate() {
 void TForm2::FormShow() {
     // The pause may have changed since the last opening: the peer sends its choice with "T:".
     SpinEdit2.setPosition(table_.pauseTime);
+    Encontro.setText(table_.relayAddress);
     FormPaint();
 }
 
@@ -102,7 +107,14 @@ void TForm2::ToolbarButton971Click() {
     const int back = Scroll.position();
     const int pause = std::clamp(SpinEdit2.position(), SpinEdit2.min, SpinEdit2.max);
     // A write that fails ends the step here: nothing applied, the dialog still open.
-    if (IniFile* file = table_.settingsFile()) storeOptions(*file, back, pause);
+    Bytes relay = Encontro.text();
+    while (!relay.empty() && relay.back() == ' ') relay.pop_back();
+    while (!relay.empty() && relay.front() == ' ') relay.erase(0, 1);
+    if (IniFile* file = table_.settingsFile()) {
+        storeOptions(*file, back, pause);
+        storeRelayAddress(*file, relay);
+    }
+    table_.relayAddress = relay;
     table_.backIndex = back;
     table_.pauseTime = pause;
     // Only the server side pauses after a trick, so a client player's choice counts once the

@@ -23,6 +23,9 @@ class TForm2 : public Form {
     RangeView SpinEdit2;
     Control Label3;
     Control WFundo;
+    // The meeting server for rooms on the internet, "host:port".
+    Control Label4;
+    EditView Encontro;
 
     void FormCreate();
     void FormShow();

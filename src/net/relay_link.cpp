@@ -1,0 +1,239 @@
+#include "net/relay_link.h"
+
+#include <algorithm>
+
+#include "relay/room_protocol.h"
+
+namespace quiranda {
+
+RelayLink::RelayLink(SocketService& inner) : inner_(inner) {
+    inner_.setEvents(this);
+}
+
+RelayLink::~RelayLink() {
+    inner_.setEvents(nullptr);
+}
+
+void RelayLink::joinRoomNext(std::string code) {
+    next_ = Stage::Joining;
+    nextCode_ = std::move(code);
+}
+
+std::string RelayLink::refusalText(std::string_view reason) {
+    if (reason == relay::kNoSuchRoom)
+        return "Sala não encontrada: confira o código (uma sala espera 10 minutos)"_w;
+    if (reason == relay::kRoomFull) return "Esta sala já tem os seus dois jogadores"_w;
+    if (reason == relay::kTooManyTries)
+        return "Códigos demais tentados: espere um minuto e tente de novo"_w;
+    if (reason == relay::kExpired) return "A sala fechou: ninguém entrou em 10 minutos"_w;
+    if (reason == relay::kBadRequest) return "O servidor de encontro não entendeu o pedido"_w;
+    return "O servidor de encontro recusou: "_w + std::string(reason);
+}
+
+void RelayLink::copySettings() {
+    inner_.IPAddr = IPAddr;
+    inner_.Port = Port;
+    inner_.ListenAddr = ListenAddr;
+    inner_.MaximumReceiveLength = MaximumReceiveLength;
+    inner_.MaximumSendBacklog = MaximumSendBacklog;
+    inner_.showMessage = showMessage;
+}
+
+void RelayLink::toServer() {
+    code_.clear();
+    heard_.clear();
+    pending_.clear();
+    inner_.IPAddr = RelayHost;
+    inner_.Port = RelayPort;
+    inner_.connect();
+}
+
+Bytes RelayLink::listenAddresses() const {
+    return inner_.listenAddresses();
+}
+
+SocketHandle RelayLink::listen() {
+    copySettings();
+    if (next_ != Stage::Opening) {
+        stage_ = Stage::Direct;
+        return inner_.listen();
+    }
+    next_ = Stage::Direct;
+    stage_ = Stage::Opening;
+    toServer();
+    return kRoomHandle;
+}
+
+void RelayLink::connect() {
+    copySettings();
+    if (next_ != Stage::Joining) {
+        stage_ = Stage::Direct;
+        inner_.connect();
+        return;
+    }
+    next_ = Stage::Direct;
+    stage_ = Stage::Joining;
+    toServer();
+    code_ = nextCode_;
+}
+
+SocketHandle RelayLink::accept() {
+    if (stage_ == Stage::Accept) {
+        stage_ = Stage::Paired;
+        return inner_.connectedHandle();
+    }
+    return inner_.accept();
+}
+
+Bytes RelayLink::receiveText() {
+    if (beforePairing()) return {};
+    if (!pending_.empty()) {
+        const std::size_t n =
+            std::min(pending_.size(), static_cast<std::size_t>(std::max(1, MaximumReceiveLength)));
+        Bytes chunk = pending_.substr(0, n);
+        pending_.erase(0, n);
+        return chunk;
+    }
+    return inner_.receiveText();
+}
+
+void RelayLink::disconnect() {
+    stage_ = Stage::Direct;
+    code_.clear();
+    heard_.clear();
+    pending_.clear();
+    inner_.disconnect();
+}
+
+void RelayLink::cancelListen() {
+    if (waitingForGuest() || stage_ == Stage::Accept) {
+        // The room's only socket is the one to the server: letting it go closes the room.
+        disconnect();
+        return;
+    }
+    inner_.cancelListen();
+}
+
+bool RelayLink::hasConnectedSocket() const {
+    return !beforePairing() && inner_.hasConnectedSocket();
+}
+
+bool RelayLink::hasListeningSocket() const {
+    if (waitingForGuest() || stage_ == Stage::Accept) return true;
+    return inner_.hasListeningSocket();
+}
+
+bool RelayLink::hasPendingConnection() const {
+    return stage_ == Stage::Direct && inner_.hasPendingConnection();
+}
+
+SocketHandle RelayLink::listeningHandle() const {
+    if (waitingForGuest() || stage_ == Stage::Accept) return kRoomHandle;
+    return inner_.listeningHandle();
+}
+
+SocketHandle RelayLink::connectedHandle() const {
+    return beforePairing() ? 0 : inner_.connectedHandle();
+}
+
+Bytes RelayLink::localPort(SocketHandle socket) const {
+    if (socket == kRoomHandle) return RelayPort;
+    return inner_.localPort(socket);
+}
+
+void RelayLink::fail(std::string_view description) {
+    const bool opener = waitingForGuest();
+    disconnect();
+    if (events_) events_->Sockets1ErrorOccurred(opener ? kRoomHandle : 0, description, 0);
+}
+
+void RelayLink::Sockets1SessionAvailable(SocketHandle listener) {
+    if (events_) events_->Sockets1SessionAvailable(listener);
+}
+
+void RelayLink::Sockets1SessionConnected(SocketHandle socket) {
+    if (stage_ == Stage::Opening) {
+        inner_.sendText(relay::openLine());
+        return;
+    }
+    if (stage_ == Stage::Joining) {
+        inner_.sendText(relay::joinLine(code_));
+        return;
+    }
+    if (events_) events_->Sockets1SessionConnected(socket);
+}
+
+void RelayLink::Sockets1DataAvailable(SocketHandle socket) {
+    if (!beforePairing()) {
+        if (events_) events_->Sockets1DataAvailable(socket);
+        return;
+    }
+    heard_ += inner_.receiveText();
+    for (;;) {
+        const relay::Reply r = relay::parseReply(heard_);
+        switch (r.answer) {
+            case relay::Answer::Incomplete:
+                return;
+            case relay::Answer::Bad:
+                fail("Resposta inesperada do servidor de encontro");
+                return;
+            case relay::Answer::Error:
+                fail(refusalText(r.text));
+                return;
+            case relay::Answer::Code:
+                if (stage_ != Stage::Opening) {
+                    fail("Resposta inesperada do servidor de encontro");
+                    return;
+                }
+                code_ = r.text;
+                stage_ = Stage::Waiting;
+                heard_.erase(0, r.consumed);
+                if (onRoomCode) onRoomCode(code_);
+                // The code's box may have closed the room meanwhile.
+                if (stage_ != Stage::Waiting) return;
+                continue;
+            case relay::Answer::Paired: {
+                // What came after the pairing is the peer's: the table reads it first.
+                pending_ = heard_.substr(r.consumed);
+                heard_.clear();
+                const bool opener = stage_ == Stage::Waiting;
+                if (stage_ == Stage::Opening) {
+                    fail("Resposta inesperada do servidor de encontro");
+                    return;
+                }
+                stage_ = opener ? Stage::Accept : Stage::Paired;
+                if (!events_) return;
+                if (opener)
+                    events_->Sockets1SessionAvailable(kRoomHandle);
+                else
+                    events_->Sockets1SessionConnected(inner_.connectedHandle());
+                if (!pending_.empty() && stage_ == Stage::Paired && inner_.hasConnectedSocket())
+                    events_->Sockets1DataAvailable(inner_.connectedHandle());
+                return;
+            }
+        }
+    }
+}
+
+void RelayLink::Sockets1SessionClosed(SocketHandle socket) {
+    if (beforePairing()) {
+        fail("O servidor de encontro fechou a conexão"_w);
+        return;
+    }
+    if (events_) events_->Sockets1SessionClosed(socket);
+}
+
+void RelayLink::Sockets1ErrorOccurred(SocketHandle socket, std::string_view description, int code) {
+    if (beforePairing()) {
+        const std::string text(description);
+        fail(text);
+        return;
+    }
+    if (events_) events_->Sockets1ErrorOccurred(socket, description, code);
+}
+
+void RelayLink::Sockets1SendBacklogFull(SocketHandle socket) {
+    if (events_) events_->Sockets1SendBacklogFull(socket);
+}
+
+}  // namespace quiranda

@@ -1,0 +1,104 @@
+#pragma once
+// The socket component reached through a meeting server. For a table the room is one more way
+// to be the server side or the client side: opening a room is listening (the guest who joins is
+// the client it accepts), joining one is connecting. Until the server pairs the two, this layer
+// speaks for the table (the opening line, the code, a refusal); from the pairing on, every call
+// and every event passes straight through, and the game's frames are those of a direct
+// connection.
+#include <functional>
+#include <string>
+
+#include "net/sockets.h"
+
+namespace quiranda {
+
+class RelayLink : public SocketService, private SocketEvents {
+  public:
+    explicit RelayLink(SocketService& inner);
+    ~RelayLink() override;
+    RelayLink(const RelayLink&) = delete;
+    RelayLink& operator=(const RelayLink&) = delete;
+
+    // The meeting server: host (or address) and port.
+    Bytes RelayHost;
+    Bytes RelayPort = "5010";
+
+    // The next listen() opens a room instead of a listening socket; the next connect() joins
+    // the room `code` instead of connecting to IPAddr. Each is used once.
+    void openRoomNext() { next_ = Stage::Opening; }
+    void joinRoomNext(std::string code);
+    // Neither: the next listen() and connect() are plain ones.
+    void disarm() { next_ = Stage::Direct; }
+
+    // The server has given the room its code (the opener passes it on to the other player).
+    std::function<void(const std::string& code)> onRoomCode;
+
+    // The code of the room this side opened, while it waits for its guest.
+    const std::string& roomCode() const { return code_; }
+    bool inRoom() const { return stage_ != Stage::Direct; }
+    bool waitingForGuest() const { return stage_ == Stage::Opening || stage_ == Stage::Waiting; }
+
+    // What a refusal of the server means to a player.
+    static std::string refusalText(std::string_view reason);
+
+    SocketService& inner() { return inner_; }
+
+    void setEvents(SocketEvents* events) override { events_ = events; }
+    Bytes listenAddresses() const override;
+    SocketHandle listen() override;
+    void connect() override;
+    SocketHandle accept() override;
+    void sendText(std::string_view text) override { inner_.sendText(text); }
+    Bytes receiveText() override;
+    void disconnect() override;
+    void cancelListen() override;
+    bool hasConnectedSocket() const override;
+    bool hasListeningSocket() const override;
+    bool hasPendingConnection() const override;
+    SocketHandle listeningHandle() const override;
+    SocketHandle connectedHandle() const override;
+    void setCurrentSocket(SocketHandle socket) override { inner_.setCurrentSocket(socket); }
+    Bytes peerAddress(SocketHandle socket) const override { return inner_.peerAddress(socket); }
+    Bytes peerPort(SocketHandle socket) const override { return inner_.peerPort(socket); }
+    Bytes localAddress() const override { return inner_.localAddress(); }
+    Bytes localPort(SocketHandle socket) const override;
+
+  private:
+    enum class Stage {
+        Direct,   // no room: a plain connection, or none
+        Opening,  // connecting to the server to open a room, or waiting for its code
+        Waiting,  // the room is open under code_, its guest not yet come
+        Joining,  // connecting to the server to join code_, or waiting for the pairing
+        Accept,   // paired as the opener: the table is told, its accept() takes the guest
+        Paired,   // paired: everything passes through
+    };
+    // The room's stand-in for a listening socket (the component's own handles start at 100).
+    static constexpr SocketHandle kRoomHandle = 1;
+
+    void copySettings();
+    void toServer();
+    // Ends the room before its pairing and tells the table why.
+    void fail(std::string_view description);
+    bool beforePairing() const {
+        return stage_ == Stage::Opening || stage_ == Stage::Waiting || stage_ == Stage::Joining;
+    }
+
+    void Sockets1SessionAvailable(SocketHandle listener) override;
+    void Sockets1SessionConnected(SocketHandle socket) override;
+    void Sockets1DataAvailable(SocketHandle socket) override;
+    void Sockets1SessionClosed(SocketHandle socket) override;
+    void Sockets1ErrorOccurred(SocketHandle socket, std::string_view description,
+                               int code) override;
+    void Sockets1SendBacklogFull(SocketHandle socket) override;
+
+    SocketService& inner_;
+    SocketEvents* events_ = nullptr;
+    Stage next_ = Stage::Direct;
+    Stage stage_ = Stage::Direct;
+    std::string code_;
+    std::string nextCode_;
+    std::string heard_;    // the server's lines so far
+    std::string pending_;  // the peer's first bytes, read with the pairing
+};
+
+}  // namespace quiranda

@@ -1,0 +1,55 @@
+// Two quiranda-bot programs meet in a room of a quiranda-relay program, as a script would
+// start them: the opener prints the code, the other joins with it.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "relay_process.h"
+
+using namespace quiranda::testing;
+
+namespace {
+
+QStringList botArgs(const RelayProcess& relay, QStringList more) {
+    return QStringList{"--relay", QString::fromStdString("127.0.0.1:" + relay.portText()), "--fast",
+                       "--level", "1"} +
+           more;
+}
+
+int finished(QProcess& p) {
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+}  // namespace
+
+TEST(RelayBots, TwoBotProgramsMeetInARoomAndPlayTheirMatches) {
+    RelayProcess relay;
+    QProcess host, guest;
+    host.start(QUIRANDA_BOT_PROGRAM, botArgs(relay, {"--open-room", "--matches", "2"}));
+    ASSERT_TRUE(pumpUntil([&] { return host.canReadLine(); }, 10000));
+    const QString line = host.readLine().trimmed();
+    const auto m = QRegularExpression("^room ([2-9A-Z]{6})$").match(line);
+    ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+    guest.start(QUIRANDA_BOT_PROGRAM, botArgs(relay, {"--join", m.captured(1), "--name", "OUTRO"}));
+    EXPECT_EQ(finished(host), 0) << host.readAllStandardError().toStdString();
+    EXPECT_EQ(finished(guest), 0) << guest.readAllStandardError().toStdString();
+    const QString played = host.readAllStandardOutput();
+    EXPECT_TRUE(played.contains(QRegularExpression("match 1: OUTRO \\d+ x \\d+ MAQUINA")))
+        << played.toStdString();
+    EXPECT_TRUE(played.contains("match 2: ")) << played.toStdString();
+    EXPECT_TRUE(guest.readAllStandardOutput().contains("match 2: "));
+}
+
+TEST(RelayBots, AJoinWithAWrongCodeEndsTheBotWithTheServersWords) {
+    RelayProcess relay;
+    QProcess guest;
+    guest.start(QUIRANDA_BOT_PROGRAM, botArgs(relay, {"--join", "ab3-def"}));
+    EXPECT_EQ(finished(guest), 1);
+    EXPECT_TRUE(guest.readAllStandardError().contains("Sala não encontrada"));
+}

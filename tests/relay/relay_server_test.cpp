@@ -1,0 +1,215 @@
+// The quiranda-relay program on 127.0.0.1 with raw sockets: codes, refusals, the lives of a
+// room, the guessing limit and the send cap.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "relay/room_protocol.h"
+#include "relay_process.h"
+
+using namespace quiranda::relay;
+using namespace quiranda::testing;
+
+namespace {
+
+// A plain socket, blocking, that reads only when asked: the peer a slow player would be.
+class Peer {
+  public:
+    explicit Peer(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<std::uint16_t>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    }
+    ~Peer() { ::close(fd_); }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+
+    void send(std::string_view bytes) {
+        ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(bytes.size()));
+    }
+    // One asterisk-framed line from the server ("" when the connection ended first).
+    std::string line(int timeoutMs = 5000) {
+        std::string got;
+        int stars = 0;
+        while (stars < 2) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, timeoutMs) != 1) return got;
+            char c;
+            if (::recv(fd_, &c, 1, 0) != 1) return got;
+            got += c;
+            if (c == '*') ++stars;
+        }
+        return got;
+    }
+    // Whether the server closed this connection (reading whatever was still on its way).
+    bool closedByServer(int timeoutMs = 5000) {
+        char buffer[4096];
+        for (;;) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, timeoutMs) != 1) return false;
+            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+            if (n <= 0) return true;
+        }
+    }
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+std::string openRoom(Peer& host) {
+    host.send(openLine());
+    const Reply r = parseReply(host.line());
+    EXPECT_EQ(r.answer, Answer::Code);
+    return r.text;
+}
+
+}  // namespace
+
+TEST(RelayServer, PairsAHostAndAGuestAndCopiesTheirBytesUntouched) {
+    RelayProcess relay;
+    Peer host(relay.port());
+    const std::string code = openRoom(host);
+    EXPECT_TRUE(isCode(code));
+    // The guest's first game bytes may ride with its opening line; the code in lower case too.
+    Peer guest(relay.port());
+    std::string lower = code;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    guest.send(joinLine(lower) + "*QUIRANDAPESCALU4.2*");
+    EXPECT_EQ(guest.line(), pairedLine());
+    EXPECT_EQ(host.line(), pairedLine());
+    EXPECT_EQ(host.line(), "*QUIRANDAPESCALU4.2*");
+    const std::string binary("\0\xff*\r\n\x80*", 7);
+    host.send(binary);
+    std::string got(7, ' ');
+    ASSERT_EQ(::recv(guest.fd(), got.data(), 7, MSG_WAITALL), 7);
+    EXPECT_EQ(got, binary);
+    // A pair closes together.
+    ::shutdown(host.fd(), SHUT_RDWR);
+    EXPECT_TRUE(guest.closedByServer());
+    const std::string counters = relay.counters();
+    EXPECT_NE(counters.find("opened 1, paired 1, closed 1"), std::string::npos) << counters;
+    // The log names the room by number and never by its code.
+    relay.stop();
+    EXPECT_NE(relay.log().find("room 1 opened by 127.0.0.1"), std::string::npos) << relay.log();
+    EXPECT_NE(relay.log().find("room 1 paired"), std::string::npos);
+    EXPECT_NE(relay.log().find("room 1 closed: the host left"), std::string::npos);
+    EXPECT_EQ(relay.log().find(code), std::string::npos);
+}
+
+TEST(RelayServer, RefusesAWrongCodeAThirdJoinerAndAGarbledLine) {
+    RelayProcess relay;
+    Peer host(relay.port());
+    const std::string code = openRoom(host);
+    Peer guest(relay.port());
+    guest.send(joinLine(code));
+    ASSERT_EQ(guest.line(), pairedLine());
+
+    const std::string other = code[0] == '2' ? "3" + code.substr(1) : "2" + code.substr(1);
+    struct Case {
+        std::string opening;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {joinLine(other), errorLine(kNoSuchRoom)},
+        {joinLine(code), errorLine(kRoomFull)},
+        {"*QUIRANDAPESCALU4.2*", errorLine(kBadRequest)},
+        {"GET / HTTP/1.1\r\n", errorLine(kBadRequest)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opening);
+        Peer stranger(relay.port());
+        stranger.send(c.opening);
+        EXPECT_EQ(stranger.line(), c.answer);
+        EXPECT_TRUE(stranger.closedByServer());
+    }
+    // The pair did not notice.
+    host.send("*OI*");
+    EXPECT_EQ(guest.line(), "*OI*");
+}
+
+TEST(RelayServer, ARoomNobodyJoinsExpiresAndAPairWithNoByteIsClosed) {
+    {
+        RelayProcess relay({"--unpaired-seconds", "0.3", "--sweep-seconds", "0.05"});
+        Peer waiting(relay.port());
+        const std::string code = openRoom(waiting);
+        EXPECT_EQ(waiting.line(), errorLine(kExpired));
+        EXPECT_TRUE(waiting.closedByServer());
+        Peer late(relay.port());
+        late.send(joinLine(code));
+        EXPECT_EQ(late.line(), errorLine(kNoSuchRoom));
+        EXPECT_NE(relay.counters().find("expired 1, idle 0"), std::string::npos);
+    }
+    RelayProcess relay({"--idle-seconds", "0.3", "--sweep-seconds", "0.05"});
+    Peer host(relay.port());
+    const std::string code = openRoom(host);
+    Peer guest(relay.port());
+    guest.send(joinLine(code));
+    EXPECT_EQ(guest.line(), pairedLine());
+    EXPECT_EQ(host.line(), pairedLine());
+    EXPECT_TRUE(host.closedByServer());
+    EXPECT_TRUE(guest.closedByServer());
+    const std::string counters = relay.counters();
+    EXPECT_NE(counters.find("expired 0, idle 1"), std::string::npos) << counters;
+}
+
+TEST(RelayServer, AnAddressMayTryTenCodesAMinute) {
+    RelayProcess relay;
+    Peer host(relay.port());
+    const std::string code = openRoom(host);
+    const std::string wrong = code[0] == '2' ? "3" + code.substr(1) : "2" + code.substr(1);
+    for (int i = 0; i < 10; ++i) {
+        Peer guesser(relay.port());
+        guesser.send(joinLine(wrong));
+        EXPECT_EQ(guesser.line(), errorLine(kNoSuchRoom)) << "try " << i + 1;
+    }
+    // The eleventh is refused unread, even with the right code.
+    Peer eleventh(relay.port());
+    eleventh.send(joinLine(code));
+    EXPECT_EQ(eleventh.line(), errorLine(kTooManyTries));
+    // Opening a room is not a guess.
+    Peer opener(relay.port());
+    EXPECT_TRUE(isCode(openRoom(opener)));
+}
+
+TEST(RelayServer, ASideThatStopsReadingClosesThePairAtTheSendCap) {
+    RelayProcess relay;
+    Peer host(relay.port());
+    const std::string code = openRoom(host);
+    Peer guest(relay.port());
+    // Small system buffers, so that the server's own queue is what fills.
+    const int small = 16 * 1024;
+    ::setsockopt(guest.fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    guest.send(joinLine(code));
+    ASSERT_EQ(guest.line(), pairedLine());
+    ASSERT_EQ(host.line(), pairedLine());
+    // The host writes on, the guest never reads: the pair must end, not the memory grow.
+    const std::string chunk(64 * 1024, 'x');
+    long long written = 0;
+    bool ended = false;
+    while (!ended && written < (64LL << 20)) {
+        pollfd p{host.fd(), POLLOUT, 0};
+        if (::poll(&p, 1, 5000) != 1) break;
+        if (p.revents & (POLLERR | POLLHUP)) {
+            ended = true;
+            break;
+        }
+        const ssize_t n =
+            ::send(host.fd(), chunk.data(), chunk.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno != EAGAIN) ended = true;
+        if (n > 0) written += n;
+    }
+    EXPECT_TRUE(ended || host.closedByServer()) << written << " bytes written";
+    EXPECT_TRUE(guest.closedByServer());
+    const std::string counters = relay.counters();
+    EXPECT_NE(counters.find("send cap 1"), std::string::npos) << counters;
+}

@@ -1,0 +1,222 @@
+// Two real tables meet in a room of a real quiranda-relay and play as over a direct connection;
+// a refused code reaches the player; a side that drops mid-match takes the other's connection.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "net/relay_link.h"
+#include "relay/room_protocol.h"
+#include "relay_process.h"
+#include "settings/temp_folder.h"
+#include "support/scripted_player.h"
+
+using namespace quiranda;
+using namespace quiranda::testing;
+
+namespace {
+
+long countOf(const std::vector<std::string>& frames, std::string_view f) {
+    return std::count(frames.begin(), frames.end(), f);
+}
+
+void pointAt(TestTable& t, const RelayProcess& relay) {
+    t.table.relayAddress = "127.0.0.1:" + relay.portText();
+}
+
+// The player of `t` opens a room from the menu; the code box is read (and copied) as a person
+// would, and closed: the table waits on.
+std::string openRoomFromTheMenu(TestTable& t) {
+    t.dialogs.scripts["TForm9"].push_back([&t](ui::Form& f) {
+        f.get<ui::EditView>("Edit1").setText(t.name);
+        f["Ok"].click();
+    });
+    std::string shown;
+    t.dialogs.scripts["TFormSala"].push_back([&shown](ui::Form& f) {
+        shown = f["Codigo"].caption();
+        f["Copiar"].click();
+        f["Ok"].click();
+    });
+    t.table.view.AbrirSala.click();
+    EXPECT_TRUE(t.table.listening);
+    EXPECT_TRUE(pumpUntil([&] { return !shown.empty(); })) << "no room code shown";
+    EXPECT_EQ(t.dialogs.copied.size(), 1u);
+    return t.dialogs.copied.empty() ? "" : t.dialogs.copied.back();
+}
+
+// The player of `t` joins the room `typed` from the menu, typing the code as given.
+void joinRoomFromTheMenu(TestTable& t, const std::string& typed) {
+    t.dialogs.scripts["TForm8"].push_back([&t, typed](ui::Form& f) {
+        f.get<ui::EditView>("Edit1").setText(t.name);
+        f.get<ui::EditView>("Ipaddr").setText(typed);
+        f["Ok"].click();
+    });
+    t.table.view.EntrarSala.click();
+}
+
+// The host opens a room, the guest joins it with the code the host was given.
+struct RoomPair {
+    RoomPair() {
+        pointAt(host, relay);
+        pointAt(guest, relay);
+        code = openRoomFromTheMenu(host);
+        EXPECT_TRUE(relay::isCode(code)) << code;
+        // Read out and typed again: three and three, in lower case.
+        std::string typed = code.substr(0, 3) + " " + code.substr(3);
+        for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        joinRoomFromTheMenu(guest, typed);
+        const bool joined = pumpUntil([&] {
+            return host.table.connected && guest.table.connected &&
+                   host.table.opponentName == guest.name && guest.table.opponentName == host.name;
+        });
+        EXPECT_TRUE(joined) << "the two tables did not meet";
+    }
+    RelayProcess relay;
+    TestTable host{"SERVIDOR"};
+    TestTable guest{"CLIENTE"};
+    std::string code;
+};
+
+void startMatch(TestTable& server) {
+    Table& t = server.table;
+    t.guarded([&] { t.newClick(NewGameSender::Novo1); });
+}
+
+}  // namespace
+
+TEST(RelayTables, TwoTablesPlayAWholeMatchThroughARoomAsOverADirectConnection) {
+    RoomPair pair;
+    ASSERT_TRUE(pair.host.table.isServer);
+    ASSERT_FALSE(pair.guest.table.isServer);
+    // The room's opener is the server side: the guest's first frame is the version.
+    ASSERT_FALSE(pair.host.received.empty());
+    EXPECT_EQ(pair.host.received.front(), kVersionLiteral);
+    EXPECT_TRUE(pair.host.table.handshakeDone);
+
+    ScriptedPlayer server(pair.host), client(pair.guest);
+    server.cardPolicy = [](const ScriptedPlayer::Turn& t) { return t.playable.back(); };
+    startMatch(pair.host);
+    const auto over = [&] {
+        return countOf(pair.host.sent, "Vencedor") + countOf(pair.host.sent, "Perdedor") > 0 &&
+               pair.guest.table.view.Vitoria.visible();
+    };
+    ASSERT_TRUE(pumpUntil(over, 60000));
+    pumpFor(20);
+    const Table& s = pair.host.table;
+    const Table& c = pair.guest.table;
+    EXPECT_TRUE(s.serverPoints >= 12 || s.clientPoints >= 12);
+    EXPECT_EQ(c.clientPoints, s.clientPoints);
+    EXPECT_EQ(c.serverPoints, s.serverPoints);
+    EXPECT_EQ(s.engine().surprises(), 0);
+    EXPECT_EQ(c.engine().surprises(), 0);
+    // Every frame one side sent, the other took, in order: nothing added, nothing lost.
+    EXPECT_EQ(pair.guest.received,
+              std::vector<std::string>(pair.host.sent.begin(), pair.host.sent.end()));
+    EXPECT_EQ(pair.host.received,
+              std::vector<std::string>(pair.guest.sent.begin(), pair.guest.sent.end()));
+    // Chat after the match passes like any frame.
+    pair.guest.table.SendFrame("OI DA SALA");
+    EXPECT_TRUE(pumpUntil([&] { return has(pair.host.received, "OI DA SALA"); }));
+}
+
+TEST(RelayTables, ASideThatDropsMidMatchTakesTheOthersConnection) {
+    RoomPair pair;
+    ScriptedPlayer server(pair.host), client(pair.guest);
+    client.holdWhen = [&] { return countOf(pair.host.sent, "EMB") >= 2; };
+    server.holdWhen = client.holdWhen;
+    startMatch(pair.host);
+    ASSERT_TRUE(pumpUntil([&] { return countOf(pair.guest.received, "EMB") >= 2; }, 20000));
+    // The guest's program dies: no goodbye, the connection just ends.
+    pair.guest.sockets.abortConnection();
+    EXPECT_TRUE(pumpUntil([&] { return !pair.host.table.connected; }));
+    EXPECT_FALSE(pair.host.table.handLive);
+    EXPECT_TRUE(pair.host.table.view.Listen.enabled());
+}
+
+TEST(RelayTables, ARefusedCodeOrAnUnreachableServerIsShownToThePlayer) {
+    RelayProcess relay;
+    TestTable guest{"CLIENTE"};
+    pointAt(guest, relay);
+    joinRoomFromTheMenu(guest, "AB3DEF");
+    ASSERT_TRUE(pumpUntil([&] { return !guest.dialogs.boxes.empty(); }));
+    EXPECT_EQ(guest.dialogs.boxes.back().text, RelayLink::refusalText(relay::kNoSuchRoom));
+    EXPECT_FALSE(guest.table.connected);
+    EXPECT_FALSE(guest.relay.inRoom());
+
+    // A room asked of a server that is not there: the component's own words, and the room is
+    // not waiting any more.
+    TestTable host{"SERVIDOR"};
+    host.table.relayAddress = "127.0.0.1:1";
+    host.dialogs.scripts["TForm9"].push_back([&](ui::Form& f) {
+        f.get<ui::EditView>("Edit1").setText(host.name);
+        f["Ok"].click();
+    });
+    host.table.view.AbrirSala.click();
+    ASSERT_TRUE(pumpUntil([&] { return !host.dialogs.boxes.empty(); }));
+    EXPECT_EQ(host.dialogs.boxes.back().text, "Connection refused");
+    EXPECT_FALSE(host.relay.waitingForGuest());
+}
+
+TEST(RelayTables, TheRoomItemsNeedAMeetingServerAndFollowTheServerItem) {
+    TestTable t{"ANA"};
+    EXPECT_TRUE(t.table.view.AbrirSala.enabled());
+    EXPECT_TRUE(t.table.view.EntrarSala.enabled());
+    // No meeting server known: the player is told where to give one, and nothing opens.
+    t.table.view.EntrarSala.click();
+    ASSERT_EQ(t.dialogs.boxes.size(), 1u);
+    EXPECT_NE(t.dialogs.boxes[0].text.find("Op"), std::string::npos);
+    EXPECT_TRUE(t.dialogs.shownForms.empty());
+    // A table that listens offers neither, as it offers no second server.
+    t.openServer();
+    EXPECT_FALSE(t.table.view.Servidor.enabled());
+    EXPECT_FALSE(t.table.view.AbrirSala.enabled());
+    EXPECT_FALSE(t.table.view.EntrarSala.enabled());
+    // A dialog closed without opening the room leaves the next server a plain one.
+    TestTable u{"BIA"};
+    u.table.relayAddress = "127.0.0.1:1";
+    u.dialogs.scripts["TForm9"].push_back([](ui::Form& f) { f["BitBtn2"].click(); });
+    u.table.view.AbrirSala.click();
+    EXPECT_GT(u.openServer(), 0);
+    EXPECT_FALSE(u.relay.inRoom());
+}
+
+TEST(RelayTables, TheMeetingServerIsKeptInTheSettingsFromTheOptionsDialog) {
+    TempFolder folder;
+    const std::string path = folder.file("quiranda.INI");
+    {
+        TestTable t{"ANA"};
+        t.table.useSettingsFile(path);
+        t.table.FormCreate();
+        t.table.CreateOptionsDialog();
+        EXPECT_EQ(t.table.relayAddress, "");
+        t.dialogs.scripts["TForm2"].push_back([](ui::Form& f) {
+            EXPECT_EQ(f.get<ui::EditView>("Encontro").text(), "");
+            f.get<ui::EditView>("Encontro").setText(" encontro.example.org:5010 ");
+            f["ToolbarButton971"].click();
+        });
+        t.table.Opes1Click();
+        EXPECT_EQ(t.table.relayAddress, "encontro.example.org:5010");
+    }
+    TestTable again{"ANA"};
+    again.table.useSettingsFile(path);
+    again.table.FormCreate();
+    EXPECT_EQ(again.table.relayAddress, "encontro.example.org:5010");
+}
+
+TEST(RelayTables, DisconnectingGivesAWaitingRoomUp) {
+    RelayProcess relay;
+    TestTable host{"SERVIDOR"};
+    pointAt(host, relay);
+    const std::string code = openRoomFromTheMenu(host);
+    ASSERT_TRUE(host.relay.waitingForGuest());
+    host.table.view.CloseB.click();
+    EXPECT_FALSE(host.table.listening);
+    EXPECT_FALSE(host.relay.inRoom());
+    EXPECT_TRUE(host.table.view.AbrirSala.enabled());
+    // Once the server has seen the room go, its code opens nothing any more.
+    ASSERT_TRUE(pumpUntil([&] { return relay.counters().find("closed 1") != std::string::npos; }));
+    TestTable late{"CLIENTE"};
+    pointAt(late, relay);
+    joinRoomFromTheMenu(late, code);
+    ASSERT_TRUE(pumpUntil([&] { return !late.dialogs.boxes.empty(); }));
+    EXPECT_EQ(late.dialogs.boxes.back().text, RelayLink::refusalText(relay::kNoSuchRoom));
+}

@@ -1,0 +1,78 @@
+// The opening lines as the server and a table read them.
+#include <gtest/gtest.h>
+
+#include "relay/room_protocol.h"
+
+using namespace quiranda::relay;
+
+TEST(RoomProtocol, ReadsTheFirstLineOfAConnection) {
+    struct Case {
+        std::string bytes;
+        Request request;
+        std::string code;
+        std::size_t consumed;
+    };
+    const std::string tooLong = "*SALA:ENTRAR:" + std::string(60, 'A');
+    const Case cases[] = {
+        {"", Request::Incomplete, "", 0},
+        {"*SALA:ABR", Request::Incomplete, "", 0},
+        {"*SALA:ABRIR*", Request::Open, "", 12},
+        // What follows the line is the game's, not the server's.
+        {"*SALA:ABRIR**QUIRANDAPESCALU4.2*", Request::Open, "", 12},
+        {"*SALA:ENTRAR:AB3DEF*", Request::Join, "AB3DEF", 20},
+        {"*SALA:ENTRAR:ab3def**N:ANA*", Request::Join, "AB3DEF", 20},
+        // A code with a letter left out of the alphabet, or of another length, is no code.
+        {"*SALA:ENTRAR:AB3DE0*", Request::Bad, "", 20},
+        {"*SALA:ENTRAR:AB3DEFG*", Request::Bad, "", 21},
+        {"*SALA:ENTRAR:*", Request::Bad, "", 14},
+        {"*sala:abrir*", Request::Bad, "", 12},
+        {"**", Request::Bad, "", 2},
+        {"GET / HTTP/1.1\r\n", Request::Bad, "", 0},
+        {"*QUIRANDAPESCALU4.2*", Request::Bad, "", 20},
+        {tooLong, Request::Bad, "", 0},
+        {tooLong + "*", Request::Bad, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const Opening o = parseOpening(c.bytes);
+        EXPECT_EQ(o.request, c.request);
+        EXPECT_EQ(o.code, c.code);
+        if (c.request != Request::Bad || c.consumed != 0) {
+            EXPECT_EQ(o.consumed, c.consumed);
+        }
+    }
+}
+
+TEST(RoomProtocol, ReadsTheServersAnswers) {
+    struct Case {
+        std::string bytes;
+        Answer answer;
+        std::string text;
+        std::size_t consumed;
+    };
+    const Case cases[] = {
+        {"*SALA:AB3DEF*", Answer::Code, "AB3DEF", 13},
+        {"*SALA:PAR**QUIRANDAPESCALU4.2*", Answer::Paired, "", 10},
+        {"*SALA:ERRO:CHEIA*", Answer::Error, "CHEIA", 17},
+        {"*SALA:PA", Answer::Incomplete, "", 0},
+        {"*SALA:AB3*", Answer::Bad, "", 10},
+        {"*N:ANA*", Answer::Bad, "", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const Reply r = parseReply(c.bytes);
+        EXPECT_EQ(r.answer, c.answer);
+        EXPECT_EQ(r.text, c.text);
+        EXPECT_EQ(r.consumed, c.consumed);
+    }
+}
+
+TEST(RoomProtocol, TakesACodeAsAPlayerTypesIt) {
+    EXPECT_EQ(normaliseCode("ab3-def"), "AB3DEF");
+    EXPECT_EQ(normaliseCode(" AB3 DEF "), "AB3DEF");
+    EXPECT_EQ(normaliseCode("AB3DE"), std::nullopt);
+    EXPECT_EQ(normaliseCode("AB3DEFF"), std::nullopt);
+    EXPECT_EQ(normaliseCode("AB3DEO"), std::nullopt);  // O is not in the alphabet
+    EXPECT_EQ(normaliseCode("AB*DEF"), std::nullopt);
+    for (char c : kCodeAlphabet) EXPECT_TRUE(std::string("0O1IL").find(c) == std::string::npos);
+}
