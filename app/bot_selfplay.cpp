@@ -17,6 +17,8 @@
 #include "bot/driver/bot_session.h"
 #include "bot/driver/stall_watch.h"
 #include "bot/model_match.h"
+#include "bot/opponents.h"
+#include "bot/sampling.h"
 
 namespace quiranda::bot {
 
@@ -24,12 +26,24 @@ namespace {
 
 enum class Outcome { Won, Lost, Stalled };
 
+// How the player under test bets (model selfplay): its calls and raises by trick, those made in
+// the third trick when the card across already beats its last one, and the hands it ran from.
+struct Bets {
+    long long hands = 0, runs = 0, lostCalls = 0;
+    std::array<long long, 3> calls{};
+    void add(const Bets& o) {
+        hands += o.hands, runs += o.runs, lostCalls += o.lostCalls;
+        for (std::size_t i = 0; i < 3; ++i) calls[i] += o.calls[i];
+    }
+};
+
 struct Tally {
     std::mutex lock;
     int wins = 0;
     int played = 0;
     int stalled = 0;
     DecisionTimes search;  // decisions of level 2
+    Bets bets;
 };
 
 // One selfplay match: its number, its seed, and who plays what where.
@@ -38,6 +52,7 @@ struct Pairing {
     std::uint64_t seed;
     int levelA, levelB;
     bool aServes;
+    Outsider outsider;  // plays B when set
 };
 
 std::mutex reportLock;
@@ -135,7 +150,7 @@ Outcome loopbackMatch(const Pairing& m, const SelfplayOptions& o, DecisionTimes&
     return aPoints > bPoints ? Outcome::Won : Outcome::Lost;
 }
 
-Outcome modelMatch(const Pairing& m, DecisionTimes& search) {
+Outcome modelMatch(const Pairing& m, DecisionTimes& search, Bets& bets) {
     Rng deals(m.seed * 2 + 1), decisions(m.seed * 2 + 2);
     auto player = [&](int level) -> Decider {
         return [level, &search](const Observation& o, Rng& r) {
@@ -147,11 +162,30 @@ Outcome modelMatch(const Pairing& m, DecisionTimes& search) {
             return a;
         };
     };
+    auto outsider = [&m](Outsider who) -> Decider {
+        if (who == Outsider::Exploiter) {
+            ExploiterStyle style;
+            style.victim = m.levelA;
+            return [style](const Observation& o, Rng& r) { return exploiterAction(o, r, style); };
+        }
+        return [](const Observation& o, Rng& r) { return referenceAction(o, r); };
+    };
     std::array<Decider, 2> players;
     players[m.aServes ? 1 : 0] = player(m.levelA);
-    players[m.aServes ? 0 : 1] = player(m.levelB);
+    players[m.aServes ? 0 : 1] =
+        m.outsider == Outsider::None ? player(m.levelB) : outsider(m.outsider);
     const Side aSide = m.aServes ? Side::Server : Side::Client;
-    return playModelMatch(players, deals, decisions).winner == aSide ? Outcome::Won : Outcome::Lost;
+    auto watch = [&](const HandState& s, Action a) {
+        if (actor(s) != aSide) return;
+        if (a.kind == ActionKind::Run) ++bets.runs;
+        if (a.kind != ActionKind::Truco && a.kind != ActionKind::Raise) return;
+        ++bets.calls[static_cast<std::size_t>(s.trick - 1)];
+        const Card across = s.played[static_cast<std::size_t>(seat(opponentOf(aSide)))][2];
+        if (s.trick == 3 && across != kNoCard && !takesPlayedOut(s, aSide)) ++bets.lostCalls;
+    };
+    const ModelMatch r = playModelMatch(players, deals, decisions, Side::Server, watch);
+    bets.hands += r.hands;
+    return r.winner == aSide ? Outcome::Won : Outcome::Lost;
 }
 
 }  // namespace
@@ -164,11 +198,13 @@ int selfplay(const SelfplayOptions& o) {
     const auto start = std::chrono::steady_clock::now();
     auto work = [&] {
         DecisionTimes search;
+        Bets bets;
         int wins = 0, played = 0, stalled = 0;
         for (int i = next++; i < o.matches; i = next++) {
-            const Pairing m{i, base + static_cast<std::uint64_t>(i), o.level, o.vsLevel,
-                            i % 2 == 0};
-            const Outcome r = o.model ? modelMatch(m, search) : loopbackMatch(m, o, search);
+            const Pairing m{i,          base + static_cast<std::uint64_t>(i),
+                            o.level,    o.vsLevel,
+                            i % 2 == 0, o.outsider};
+            const Outcome r = o.model ? modelMatch(m, search, bets) : loopbackMatch(m, o, search);
             wins += r == Outcome::Won ? 1 : 0;
             played += r == Outcome::Stalled ? 0 : 1;
             stalled += r == Outcome::Stalled ? 1 : 0;
@@ -178,6 +214,7 @@ int selfplay(const SelfplayOptions& o) {
         tally.played += played;
         tally.stalled += stalled;
         tally.search.merge(search);
+        tally.bets.add(bets);
     };
     std::vector<QThread*> threads;
     for (int j = 0; j < o.jobs; ++j) threads.push_back(QThread::create(work));
@@ -188,7 +225,11 @@ int selfplay(const SelfplayOptions& o) {
     }
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
 
-    std::printf("level %d vs level %d: %d matches%s", o.level, o.vsLevel, tally.played,
+    const std::string against = o.outsider == Outsider::Exploiter ? "the exploiter"
+                                : o.outsider == Outsider::Reference
+                                    ? "the reference"
+                                    : "level " + std::to_string(o.vsLevel);
+    std::printf("level %d vs %s: %d matches%s", o.level, against.c_str(), tally.played,
                 o.model ? " (model)" : "");
     if (tally.played > 0) {
         // Wilson's interval: sound also near 0% and 100%.
@@ -201,6 +242,15 @@ int selfplay(const SelfplayOptions& o) {
     std::printf("\n%.2f matches/s with %d job%s (%.1f s)\nstalled: %d\n",
                 tally.played / spent.count(), o.jobs, o.jobs == 1 ? "" : "s", spent.count(),
                 tally.stalled);
+    if (o.model) {
+        const Bets& b = tally.bets;
+        std::printf(
+            "level %d bets: %lld calls and raises in %lld hands (trick 1: %lld, 2: %lld, 3: "
+            "%lld), %lld of them in trick 3 against a card that already beat its last; ran "
+            "%lld times\n",
+            o.level, b.calls[0] + b.calls[1] + b.calls[2], b.hands, b.calls[0], b.calls[1],
+            b.calls[2], b.lostCalls, b.runs);
+    }
     const DecisionTimes& ms = tally.search;
     if (ms.count() > 0)
         std::printf(

@@ -7,9 +7,13 @@
 
 namespace quiranda::bot {
 
+// Opponents from outside the three levels (model selfplay only).
+enum class Outsider { None, Exploiter, Reference };
+
 struct SelfplayOptions {
     int matches = 0;
     int level = 2, vsLevel = 0;
+    Outsider outsider = Outsider::None;  // instead of vsLevel
     std::optional<std::uint64_t> seed;
     int jobs = 1;
     bool model = false;

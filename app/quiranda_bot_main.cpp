@@ -24,7 +24,7 @@ using namespace quiranda::bot;
 constexpr const char* kUsage =
     "Usage: quiranda-bot (--listen PORT | --connect HOST[:PORT]) [options]\n"
     "  or:  quiranda-bot --relay HOST:PORT (--open-room | --join CODE) [options]\n"
-    "  or:  quiranda-bot --selfplay N [--level A] [--vs-level B] [options]\n"
+    "  or:  quiranda-bot --selfplay N [--level A] [--vs-level B | --vs NAME] [options]\n"
     "\n"
     "Plays Truco against a person or another program over the game's connection.\n"
     "\n"
@@ -54,6 +54,10 @@ constexpr const char* kUsage =
     "                       seats swapped every match; prints the win rate of --level against\n"
     "                       --vs-level with a 95% confidence interval, and matches per second\n"
     "  --vs-level B         the opponent's level in selfplay (default 0)\n"
+    "  --vs exploiter|reference\n"
+    "                       selfplay on the hand model against an opponent from outside the\n"
+    "                       levels: one that knows how the bot bets and punishes it, or a\n"
+    "                       sampling player that bets by match equity (implies --model)\n"
     "  --jobs J             selfplay matches in J threads at once (default 1)\n"
     "  --stall-seconds T    selfplay: a match in which no frame passes for T seconds (default\n"
     "                       2, the tables playing fast) is reported on standard error with its\n"
@@ -175,6 +179,15 @@ Arguments parse(int argc, char** argv) {
             a.session.level = static_cast<int>(number(value(), "--level", 0, 2));
         } else if (opt == "--vs-level") {
             a.selfplay.vsLevel = static_cast<int>(number(value(), "--vs-level", 0, 2));
+        } else if (opt == "--vs") {
+            const std::string who = value();
+            if (who == "exploiter")
+                a.selfplay.outsider = Outsider::Exploiter;
+            else if (who == "reference")
+                a.selfplay.outsider = Outsider::Reference;
+            else
+                badArguments("--vs takes exploiter or reference, not \"" + who + "\"");
+            a.selfplay.model = true;
         } else if (opt == "--matches") {
             a.session.matches = static_cast<int>(number(value(), "--matches", 1, 1000000000));
         } else if (opt == "--seed") {

@@ -15,9 +15,12 @@ struct ModelMatch {
     int hands = 0;
 };
 
+// Sees every action with the complete hand it was taken in (for the figures of selfplay).
+using ActionWatch = std::function<void(const HandState& before, Action a)>;
+
 // Plays hands to 12: the leader alternates, the hand of eleven and the dark hand come as the
 // score brings them. `players` are by seat (client, server).
 ModelMatch playModelMatch(const std::array<Decider, 2>& players, Rng& deals, Rng& decisions,
-                          Side firstLeader = Side::Server);
+                          Side firstLeader = Side::Server, const ActionWatch& watch = {});
 
 }  // namespace quiranda::bot

@@ -1,7 +1,6 @@
 #include "bot/players.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace quiranda::bot {
@@ -156,6 +155,14 @@ double handChance(const HandState& s, Side me) {
         ++first;
         ++used;
     }
+    // Our card already down in this trick, the opponent's still to come: it stands for the
+    // first open trick (a card face down loses to whatever comes).
+    const Card down = s.played[at(seat(me))][at(s.trick - 1)];
+    if (across == kNoCard && down != kNoCard) {
+        std::rotate(chance.begin(), chance.begin() + 2, chance.begin() + 3);
+        chance[0] = down == kFaceDown ? 0.0 : beatChance(s, down, unseen, n);
+        --used;
+    }
     // Every way the remaining tricks can go, each card winning on its own chance.
     const int open = std::min(3 - first, own.count - used);
     double total = 0;
@@ -274,59 +281,6 @@ double matchEquity(int mine, int theirs) {
         return e;
     }();
     return table[at(mine)][at(theirs)];
-}
-
-namespace {
-
-double playout(HandState s, Side me, Rng& rng) {
-    while (s.phase != Phase::Over) apply(s, heuristicAction(s, rng));
-    const int m = seat(me);
-    int mine = s.points[at(m)], theirs = s.points[at(1 - m)];
-    (s.taker == me ? mine : theirs) += s.value;
-    return matchEquity(mine, theirs);
-}
-
-}  // namespace
-
-Action searchAction(const Observation& o, Rng& rng, SearchLimits limits) {
-    const Actions acts = available(o);
-    if (acts.count == 1) return acts.items[0];
-    std::array<int, 8> visits{};
-    std::array<double, 8> total{};
-    const auto start = std::chrono::steady_clock::now();
-    int done = 0;
-    for (; done < limits.iterations; ++done) {
-        if (done % 32 == 0 && done > 0) {
-            const std::chrono::duration<double, std::milli> spent =
-                std::chrono::steady_clock::now() - start;
-            if (spent.count() > limits.millis) break;
-        }
-        // UCB1 over the root's actions: every action once, then the most promising more often.
-        int pick = -1;
-        double best = -1;
-        for (int i = 0; i < acts.count && pick < 0; ++i)
-            if (visits[at(i)] == 0) pick = i;
-        if (pick < 0) {
-            const double logN = std::log(static_cast<double>(done));
-            for (int i = 0; i < acts.count; ++i) {
-                const double n = visits[at(i)];
-                const double score = total[at(i)] / n + 0.35 * std::sqrt(logN / n);
-                if (score > best) best = score, pick = i;
-            }
-        }
-        HandState s = determinize(o, rng);
-        apply(s, acts.items[at(pick)]);
-        total[at(pick)] += playout(s, o.me, rng);
-        ++visits[at(pick)];
-    }
-    int chosen = 0;
-    for (int i = 1; i < acts.count; ++i)
-        if (visits[at(i)] > visits[at(chosen)] ||
-            (visits[at(i)] == visits[at(chosen)] &&
-             total[at(i)] / std::max(1, visits[at(i)]) >
-                 total[at(chosen)] / std::max(1, visits[at(chosen)])))
-            chosen = i;
-    return acts.items[at(chosen)];
 }
 
 Actions available(const Observation& o) {

@@ -44,7 +44,8 @@ Action heuristicAction(const HandState& s, const Actions& allowed, Rng& rng);
 // playout draws a guess, takes one of the actions at hand (chosen by UCB1, so that promising
 // ones get more playouts) and plays the hand out by the rules of thumb for both sides; the
 // score of a playout is the match equity after the hand. The action with the most playouts is
-// taken. Stops after `iterations` playouts or `millis` milliseconds, whichever comes first.
+// taken. No call or raise is made with a last card already beaten on the table. Stops after
+// `iterations` playouts or `millis` milliseconds, whichever comes first.
 struct SearchLimits {
     int iterations = 1500;
     double millis = 40.0;

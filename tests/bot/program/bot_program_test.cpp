@@ -277,6 +277,7 @@ TEST(BotProgram, BadArgumentsEndWithTwoAndSayWhy) {
         {{"--listen", "0", "--bind", "999.1.1.1"}, "--bind needs a numeric local address"},
         {{"--selfplay", "3", "--listen", "0"}, "--selfplay"},
         {{"--selfplay", "3", "--stall-seconds", "0"}, "--stall-seconds needs"},
+        {{"--selfplay", "3", "--vs", "level3"}, "--vs takes exploiter or reference"},
     };
     for (const auto& [args, says] : cases) {
         const Exit r = runBot(args);
@@ -296,6 +297,21 @@ TEST(BotProgram, SelfplayReportsTheWinRateWithItsInterval) {
         "level 1 vs level 0: 6 matches, level 1 won [0-6] \\([0-9.]+%\\), 95% CI "
         "[0-9.]+%\\.\\.[0-9.]+%\n[0-9.]+ matches/s with 2 jobs \\([0-9.]+ s\\)\nstalled: 0\n");
     EXPECT_TRUE(report.match(QString::fromStdString(r.out)).hasMatch()) << r.out;
+}
+
+TEST(BotProgram, SelfplayAgainstAnOutsideOpponentReportsHowTheLevelBets) {
+    for (const char* who : {"reference", "exploiter"}) {
+        const Exit r = runBot({"--selfplay", "2", "--level", "1", "--vs", who, "--seed", "4"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        const QRegularExpression report = whole(
+            "level 1 vs the [a-z]+: 2 matches \\(model\\), level 1 won [0-2] .*\n"
+            ".*\nstalled: 0\n"
+            "level 1 bets: [0-9]+ calls and raises in [0-9]+ hands \\(trick 1: [0-9]+, 2: "
+            "[0-9]+, 3: [0-9]+\\), [0-9]+ of them in trick 3 against a card that already beat "
+            "its last; ran [0-9]+ times\n");
+        EXPECT_TRUE(report.match(QString::fromStdString(r.out)).hasMatch()) << r.out;
+        EXPECT_NE(r.out.find(std::string("vs the ") + who), std::string::npos) << r.out;
+    }
 }
 
 TEST(BotProgram, AStalledSelfplayMatchIsReportedWithItsSeedsAndFramesAndTheRunGoesOn) {

@@ -1,0 +1,29 @@
+#pragma once
+// Two opponents that measure the computer player from outside its own family. Both decide only
+// from what their own player sees, like the levels.
+//
+// The reference plays as a careful person with a head for counting would: it guesses the unseen
+// cards (reading a call as a sign of strength), plays each guess out double-dummy, plays the card
+// that takes the hand most often, and calls, answers and plays the hand of eleven by the match
+// equity of its chance, without bluffing.
+//
+// The exploiter knows the computer's policy: it runs the computer's own decisions on its guesses
+// of the computer's cards. A call of the computer's is answered from the hands the computer
+// would have called with; a call of its own is made when the answers the computer would give
+// (folding too readily, or accepting too much) make it pay. It plays its cards like the
+// reference.
+#include "bot/players.h"
+
+namespace quiranda::bot {
+
+Action referenceAction(const Observation& o, Rng& rng);
+
+struct ExploiterStyle {
+    int victim = 2;  // the level it plays against
+    SearchLimits victimLimits{64, 1e9};
+    int worlds = 16;  // guesses of the victim's cards, each with the victim's decision run
+    int guesses = 64;
+};
+Action exploiterAction(const Observation& o, Rng& rng, const ExploiterStyle& style = {});
+
+}  // namespace quiranda::bot
