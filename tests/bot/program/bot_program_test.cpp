@@ -93,7 +93,9 @@ std::vector<std::string> gameFrames(const std::string& err) {
         const std::string line = err.substr(from, end - from);
         from = end == std::string::npos ? err.size() : end + 1;
         if (!line.starts_with("< *") && !line.starts_with("> *")) continue;
-        // After the result only the final score still belongs to the match.
+        // After the result only the final score still belongs to the match; what this side sends
+        // then answers the next match.
+        if (over && line.starts_with("> *")) continue;
         if (over && !line.starts_with("< *PA:") && !line.starts_with("< *PB:")) break;
         frames.push_back(line);
         if (line == "< *Perdedor*" || line == "< *Vencedor*") over = true;
@@ -184,7 +186,19 @@ TEST(BotProgram, TheSameSeedsPlayTheSameMatch) {
     const std::vector<std::string> frames = gameFrames(first.client.err);
     EXPECT_GT(frames.size(), 50u);
     const std::vector<std::string> again = gameFrames(second.client.err);
-    EXPECT_EQ(frames, again) << whereTheyPart(frames, again);
+    // Each way of the connection repeats frame for frame. How the two ways interleave does not:
+    // when both players send at once (a raise crossing the other's call line), which arrives
+    // first is the network's business.
+    auto oneWay = [](const std::vector<std::string>& log, std::string_view way) {
+        std::vector<std::string> frames;
+        for (const std::string& f : log)
+            if (f.starts_with(way)) frames.push_back(f);
+        return frames;
+    };
+    for (std::string_view way : {"> ", "< "}) {
+        const auto a = oneWay(frames, way), b = oneWay(again, way);
+        EXPECT_EQ(a, b) << whereTheyPart(a, b);
+    }
     EXPECT_EQ(first.client.out, second.client.out);
     // A different seed deals other cards.
     const std::vector<std::string> other =
