@@ -3,7 +3,7 @@
 # window still finds quiranda-bot beside itself there.
 set(usr ${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
 file(MAKE_DIRECTORY ${usr}/games)
-foreach(program quiranda quiranda-bot)
+foreach(program quiranda quiranda-bot quiranda-relay)
   if(EXISTS ${usr}/bin/${program})
     file(RENAME ${usr}/bin/${program} ${usr}/games/${program})
   endif()
