@@ -16,9 +16,12 @@ inline constexpr Rgb kLampDim = rgb(112, 112, 56);
 inline constexpr Rgb kLcdBackground = rgb(64, 0, 64);
 inline constexpr Rgb kLcdLit = rgb(0, 128, 255);
 inline constexpr Rgb kLcdUnlit = rgb(0, 0, 160);
+// The log's colours: blue for chat, red for what a peer sent that is not the game, silver for the
+// connection's news. The red and the silver are darker than the pure colours so that every line
+// reads at 4.5:1 or better against the log's white.
 inline constexpr Rgb kLogBlue = rgb(0, 0, 255);
-inline constexpr Rgb kLogRed = rgb(255, 0, 0);
-inline constexpr Rgb kLogSilver = rgb(192, 192, 192);
+inline constexpr Rgb kLogRed = rgb(200, 0, 0);
+inline constexpr Rgb kLogSilver = rgb(112, 112, 112);
 // What the other player did (a call, an answer, a run).
 inline constexpr Rgb kLogGreen = rgb(0, 110, 0);
 
@@ -76,8 +79,8 @@ class TableView : public Form {
     Control IM0, IM1, IM2, IM3, Im4, IM5;
 
     // Main menu.
-    Control Jogo1, Novo1, N2, Sair1, Conexo1, Servidor, Cliente, AbrirSala, EntrarSala,
-        Desconectar, Opes1, Ajuda1, ComoseJoga1, N1, Sobre1;
+    Control Jogo1, Novo1, N2, Sair1, Conexo1, Servidor, Cliente, AbrirSala, EntrarSala, Desconectar,
+        Opes1, Ajuda1, ComoseJoga1, N1, Sobre1;
 
     // Timers of the message loop.
     TimerCtl Placar, Luzes, PiscaLuz, Em;
