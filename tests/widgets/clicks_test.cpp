@@ -130,7 +130,7 @@ TEST(Clicks, TheLogShowsPlainTextLinesInTheirColours) {
     EXPECT_TRUE(log->isReadOnly());
     const QTextBlock peer = log->document()->findBlockByNumber(1);
     EXPECT_EQ(peer.text(), "<b>ZECA</b> &amp; cia");
-    EXPECT_EQ(peer.begin().fragment().charFormat().foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(peer.begin().fragment().charFormat().foreground().color(), QColor(200, 0, 0));
     const QTextBlock second = log->document()->findBlockByNumber(2);
     EXPECT_EQ(second.text(), "segunda");
     EXPECT_EQ(second.begin().fragment().charFormat().foreground().color(), QColor(0, 0, 255));
@@ -153,7 +153,7 @@ TEST(Clicks, TheLogShowsPlainTextLinesInTheirColours) {
         EXPECT_EQ(block.text().toStdString(), line.text);
         if (!line.text.empty()) {
             EXPECT_EQ(block.begin().fragment().charFormat().foreground().color(),
-                      line.color == ui::kLogRed ? QColor(255, 0, 0) : QColor(0, 0, 255));
+                      line.color == ui::kLogRed ? QColor(200, 0, 0) : QColor(0, 0, 255));
         }
         block = block.next();
     }

@@ -35,3 +35,17 @@ TEST(Contrast, EveryColourOfTheLogReadsAgainstItsFace) {
     // The measure itself: black on white is the largest contrast there is.
     EXPECT_NEAR(contrast(ui::rgb(0, 0, 0), ui::rgb(255, 255, 255)), 21.0, 1e-9);
 }
+
+TEST(Contrast, EveryCaptionOnAPlainFaceReadsAgainstIt) {
+    // The face under a caption: its own when it is opaque, else its panel's when that is one
+    // colour. Captions over the table's pictures are not measured here.
+    const ui::TableView view;
+    for (const ui::Control* c : view.controls()) {
+        // Outlined letters carry their own contrast.
+        if (c->kind() != ui::Kind::Label || c->effect == ui::Effect::Outlined) continue;
+        const ui::Control* face = c->transparent ? c->parent() : c;
+        if (!face || face->transparent || face->picture().kind != ui::Picture::Kind::None) continue;
+        EXPECT_GE(contrast(c->fontColor(), face->color), 4.5)
+            << c->name() << " on " << face->name();
+    }
+}

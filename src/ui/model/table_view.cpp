@@ -203,18 +203,20 @@ TableView::TableView()
     for (Control* c : {&Label2, &Label3}) {
         setFont(*c, "Arial", 11, true, false);
         c->align = Align::Center;
-        c->setFontColor(rgb(0, 0, 255));
+        // Light shades of the design's blue, maroon and purple: the pure colours all but vanish
+        // on the navy panels (under 2:1).
+        c->setFontColor(rgb(110, 170, 255));
         c->effect = Effect::Embossed;
     }
     for (Control* c : {&Label5, &Label6, &Label7, &Label15, &Label16, &Label17}) {
         setFont(*c, "Arial", 11, true, false);
         c->align = Align::Center;
-        c->setFontColor(rgb(128, 0, 0));
+        c->setFontColor(rgb(255, 130, 110));
     }
     for (Control* c : {&Label8, &Label18}) {
         setFont(*c, "Arial", 11, true, false);
         c->align = Align::Center;
-        c->setFontColor(rgb(128, 0, 128));
+        c->setFontColor(rgb(230, 150, 255));
     }
     const char* rows[] = {"1", "2", "3", "="};
     Control* left[] = {&Label10, &Label11, &Label12, &Label13};
