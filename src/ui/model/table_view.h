@@ -89,6 +89,18 @@ class TableView : public Form {
     // The server side's wait for the version literal of a client it accepted (10 s).
     TimerCtl VersionWait;
 
+    // What the table shows of the hand beside the design's controls, in places the design
+    // leaves free: the manilha and what the hand is worth now (HandPanel), who took the last
+    // trick (TrickMark, under the two cards), and the tricks of the hand so far (TricksPanel,
+    // opened and closed by TricksButton).
+    Control HandPanel, ManilhaCaption;
+    CardView ViraCard;
+    Control ManilhaRank, ManilhaName, HandWorth, TricksButton;
+    Control TrickMark;
+    Control TricksPanel;
+    std::array<Control*, 3> trickTitle{}, trickWinner{};
+    std::array<CardView*, 3> trickClientCard{}, trickServerCard{};
+
     Control& quickButton(int n);                 // mb1..mb5
     std::array<Control*, 8> trucoLamps() const;  // TRUCOL, SEISL, NOVEL, DOZEL, trucol2, ...
     Control& lampImage(int lamp);                // IM0..IM5 by lamp number 0..5
@@ -102,6 +114,7 @@ class TableView : public Form {
     bool keyPressed(int key);
 
   private:
+    void buildHandControls();
     std::vector<std::unique_ptr<Control>> tally_;
 };
 
