@@ -248,6 +248,7 @@ TEST(Clicks, EscapeInTheChatLineHandsTheKeysToTheTableAndTypingHandsThemBack) {
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_EQ(f.view().activeControl(), &f.view().PAPEL);
     QWidget* table = f.widget("PAPEL");
+    EXPECT_EQ(QApplication::focusWidget(), table);
     QTest::keyClick(table, Qt::Key_1);
     EXPECT_EQ(plays, 1);
     EXPECT_EQ(f.view().Edit1.text(), "");
@@ -255,6 +256,7 @@ TEST(Clicks, EscapeInTheChatLineHandsTheKeysToTheTableAndTypingHandsThemBack) {
     QTest::keyClick(table, Qt::Key_O);
     EXPECT_EQ(f.view().activeControl(), &f.view().Edit1);
     EXPECT_EQ(f.view().Edit1.text(), "o");
+    EXPECT_EQ(QApplication::focusWidget(), edit);
     EXPECT_EQ(plays, 1);
 }
 
