@@ -34,6 +34,7 @@ void Table::refreshPlayControls() {
         else if (!card.enabled())
             card.setEnabled(true);
     }
+    refreshHandView();
 }
 
 }  // namespace quiranda

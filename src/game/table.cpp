@@ -142,6 +142,7 @@ void Table::bindHandlers() {
     bind(v.Opes1, &Table::Opes1Click);
     bind(v.ComoseJoga1, &Table::ComoseJoga1Click);
     bind(v.Sobre1, &Table::Sobre1Click);
+    bind(v.TricksButton, &Table::refreshHandView);
     v.Edit1.onKeyDown = [this](int key) { guarded([&] { Edit971KeyDown(key); }); };
 
     // The refresh tick and the shuffle blink (whose last tick shuffles) hold during a pause; the

@@ -284,6 +284,12 @@ class Table : public MatchState, public SocketEvents {
     // CorreButton) follow the engine's legal steps for this seat, after every event and every
     // frame; no handler turns one on by itself.
     void refreshPlayControls();
+    // The manilha, the hand's worth, the last trick's taker and the tricks so far, from the
+    // engine's hand; runs with refreshPlayControls.
+    void refreshHandView();
+    // Who took a trick, as this side's player reads it: "VOCÊ", the other player's name, or
+    // "EMPATE".
+    Bytes trickTaker(std::uint8_t result) const;
     // Steps this side sent that the engine did not take (a fault of this table: always zero).
     int ownStepsRefused() const { return ownStepsRefused_; }
     // Whether the peer's stream stopped in the middle of a frame (the rest is still awaited).

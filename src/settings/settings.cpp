@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace quiranda {
@@ -9,6 +10,7 @@ namespace {
 
 constexpr std::string_view kTextSection = "options";
 constexpr std::string_view kNumberSection = "Option";
+constexpr std::string_view kConnectionSection = "Conexao";
 
 struct TextKey {
     std::string_view key;
@@ -37,7 +39,39 @@ int numberInRange(const IniFile& file, std::string_view key, int defaultValue, i
     return value < lowest || value > highest ? defaultValue : value;
 }
 
+void storeChanged(IniFile& file, std::string_view key, std::string_view value) {
+    // The file's reads trim blanks: a value that only differs by them would be written on every
+    // use, so it is compared as it would be read back.
+    if (file.readString(kConnectionSection, key, "") != value)
+        file.writeString(kConnectionSection, key, value);
+}
+
 }  // namespace
+
+LastConnection loadLastConnection(const IniFile& file) {
+    LastConnection last;
+    last.name = file.readString(kConnectionSection, "Nome", "");
+    last.photo = file.readInteger(kConnectionSection, "Foto", 0);
+    if (last.photo < 1 || last.photo > 4) last.photo = 0;
+    last.address = file.readString(kConnectionSection, "Endereco", "");
+    last.port = file.readString(kConnectionSection, "Porta", "");
+    last.serverPort = file.readString(kConnectionSection, "PortaServidor", "");
+    return last;
+}
+
+void storeLastPlayer(IniFile& file, std::string_view name, int photo) {
+    storeChanged(file, "Nome", name);
+    storeChanged(file, "Foto", std::to_string(photo));
+}
+
+void storeLastServer(IniFile& file, std::string_view address, std::string_view port) {
+    storeChanged(file, "Endereco", address);
+    storeChanged(file, "Porta", port);
+}
+
+void storeLastServerPort(IniFile& file, std::string_view port) {
+    storeChanged(file, "PortaServidor", port);
+}
 
 Settings loadSettings(const IniFile& file) {
     Settings settings;

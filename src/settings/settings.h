@@ -25,6 +25,23 @@ struct Settings {
     Bytes relayAddress;
 };
 
+// What the connection dialogs remember of the last time they were used. It lives in a section
+// of its own, "Conexao", so the game's original sections keep exactly the keys and bytes they
+// always had; a file without it opens the dialogs as they always opened.
+struct LastConnection {
+    Bytes name;        // "Nome": the player's name as last taken, empty when none was
+    int photo = 0;     // "Foto": the photo last chosen, 1..4; 0 when none was
+    Bytes address;     // "Endereco": the server last connected to
+    Bytes port;        // "Porta": its port
+    Bytes serverPort;  // "PortaServidor": the port last listened on
+};
+LastConnection loadLastConnection(const IniFile& file);
+// Each stores only the values that differ from the file's, so a dialog confirmed as it opened
+// leaves the file as it was.
+void storeLastPlayer(IniFile& file, std::string_view name, int photo);
+void storeLastServer(IniFile& file, std::string_view address, std::string_view port);
+void storeLastServerPort(IniFile& file, std::string_view port);
+
 // The settings as the table window takes them at start. A missing file or key gives the
 // defaults; numbers out of range found in the file give the default (back design, background)
 // or are brought into range (pause), so the game never starts with a design it cannot draw.

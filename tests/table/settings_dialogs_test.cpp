@@ -406,3 +406,70 @@ TEST_F(SettingsDialogs, QuickButtonsFollowTheEditorWhileConnected) {
     EXPECT_FALSE(client.view.mb3.enabled());
     EXPECT_EQ(client.messageTexts[8], "");
 }
+
+// The connection dialogs open as they were last confirmed, from a section of their own: the
+// original keys keep their bytes, and a dialog confirmed unchanged writes nothing.
+TEST_F(SettingsDialogs, TheConnectionDialogsOpenWithTheLastNamePhotoAddressAndPort) {
+    const std::string original = "[Option]\r\nCarta=3\r\n\r\n; mine\r\n[options]\r\nT=PEDE!\r\n";
+    const std::string clientPath = folder.file("client.INI");
+    writeBytes(path, original);
+    writeBytes(clientPath, original);
+    quint16 port = 0;
+    {
+        TestTable server{"SERVIDOR"};
+        TestTable client{"CLIENTE"};
+        startWith(server, path);
+        startWith(client, clientPath);
+        server.table.myPhoto = 4;
+        client.table.myPhoto = 3;
+        port = server.openServer();
+        client.connectTo(port);
+        ASSERT_TRUE(pumpUntil([&] { return server.table.connected && client.table.connected; }));
+    }
+    for (const std::string& p : {path, clientPath}) {
+        const std::string now = readBytes(p);
+        EXPECT_EQ(now.substr(0, original.size()), original) << p;
+        EXPECT_EQ(readBack(p).backIndex, 3);
+    }
+
+    // The next start opens both dialogs with what was taken; Cancelar stores nothing.
+    TestTable again;
+    startWith(again, clientPath);
+    std::string name, address, shownPort;
+    int photo = 0;
+    again.dialogs.scripts["TForm8"].push_back([&](ui::Form& f) {
+        name = f.get<ui::EditView>("Edit1").text();
+        address = f.get<ui::EditView>("Ipaddr").text();
+        shownPort = f.get<ui::EditView>("Port").text();
+        photo = f["Image1"].picture().index;
+        EXPECT_TRUE(f["Ok"].enabled());
+        f["BitBtn2"].click();
+    });
+    const std::string before = readBytes(clientPath);
+    again.table.ConnectClick();
+    EXPECT_EQ(name, "CLIENTE");
+    EXPECT_EQ(address, "127.0.0.1");
+    EXPECT_EQ(shownPort, std::to_string(port));
+    EXPECT_EQ(photo, 3);
+    EXPECT_EQ(readBytes(clientPath), before);
+
+    TestTable host;
+    startWith(host, path);
+    host.dialogs.scripts["TForm9"].push_back([&](ui::Form& f) {
+        name = f.get<ui::EditView>("Edit1").text();
+        shownPort = f.get<ui::EditView>("Edit2").text();
+        photo = f["Image1"].picture().index;
+        f["BitBtn2"].click();
+    });
+    host.table.ListenClick();
+    EXPECT_EQ(name, "SERVIDOR");
+    EXPECT_EQ(shownPort, "0");
+    EXPECT_EQ(photo, 4);
+
+    // Confirmed as it opened, the dialog leaves the file as it was.
+    const std::string hostFile = readBytes(path);
+    host.dialogs.scripts["TForm9"].push_back([](ui::Form& f) { f["Ok"].click(); });
+    host.table.ListenClick();
+    EXPECT_TRUE(host.table.listening);
+    EXPECT_EQ(readBytes(path), hostFile);
+}

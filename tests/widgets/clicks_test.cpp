@@ -228,6 +228,38 @@ TEST(Clicks, TheTrucoButtonAnswersToTheAccessLetterOfItsCaption) {
     EXPECT_EQ(trucos, 2);
 }
 
+TEST(Clicks, EscapeInTheChatLineHandsTheKeysToTheTableAndTypingHandsThemBack) {
+    WindowFixture f;
+    auto& card = f.view().Sua1;
+    card.setVisible(true);
+    card.setHandler(ui::CardHandler::Jogar);
+    giveTurn(f, 1);
+    int plays = 0;
+    card.onCardClick = [&](ui::CardView&) { ++plays; };
+    f.window.activateWindow();
+    auto* edit = qobject_cast<QLineEdit*>(f.widget("Edit1"));
+    ASSERT_NE(edit, nullptr);
+
+    QTest::keyClick(edit, Qt::Key_1);
+    EXPECT_EQ(f.view().Edit1.text(), "1");
+    EXPECT_EQ(plays, 0);
+    f.view().Edit1.setText("");
+
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(f.view().activeControl(), &f.view().PAPEL);
+    QWidget* table = f.widget("PAPEL");
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_1);
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(f.view().Edit1.text(), "");
+    // Another letter starts a chat line and is not lost.
+    QTest::keyClick(table, Qt::Key_O);
+    EXPECT_EQ(f.view().activeControl(), &f.view().Edit1);
+    EXPECT_EQ(f.view().Edit1.text(), "o");
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(plays, 1);
+}
+
 TEST(Clicks, TheExitCommandsCloseTheWindowOnlyWhenTheTableAgrees) {
     WindowFixture f;
     f.t.table.connected = true;

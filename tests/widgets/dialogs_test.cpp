@@ -11,6 +11,7 @@
 
 #include "game/errors.h"
 #include "ui/model/dialogs/about_box.h"
+#include "ui/model/dialogs/connect_dialog.h"
 #include "ui/model/dialogs/help_window.h"
 #include "ui/widgets/form_renderer.h"
 #include "ui/widgets/widget_dialogs.h"
@@ -202,4 +203,38 @@ TEST(Dialogs, AnUpperCaseEditShowsWhatTheModelKeeps) {
     EXPECT_EQ(name.text(), "ZE");
     EXPECT_EQ(edit->text(), "ZE");
     EXPECT_EQ(edit->cursorPosition(), 2);
+}
+
+// Enter in any entry of the connect dialog presses "Conectar", the default button; the table
+// then joins the server it names.
+TEST(Dialogs, EnterInTheConnectDialogPressesConectar) {
+    TestTable server{"SERVIDOR"};
+    const quint16 port = server.openServer();
+    TestTable client{"CLIENTE"};
+    widgets::WidgetDialogs dialogs;
+    ui::TForm8 form(client.table);
+    bool isDefault = false;
+    onNextModal([&](QWidget* w) {
+        auto* ok = w->findChild<QPushButton*>("Ok");
+        auto* name = w->findChild<QLineEdit*>("Edit1");
+        auto* portEdit = w->findChild<QLineEdit*>("Port");
+        ASSERT_TRUE(ok && name && portEdit);
+        isDefault = ok->isDefault();
+        portEdit->setFocus();
+        portEdit->selectAll();
+        QTest::keyClicks(portEdit, QString::number(port));
+        name->setFocus();
+        QTest::keyClicks(name, "ze");
+        QTest::keyClick(name, Qt::Key_Return);
+        QTimer::singleShot(0, w, [w] {
+            if (!w->isVisible()) return;
+            ADD_FAILURE() << "Enter left the dialog open";
+            w->close();
+        });
+    });
+    dialogs.showModal(form);
+    EXPECT_TRUE(isDefault);
+    EXPECT_FALSE(form.isOpen());
+    EXPECT_EQ(client.table.myName, "ZE");
+    EXPECT_TRUE(pumpUntil([&] { return client.table.connected && server.table.connected; }));
 }

@@ -155,7 +155,16 @@ TableView::TableView()
       Luzes(*this, "Luzes", 50),
       PiscaLuz(*this, "PiscaLuz", 60),
       Em(*this, "Em", 15),
-      VersionWait(*this, "VersionWait", 10000) {
+      VersionWait(*this, "VersionWait", 10000),
+      CTL(HandPanel, Kind::Panel, &PAPEL, 110, 188, 84, 96),
+      CTL(ManilhaCaption, Kind::Label, &HandPanel, 0, 3, 84, 13),
+      CARD(ViraCard, &HandPanel, 5, 17),
+      CTL(ManilhaRank, Kind::Label, &HandPanel, 40, 18, 42, 20),
+      CTL(ManilhaName, Kind::Label, &HandPanel, 40, 40, 42, 14),
+      CTL(HandWorth, Kind::Label, &HandPanel, 0, 64, 84, 14),
+      CTL(TricksButton, Kind::ToolButton, &HandPanel, 4, 79, 76, 15),
+      CTL(TrickMark, Kind::Label, &PAPEL, 215, 229, 104, 16),
+      CTL(TricksPanel, Kind::Panel, &PAPEL, 190, 112, 252, 86) {
     Placar.eventDriven = true;
     PAPEL.transparent = false;
     PAPEL.color = rgb(0, 0, 0);
@@ -337,6 +346,8 @@ TableView::TableView()
     setFont(ArtLabel1, "Times New Roman", 19, true, true);
     ArtLabel1.align = Align::Center;
 
+    buildHandControls();
+
     Control* lampImages[] = {&IM0, &IM1, &IM2, &IM3, &Im4, &IM5};
     for (int i = 0; i < 6; ++i) {
         lampImages[i]->setPicture({Picture::Kind::Lamp, i});
@@ -367,6 +378,57 @@ TableView::TableView()
 #undef CTL
 #undef CARD
 
+void TableView::buildHandControls() {
+    // Navy plates with white and yellow lettering, as the score panels: legible on every one of
+    // the table's backgrounds.
+    constexpr Rgb kPlate = rgb(0, 0, 64);
+    constexpr Rgb kWhite = rgb(255, 255, 255);
+    constexpr Rgb kYellow = rgb(255, 255, 0);
+    for (Control* p : {&HandPanel, &TricksPanel}) {
+        p->transparent = false;
+        p->color = kPlate;
+        p->bevel = Bevel::Raised;
+    }
+    auto caption = [](Control& c, const char* text, int px, Rgb colour) {
+        c.setCaption(text);
+        setFont(c, "Arial", px, true, false);
+        c.align = Align::Center;
+        c.setFontColor(colour);
+    };
+    caption(ManilhaCaption, "MANILHA", 10, kWhite);
+    caption(ManilhaRank, "", 16, kYellow);
+    caption(ManilhaName, "", 10, kWhite);
+    caption(HandWorth, "", 11, kWhite);
+    ViraCard.setBounds(5, 17, 33, 45);
+    ViraCard.setShow(ShowMode::Face);
+    TricksButton.setCaption("Jogadas");
+    TricksButton.hint = {"Mostra as cartas de cada jogada desta mão e quem levou"_w};
+    setFont(TricksButton, "Arial", 10, true, false);
+    TricksButton.allowToggle = true;
+
+    caption(TrickMark, "", 11, kYellow);
+    TrickMark.transparent = false;
+    TrickMark.color = kPlate;
+
+    for (int t = 0; t < 3; ++t) {
+        const int x = 4 + 82 * t;
+        const std::string n = std::to_string(t + 1);
+        auto& title = make<Control>(Kind::Label, "TrickTitle" + n, &TricksPanel, x, 3, 80, 13);
+        caption(title, "", 10, kWhite);
+        title.setCaption(n + "ª JOGADA"_w);
+        auto& client = make<CardView>("TrickClient" + n, &TricksPanel, x + 6, 18);
+        auto& server = make<CardView>("TrickServer" + n, &TricksPanel, x + 41, 18);
+        for (CardView* c : {&client, &server}) c->setBounds(c->left(), 18, 33, 45);
+        auto& winner = make<Control>(Kind::Label, "TrickWinner" + n, &TricksPanel, x, 66, 80, 14);
+        caption(winner, "", 10, kYellow);
+        trickTitle[static_cast<std::size_t>(t)] = &title;
+        trickWinner[static_cast<std::size_t>(t)] = &winner;
+        trickClientCard[static_cast<std::size_t>(t)] = &client;
+        trickServerCard[static_cast<std::size_t>(t)] = &server;
+    }
+    hide({&HandPanel, &TrickMark, &TricksPanel});
+}
+
 Control& TableView::quickButton(int n) {
     Control* b[] = {&mb1, &mb2, &mb3, &mb4, &mb5};
     if (n < 1 || n > 5) throw std::out_of_range("quick message button");
@@ -383,6 +445,40 @@ Control& TableView::lampImage(int lamp) {
     Control* l[] = {&IM0, &IM1, &IM2, &IM3, &Im4, &IM5};
     if (lamp < 0 || lamp > 5) throw std::out_of_range("lamp");
     return *l[lamp];
+}
+
+bool TableView::keyPressed(int key) {
+    if (activeControl() == &Edit1) {
+        if (key != kKeyEscape) return false;
+        setActiveControl(&PAPEL);
+        return true;
+    }
+    switch (key) {
+        case '1':
+            Sua1.clickCard();
+            return true;
+        case '2':
+            Sua2.clickCard();
+            return true;
+        case '3':
+            Sua3.clickCard();
+            return true;
+        case 'E':
+            EscondeB.click();
+            return true;
+        case 'T':
+            TrucoButton.click();
+            return true;
+        case 'C':
+            CorreButton.click();
+            return true;
+        case kKeyEscape:
+            return true;
+        default:
+            // The player started to write: the key goes on to the chat line.
+            setActiveControl(&Edit1);
+            return false;
+    }
 }
 
 }  // namespace quiranda::ui

@@ -25,6 +25,11 @@ inline constexpr Rgb kLogSilver = rgb(112, 112, 112);
 // What the other player did (a call, an answer, a run).
 inline constexpr Rgb kLogGreen = rgb(0, 110, 0);
 
+// Keys the table window hands to the table: Windows virtual key codes (letters and digits as
+// their upper-case character), and 0 for a key that only types something.
+inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeyThatTypes = 0;
+
 // The forty deck cards, addressed by position 1..40.
 class DeckCards {
   public:
@@ -87,11 +92,32 @@ class TableView : public Form {
     // The server side's wait for the version literal of a client it accepted (10 s).
     TimerCtl VersionWait;
 
+    // What the table shows of the hand beside the design's controls, in places the design
+    // leaves free: the manilha and what the hand is worth now (HandPanel), who took the last
+    // trick (TrickMark, under the two cards), and the tricks of the hand so far (TricksPanel,
+    // opened and closed by TricksButton).
+    Control HandPanel, ManilhaCaption;
+    CardView ViraCard;
+    Control ManilhaRank, ManilhaName, HandWorth, TricksButton;
+    Control TrickMark;
+    Control TricksPanel;
+    std::array<Control*, 3> trickTitle{}, trickWinner{};
+    std::array<CardView*, 3> trickClientCard{}, trickServerCard{};
+
     Control& quickButton(int n);                 // mb1..mb5
     std::array<Control*, 8> trucoLamps() const;  // TRUCOL, SEISL, NOVEL, DOZEL, trucol2, ...
     Control& lampImage(int lamp);                // IM0..IM5 by lamp number 0..5
 
+    // A key pressed in the table window without Ctrl or Alt. The chat line keeps every key it
+    // has the focus for, but Escape, which hands the keyboard to the table; there 1, 2 and 3
+    // play the cards of the hand from the left, E presses EscondeB, T the truco button and C
+    // the run button, each exactly as a click would (a control that is off ignores it), and any
+    // other key gives the keyboard back to the chat line. Answers whether the key was the
+    // table's; a key it was not is for the chat line to take.
+    bool keyPressed(int key);
+
   private:
+    void buildHandControls();
     std::vector<std::unique_ptr<Control>> tally_;
 };
 

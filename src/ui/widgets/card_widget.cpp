@@ -11,6 +11,10 @@ CardWidget::CardWidget(ui::CardView& card, QWidget* parent)
 
 void CardWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // A card shown smaller than the design's (the turned-up card on the hand's panel, the
+    // tricks of the hand) is filtered down rather than losing rows of pixels.
+    if (width() != ui::kCardWidth || height() != ui::kCardHeight)
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal dpr = devicePixelRatioF();
     const QPixmap pm = card_.show() == ui::ShowMode::Face
                            ? cardFace(card_.value(), card_.suit(), dpr)

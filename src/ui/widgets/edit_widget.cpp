@@ -131,4 +131,10 @@ void EditWidget::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);
 }
 
+void EditWidget::focusInEvent(QFocusEvent* e) {
+    // A click on the edit takes the keyboard back: the form knows who has it.
+    edit_.form().setActiveControl(&edit_);
+    QLineEdit::focusInEvent(e);
+}
+
 }  // namespace quiranda::widgets

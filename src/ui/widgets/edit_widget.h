@@ -15,6 +15,7 @@ class EditWidget : public QLineEdit, public ControlWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
   private:
     void showModelText();

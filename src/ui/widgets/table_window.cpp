@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPalette>
 #include <exception>
 
 #include "ui/widgets/application_style.h"
+#include "ui/widgets/edit_widget.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/hint_window.h"
 #include "ui/widgets/pictures.h"
@@ -55,6 +57,28 @@ void TableWindow::closeEvent(QCloseEvent* e) {
         e->accept();
     else
         e->ignore();
+}
+
+void TableWindow::keyPressEvent(QKeyEvent* e) {
+    // Ctrl and Alt keys belong to the menu and the buttons' access keys.
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return QMainWindow::keyPressEvent(e);
+    const int vk = virtualKey(e->key());
+    if (!vk && e->text().isEmpty()) return QMainWindow::keyPressEvent(e);
+    bool taken = false;
+    ui::TableView& view = table_.view;
+    const bool inChat = view.activeControl() == &view.Edit1;
+    tableGuard(table_)([&] { taken = view.keyPressed(vk ? vk : ui::kKeyThatTypes); });
+    if (taken) return e->accept();
+    // A key typed at the table starts a chat line: it goes on to the line now focused.
+    QWidget* chat = renderer_->widget(view.Edit1);
+    if (!inChat && chat && view.activeControl() == &view.Edit1) {
+        QKeyEvent again(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(),
+                        static_cast<ushort>(e->count()));
+        QCoreApplication::sendEvent(chat, &again);
+        return e->accept();
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 void applyApplicationLook() {

@@ -20,6 +20,8 @@ class TableWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    // Keys that nothing inside the window took: the table's own keys (see TableView).
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     Table& table_;

@@ -5,6 +5,7 @@
 #include "relay/room_protocol.h"
 #include "ui/model/dialogs/dialog_handlers.h"
 #include "ui/model/dialogs/player_name.h"
+#include "ui/model/dialogs/stored_settings.h"
 
 namespace quiranda::ui {
 
@@ -33,6 +34,7 @@ TForm8::TForm8(Table& owner)
     Port.setText("5000");
     Port.hint = {"Port number of 'listening' partner to connect to or port to 'listen' on"};
     Ok.setCaption("Conectar");
+    Ok.defaultButton = true;
     BitBtn2.setCaption("Cancelar");
     Control* store[] = {&I1, &I2, &I3, &I4};
     for (int n = 1; n <= kPhotos; ++n) {
@@ -67,7 +69,13 @@ bool TForm8::entriesAcceptable() const {
 }
 
 void TForm8::FormShow() {
-    picker.show(owner_.connectPhoto);
+    // The dialog opens as it was last confirmed, so joining the same friend again is one Enter.
+    const LastConnection last = lastConnection(owner_);
+    if (Edit1.text().empty()) Edit1.setText(last.name);
+    picker.show(last.photo ? last.photo : owner_.connectPhoto);
+    if (room) return;
+    if (!last.address.empty()) Ipaddr.setText(last.address);
+    if (!last.port.empty()) Port.setText(last.port);
 }
 
 void TForm8::Timer1Timer() {
@@ -101,6 +109,13 @@ void TForm8::OkClick() {
     t.view.Label2.setCaption(t.myName);
     t.view.Luzes.setEnabled(true);
     close();
+
+    // Last, as a file that cannot be written shows its box and must not stop the connection.
+    if (IniFile* file = t.settingsFile()) {
+        storeLastPlayer(*file, t.myName, t.myPhoto);
+        // A room's code is good for one meeting only.
+        if (!room) storeLastServer(*file, Ipaddr.text(), Port.text());
+    }
 }
 
 void TForm8::BitBtn2Click() {

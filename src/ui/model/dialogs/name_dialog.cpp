@@ -6,6 +6,7 @@
 #include "ui/model/dialogs/connect_dialog.h"
 #include "ui/model/dialogs/dialog_handlers.h"
 #include "ui/model/dialogs/player_name.h"
+#include "ui/model/dialogs/stored_settings.h"
 
 namespace quiranda::ui {
 
@@ -46,7 +47,10 @@ void TForm10::OkClick() {
     t.SendFrame("N:" + t.myName);
     t.SendFrame("FO:" + std::to_string(t.myPhoto));
     (t.isServer ? t.view.Label3 : t.view.Label2).setCaption(t.myName);
-    if (acceptableName(Edit1.text())) close();
+    if (!acceptableName(Edit1.text())) return;
+    close();
+    // The connection dialogs open with the name and photo last taken here too.
+    if (IniFile* file = t.settingsFile()) storeLastPlayer(*file, t.myName, t.myPhoto);
 }
 
 void TForm10::BitBtn2Click() {

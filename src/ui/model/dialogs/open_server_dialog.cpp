@@ -6,6 +6,7 @@
 #include "ui/model/dialogs/connect_dialog.h"
 #include "ui/model/dialogs/dialog_handlers.h"
 #include "ui/model/dialogs/player_name.h"
+#include "ui/model/dialogs/stored_settings.h"
 
 namespace quiranda::ui {
 
@@ -27,6 +28,7 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
     Label2.setCaption("Porta:");
     Edit2.setText("5000");
     Ok.setCaption("Conectar");
+    Ok.defaultButton = true;
     BitBtn2.setCaption("Cancelar");
 
     bindEntryDialog(owner_, *this);
@@ -41,9 +43,14 @@ void TForm9::roomMode() {
 }
 
 void TForm9::FormShow() {
-    const Table& t = owner_;
-    if (!t.myName.empty()) Edit1.setText(t.myName);
-    picker.show(t.myPhoto);
+    Table& t = owner_;
+    const LastConnection last = lastConnection(t);
+    if (!t.myName.empty())
+        Edit1.setText(t.myName);
+    else
+        Edit1.setText(last.name);
+    picker.show(last.photo ? last.photo : t.myPhoto);
+    if (!room && !last.serverPort.empty()) Edit2.setText(last.serverPort);
     Label3.setCaption(room ? "Servidor de encontro: " + t.relayAddress
                            : "Escuta em: " + t.Sockets1.listenAddresses());
 }
@@ -82,7 +89,12 @@ void TForm9::OkClick() {
     t.view.Memo1.setCurrentColor(kLogSilver);
     t.view.Label3.setCaption(t.myName);
     t.view.Luzes.setEnabled(true);
-    if (acceptableName(Edit1.text())) close();
+    if (!acceptableName(Edit1.text())) return;
+    close();
+    if (IniFile* file = t.settingsFile()) {
+        storeLastPlayer(*file, t.myName, t.myPhoto);
+        if (!room) storeLastServerPort(*file, Edit2.text());
+    }
 }
 
 void TForm9::BitBtn2Click() {

@@ -13,4 +13,10 @@ inline Settings storedSettings(Table& table) {
     return loadSettings(IniFile(std::string()));
 }
 
+// What the connection dialogs last took; nothing at a table without a file.
+inline LastConnection lastConnection(Table& table) {
+    if (IniFile* file = table.settingsFile()) return loadLastConnection(*file);
+    return {};
+}
+
 }  // namespace quiranda::ui
