@@ -285,7 +285,10 @@ struct Harness {
                 break;
         }
         if (table.isServer && onlyServerSends(route)) return;
-        if (table.engine().allows(f, !table.isServer)) tainted = true;
+        if (!tainted && table.engine().allows(f, !table.isServer)) {
+            tainted = true;
+            if (trace) std::fprintf(stderr, "  (a foreign step: the tables may part from here)\n");
+        }
     }
 
     void read(std::string_view bytes) { a.read(bytes); }
@@ -350,6 +353,7 @@ struct Harness {
     // hand is worth and whose turn it is.
     void checkAgreement() {
         if (tainted || !atRest() || !table.connected || !b->table.connected) return;
+        if (trace) std::fprintf(stderr, "  (both tables at rest: compared)\n");
         const Table& s = table.isServer ? table : b->table;
         const Table& c = table.isServer ? b->table : table;
         const rules::MatchEngine& se = s.engine();
@@ -414,7 +418,8 @@ struct Harness {
     //   F4          the innermost nested loop ends (its dialog is answered, its pause is over)
     //   F5 c        the lawful peer presses one of its live controls (c chooses)
     //   F6 k        the peer's frames so far reach the table, in reads of k bytes (0: whole)
-    //   F7..FF w    a click, as F0
+    //   F7 c        the player presses one of the table's live controls (c chooses)
+    //   F8..FF w    a click, as F0
     // Returns false at the end of a nested loop.
     bool step(Loop loop) {
         const std::uint8_t op = in.byte();
@@ -440,6 +445,12 @@ struct Harness {
             return false;
         } else if (op == 0xF5) {
             peerActs(in.byte());
+        } else if (op == 0xF7) {
+            const std::uint8_t which = in.byte();
+            if (loop != Loop::Modal) {
+                const std::vector<ui::Control*> live = liveControls(table);
+                if (!live.empty()) press(*live[which % live.size()]);
+            }
         } else if (op == 0xF6) {
             const std::size_t cut = in.byte();
             deliverToTable(cut == 0 ? 8192 : cut);
