@@ -93,11 +93,20 @@ void InstantWaits::waitForEvents() {
 }
 
 void InstantWaits::tickTimers() {
-    // A nested loop that waits for the shuffle blink would spin forever without its timer.
-    if (++pumps > 10000 || !form) return;
-    for (ui::Control* c : form->controls())
-        if (c->kind() == ui::Kind::Timer && c->enabled() && c->name() == "Em")
-            static_cast<ui::TimerCtl*>(c)->tick();
+    // The harness has no event loop: a nested loop that waits for the shuffle blink gets its
+    // timer's ticks from here. The blink ends after a few of them; a loop that waits on and on
+    // while it holds would never give the window back.
+    if (!form) return;
+    for (ui::Control* c : form->controls()) {
+        if (c->kind() != ui::Kind::Timer || c->name() != "Em") continue;
+        if (!c->enabled()) {
+            pumps = 0;
+            continue;
+        }
+        if (++pumps > 1000) fail("a nested loop waits for the shuffle blink, which never ends");
+        static_cast<ui::TimerCtl*>(c)->tick();
+        if (!c->enabled()) pumps = 0;
+    }
 }
 
 namespace {
@@ -414,7 +423,7 @@ struct Harness {
     //   F1 hi lo    a read of the next (hi lo) bytes, up to 65,535: the socket hands the table
     //               at most 8,192 of them at a time
     //   F2 hi lo k  one read of the next k bytes repeated to (hi lo) bytes
-    //   F3 hi lo k  (hi lo) reads, each of the next k bytes
+    //   F3 hi lo k  (hi lo) reads, each of the next k bytes (at most 6,000 of them)
     //   F4          the innermost nested loop ends (its dialog is answered, its pause is over)
     //   F5 c        the lawful peer presses one of its live controls (c chooses)
     //   F6 k        the peer's frames so far reach the table, in reads of k bytes (0: whole)
@@ -436,7 +445,9 @@ struct Harness {
                 bytes.resize(n);
                 inject(bytes);
             } else if (!pattern.empty()) {
-                for (std::size_t r = 0; r < n && table.connected; ++r) {
+                // Enough reads to outlast any bound the table keeps, few enough to stay quick.
+                for (std::size_t r = 0; r < std::min<std::size_t>(n, 6000) && table.connected;
+                     ++r) {
                     inject(pattern);
                     check();
                 }

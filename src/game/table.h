@@ -338,6 +338,8 @@ class Table : public MatchState, public SocketEvents {
     int handlerDepth_ = 0;
     FrameSplitter splitter_;
     std::deque<ReceivedFrame> receivedFrames_;
+    // The first frames of the queue that a pause has already looked at for chat lines.
+    std::size_t framesSeenByPause_ = 0;
     bool handlingFrames_ = false;
     bool pausing_ = false;
     long long steps_ = 0;
