@@ -374,7 +374,11 @@ struct Harness {
                  int(se.phase()), int(ce.phase()), se.points(rules::Side::Server),
                  se.points(rules::Side::Client), ce.points(rules::Side::Server),
                  ce.points(rules::Side::Client));
-        if (s.clientPoints != c.clientPoints || s.serverPoints != c.serverPoints)
+        // A hand that ends the match may take the taker past 12 (11 and 3 make 14): the server
+        // counts on, the client and the engines stop at 12.
+        const auto shown = [](int points) { return std::min(points, 12); };
+        if (shown(s.clientPoints) != shown(c.clientPoints) ||
+            shown(s.serverPoints) != shown(c.serverPoints))
             fail("the tables disagree on the score: %d-%d and %d-%d", s.serverPoints,
                  s.clientPoints, c.serverPoints, c.clientPoints);
         if (se.phase() == rules::MatchPhase::InHand && se.hand().phase == rules::Phase::Play) {
