@@ -64,9 +64,10 @@ void Table::refreshAfterEvent() {
 
 void Table::cardClicked(ui::CardView& card) {
     using ui::CardHandler;
-    // A click during a pause would be a step in the middle of another: it is lost, as a click
-    // on a control that is off.
-    if (pausing_) return;
+    // A click during a pause, or in a loop that runs pending events in the middle of a step,
+    // would be a step in the middle of another: it is lost, as a click on a control that is off.
+    if (pausing_ || stepsRunning_ > 0) return;
+    const StepRunning running{stepsRunning_};
     guarded([&] {
         switch (card.handler()) {
             case CardHandler::None:
@@ -102,10 +103,13 @@ void Table::bindHandlers() {
                             &v.M2, &v.M3, &v.S1, &v.S2, &v.S3, &v.Cart})
         c->onCardClick = [this](ui::CardView& card) { cardClicked(card); };
 
-    // The game's own steps wait for no pause: a click on one during a pause is lost.
+    // The game's own steps wait for no pause: a click on one during a pause is lost, and so is
+    // one that pending events bring in the middle of another step (the zap's status).
     auto bindStep = [this](ui::Control& c, const std::function<void()>& step) {
         c.onClick = [this, step] {
-            if (!pausing_) guarded(step);
+            if (pausing_ || stepsRunning_ > 0) return;
+            const StepRunning running{stepsRunning_};
+            guarded(step);
         };
     };
     bindStep(v.Novob, [this] { newClick(NewGameSender::Novob); });

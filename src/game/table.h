@@ -361,8 +361,20 @@ class Table : public MatchState, public SocketEvents {
     int ownStepsRefused_ = 0;
     int peerStepsRefused_ = 0;
     int handlerDepth_ = 0;
+    // The player's own steps (a card, a call, a run, a new game) running now: pending events
+    // that one of them lets run (the zap's status) bring no second step in its middle.
+    int stepsRunning_ = 0;
+    struct StepRunning {
+        int& running;
+        explicit StepRunning(int& r) : running(r) { ++running; }
+        ~StepRunning() { --running; }
+        StepRunning(const StepRunning&) = delete;
+        StepRunning& operator=(const StepRunning&) = delete;
+    };
     FrameSplitter splitter_;
     std::deque<ReceivedFrame> receivedFrames_;
+    // The first frames of the queue that a pause has already looked at for chat lines.
+    std::size_t framesSeenByPause_ = 0;
     bool handlingFrames_ = false;
     bool pausing_ = false;
     long long steps_ = 0;

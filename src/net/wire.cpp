@@ -1,5 +1,7 @@
 // Putting messages on the wire and cutting the received stream back into messages; the server
 // side's version check on the first message of every connection.
+#include <algorithm>
+
 #include "game/errors.h"
 #include "game/table.h"
 
@@ -47,11 +49,20 @@ bool Table::isChatLine(std::string_view frame) const {
 
 void Table::showWaitingChat() {
     // The chat lines waiting are taken out in their order; the game frames stay in theirs.
+    // Only the frames queued since the last pause are looked at: the ones before them hold no
+    // chat any more, and a peer that has a pause begin for every frame of a long queue must not
+    // have the whole queue read again each time.
+    const std::size_t from = std::min(framesSeenByPause_, receivedFrames_.size());
     std::deque<ReceivedFrame> chat;
     std::deque<ReceivedFrame> game;
-    for (ReceivedFrame& f : receivedFrames_)
+    for (std::size_t i = from; i < receivedFrames_.size(); ++i) {
+        ReceivedFrame& f = receivedFrames_[i];
         (isChatLine(f.text) ? chat : game).push_back(std::move(f));
-    receivedFrames_ = std::move(game);
+    }
+    receivedFrames_.erase(receivedFrames_.begin() + static_cast<std::ptrdiff_t>(from),
+                          receivedFrames_.end());
+    for (ReceivedFrame& f : game) receivedFrames_.push_back(std::move(f));
+    framesSeenByPause_ = receivedFrames_.size();
     for (const ReceivedFrame& f : chat) takeReceivedFrame(f);
 }
 
@@ -95,6 +106,7 @@ void Table::HandleReceivedFrames() {
     while (!receivedFrames_.empty()) {
         const ReceivedFrame f = std::move(receivedFrames_.front());
         receivedFrames_.pop_front();
+        if (framesSeenByPause_ > 0) --framesSeenByPause_;
         takeReceivedFrame(f);
     }
 }
@@ -139,6 +151,7 @@ void Table::takeReceivedFrame(const ReceivedFrame& f) {
 void Table::forgetReceivedFrames() {
     splitter_.reset();
     receivedFrames_.clear();
+    framesSeenByPause_ = 0;
 }
 
 void Table::CheckVersion(std::string_view frame) {

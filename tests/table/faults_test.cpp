@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QTimer>
 
 #include "support/scripted_player.h"
 #include "support/test_table.h"
@@ -129,6 +130,37 @@ TEST(Faults, APeerGoneWhileTheZapIsShownLeavesNoLiveHand) {
     pumpFor(50);
     EXPECT_FALSE(t.handLive);
     EXPECT_FALSE(t.view.Sua1.visible() || t.view.Sua2.visible() || t.view.Sua3.visible());
+}
+
+// The same pending events may hold a click of the server player's own: a call pressed then would
+// be a step in the middle of playing the card, sent ahead of it, and the other table would take
+// the call before the card. It is lost, as a click during a pause.
+TEST(Faults, ACallClickedWhileTheZapIsShownIsLost) {
+    TablePair pair;
+    Table& t = pair.server.table;
+    ScriptedPlayer s(pair.server), c(pair.client);
+    s.beforePlay = [](const ScriptedPlayer::Turn&) { return false; };
+    t.view.Novob.click();
+    ui::CardView* hand[] = {&t.view.Sua1, &t.view.Sua2, &t.view.Sua3};
+    int slot = 0;
+    ASSERT_TRUE(pumpUntil([&] {
+        for (int n = 1; n <= 3; ++n)
+            if (t.myTurn && t.view.TrucoButton.enabled() && hand[n - 1]->visible() &&
+                hand[n - 1]->enabled() && hand[n - 1]->handler() != ui::CardHandler::None)
+                slot = n;
+        return slot != 0;
+    }));
+    t.serverHand[slot] = t.strengthTable[1];
+    const std::size_t sentBefore = pair.server.sent.size();
+    QTimer::singleShot(0, [&] { t.view.TrucoButton.click(); });
+    hand[slot - 1]->clickCard();
+    ASSERT_TRUE(pumpUntil([&] { return pair.client.received.size() >= pair.server.sent.size(); }));
+    const std::vector<std::string> sent(pair.server.sent.begin() + static_cast<long>(sentBefore),
+                                        pair.server.sent.end());
+    // The card played is the zap put in the dealt card's place, which neither engine knows: only
+    // whether a call went out matters here.
+    EXPECT_FALSE(has(sent, "TRUCO")) << "the call went out in the middle of the card";
+    EXPECT_EQ(t.trucoLevel, 0);
 }
 
 TEST(Faults, ASecondClientDuringAMatchWaitsAndTheMatchGoesOn) {
