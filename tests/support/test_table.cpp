@@ -25,7 +25,9 @@ void pumpFor(int ms) {
 }
 
 TestTable::TestTable(std::string name_)
-    : table({relay, waits, dialogs, random, &relay}), timers(table.view, 0.0), name(std::move(name_)) {
+    : table({relay, waits, dialogs, random, &relay}),
+      timers(table.view, 0.0),
+      name(std::move(name_)) {
     waits.instant = true;
     // The idle lights keep their own pace; everything else fires as fast as the loop turns.
     timers.setScale("Luzes", 1.0);
@@ -116,6 +118,16 @@ std::string RawPeer::readAll(int waitMs) {
 bool RawPeer::waitClosed(int timeoutMs) {
     return pumpUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; },
                      timeoutMs);
+}
+
+DealtHand::DealtHand() {
+    server.table.view.Placar.setEnabled(true);
+    server.table.clientCuts = false;
+    server.table.StartHand();
+    Table& c = client.table;
+    EXPECT_TRUE(pumpUntil([&] { return c.view.deck[7].handler() == ui::CardHandler::cSeleciona; }));
+    c.view.deck[7].clickCard();
+    EXPECT_TRUE(pumpUntil([&] { return server.table.view.Sua1.enabled(); }));
 }
 
 }  // namespace quiranda::testing

@@ -76,6 +76,11 @@ struct TablePair {
     TestTable client{"CLIENTE"};
 };
 
+// Two connected tables in a hand dealt after the client's cut: the server player leads.
+struct DealtHand : TablePair {
+    DealtHand();
+};
+
 // A raw TCP peer for tests that must speak bytes the game would never send.
 class RawPeer {
   public:

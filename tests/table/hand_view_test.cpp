@@ -12,20 +12,6 @@ using namespace quiranda::testing;
 
 namespace {
 
-// A hand dealt after the client's cut: the server player leads.
-struct DealtHand : TablePair {
-    DealtHand() {
-        server.table.view.Placar.setEnabled(true);
-        server.table.clientCuts = false;
-        server.table.StartHand();
-        Table& c = client.table;
-        EXPECT_TRUE(
-            pumpUntil([&] { return c.view.deck[7].handler() == ui::CardHandler::cSeleciona; }));
-        c.view.deck[7].clickCard();
-        EXPECT_TRUE(pumpUntil([&] { return server.table.view.Sua1.enabled(); }));
-    }
-};
-
 bool judged(const Table& t, int trick) {
     return t.engine().hand().result[static_cast<std::size_t>(trick - 1)] != rules::NotPlayed;
 }

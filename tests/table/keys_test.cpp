@@ -9,18 +9,8 @@ using namespace quiranda::testing;
 
 namespace {
 
-// A hand dealt after the client's cut: the server player leads.
-struct DealtHand : TablePair {
-    DealtHand() {
-        server.table.view.Placar.setEnabled(true);
-        server.table.clientCuts = false;
-        server.table.StartHand();
-        Table& c = client.table;
-        EXPECT_TRUE(
-            pumpUntil([&] { return c.view.deck[7].handler() == ui::CardHandler::cSeleciona; }));
-        c.view.deck[7].clickCard();
-        EXPECT_TRUE(pumpUntil([&] { return server.table.view.Sua1.enabled(); }));
-    }
+// A dealt hand and the keys of its tables.
+struct KeyedHand : DealtHand {
     // Presses a key in the table as the window hands it on; leaves the chat line first.
     static bool press(Table& t, int key) {
         if (t.view.activeControl() == &t.view.Edit1) t.view.keyPressed(ui::kKeyEscape);
@@ -31,7 +21,7 @@ struct DealtHand : TablePair {
 }  // namespace
 
 TEST(TableKeys, TheChatLineKeepsItsKeysUntilEscapeAndTakesThemBackOnAnyOtherKey) {
-    DealtHand hand;
+    KeyedHand hand;
     Table& s = hand.server.table;
     ui::TableView& v = s.view;
     ASSERT_EQ(v.activeControl(), &v.Edit1);
@@ -51,20 +41,20 @@ TEST(TableKeys, TheChatLineKeepsItsKeysUntilEscapeAndTakesThemBackOnAnyOtherKey)
 }
 
 TEST(TableKeys, EachKeyActsOnlyWhileItsClickWould) {
-    DealtHand hand;
+    KeyedHand hand;
     Table& s = hand.server.table;
     Table& c = hand.client.table;
 
     // Not the client's turn: its keys are taken and do nothing.
     const auto clientSent = hand.client.sent.size();
-    for (int key : {'1', '2', '3', 'E', 'T', 'C'}) EXPECT_TRUE(DealtHand::press(c, key));
+    for (int key : {'1', '2', '3', 'E', 'T', 'C'}) EXPECT_TRUE(KeyedHand::press(c, key));
     EXPECT_EQ(hand.client.sent.size(), clientSent);
     EXPECT_FALSE(c.view.EscondeB.down());
 
     // The server leads with its middle card; no card goes face down in the first trick.
-    ASSERT_TRUE(DealtHand::press(s, 'E'));
+    ASSERT_TRUE(KeyedHand::press(s, 'E'));
     EXPECT_FALSE(s.view.EscondeB.down());
-    ASSERT_TRUE(DealtHand::press(s, '2'));
+    ASSERT_TRUE(KeyedHand::press(s, '2'));
     EXPECT_FALSE(s.view.Sua2.visible());
     EXPECT_TRUE(s.view.Sua1.visible());
     ASSERT_TRUE(pumpUntil([&] { return c.view.CorreButton.enabled(); }));
@@ -73,18 +63,18 @@ TEST(TableKeys, EachKeyActsOnlyWhileItsClickWould) {
     // The client calls truco by key; the server's answer dialog refuses, and the hand is over.
     ASSERT_TRUE(c.view.TrucoButton.enabled());
     hand.server.dialogs.scripts["TForm7"].push_back([](ui::Form& f) { f["NAO"].click(); });
-    ASSERT_TRUE(DealtHand::press(c, 'T'));
+    ASSERT_TRUE(KeyedHand::press(c, 'T'));
     EXPECT_TRUE(has(hand.client.sent, "TRUCO"));
     ASSERT_TRUE(pumpUntil([&] { return c.clientPoints == 1; }));
 }
 
 TEST(TableKeys, CRunsWhenRunningIsAllowed) {
-    DealtHand hand;
+    KeyedHand hand;
     Table& s = hand.server.table;
     Table& c = hand.client.table;
-    ASSERT_TRUE(DealtHand::press(s, '1'));
+    ASSERT_TRUE(KeyedHand::press(s, '1'));
     ASSERT_TRUE(pumpUntil([&] { return c.view.CorreButton.enabled(); }));
-    ASSERT_TRUE(DealtHand::press(c, 'C'));
+    ASSERT_TRUE(KeyedHand::press(c, 'C'));
     EXPECT_TRUE(has(hand.client.sent, "CORRE"));
     ASSERT_TRUE(pumpUntil([&] { return s.serverPoints == 1 && c.serverPoints == 1; }));
 }
