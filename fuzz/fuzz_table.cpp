@@ -176,10 +176,6 @@ struct Seat {
     }
 };
 
-bool isCutHandler(ui::CardHandler h) {
-    return h == ui::CardHandler::Seleciona || h == ui::CardHandler::cSeleciona;
-}
-
 // Every control the player could press is a step the rules allow this seat now.
 void checkControls(const Table& table, const char* who) {
     using rules::Move;
@@ -188,7 +184,7 @@ void checkControls(const Table& table, const char* who) {
     const ui::TableView& v = table.view;
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         const ui::CardView& c = v.deck[i];
-        if (isCutHandler(c.handler()) && c.visible() && c.enabled() && !e.may(me, Move::Cut, i))
+        if (ui::isCutHandler(c.handler()) && c.visible() && c.enabled() && !e.may(me, Move::Cut, i))
             fail("%s: deck card %d live with no cut to make", who, i);
     }
     const ui::CardView* hand[] = {&v.Sua1, &v.Sua2, &v.Sua3};
@@ -206,21 +202,9 @@ void checkControls(const Table& table, const char* who) {
 // What the player at this table can press now that moves the match on: the cut, an own card,
 // a face-down card, a call, a run, and on the server's side a new match when none is on.
 std::vector<ui::Control*> liveControls(Table& t) {
-    ui::TableView& v = t.view;
-    std::vector<ui::Control*> live;
-    for (int i = 1; i <= ui::DeckCards::size(); ++i) {
-        ui::CardView& c = v.deck[i];
-        if (c.visible() && c.enabled() && isCutHandler(c.handler())) live.push_back(&c);
-    }
-    for (ui::CardView* c : {&v.Sua1, &v.Sua2, &v.Sua3})
-        if (c->visible() && c->enabled() && c->handler() != ui::CardHandler::None &&
-            !isCutHandler(c->handler()))
-            live.push_back(c);
-    if (v.EscondeB.enabled() && !v.EscondeB.down()) live.push_back(&v.EscondeB);
-    for (ui::Control* b : {static_cast<ui::Control*>(&v.TrucoButton), &v.CorreButton})
-        if (b->enabled()) live.push_back(b);
-    if (t.isServer && t.engine().phase() == rules::MatchPhase::Idle && v.Novo1.enabled())
-        live.push_back(&v.Novo1);
+    std::vector<ui::Control*> live = t.view.pressablePlayControls();
+    if (t.isServer && t.engine().phase() == rules::MatchPhase::Idle && t.view.Novo1.enabled())
+        live.push_back(&t.view.Novo1);
     return live;
 }
 

@@ -2,34 +2,13 @@
 
 namespace quiranda::testing {
 
-namespace {
-
-bool isCutHandler(ui::CardHandler h) {
-    return h == ui::CardHandler::Seleciona || h == ui::CardHandler::cSeleciona;
-}
-
-}  // namespace
-
 RandomPlayer::RandomPlayer(TestTable& table, std::uint64_t seed) : table_(table), rng_(seed) {
     for (const char* question : {"TForm7", "TForm12"})
         table_.dialogs.always[question] = [this](ui::Form& f) { answer(f); };
 }
 
 std::vector<ui::Control*> RandomPlayer::liveControls() const {
-    ui::TableView& v = table_.table.view;
-    std::vector<ui::Control*> live;
-    for (int i = 1; i <= ui::DeckCards::size(); ++i) {
-        ui::CardView& c = v.deck[i];
-        if (c.visible() && c.enabled() && isCutHandler(c.handler())) live.push_back(&c);
-    }
-    for (ui::CardView* c : {&v.Sua1, &v.Sua2, &v.Sua3})
-        if (c->visible() && c->enabled() && c->handler() != ui::CardHandler::None &&
-            !isCutHandler(c->handler()))
-            live.push_back(c);
-    if (v.EscondeB.enabled() && !v.EscondeB.down()) live.push_back(&v.EscondeB);
-    for (ui::Control* b : {static_cast<ui::Control*>(&v.TrucoButton), &v.CorreButton})
-        if (b->enabled()) live.push_back(b);
-    return live;
+    return table_.table.view.pressablePlayControls();
 }
 
 std::string RandomPlayer::act(int percent) {

@@ -11,10 +11,6 @@ bool clickable(const ui::CardView& c) {
     return c.visible() && c.enabled() && c.handler() != ui::CardHandler::None;
 }
 
-bool isCutHandler(ui::CardHandler h) {
-    return h == ui::CardHandler::Seleciona || h == ui::CardHandler::cSeleciona;
-}
-
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(TestTable& table) : table_(table) {
@@ -50,7 +46,7 @@ bool ScriptedPlayer::tryCut() {
     ui::TableView& v = table_.table.view;
     std::vector<int> armed;
     for (int i = 1; i <= ui::DeckCards::size(); ++i)
-        if (clickable(v.deck[i]) && isCutHandler(v.deck[i].handler())) armed.push_back(i);
+        if (clickable(v.deck[i]) && ui::isCutHandler(v.deck[i].handler())) armed.push_back(i);
     if (armed.empty()) return false;
     int pick = cutPolicy ? cutPolicy() : 1;
     if (std::find(armed.begin(), armed.end(), pick) == armed.end()) pick = armed.front();
@@ -65,7 +61,7 @@ bool ScriptedPlayer::tryPlay() {
     Turn turn{table_.table.trickNumber, {}, v.EscondeB.enabled()};
     for (int n = 1; n <= 3; ++n) {
         const ui::CardView& c = *hand[n - 1];
-        if (clickable(c) && !isCutHandler(c.handler())) turn.playable.push_back(n);
+        if (clickable(c) && !ui::isCutHandler(c.handler())) turn.playable.push_back(n);
     }
     if (turn.playable.empty()) return false;
     if (stopBeforeTrick >= 1 && turn.trick >= stopBeforeTrick) return false;

@@ -20,10 +20,6 @@ bool clickable(const ui::CardView& c) {
     return c.visible() && c.enabled() && c.handler() != ui::CardHandler::None;
 }
 
-bool isCutHandler(ui::CardHandler h) {
-    return h == ui::CardHandler::Seleciona || h == ui::CardHandler::cSeleciona;
-}
-
 std::array<ui::CardView*, 3> ownHand(ui::TableView& v) {
     return {&v.Sua1, &v.Sua2, &v.Sua3};
 }
@@ -99,7 +95,7 @@ bool BotPlayer::tryCut() {
     ui::TableView& v = table_.view;
     std::vector<int> armed;
     for (int i = 1; i <= ui::DeckCards::size(); ++i)
-        if (clickable(v.deck[i]) && isCutHandler(v.deck[i].handler())) armed.push_back(i);
+        if (clickable(v.deck[i]) && ui::isCutHandler(v.deck[i].handler())) armed.push_back(i);
     if (armed.empty()) return false;
     // The deck lies face down: any card is as good as another.
     const int pick = armed[at(static_cast<int>(rng_() % armed.size()))];
@@ -111,7 +107,7 @@ bool BotPlayer::tryPlay() {
     ui::TableView& v = table_.view;
     bool armed = false;
     for (ui::CardView* c : ownHand(v))
-        if (clickable(*c) && !isCutHandler(c->handler())) armed = true;
+        if (clickable(*c) && !ui::isCutHandler(c->handler())) armed = true;
     const rules::MatchEngine& e = table_.engine();
     if (!armed || e.toAct() != me() || e.hand().phase != Phase::Play) return false;
 

@@ -173,6 +173,11 @@ enum class ShowMode { Face = 0, Tool = 1, Back = 2 };
 
 enum class CardHandler { None, Seleciona, cSeleciona, Jogar, Jogar2, Jogar3, CJogar };
 
+// A deck card armed for the cut, on the server's side or the client's.
+constexpr bool isCutHandler(CardHandler h) {
+    return h == CardHandler::Seleciona || h == CardHandler::cSeleciona;
+}
+
 constexpr int kCardWidth = 71;
 constexpr int kCardHeight = 96;
 constexpr int kBackDesigns = 12;

@@ -441,6 +441,22 @@ std::array<Control*, 8> TableView::trucoLamps() const {
             &self->trucol2, &self->seisl2, &self->novel2, &self->dozel2};
 }
 
+std::vector<Control*> TableView::pressablePlayControls() {
+    std::vector<Control*> live;
+    for (int i = 1; i <= DeckCards::size(); ++i) {
+        CardView& c = deck[i];
+        if (c.visible() && c.enabled() && isCutHandler(c.handler())) live.push_back(&c);
+    }
+    for (CardView* c : {&Sua1, &Sua2, &Sua3})
+        if (c->visible() && c->enabled() && c->handler() != CardHandler::None &&
+            !isCutHandler(c->handler()))
+            live.push_back(c);
+    if (EscondeB.enabled() && !EscondeB.down()) live.push_back(&EscondeB);
+    for (Control* b : {static_cast<Control*>(&TrucoButton), &CorreButton})
+        if (b->enabled()) live.push_back(b);
+    return live;
+}
+
 Control& TableView::lampImage(int lamp) {
     Control* l[] = {&IM0, &IM1, &IM2, &IM3, &Im4, &IM5};
     if (lamp < 0 || lamp > 5) throw std::out_of_range("lamp");

@@ -107,6 +107,9 @@ class TableView : public Form {
     Control& quickButton(int n);                 // mb1..mb5
     std::array<Control*, 8> trucoLamps() const;  // TRUCOL, SEISL, NOVEL, DOZEL, trucol2, ...
     Control& lampImage(int lamp);                // IM0..IM5 by lamp number 0..5
+    // What the player can press now to move the hand on: a deck card armed for the cut, an own
+    // card armed to be played, EscondeB (unless already down), TrucoButton, CorreButton.
+    std::vector<Control*> pressablePlayControls();
 
     // A key pressed in the table window without Ctrl or Alt. The chat line keeps every key it
     // has the focus for, but Escape, which hands the keyboard to the table; there 1, 2 and 3
