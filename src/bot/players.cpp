@@ -95,6 +95,21 @@ Observation observe(const HandState& full, Side me) {
     return o;
 }
 
+void dealFromPool(HandState& s, std::array<Card, 40>& pool, int n, Rng& rng) {
+    int next = 0;
+    for (auto& hand : s.hand)
+        for (Card& c : hand) {
+            if (c != kUnseen) continue;
+            if (next >= n) {
+                c = kNoCard;
+                continue;
+            }
+            const auto j = at(next) + rng() % static_cast<unsigned>(n - next);
+            std::swap(pool[at(next)], pool[j]);
+            c = pool[at(next++)];
+        }
+}
+
 HandState determinize(const Observation& o, Rng& rng) {
     std::array<Card, 40> pool{};
     const int n = unseenCards(o.state, o.me, pool);
@@ -109,19 +124,7 @@ HandState determinize(const Observation& o, Rng& rng) {
     HandState s = o.state;
     for (int attempt = 0; attempt < 12; ++attempt) {
         s = o.state;
-        int next = 0;
-        for (auto& hand : s.hand)
-            for (Card& c : hand) {
-                if (c != kUnseen) continue;
-                // A view that shows more cards than a deck holds leaves the rest unknown.
-                if (next >= n) {
-                    c = kNoCard;
-                    continue;
-                }
-                const auto j = at(next) + rng() % static_cast<unsigned>(n - next);
-                std::swap(pool[at(next)], pool[j]);
-                c = pool[at(next++)];
-            }
+        dealFromPool(s, pool, n, rng);
         if (atLeast < 0 || handChance(s, them) >= atLeast) break;
     }
     return s;

@@ -29,6 +29,10 @@ HandState determinize(const Observation& o, Rng& rng);
 
 // The cards the observer has not seen (neither in its hand, nor turned up, nor on the table).
 int unseenCards(const HandState& s, Side me, std::array<Card, 40>& out);
+// Fills every unseen card of `s` from the first `n` of `pool`, drawn at random (the pool is
+// shuffled in place as it goes); a view that shows more cards than a deck holds leaves the rest
+// unknown.
+void dealFromPool(HandState& s, std::array<Card, 40>& pool, int n, Rng& rng);
 
 // The player's own estimate of its chance to take the hand, 0..1, from its cards and the
 // unseen ones; reads nothing of the other hand.

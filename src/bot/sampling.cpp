@@ -73,18 +73,7 @@ HandState dealUnseen(const Observation& o, Rng& rng) {
     std::array<Card, 40> pool{};
     const int n = unseenCards(o.state, o.me, pool);
     HandState s = o.state;
-    int next = 0;
-    for (auto& hand : s.hand)
-        for (Card& c : hand) {
-            if (c != kUnseen) continue;
-            if (next >= n) {
-                c = kNoCard;
-                continue;
-            }
-            const auto j = at(next) + rng() % static_cast<unsigned>(n - next);
-            std::swap(pool[at(next)], pool[j]);
-            c = pool[at(next++)];
-        }
+    dealFromPool(s, pool, n, rng);
     return s;
 }
 
