@@ -42,10 +42,11 @@ fi
 
 # Starts the program and waits for its first frame; leaves the milliseconds from exec in $ms (as
 # the program reports it) and $xms (the X server's first drawing of the window titled like $title,
-# "-" when none was seen), and the process id in $pid.
+# "-" when none was seen), the process id in $pid and its standard output's file in $out_file.
 title=""
 start() {
   local out=$work/out.$RANDOM
+  out_file=$out
   local t0 seen
   seen=$(wc -l <"$damages")
   t0=$(date +%s%N)
@@ -70,6 +71,16 @@ start() {
   done
   [ -n "$drawn" ] && xms=$(( (drawn - t0) / 1000000 ))
   return 0
+}
+
+# Waits up to $3 tenths of a second for the line $1 in the file $2; else says $4 and ends.
+await_line() {
+  for _ in $(seq 1 "$3"); do
+    grep -q "$1" "$2" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "$4" >&2
+  exit 1
 }
 
 # Stops the program and lets the X server see its windows go before the next one starts.
@@ -186,11 +197,7 @@ measure_hand() {
   local game_pid=$pid
   "$peer" "$port" >"$work/peer.out" 2>/dev/null &
   local peer_pid=$!
-  for _ in $(seq 1 100); do
-    grep -q in-hand "$work/peer.out" && break
-    sleep 0.1
-  done
-  grep -q in-hand "$work/peer.out" || { echo "the hand did not start" >&2; exit 1; }
+  await_line in-hand "$work/peer.out" 100 "the hand did not start"
   sleep 11
   at_rest "$game_pid"
   local rss
@@ -236,13 +243,8 @@ measure_hands() {
   local hands=100
   title=QUIRANDA
   start "$game" --settings "$work/a.INI" --practice --level 1 --bench-autoplay "$hands"
-  local game_pid=$pid out
-  out=$(ls -t "$work"/out.* | head -1)
-  for _ in $(seq 1 600); do
-    grep -q autoplay-done "$out" && break
-    sleep 0.1
-  done
-  grep -q autoplay-done "$out" || { echo "the autoplay did not finish" >&2; exit 1; }
+  local game_pid=$pid
+  await_line autoplay-done "$out_file" 600 "the autoplay did not finish"
   sleep 2
   at_rest "$game_pid"
   local rss
