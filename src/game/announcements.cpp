@@ -19,35 +19,36 @@ std::string_view callWord(int level) {
     return kCallWords[static_cast<std::size_t>(std::clamp(level, 0, 4))];
 }
 
+// What the step says of the player who took it; empty for the steps nobody needs told (a cut, a
+// card, which the table shows anyway).
+Bytes whatWasDone(rules::Move move, int level) {
+    using rules::Move;
+    switch (move) {
+        case Move::Truco:
+        case Move::Raise:
+            return " pediu " + Bytes(callWord(level));
+        case Move::Accept:
+            return " aceitou";
+        case Move::Refuse:
+            return " não quis"_w;
+        case Move::Run:
+            return " correu";
+        case Move::PlayEleven:
+            return " joga a mão de onze"_w;
+        case Move::GiveEleven:
+            return " não quis jogar a mão de onze"_w;
+        default:
+            return {};
+    }
+}
+
 }  // namespace
 
 void Table::announceStep(rules::Side who, rules::Move move, const rules::HandState& hand) {
     if (who == seat() || opponentName.empty()) return;
-    using rules::Move;
-    Bytes text;
-    switch (move) {
-        case Move::Truco:
-        case Move::Raise:
-            text = opponentName + " pediu " + Bytes(callWord(hand.level));
-            break;
-        case Move::Accept:
-            text = opponentName + " aceitou";
-            break;
-        case Move::Refuse:
-            text = opponentName + " não quis"_w;
-            break;
-        case Move::Run:
-            text = opponentName + " correu";
-            break;
-        case Move::PlayEleven:
-            text = opponentName + " joga a mão de onze"_w;
-            break;
-        case Move::GiveEleven:
-            text = opponentName + " não quis jogar a mão de onze"_w;
-            break;
-        default:
-            return;
-    }
+    const Bytes done = whatWasDone(move, hand.level);
+    if (done.empty()) return;
+    const Bytes text = opponentName + done;
     // The status line shows it until the game's next status; the log keeps it with the last
     // ten lines. The engine is in the middle of a frame: no pause is taken here.
     view.Display.setCaption(text.substr(0, kStatusChars));
