@@ -289,6 +289,12 @@ struct Harness {
     // Bytes of the fuzzer's own. Next to a lawful peer a frame they leave open is closed at
     // once, so that the peer's next frame arrives whole.
     void inject(std::string_view bytes) {
+        // Bytes of ours inside a frame of the peer's that has begun to arrive break that frame:
+        // the step it carried never reaches the table, so from here the matches may part.
+        if (b && !bytes.empty() && table.frameUnfinished() && !tainted) {
+            tainted = true;
+            if (trace) std::fprintf(stderr, "  (bytes inside a frame of the peer's)\n");
+        }
         for (char c : bytes)
             if (c == kFrameMark) streamInFrame = !streamInFrame;
         if (b && streamInFrame) {
