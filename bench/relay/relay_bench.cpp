@@ -316,8 +316,7 @@ void runTurn(std::vector<End>& ends, double seconds, int workers, Latencies& lat
                     std::snprintf(frame, sizeof frame, "*L%017lld*", realtimeNanos() - t0);
                     if (write(ends[mine[j]].fd, frame, 20) != 20) die("write of a frame");
                 }
-                std::this_thread::sleep_until(start +
-                                              std::chrono::microseconds(250 * (tick + 1)));
+                std::this_thread::sleep_until(start + std::chrono::microseconds(250 * (tick + 1)));
             }
         });
         threads.emplace_back([&, mine, w] {

@@ -86,8 +86,7 @@ struct RelayServer::Loop {
     }
     // The connections that live here now.
     std::uint64_t load() const {
-        return counts[static_cast<std::size_t>(Count::connections)].load(
-            std::memory_order_relaxed);
+        return counts[static_cast<std::size_t>(Count::connections)].load(std::memory_order_relaxed);
     }
 };
 
@@ -198,8 +197,8 @@ void RelayServer::accept() {
         Loop* other = loops_[(first + k) % loops_.size()].get();
         if (other->load() < loop->load()) loop = other;
     }
-    acceptor_.async_accept(loop->io, [this, &loop = *loop](const error_code& ec,
-                                                            tcp::socket socket) {
+    Loop& target = *loop;
+    acceptor_.async_accept(target.io, [this, &target](const error_code& ec, tcp::socket socket) {
         if (ec == asio::error::operation_aborted || stopped_) return;
         if (ec) {
             // Out of descriptors (or a caller that gave up at once): try again shortly rather
@@ -211,11 +210,11 @@ void RelayServer::accept() {
             });
             return;
         }
-        if (&loop == loops_.front().get())
-            greet(loop, std::move(socket));
+        if (&target == loops_.front().get())
+            greet(target, std::move(socket));
         else
-            asio::post(loop.io, [this, &loop, s = std::move(socket)]() mutable {
-                greet(loop, std::move(s));
+            asio::post(target.io, [this, &target, s = std::move(socket)]() mutable {
+                greet(target, std::move(s));
             });
         accept();
     });

@@ -111,7 +111,8 @@ class RelayServer {
     // that the sockets and timers go before the io_contexts they belong to.
     std::vector<std::unique_ptr<boost::asio::io_context>> ownContexts_;
     std::vector<std::unique_ptr<Loop>> loops_;
-    std::vector<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> keepAlive_;
+    std::vector<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>>
+        keepAlive_;
     std::vector<std::thread> threads_;
     boost::asio::ip::tcp::acceptor acceptor_;
     boost::asio::steady_timer acceptRetry_;
