@@ -226,6 +226,9 @@ struct Live {
     // One-way latency, in microseconds: at the socket (the kernel's arrival time of the frame at
     // the receiving socket) and at the reader (after its read returned).
     Percentiles relaySocket, relayReader, directSocket, directReader;
+    // How late the bench's sending threads woke from their sleep, in microseconds: the wait
+    // after a wake-up that any thread of this priority sees on this machine at the time.
+    Percentiles relayWake, directWake;
     std::size_t samples;
     double serverCpuPercent;
 };
@@ -236,10 +239,11 @@ struct End {
 };
 
 struct Latencies {
-    std::vector<double> atSocket, atReader;
+    std::vector<double> atSocket, atReader, wokeLate;
     void add(const Latencies& other) {
         atSocket.insert(atSocket.end(), other.atSocket.begin(), other.atSocket.end());
         atReader.insert(atReader.end(), other.atReader.begin(), other.atReader.end());
+        wokeLate.insert(wokeLate.end(), other.wokeLate.begin(), other.wokeLate.end());
     }
 };
 
@@ -301,13 +305,14 @@ void runTurn(std::vector<End>& ends, double seconds, int workers, Latencies& lat
     const long long stopAt = static_cast<long long>(seconds * 1e9);
     std::atomic<bool> stop{false};
     std::vector<Latencies> found(static_cast<std::size_t>(workers));
+    std::vector<std::vector<double>> late(static_cast<std::size_t>(workers));
     std::vector<std::thread> threads;
     for (int w = 0; w < workers; ++w) {
         std::vector<std::size_t> mine;
         for (std::size_t i = static_cast<std::size_t>(w); i < ends.size();
              i += static_cast<std::size_t>(workers))
             mine.push_back(i);
-        threads.emplace_back([&, mine] {
+        threads.emplace_back([&, mine, w] {
             constexpr std::size_t kSlots = 200;
             const Clock::time_point start = Clock::now();
             for (std::size_t tick = 0; !stop; ++tick) {
@@ -316,7 +321,11 @@ void runTurn(std::vector<End>& ends, double seconds, int workers, Latencies& lat
                     std::snprintf(frame, sizeof frame, "*L%017lld*", realtimeNanos() - t0);
                     if (write(ends[mine[j]].fd, frame, 20) != 20) die("write of a frame");
                 }
-                std::this_thread::sleep_until(start + std::chrono::microseconds(250 * (tick + 1)));
+                const Clock::time_point wake = start + std::chrono::microseconds(250 * (tick + 1));
+                std::this_thread::sleep_until(wake);
+                if (wake - start >= std::chrono::nanoseconds(warmup))
+                    late[static_cast<std::size_t>(w)].push_back(
+                        std::chrono::duration<double, std::micro>(Clock::now() - wake).count());
             }
         });
         threads.emplace_back([&, mine, w] {
@@ -343,6 +352,8 @@ void runTurn(std::vector<End>& ends, double seconds, int workers, Latencies& lat
     }
     for (std::thread& t : threads) t.join();
     for (const Latencies& l : found) latencies.add(l);
+    for (const std::vector<double>& v : late)
+        latencies.wokeLate.insert(latencies.wokeLate.end(), v.begin(), v.end());
 }
 
 Percentiles percentilesOf(std::vector<double>& v) {
@@ -390,6 +401,8 @@ Live liveTraffic(const Server& server, int rooms, double seconds, int workers) {
     l.relayReader = percentilesOf(viaRelay.atReader);
     l.directSocket = percentilesOf(viaDirect.atSocket);
     l.directReader = percentilesOf(viaDirect.atReader);
+    l.relayWake = percentilesOf(viaRelay.wokeLate);
+    l.directWake = percentilesOf(viaDirect.wokeLate);
     l.serverCpuPercent = 100.0 * cpu / (kTurns * (turn + 0.2));
     return l;
 }
@@ -547,6 +560,10 @@ int main(int argc, char** argv) {
         row("one-way at the socket, direct:", l.directSocket);
         row("one-way at the reader, via server:", l.relayReader);
         row("one-way at the reader, direct:", l.directReader);
+        std::printf(
+            "  the bench's sending threads woke late by p50 %.0f us, p99 %.0f us during the turns "
+            "via the server (%.0f us, %.0f us during the direct turns)\n",
+            l.relayWake.p50, l.relayWake.p99, l.directWake.p50, l.directWake.p99);
         std::printf(
             "  added by the server at p99: %.0f us at the socket (%.0f us at the reader); "
             "server processor use %.1f%% of a core\n",
