@@ -1,11 +1,13 @@
 // quiranda-relay: the meeting server. Two tables that cannot reach each other both connect out
 // to it; one opens a room and passes its code to the other, who joins with it, and the server
-// copies their bytes both ways untouched. Headless, one event loop, no Qt.
+// copies their bytes both ways untouched. Headless, an event loop on each of a few threads, no
+// Qt.
 #include <sys/resource.h>
 
 // Asio 1.74 uses std::exchange without including its header.
 #include <utility>
 
+#include <algorithm>
 #include <boost/asio.hpp>
 #include <cerrno>
 #include <chrono>
@@ -14,6 +16,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "relay/relay_server.h"
 
@@ -22,7 +25,7 @@ namespace {
 using namespace quiranda::relay;
 
 constexpr const char* kUsage =
-    "usage: quiranda-relay --listen PORT [--bind ADDRESS] [--stats SECONDS]\n"
+    "usage: quiranda-relay --listen PORT [--bind ADDRESS] [--threads N] [--stats SECONDS]\n"
     "\n"
     "Pairs two QUIRANDA tables by a room code and passes their bytes through, so that players\n"
     "behind routers that forward no port can play.\n"
@@ -31,6 +34,8 @@ constexpr const char* kUsage =
     "                    printed as \"listening on PORT\"\n"
     "  --bind ADDRESS    the local address to listen on (default 0.0.0.0; :: for IPv6 and\n"
     "                    IPv4 both)\n"
+    "  --threads N       event loops, each on a thread of its own (default: one for each\n"
+    "                    processor); a room's bytes are all copied by one of them\n"
     "  --stats SECONDS   print the counters every SECONDS (they are also printed on SIGUSR1)\n"
     "  --help            this text\n"
     "\n"
@@ -62,10 +67,13 @@ std::chrono::milliseconds millis(double seconds) {
     return std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0 + 0.5));
 }
 
+// Every loop's thread logs: the reentrant gmtime, not the one with a static result.
 std::string stamp() {
     const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", std::gmtime(&now));
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
     return text;
 }
 
@@ -81,6 +89,9 @@ void raiseOpenFileLimit() {
 
 int main(int argc, char** argv) {
     RelayOptions options;
+    // A frame costs the server a few microseconds of the kernel's time, and a loop that falls
+    // behind makes every room on it wait: one loop for each processor spreads the rooms widest.
+    options.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
     std::optional<double> statsEvery;
     bool haveListen = false;
     for (int i = 1; i < argc; ++i) {
@@ -101,6 +112,8 @@ int main(int argc, char** argv) {
             boost::asio::ip::make_address(options.bind, ec);
             if (ec)
                 badArguments("--bind needs a numeric local address, not \"" + options.bind + "\"");
+        } else if (opt == "--threads") {
+            options.threads = static_cast<int>(number(value(), opt, 1, 64));
         } else if (opt == "--stats") {
             statsEvery = number(value(), opt, 0.001, 86400);
         } else if (opt == "--unpaired-seconds") {

@@ -1,10 +1,13 @@
 // The meeting server under load, printed in one run for each server program given:
-//   relay_bench [--rooms N] [--live-rooms M] [--seconds S] [--bulk-mib B] NAME="PROGRAM ARGS"...
+//   relay_bench [--rooms N] [--live-rooms M] [--seconds S] [--generator-threads G]
+//               [--bulk-mib B] NAME="PROGRAM ARGS"...
 // 1. N paired rooms held at once (as many as the open-file limit allows, up to 10,000): the
 //    server's resident memory, before and with them.
 // 2. M rooms with a 20-byte frame every 50 ms each way, and M direct loopback pairs with the
-//    same traffic, taking turns in the same run: the one-way latency of both paths (p50, p99,
-//    max), the p99 the server adds, and the server's processor time.
+//    same traffic, taking turns in the same run, sent and read by G pairs of threads: the
+//    one-way latency of both paths (p50, p99, max) at the receiving socket (the kernel's stamp
+//    of the arrival, which leaves out the bench's own reading) and after the bench's read, the
+//    p99 the server adds, and the server's processor time.
 // 3. One room carrying B MiB one way: the server's processor time per byte, against a plain
 //    copy from one loopback socket to another (read and write in a loop) in this process.
 #include <fcntl.h>
@@ -207,6 +210,10 @@ void closePairs(std::vector<Pair>& pairs) {
     pairs.clear();
 }
 
+struct Percentiles {
+    double p50, p99, max;
+};
+
 double percentile(std::vector<double>& v, double p) {
     if (v.empty()) return 0;
     const std::size_t k = std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1)));
@@ -216,7 +223,12 @@ double percentile(std::vector<double>& v, double p) {
 
 // ---- 2: game-like traffic over rooms and direct pairs, in turns
 struct Live {
-    double relayP50, relayP99, relayMax, directP50, directP99, directMax;
+    // One-way latency, in microseconds: at the socket (the kernel's arrival time of the frame at
+    // the receiving socket) and at the reader (after its read returned).
+    Percentiles relaySocket, relayReader, directSocket, directReader;
+    // How late the bench's sending threads woke from their sleep, in microseconds: the wait
+    // after a wake-up that any thread of this priority sees on this machine at the time.
+    Percentiles relayWake, directWake;
     std::size_t samples;
     double serverCpuPercent;
 };
@@ -226,70 +238,130 @@ struct End {
     std::string carry;
 };
 
-// One turn of traffic on one path: every end sends a frame every 50 ms from a thread of its
-// own, the ends spread over 200 slots of 250 us as independent players would be (rather than
-// all in one burst), while this thread reads and notes each frame's one-way latency in
-// microseconds.
-void runTurn(std::vector<End>& ends, double seconds, std::vector<double>& latencies) {
-    const int ep = epoll_create1(0);
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-        epoll_event ev{};
-        ev.events = EPOLLIN;
-        ev.data.u64 = i;
-        epoll_ctl(ep, EPOLL_CTL_ADD, ends[i].fd, &ev);
+struct Latencies {
+    std::vector<double> atSocket, atReader, wokeLate;
+    void add(const Latencies& other) {
+        atSocket.insert(atSocket.end(), other.atSocket.begin(), other.atSocket.end());
+        atReader.insert(atReader.end(), other.atReader.begin(), other.atReader.end());
+        wokeLate.insert(wokeLate.end(), other.wokeLate.begin(), other.wokeLate.end());
     }
-    const Clock::time_point t0 = Clock::now();
-    auto nanos = [t0] {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count();
-    };
+};
+
+// Wall-clock nanoseconds: the kernel stamps arrivals on that clock.
+long long realtimeNanos() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+
+// Reads what came on one end: each complete frame's latency at the socket (from the arrival
+// time the kernel gives with the bytes) and at the reader. A read that takes several frames
+// carries the last one's arrival, which overstates the others' latency at the socket.
+void readFrames(End& x, long long t0, long long warmup, Latencies& out) {
+    char buffer[4096];
+    char control[CMSG_SPACE(sizeof(timespec))];
+    iovec io{buffer, sizeof buffer};
+    msghdr m{};
+    m.msg_iov = &io;
+    m.msg_iovlen = 1;
+    m.msg_control = control;
+    m.msg_controllen = sizeof control;
+    const ssize_t got = recvmsg(x.fd, &m, 0);
+    if (got <= 0) {
+        if (got < 0 && errno == EAGAIN) return;
+        die("a connection closed during the live traffic");
+    }
+    const long long now = realtimeNanos() - t0;
+    long long arrived = now;
+    for (cmsghdr* c = CMSG_FIRSTHDR(&m); c != nullptr; c = CMSG_NXTHDR(&m, c)) {
+        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_TIMESTAMPNS) {
+            timespec t{};
+            std::memcpy(&t, CMSG_DATA(c), sizeof t);
+            arrived = static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec - t0;
+        }
+    }
+    x.carry.append(buffer, static_cast<std::size_t>(got));
+    std::size_t at = 0;
+    while (x.carry.size() - at >= 20) {
+        const long long sentAt = std::atoll(x.carry.c_str() + at + 2);
+        if (sentAt >= warmup) {
+            out.atSocket.push_back(static_cast<double>(arrived - sentAt) / 1000.0);
+            out.atReader.push_back(static_cast<double>(now - sentAt) / 1000.0);
+        }
+        at += 20;
+    }
+    x.carry.erase(0, at);
+}
+
+// One turn of traffic on one path. The load comes from `workers` pairs of threads, each pair
+// owning every workers-th end: its sender sends a frame on each of its ends every 50 ms, the
+// ends spread over 200 slots of 250 us as independent players would be (rather than all in one
+// burst), stamping each frame just before its write; its reader waits on its own ends alone.
+// So the bench's own threads do not queue frames behind one another.
+void runTurn(std::vector<End>& ends, double seconds, int workers, Latencies& latencies) {
+    const long long t0 = realtimeNanos();
     // The first moments of a turn are left out: connections and caches warm up.
     const long long warmup = 300'000'000LL;
     const long long stopAt = static_cast<long long>(seconds * 1e9);
     std::atomic<bool> stop{false};
-    std::thread sender([&] {
-        constexpr long long kSlots = 200;
-        for (long long tick = 0; !stop; ++tick) {
-            for (std::size_t i = static_cast<std::size_t>(tick % kSlots); i < ends.size();
-                 i += kSlots) {
-                char frame[21];
-                std::snprintf(frame, sizeof frame, "*L%017lld*", static_cast<long long>(nanos()));
-                if (write(ends[i].fd, frame, 20) != 20) die("write of a frame");
+    std::vector<Latencies> found(static_cast<std::size_t>(workers));
+    std::vector<std::vector<double>> late(static_cast<std::size_t>(workers));
+    std::vector<std::thread> threads;
+    for (int w = 0; w < workers; ++w) {
+        std::vector<std::size_t> mine;
+        for (std::size_t i = static_cast<std::size_t>(w); i < ends.size();
+             i += static_cast<std::size_t>(workers))
+            mine.push_back(i);
+        threads.emplace_back([&, mine, w] {
+            constexpr std::size_t kSlots = 200;
+            const Clock::time_point start = Clock::now();
+            for (std::size_t tick = 0; !stop; ++tick) {
+                for (std::size_t j = tick % kSlots; j < mine.size(); j += kSlots) {
+                    char frame[21];
+                    std::snprintf(frame, sizeof frame, "*L%017lld*", realtimeNanos() - t0);
+                    if (write(ends[mine[j]].fd, frame, 20) != 20) die("write of a frame");
+                }
+                const Clock::time_point wake = start + std::chrono::microseconds(250 * (tick + 1));
+                std::this_thread::sleep_until(wake);
+                if (wake - start >= std::chrono::nanoseconds(warmup))
+                    late[static_cast<std::size_t>(w)].push_back(
+                        std::chrono::duration<double, std::micro>(Clock::now() - wake).count());
             }
-            std::this_thread::sleep_until(t0 + std::chrono::microseconds(250 * (tick + 1)));
-        }
-    });
-    std::vector<epoll_event> events(1024);
-    char buffer[4096];
-    // Reads on a little after the last frames were sent, so that they all arrive.
-    for (;;) {
-        const long long now0 = nanos();
-        if (now0 >= stopAt) stop = true;
-        if (now0 >= stopAt + 200'000'000LL) break;
-        const int n = epoll_wait(ep, events.data(), static_cast<int>(events.size()), 1);
-        for (int e = 0; e < n; ++e) {
-            End& x = ends[events[static_cast<std::size_t>(e)].data.u64];
-            const ssize_t got = read(x.fd, buffer, sizeof buffer);
-            if (got <= 0) {
-                if (got < 0 && errno == EAGAIN) continue;
-                die("a connection closed during the live traffic");
+        });
+        threads.emplace_back([&, mine, w] {
+            const int ep = epoll_create1(0);
+            for (std::size_t i : mine) {
+                epoll_event ev{};
+                ev.events = EPOLLIN;
+                ev.data.u64 = i;
+                epoll_ctl(ep, EPOLL_CTL_ADD, ends[i].fd, &ev);
             }
-            const long long now = nanos();
-            x.carry.append(buffer, static_cast<std::size_t>(got));
-            std::size_t at = 0;
-            while (x.carry.size() - at >= 20) {
-                const long long sentAt = std::atoll(x.carry.c_str() + at + 2);
-                if (sentAt >= warmup)
-                    latencies.push_back(static_cast<double>(now - sentAt) / 1000.0);
-                at += 20;
+            std::vector<epoll_event> events(256);
+            // Reads on a little after the last frames were sent, so that they all arrive.
+            for (;;) {
+                const long long now = realtimeNanos() - t0;
+                if (now >= stopAt) stop = true;
+                if (now >= stopAt + 200'000'000LL) break;
+                const int n = epoll_wait(ep, events.data(), static_cast<int>(events.size()), 1);
+                for (int e = 0; e < n; ++e)
+                    readFrames(ends[events[static_cast<std::size_t>(e)].data.u64], t0, warmup,
+                               found[static_cast<std::size_t>(w)]);
             }
-            x.carry.erase(0, at);
-        }
+            close(ep);
+        });
     }
-    sender.join();
-    close(ep);
+    for (std::thread& t : threads) t.join();
+    for (const Latencies& l : found) latencies.add(l);
+    for (const std::vector<double>& v : late)
+        latencies.wokeLate.insert(latencies.wokeLate.end(), v.begin(), v.end());
 }
 
-Live liveTraffic(const Server& server, int rooms, double seconds) {
+Percentiles percentilesOf(std::vector<double>& v) {
+    return {percentile(v, 0.50), percentile(v, 0.99),
+            v.empty() ? 0 : *std::max_element(v.begin(), v.end())};
+}
+
+Live liveTraffic(const Server& server, int rooms, double seconds, int workers) {
     int directPort = 0;
     const int listener = listenLoopback(directPort);
     std::vector<Pair> relayed, direct;
@@ -301,6 +373,8 @@ Live liveTraffic(const Server& server, int rooms, double seconds) {
         for (const Pair& p : pairs) {
             for (int fd : {p.a, p.b}) {
                 fcntl(fd, F_SETFL, O_NONBLOCK);
+                const int one = 1;
+                setsockopt(fd, SOL_SOCKET, SO_TIMESTAMPNS, &one, sizeof one);
                 ends.push_back({fd, {}});
             }
         }
@@ -311,24 +385,24 @@ Live liveTraffic(const Server& server, int rooms, double seconds) {
     // the run weighs on both alike.
     constexpr int kTurns = 3;
     const double turn = seconds / (2 * kTurns);
-    std::vector<double> viaRelay, viaDirect;
+    Latencies viaRelay, viaDirect;
     double cpu = 0;
     for (int t = 0; t < kTurns; ++t) {
-        runTurn(directEnds, turn, viaDirect);
+        runTurn(directEnds, turn, workers, viaDirect);
         const double before = cpuSeconds(server.pid);
-        runTurn(relayEnds, turn, viaRelay);
+        runTurn(relayEnds, turn, workers, viaRelay);
         cpu += cpuSeconds(server.pid) - before;
     }
     closePairs(relayed);
     closePairs(direct);
     Live l{};
-    l.samples = viaRelay.size() + viaDirect.size();
-    l.relayP50 = percentile(viaRelay, 0.50);
-    l.relayP99 = percentile(viaRelay, 0.99);
-    l.relayMax = viaRelay.empty() ? 0 : *std::max_element(viaRelay.begin(), viaRelay.end());
-    l.directP50 = percentile(viaDirect, 0.50);
-    l.directP99 = percentile(viaDirect, 0.99);
-    l.directMax = viaDirect.empty() ? 0 : *std::max_element(viaDirect.begin(), viaDirect.end());
+    l.samples = viaRelay.atSocket.size() + viaDirect.atSocket.size();
+    l.relaySocket = percentilesOf(viaRelay.atSocket);
+    l.relayReader = percentilesOf(viaRelay.atReader);
+    l.directSocket = percentilesOf(viaDirect.atSocket);
+    l.directReader = percentilesOf(viaDirect.atReader);
+    l.relayWake = percentilesOf(viaRelay.wokeLate);
+    l.directWake = percentilesOf(viaDirect.wokeLate);
     l.serverCpuPercent = 100.0 * cpu / (kTurns * (turn + 0.2));
     return l;
 }
@@ -406,7 +480,7 @@ double plainCopyNanosPerByte(long long bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int rooms = 10000, liveRooms = 1000;
+    int rooms = 10000, liveRooms = 1000, workers = 4;
     double seconds = 10;
     long long bulkMiB = 256;
     std::vector<std::pair<std::string, std::string>> programs;
@@ -418,6 +492,8 @@ int main(int argc, char** argv) {
             liveRooms = std::atoi(argv[++i]);
         else if (a == "--seconds" && i + 1 < argc)
             seconds = std::atof(argv[++i]);
+        else if (a == "--generator-threads" && i + 1 < argc)
+            workers = std::max(1, std::atoi(argv[++i]));
         else if (a == "--bulk-mib" && i + 1 < argc)
             bulkMiB = std::atoll(argv[++i]);
         else if (const auto eq = a.find('='); eq != std::string::npos)
@@ -428,7 +504,7 @@ int main(int argc, char** argv) {
     if (programs.empty()) {
         std::fprintf(stderr,
                      "usage: relay_bench [--rooms N] [--live-rooms M] [--seconds S] "
-                     "[--bulk-mib B] NAME=PROGRAM...\n");
+                     "[--generator-threads G] [--bulk-mib B] NAME=PROGRAM...\n");
         return 2;
     }
     signal(SIGPIPE, SIG_IGN);
@@ -471,17 +547,28 @@ int main(int argc, char** argv) {
         closePairs(held);
         std::this_thread::sleep_for(std::chrono::seconds(1));
 
-        Live l = liveTraffic(s, liveRooms, seconds);
+        Live l = liveTraffic(s, liveRooms, seconds, workers);
         std::printf(
             "live: %d rooms and %d direct pairs, a 20-byte frame every 50 ms each way, "
-            "%.0f s, %zu frames\n",
-            liveRooms, liveRooms, seconds, l.samples);
-        std::printf("  one-way latency via the server: p50 %.0f us, p99 %.0f us, max %.0f us\n",
-                    l.relayP50, l.relayP99, l.relayMax);
-        std::printf("  one-way latency direct:         p50 %.0f us, p99 %.0f us, max %.0f us\n",
-                    l.directP50, l.directP99, l.directMax);
-        std::printf("  added by the server at p99: %.0f us; server processor use %.1f%%\n",
-                    l.relayP99 - l.directP99, l.serverCpuPercent);
+            "%.0f s, %zu frames, %d sending and %d reading threads\n",
+            liveRooms, liveRooms, seconds, l.samples, workers, workers);
+        auto row = [](const char* what, const Percentiles& p) {
+            std::printf("  %-34s p50 %6.0f us, p99 %6.0f us, max %6.0f us\n", what, p.p50, p.p99,
+                        p.max);
+        };
+        row("one-way at the socket, via server:", l.relaySocket);
+        row("one-way at the socket, direct:", l.directSocket);
+        row("one-way at the reader, via server:", l.relayReader);
+        row("one-way at the reader, direct:", l.directReader);
+        std::printf(
+            "  the bench's sending threads woke late by p50 %.0f us, p99 %.0f us during the turns "
+            "via the server (%.0f us, %.0f us during the direct turns)\n",
+            l.relayWake.p50, l.relayWake.p99, l.directWake.p50, l.directWake.p99);
+        std::printf(
+            "  added by the server at p99: %.0f us at the socket (%.0f us at the reader); "
+            "server processor use %.1f%% of a core\n",
+            l.relaySocket.p99 - l.directSocket.p99, l.relayReader.p99 - l.directReader.p99,
+            l.serverCpuPercent);
         std::fflush(stdout);
 
         const double perByte = relayNanosPerByte(s, bulkBytes);

@@ -1,5 +1,7 @@
 #include "relay/relay_server.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <sstream>
 
@@ -19,6 +21,27 @@ constexpr std::size_t kScratchBytes = 64 * 1024;
 constexpr std::size_t kInboxBytes = 512;
 // Reads of one socket in a row before the others get their turn.
 constexpr int kReadsPerTurn = 16;
+
+// The counters, kept per loop and summed when shown.
+enum class Count : std::size_t {
+    connections,
+    roomsWaiting,
+    roomsPaired,
+    opened,
+    paired,
+    closed,
+    expired,
+    idleClosed,
+    capClosed,
+    unknownCode,
+    roomFull,
+    tooManyTries,
+    badRequests,
+    bytesRelayed,
+    size
+};
+
+constexpr std::size_t kCounts = static_cast<std::size_t>(Count::size);
 
 bool wouldBlock(const error_code& ec) {
     return ec == asio::error::would_block || ec == asio::error::try_again;
@@ -42,8 +65,34 @@ long long secondsSince(std::chrono::steady_clock::time_point t) {
 
 }  // namespace
 
+// One event loop and what lives on it; touched only by the thread that runs it (the counters
+// are read by any).
+struct RelayServer::Loop {
+    explicit Loop(asio::io_context& context)
+        : io(context), sweepTimer(context), scratch(new char[kScratchBytes]) {}
+    asio::io_context& io;
+    asio::steady_timer sweepTimer;
+    std::unordered_map<Side*, std::shared_ptr<Side>> greeting;  // not yet in a room
+    std::unordered_map<Room*, std::shared_ptr<Room>> rooms;
+    std::array<std::atomic<std::uint64_t>, kCounts> counts{};
+    // One buffer for every long read: the loop reads one socket at a time.
+    std::unique_ptr<char[]> scratch;
+
+    void count(Count c, std::uint64_t n = 1) {
+        counts[static_cast<std::size_t>(c)].fetch_add(n, std::memory_order_relaxed);
+    }
+    void uncount(Count c) {
+        counts[static_cast<std::size_t>(c)].fetch_sub(1, std::memory_order_relaxed);
+    }
+    // The connections that live here now.
+    std::uint64_t load() const {
+        return counts[static_cast<std::size_t>(Count::connections)].load(std::memory_order_relaxed);
+    }
+};
+
 struct RelayServer::Side {
-    explicit Side(tcp::socket s) : socket(std::move(s)) {}
+    Side(Loop& l, tcp::socket s) : loop(l), socket(std::move(s)) {}
+    Loop& loop;
     tcp::socket socket;
     std::string address;
     Clock::time_point since;
@@ -58,6 +107,8 @@ struct RelayServer::Side {
 };
 
 struct RelayServer::Room {
+    explicit Room(Loop& l) : loop(l) {}
+    Loop& loop;  // the opener's
     std::uint64_t id = 0;
     std::string code;
     std::shared_ptr<Side> host, guest;
@@ -69,14 +120,17 @@ struct RelayServer::Room {
 };
 
 RelayServer::RelayServer(asio::io_context& io, RelayOptions options)
-    : io_(io),
-      options_(std::move(options)),
+    : options_(std::move(options)),
       acceptor_(io),
-      sweepTimer_(io),
       acceptRetry_(io),
-      random_(std::random_device{}()),
       tries_(options_.triesPerWindow, options_.tryWindow),
-      scratch_(new char[kScratchBytes]) {
+      random_(std::random_device{}()) {
+    loops_.push_back(std::make_unique<Loop>(io));
+    for (int i = 1; i < options_.threads; ++i) {
+        ownContexts_.push_back(std::make_unique<asio::io_context>(1));
+        loops_.push_back(std::make_unique<Loop>(*ownContexts_.back()));
+        keepAlive_.push_back(asio::make_work_guard(*ownContexts_.back()));
+    }
     const tcp::endpoint at(asio::ip::make_address(options_.bind), options_.port);
     acceptor_.open(at.protocol());
     acceptor_.set_option(tcp::acceptor::reuse_address(true));
@@ -84,11 +138,15 @@ RelayServer::RelayServer(asio::io_context& io, RelayOptions options)
     acceptor_.bind(at);
     acceptor_.listen(asio::socket_base::max_listen_connections);
     accept();
-    sweep();
+    for (auto& loop : loops_) asio::post(loop->io, [this, &l = *loop] { sweep(l); });
+    for (auto& context : ownContexts_) threads_.emplace_back([&c = *context] { c.run(); });
 }
 
 RelayServer::~RelayServer() {
     stop();
+    for (std::thread& t : threads_) t.join();
+    // What the loops still hold goes before the loops' own io_contexts.
+    loops_.clear();
 }
 
 std::uint16_t RelayServer::port() const {
@@ -101,23 +159,46 @@ void RelayServer::say(const std::string& line) const {
 }
 
 void RelayServer::stop() {
-    if (stopped_) return;
-    stopped_ = true;
+    if (stopped_.exchange(true)) return;
     error_code ec;
     acceptor_.close(ec);
-    sweepTimer_.cancel();
     acceptRetry_.cancel();
+    // This thread runs the first loop; every other loop closes its own and then ends.
+    closeAll(*loops_.front());
+    for (std::size_t i = 1; i < loops_.size(); ++i) {
+        Loop& loop = *loops_[i];
+        asio::post(loop.io, [this, &loop] {
+            closeAll(loop);
+            loop.io.stop();
+        });
+    }
+    for (auto& guard : keepAlive_) guard.reset();
+}
+
+void RelayServer::closeAll(Loop& loop) {
+    loop.sweepTimer.cancel();
     std::vector<std::shared_ptr<Room>> rooms;
-    for (auto& [code, room] : rooms_) rooms.push_back(room);
+    for (auto& [p, room] : loop.rooms) rooms.push_back(room);
     for (auto& room : rooms) closeRoom(room, "the server stopped");
     std::vector<std::shared_ptr<Side>> sides;
-    for (auto& [p, side] : greeting_) sides.push_back(side);
+    for (auto& [p, side] : loop.greeting) sides.push_back(side);
     for (auto& side : sides) closeSide(side);
 }
 
 void RelayServer::accept() {
     if (stopped_) return;
-    acceptor_.async_accept([this](const error_code& ec, tcp::socket socket) {
+    // Each connection goes to the loop that holds the fewest, so that rooms spread evenly
+    // however openers and guests take turns (dealing in turn would put every opener of a
+    // server that sees opener, guest, opener... on the same loop). Its socket belongs to that
+    // loop from the start.
+    const std::size_t first = nextLoop_++ % loops_.size();
+    Loop* loop = loops_[first].get();
+    for (std::size_t k = 1; k < loops_.size(); ++k) {
+        Loop* other = loops_[(first + k) % loops_.size()].get();
+        if (other->load() < loop->load()) loop = other;
+    }
+    Loop& target = *loop;
+    acceptor_.async_accept(target.io, [this, &target](const error_code& ec, tcp::socket socket) {
         if (ec == asio::error::operation_aborted || stopped_) return;
         if (ec) {
             // Out of descriptors (or a caller that gave up at once): try again shortly rather
@@ -129,18 +210,28 @@ void RelayServer::accept() {
             });
             return;
         }
-        auto side = std::make_shared<Side>(std::move(socket));
-        error_code ignored;
-        side->socket.non_blocking(true, ignored);
-        // The game's frames are a few bytes each and someone waits for every one.
-        side->socket.set_option(tcp::no_delay(true), ignored);
-        side->address = addressOf(side->socket);
-        side->since = Clock::now();
-        greeting_.emplace(side.get(), side);
-        ++counters_.connections;
-        readNext(side);
+        if (&target == loops_.front().get())
+            greet(target, std::move(socket));
+        else
+            asio::post(target.io, [this, &target, s = std::move(socket)]() mutable {
+                greet(target, std::move(s));
+            });
         accept();
     });
+}
+
+void RelayServer::greet(Loop& loop, tcp::socket socket) {
+    if (stopped_) return;
+    auto side = std::make_shared<Side>(loop, std::move(socket));
+    error_code ignored;
+    side->socket.non_blocking(true, ignored);
+    // The game's frames are a few bytes each and someone waits for every one.
+    side->socket.set_option(tcp::no_delay(true), ignored);
+    side->address = addressOf(side->socket);
+    side->since = Clock::now();
+    loop.greeting.emplace(side.get(), side);
+    loop.count(Count::connections);
+    readNext(side);
 }
 
 void RelayServer::readNext(const std::shared_ptr<Side>& side) {
@@ -167,10 +258,10 @@ void RelayServer::readNext(const std::shared_ptr<Side>& side) {
 void RelayServer::drain(const std::shared_ptr<Side>& side) {
     // More than the inbox holds came at once (a burst, a photo): read on into the big buffer
     // until a read comes back short, a few reads before the other sockets get their turn.
+    char* const scratch = side->loop.scratch.get();
     for (int reads = 0; reads < kReadsPerTurn; ++reads) {
         error_code ec;
-        const std::size_t n =
-            side->socket.read_some(asio::buffer(scratch_.get(), kScratchBytes), ec);
+        const std::size_t n = side->socket.read_some(asio::buffer(scratch, kScratchBytes), ec);
         if (wouldBlock(ec)) {
             readNext(side);
             return;
@@ -179,13 +270,13 @@ void RelayServer::drain(const std::shared_ptr<Side>& side) {
             closeSide(side);
             return;
         }
-        if (!take(side, std::string_view(scratch_.get(), n))) return;
+        if (!take(side, std::string_view(scratch, n))) return;
         if (n < kScratchBytes) {
             readNext(side);
             return;
         }
     }
-    asio::post(io_, [this, side] {
+    asio::post(side->loop.io, [this, side] {
         if (!side->closed) drain(side);
     });
 }
@@ -195,23 +286,24 @@ bool RelayServer::take(const std::shared_ptr<Side>& side, std::string_view bytes
     if (!room) {
         side->hello.append(bytes);
         onOpening(side);
+        // Closed, or handed over to the room's loop, which reads it from now on.
         return !side->closed;
     }
     room->lastByte = Clock::now();
     if (!room->paired) {
         room->early.append(bytes);
         if (room->early.size() > options_.sendCap) {
-            ++counters_.capClosed;
+            room->loop.count(Count::capClosed);
             closeRoom(room, "the host sent too much before its guest came");
             return false;
         }
         return true;
     }
     const std::shared_ptr<Side>& peer = side == room->host ? room->guest : room->host;
-    counters_.bytesRelayed += bytes.size();
+    room->loop.count(Count::bytesRelayed, bytes.size());
     room->bytes += bytes.size();
     if (!send(peer, bytes)) {
-        ++counters_.capClosed;
+        room->loop.count(Count::capClosed);
         closeRoom(room, "a side stopped reading (send cap)");
         return false;
     }
@@ -222,7 +314,7 @@ void RelayServer::onOpening(const std::shared_ptr<Side>& side) {
     const Opening o = parseOpening(side->hello);
     if (o.request == Request::Incomplete) return;
     if (o.request == Request::Bad) {
-        ++counters_.badRequests;
+        side->loop.count(Count::badRequests);
         refuse(side, kBadRequest);
         return;
     }
@@ -234,27 +326,27 @@ void RelayServer::onOpening(const std::shared_ptr<Side>& side) {
         joinRoom(side, o.code, std::move(early));
 }
 
-std::string RelayServer::freshCode() {
-    std::uniform_int_distribution<std::size_t> pick(0, kCodeAlphabet.size() - 1);
-    for (;;) {
-        std::string code(kCodeLength, ' ');
-        for (char& c : code) c = kCodeAlphabet[pick(random_)];
-        if (!rooms_.contains(code)) return code;
-    }
-}
-
 void RelayServer::openRoom(const std::shared_ptr<Side>& side, std::string early) {
-    auto room = std::make_shared<Room>();
-    room->id = nextRoomId_++;
-    room->code = freshCode();
+    Loop& loop = side->loop;
+    auto room = std::make_shared<Room>(loop);
+    room->id = nextRoomId_.fetch_add(1, std::memory_order_relaxed);
     room->host = side;
     room->early = std::move(early);
     room->opened = room->lastByte = Clock::now();
+    {
+        const std::lock_guard<std::mutex> lock(bookMutex_);
+        std::uniform_int_distribution<std::size_t> pick(0, kCodeAlphabet.size() - 1);
+        do {
+            room->code.assign(kCodeLength, ' ');
+            for (char& c : room->code) c = kCodeAlphabet[pick(random_)];
+        } while (book_.contains(room->code));
+        book_.emplace(room->code, Listing{room, false});
+    }
     side->room = room;
-    greeting_.erase(side.get());
-    rooms_.emplace(room->code, room);
-    ++counters_.opened;
-    ++counters_.roomsWaiting;
+    loop.greeting.erase(side.get());
+    loop.rooms.emplace(room.get(), room);
+    loop.count(Count::opened);
+    loop.count(Count::roomsWaiting);
     // The code is the key to the room: it goes to the host only, never to the log.
     say("room " + std::to_string(room->id) + " opened by " + side->address);
     send(side, codeLine(room->code));
@@ -262,41 +354,103 @@ void RelayServer::openRoom(const std::shared_ptr<Side>& side, std::string early)
 
 void RelayServer::joinRoom(const std::shared_ptr<Side>& side, const std::string& code,
                            std::string early) {
-    if (!tries_.allow(side->address, Clock::now())) {
-        ++counters_.tooManyTries;
-        refuse(side, kTooManyTries);
+    std::shared_ptr<Room> room;
+    std::string_view refusal;
+    Count refused = Count::size;
+    {
+        const std::lock_guard<std::mutex> lock(bookMutex_);
+        const auto it = book_.find(code);
+        if (!tries_.allow(side->address, Clock::now())) {
+            refusal = kTooManyTries;
+            refused = Count::tooManyTries;
+        } else if (it == book_.end()) {
+            refusal = kNoSuchRoom;
+            refused = Count::unknownCode;
+        } else if (it->second.taken) {
+            refusal = kRoomFull;
+            refused = Count::roomFull;
+        } else {
+            // From here a third joiner finds the room full, even while this guest is still on
+            // its way to the room's loop.
+            it->second.taken = true;
+            room = it->second.room;
+        }
+    }
+    if (!room) {
+        side->loop.count(refused);
+        refuse(side, refusal);
         return;
     }
-    const auto it = rooms_.find(code);
-    if (it == rooms_.end()) {
-        ++counters_.unknownCode;
-        refuse(side, kNoSuchRoom);
+    if (&room->loop == &side->loop)
+        pair(room, side, std::move(early));
+    else
+        handOver(side, room, std::move(early));
+}
+
+void RelayServer::handOver(const std::shared_ptr<Side>& side, const std::shared_ptr<Room>& room,
+                           std::string early) {
+    // The guest's connection moves to the room's loop: the same descriptor, given to a socket
+    // of that loop. Nothing is pending on it here, since the server never writes to a side
+    // that is still greeting; this loop forgets it.
+    Loop& from = side->loop;
+    from.greeting.erase(side.get());
+    from.uncount(Count::connections);
+    side->closed = true;
+    error_code ec;
+    const tcp::endpoint local = side->socket.local_endpoint(ec);
+    tcp::socket moved(room->loop.io);
+    if (!ec) {
+        const int fd = side->socket.release(ec);
+        if (!ec) moved.assign(local.protocol(), fd, ec);
+        if (ec) ::close(fd);
+    }
+    if (ec) {
+        // The guest is lost on the way; the room waits for another.
+        side->socket.close(ec);
+        const std::lock_guard<std::mutex> lock(bookMutex_);
+        const auto it = book_.find(room->code);
+        if (it != book_.end() && it->second.room == room) it->second.taken = false;
         return;
     }
-    const std::shared_ptr<Room> room = it->second;
-    if (room->paired) {
-        ++counters_.roomFull;
-        refuse(side, kRoomFull);
-        return;
-    }
-    greeting_.erase(side.get());
-    room->guest = side;
-    side->room = room;
+    asio::post(room->loop.io, [this, room, address = side->address, since = side->since,
+                               s = std::move(moved), early = std::move(early)]() mutable {
+        if (stopped_) return;
+        auto guest = std::make_shared<Side>(room->loop, std::move(s));
+        guest->address = std::move(address);
+        guest->since = since;
+        room->loop.count(Count::connections);
+        if (room->closed) {
+            // The room went while the guest was on its way (it expired, its host left).
+            room->loop.count(Count::unknownCode);
+            refuse(guest, kNoSuchRoom);
+            return;
+        }
+        pair(room, guest, std::move(early));
+        if (!guest->closed) readNext(guest);
+    });
+}
+
+void RelayServer::pair(const std::shared_ptr<Room>& room, const std::shared_ptr<Side>& guest,
+                       std::string early) {
+    Loop& loop = room->loop;
+    loop.greeting.erase(guest.get());
+    room->guest = guest;
+    guest->room = room;
     room->paired = true;
     room->lastByte = Clock::now();
-    --counters_.roomsWaiting;
-    ++counters_.roomsPaired;
-    ++counters_.paired;
-    say("room " + std::to_string(room->id) + " paired with " + side->address + " after " +
+    loop.uncount(Count::roomsWaiting);
+    loop.count(Count::roomsPaired);
+    loop.count(Count::paired);
+    say("room " + std::to_string(room->id) + " paired with " + guest->address + " after " +
         std::to_string(secondsSince(room->opened)) + " s");
     std::string hostEarly;
     hostEarly.swap(room->early);
     room->bytes += hostEarly.size() + early.size();
-    counters_.bytesRelayed += hostEarly.size() + early.size();
+    loop.count(Count::bytesRelayed, hostEarly.size() + early.size());
     const bool fits =
-        send(room->host, pairedLine() + early) && send(side, pairedLine() + hostEarly);
+        send(room->host, pairedLine() + early) && send(guest, pairedLine() + hostEarly);
     if (!fits) {
-        ++counters_.capClosed;
+        loop.count(Count::capClosed);
         closeRoom(room, "a side stopped reading (send cap)");
     }
 }
@@ -370,20 +524,22 @@ void RelayServer::closeSide(const std::shared_ptr<Side>& side) {
     error_code ec;
     side->socket.shutdown(tcp::socket::shutdown_both, ec);
     side->socket.close(ec);
-    --counters_.connections;
-    greeting_.erase(side.get());
+    side->loop.uncount(Count::connections);
+    side->loop.greeting.erase(side.get());
 }
 
 void RelayServer::closeRoom(const std::shared_ptr<Room>& room, const char* why) {
     if (room->closed) return;
     room->closed = true;
-    if (room->paired)
-        --counters_.roomsPaired;
-    else
-        --counters_.roomsWaiting;
-    ++counters_.closed;
-    const auto it = rooms_.find(room->code);
-    if (it != rooms_.end() && it->second == room) rooms_.erase(it);
+    Loop& loop = room->loop;
+    loop.uncount(room->paired ? Count::roomsPaired : Count::roomsWaiting);
+    loop.count(Count::closed);
+    {
+        const std::lock_guard<std::mutex> lock(bookMutex_);
+        const auto it = book_.find(room->code);
+        if (it != book_.end() && it->second.room == room) book_.erase(it);
+    }
+    loop.rooms.erase(room.get());
     for (const std::shared_ptr<Side>& side : {room->host, room->guest}) {
         if (!side || side->closed) continue;
         side->room.reset();
@@ -398,39 +554,65 @@ void RelayServer::closeRoom(const std::shared_ptr<Room>& room, const char* why) 
     room->guest.reset();
 }
 
-void RelayServer::sweep() {
+void RelayServer::sweep(Loop& loop) {
     if (stopped_) return;
     const Clock::time_point now = Clock::now();
     std::vector<std::shared_ptr<Side>> silent;
-    for (auto& [p, side] : greeting_)
+    for (auto& [p, side] : loop.greeting)
         if (now - side->since >= options_.helloLife) silent.push_back(side);
     for (auto& side : silent) {
-        ++counters_.badRequests;
+        loop.count(Count::badRequests);
         refuse(side, kBadRequest);
     }
     std::vector<std::shared_ptr<Room>> expired, idle;
-    for (auto& [code, room] : rooms_) {
+    for (auto& [p, room] : loop.rooms) {
         if (!room->paired && now - room->opened >= options_.unpairedLife) expired.push_back(room);
         if (room->paired && now - room->lastByte >= options_.idleLife) idle.push_back(room);
     }
     for (auto& room : expired) {
-        ++counters_.expired;
+        loop.count(Count::expired);
         if (room->host) send(room->host, errorLine(kExpired));
         closeRoom(room, "nobody came in time");
     }
     for (auto& room : idle) {
-        ++counters_.idleClosed;
+        loop.count(Count::idleClosed);
         closeRoom(room, "no byte either way for too long");
     }
-    tries_.prune(now);
-    sweepTimer_.expires_after(options_.sweepEvery);
-    sweepTimer_.async_wait([this](const error_code& ec) {
-        if (!ec) sweep();
+    if (&loop == loops_.front().get()) {
+        const std::lock_guard<std::mutex> lock(bookMutex_);
+        tries_.prune(now);
+    }
+    loop.sweepTimer.expires_after(options_.sweepEvery);
+    loop.sweepTimer.async_wait([this, &loop](const error_code& ec) {
+        if (!ec) sweep(loop);
     });
 }
 
+RelayCounters RelayServer::counters() const {
+    std::array<std::uint64_t, kCounts> sum{};
+    for (const auto& loop : loops_)
+        for (std::size_t i = 0; i < kCounts; ++i)
+            sum[i] += loop->counts[i].load(std::memory_order_relaxed);
+    RelayCounters c;
+    c.connections = sum[static_cast<std::size_t>(Count::connections)];
+    c.roomsWaiting = sum[static_cast<std::size_t>(Count::roomsWaiting)];
+    c.roomsPaired = sum[static_cast<std::size_t>(Count::roomsPaired)];
+    c.opened = sum[static_cast<std::size_t>(Count::opened)];
+    c.paired = sum[static_cast<std::size_t>(Count::paired)];
+    c.closed = sum[static_cast<std::size_t>(Count::closed)];
+    c.expired = sum[static_cast<std::size_t>(Count::expired)];
+    c.idleClosed = sum[static_cast<std::size_t>(Count::idleClosed)];
+    c.capClosed = sum[static_cast<std::size_t>(Count::capClosed)];
+    c.unknownCode = sum[static_cast<std::size_t>(Count::unknownCode)];
+    c.roomFull = sum[static_cast<std::size_t>(Count::roomFull)];
+    c.tooManyTries = sum[static_cast<std::size_t>(Count::tooManyTries)];
+    c.badRequests = sum[static_cast<std::size_t>(Count::badRequests)];
+    c.bytesRelayed = sum[static_cast<std::size_t>(Count::bytesRelayed)];
+    return c;
+}
+
 std::string RelayServer::countersLine() const {
-    const RelayCounters& c = counters_;
+    const RelayCounters c = counters();
     std::ostringstream out;
     out << "connections " << c.connections << ", rooms waiting " << c.roomsWaiting << ", paired "
         << c.roomsPaired << "; since start: opened " << c.opened << ", paired " << c.paired

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -212,4 +213,48 @@ TEST(RelayServer, ASideThatStopsReadingClosesThePairAtTheSendCap) {
     EXPECT_TRUE(guest.closedByServer());
     const std::string counters = relay.counters();
     EXPECT_NE(counters.find("send cap 1"), std::string::npos) << counters;
+}
+
+TEST(RelayServer, RoomsOnSeveralLoopsPairAcrossThemAndAddUpInOneCount) {
+    // Each connection goes to the loop holding the fewest, so a guest never arrives on its
+    // room's loop here: every one is handed over, its first game bytes with it.
+    RelayProcess relay({"--threads", "3"});
+    constexpr int kRooms = 6;
+    std::vector<std::unique_ptr<Peer>> hosts, guests;
+    std::vector<std::string> codes;
+    for (int i = 0; i < kRooms; ++i) {
+        hosts.push_back(std::make_unique<Peer>(relay.port()));
+        codes.push_back(openRoom(*hosts.back()));
+        guests.push_back(std::make_unique<Peer>(relay.port()));
+        guests.back()->send(joinLine(codes.back()) + "*G" + std::to_string(i) + "*");
+    }
+    for (int i = 0; i < kRooms; ++i) {
+        SCOPED_TRACE(i);
+        const std::string n = std::to_string(i);
+        EXPECT_EQ(guests[i]->line(), pairedLine());
+        EXPECT_EQ(hosts[i]->line(), pairedLine());
+        EXPECT_EQ(hosts[i]->line(), "*G" + n + "*");
+        hosts[i]->send("*H" + n + "*");
+        EXPECT_EQ(guests[i]->line(), "*H" + n + "*");
+    }
+    Peer third(relay.port());
+    third.send(joinLine(codes.front()));
+    EXPECT_EQ(third.line(), errorLine(kRoomFull));
+    // Either side leaving closes its pair, wherever each side was first read.
+    for (int i = 0; i < kRooms; ++i) {
+        Peer& leaving = i % 2 == 0 ? *hosts[i] : *guests[i];
+        Peer& staying = i % 2 == 0 ? *guests[i] : *hosts[i];
+        ::shutdown(leaving.fd(), SHUT_RDWR);
+        EXPECT_TRUE(staying.closedByServer()) << i;
+    }
+    std::string counters;
+    EXPECT_TRUE(pumpUntil([&] {
+        counters = relay.counters();
+        return counters.find("connections 0,") != std::string::npos;
+    }));
+    EXPECT_NE(counters.find("rooms waiting 0, paired 0; since start: opened 6, paired 6, closed 6"),
+              std::string::npos)
+        << counters;
+    EXPECT_NE(counters.find("room full 1"), std::string::npos) << counters;
+    EXPECT_NE(counters.find("bytes relayed 48"), std::string::npos) << counters;
 }
