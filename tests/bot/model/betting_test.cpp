@@ -139,16 +139,11 @@ TEST(Betting, ATinyTrainingRunGivesAWellFormedTable) {
     o.seed = 3;
     const BetTable t = trainBetting(o);
     int trainedStates = 0;
-    for (int k = 0; k < kBetStates; ++k) {
-        const std::uint8_t call = t.call[static_cast<std::size_t>(k)];
-        const std::uint8_t refuse = t.answer[static_cast<std::size_t>(2 * k)];
-        const std::uint8_t raise = t.answer[static_cast<std::size_t>(2 * k + 1)];
-        EXPECT_TRUE(call <= 254 || call == kUntrained);
-        if (refuse != kUntrained) {
-            EXPECT_LE(refuse + raise, 254);
+    for (std::uint8_t call : t.call) trainedStates += call != kUntrained ? 1 : 0;
+    for (std::size_t k = 0; k < t.answer.size(); k += 2)
+        if (t.answer[k] != kUntrained) {
+            EXPECT_LE(t.answer[k] + t.answer[k + 1], 254) << "answer state " << k / 2;
         }
-        trainedStates += call != kUntrained ? 1 : 0;
-    }
     EXPECT_GT(trainedStates, 100);
     const std::string source = betTableSource(t, "trainer --iterations 4000");
     EXPECT_NE(source.find("kCallTable"), std::string::npos);
