@@ -72,15 +72,13 @@ std::optional<BetKey> betKey(const HandState& s) {
     if (s.phase == Phase::Answer) {
         key.node = BetNode::Answer;
     } else {
-        // A call is open only while nobody stands at 11, below twelve, and to the side that
-        // may raise (anyone before the first call).
-        if (trucoBarred(s) || s.level >= 4 || (s.level > 0 && s.raiser != me)) return std::nullopt;
+        // Whether a call is open to the player at all is the engine's to say.
+        if (!offers(legalActions(s), ActionKind::Truco)) return std::nullopt;
         // A hand the cards on the table have already beaten is not called on: an opponent who
         // sees it accepts, and one who does not see it learns it soon enough.
         if (chance <= 0) return std::nullopt;
         key.node = BetNode::Call;
     }
-    if (trucoBarred(s)) return std::nullopt;
     const int level = std::min(s.level, 3);
     key.index =
         (((trickContext(s, me) * 3 + cardsDown(s, me)) * 4 + level) * kChanceBuckets + bucket) * 9 +
