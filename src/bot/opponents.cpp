@@ -170,24 +170,18 @@ HandState beforeTheirCall(const HandState& s, Side me) {
 double afterAsking(HandState asked, Side me, const ExploiterStyle& style, Rng& rng, Onward& onward,
                    double weight) {
     const Side them = opponentOf(me);
-    // Its answers come from its search: one draw of them, as it would answer here.
-    const Action answer = victimAction(asked, them, style, rng);
-    const double refuse = answer.kind == ActionKind::Refuse ? 1 : 0;
-    const double raise = answer.kind == ActionKind::Raise ? 1 : 0;
-    const double accept = 1 - refuse - raise;
-    double fixed = refuse * weight * equityIfTaken(asked, me, me);
-    if (raise > 0) {
+    Action answer = victimAction(asked, them, style, rng);
+    if (answer.kind == ActionKind::Refuse) return weight * equityIfTaken(asked, me, me);
+    if (answer.kind == ActionKind::Raise) {
         // A raise back is given up: the victim raises what it holds well.
-        HandState raised = asked;
-        apply(raised, {ActionKind::Raise});
-        fixed += raise * weight * equityIfTaken(raised, me, them);
+        apply(asked, answer);
+        return weight * equityIfTaken(asked, me, them);
     }
-    if (accept > 0) {
-        apply(asked, {ActionKind::Accept});
-        onward.add(asked, me, accept * weight, equityIfTaken(asked, me, me),
-                   equityIfTaken(asked, me, them));
-    }
-    return fixed;
+    apply(asked, {ActionKind::Accept});
+    HandState won = asked, lost = asked;
+    const double eWon = equityIfTaken(won, me, me), eLost = equityIfTaken(lost, me, them);
+    onward.add(asked, me, weight, eWon, eLost);
+    return 0;
 }
 
 }  // namespace
