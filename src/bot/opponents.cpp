@@ -1,7 +1,9 @@
 #include "bot/opponents.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "bot/betting.h"
 #include "bot/sampling.h"
 
 namespace quiranda::bot {
@@ -138,6 +140,15 @@ Action victimAction(const HandState& world, Side victim, const ExploiterStyle& s
     return decide(style.victim, observe(world, victim), rng, style.victimLimits);
 }
 
+// How likely the victim is to take the betting action `a` in a guessed hand. Level 2 calls and
+// raises on its turn by a mixed policy whose chances are known exactly; every other decision is
+// asked once, with our own draws.
+double victimChance(const HandState& world, Side victim, Action a, const ExploiterStyle& style,
+                    Rng& rng) {
+    if (style.victim == 2 && world.phase == Phase::Play) return bettingChance(world, a);
+    return victimAction(world, victim, style, rng).kind == a.kind ? 1.0 : 0.0;
+}
+
 // The hand as it stood just before the victim's call that waits for our answer: its call on
 // its own turn, or its raise of our call made on ours.
 HandState beforeTheirCall(const HandState& s, Side me) {
@@ -203,11 +214,8 @@ Action exploiterAction(const Observation& o, Rng& rng, const ExploiterStyle& sty
             Onward accept, raised;
             for (Guess& g : worlds) {
                 const HandState pre = beforeTheirCall(g.state, me);
-                const Action would = victimAction(pre, them, style, rng);
-                const bool fits =
-                    (pre.phase == Phase::Play) == (would.kind == ActionKind::Truco) &&
-                    (would.kind == ActionKind::Truco || would.kind == ActionKind::Raise);
-                g.weight = fits ? 1.0 : 0.02;
+                const Action call{pre.phase == Phase::Play ? ActionKind::Truco : ActionKind::Raise};
+                g.weight = std::max(0.02, victimChance(pre, them, call, style, rng));
                 total += g.weight;
                 refuse += g.weight * equityIfTaken(g.state, me, them);
                 HandState a = g.state;
@@ -218,15 +226,12 @@ Action exploiterAction(const Observation& o, Rng& rng, const ExploiterStyle& sty
             if (offers(c, ActionKind::Raise) && eAccept > eRefuse) {
                 double fixed = 0;
                 for (const Guess& g : worlds) {
-                    if (g.weight < 0.5) continue;
                     HandState a = g.state;
                     apply(a, {ActionKind::Raise});
                     fixed += afterAsking(a, me, style, rng, raised, g.weight);
                 }
-                double kept = 0;
-                for (const Guess& g : worlds) kept += g.weight >= 0.5 ? g.weight : 0.0;
-                raise = kept > 0 ? (fixed + raised.best(myHand)) / kept : 0.0;
-                if (kept > 0 && raise > eAccept) return {ActionKind::Raise};
+                raise = (fixed + raised.best(myHand)) / total;
+                if (raise > eAccept) return {ActionKind::Raise};
             }
             return {eAccept >= eRefuse ? ActionKind::Accept : ActionKind::Refuse};
         }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bot/betting.h"
+
 namespace quiranda::bot {
 
 namespace {
@@ -307,6 +309,12 @@ Action decide(int level, const Observation& o, Rng& rng, SearchLimits limits) {
         case 1:
             return heuristicAction(o.state, available(o), rng);
         default:
+            // Calls and raises on its own turn come from the trained table; the cards, the
+            // answers and the hand of eleven from the search, whose playouts bet by the table.
+            if (o.state.phase == Phase::Play) {
+                if (const auto bet = bettingAction(o, rng)) return *bet;
+                return searchCard(o, rng, limits);
+            }
             return searchAction(o, rng, limits);
     }
 }

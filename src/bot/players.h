@@ -46,8 +46,9 @@ Action heuristicAction(const HandState& s, const Actions& allowed, Rng& rng);
 
 // Level 2: a search over many guesses of the unseen cards (determinized Monte Carlo). Each
 // playout draws a guess, takes one of the actions at hand (chosen by UCB1, so that promising
-// ones get more playouts) and plays the hand out by the rules of thumb for both sides; the
-// score of a playout is the match equity after the hand. The action with the most playouts is
+// ones get more playouts) and plays the hand out for both sides with the trained betting of
+// betting.h and the cards by the rules of thumb; the score of a playout is the match equity
+// after the hand. The action with the most playouts is
 // taken. No call or raise is made with a last card already beaten on the table. Stops after
 // `iterations` playouts or `millis` milliseconds, whichever comes first.
 struct SearchLimits {
@@ -55,12 +56,17 @@ struct SearchLimits {
     double millis = 40.0;
 };
 Action searchAction(const Observation& o, Rng& rng, SearchLimits limits = {});
+// The same search over the cards alone (face up or down), for a player whose betting is decided
+// elsewhere. A hand is never given up: running is never better than playing on and refusing
+// the next call.
+Action searchCard(const Observation& o, Rng& rng, SearchLimits limits = {});
 
 // The chance to win the match from a score, for the player with `mine` points (a table built
 // once from the usual spread of hand values).
 double matchEquity(int mine, int theirs);
 
-// Decides for the observer at a level 0, 1 or 2.
+// Decides for the observer at a level 0, 1 or 2. Level 2 bets by the trained policy of
+// betting.h and plays its cards by the search.
 Action decide(int level, const Observation& o, Rng& rng, SearchLimits limits = {});
 
 }  // namespace quiranda::bot

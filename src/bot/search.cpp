@@ -1,9 +1,11 @@
 // Level 2: a search over guesses of the unseen cards (determinized Monte Carlo), each guess
-// played out by the rules of thumb for both sides and scored by the match equity it leaves.
+// played out with the trained betting of both sides and the cards by the rules of thumb, and
+// scored by the match equity it leaves.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
+#include "bot/betting.h"
 #include "bot/players.h"
 
 namespace quiranda::bot {
@@ -15,7 +17,7 @@ std::size_t at(int i) {
 }
 
 double playout(HandState s, Side me, Rng& rng) {
-    while (s.phase != Phase::Over) apply(s, heuristicAction(s, rng));
+    while (s.phase != Phase::Over) apply(s, policyPlayout(s, rng));
     const int m = seat(me);
     int mine = s.points[at(m)], theirs = s.points[at(1 - m)];
     (s.taker == me ? mine : theirs) += s.value;
@@ -34,13 +36,8 @@ bool lostOnTheTable(const HandState& s, Side me) {
     return false;
 }
 
-}  // namespace
-
-Action searchAction(const Observation& o, Rng& rng, SearchLimits limits) {
-    Actions acts;
-    const bool lost = lostOnTheTable(o.state, o.me);
-    for (Action a : available(o))
-        if (!lost || (a.kind != ActionKind::Truco && a.kind != ActionKind::Raise)) acts.add(a);
+// The search proper, over the actions given.
+Action searchAmong(const Observation& o, const Actions& acts, Rng& rng, SearchLimits limits) {
     if (acts.count == 1) return acts.items[0];
     // Blind in the dark hand: no card is better than another, and nobody may call.
     if (o.state.dark) return heuristicAction(o.state, acts, rng);
@@ -81,6 +78,24 @@ Action searchAction(const Observation& o, Rng& rng, SearchLimits limits) {
                  total[at(chosen)] / std::max(1, visits[at(chosen)])))
             chosen = i;
     return acts.items[at(chosen)];
+}
+
+}  // namespace
+
+Action searchAction(const Observation& o, Rng& rng, SearchLimits limits) {
+    Actions acts;
+    const bool lost = lostOnTheTable(o.state, o.me);
+    for (Action a : available(o))
+        if (!lost || (a.kind != ActionKind::Truco && a.kind != ActionKind::Raise)) acts.add(a);
+    return searchAmong(o, acts, rng, limits);
+}
+
+Action searchCard(const Observation& o, Rng& rng, SearchLimits limits) {
+    Actions cards;
+    for (Action a : available(o))
+        if (a.kind == ActionKind::Play || a.kind == ActionKind::PlayHidden) cards.add(a);
+    if (cards.count == 0) return available(o).items[0];
+    return searchAmong(o, cards, rng, limits);
 }
 
 }  // namespace quiranda::bot
