@@ -35,6 +35,7 @@ void Table::refreshPlayControls() {
             card.setEnabled(true);
     }
     refreshHandView();
+    tellNews();
 }
 
 }  // namespace quiranda

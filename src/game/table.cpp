@@ -146,6 +146,8 @@ void Table::bindHandlers() {
     bind(v.Opes1, &Table::Opes1Click);
     bind(v.ComoseJoga1, &Table::ComoseJoga1Click);
     bind(v.Sobre1, &Table::Sobre1Click);
+    bind(v.Som1, &Table::Som1Click);
+    bind(v.Animacoes1, &Table::Animacoes1Click);
     bind(v.TricksButton, &Table::refreshHandView);
     v.Edit1.onKeyDown = [this](int key) { guarded([&] { Edit971KeyDown(key); }); };
 
