@@ -35,7 +35,6 @@ void Table::refreshPlayControls() {
             card.setEnabled(true);
     }
     refreshHandView();
-    tellNews();
 }
 
 }  // namespace quiranda

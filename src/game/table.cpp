@@ -32,6 +32,8 @@ void Table::runHandler(const std::function<void()>& handler, const bool* quiet) 
         ~Refresh() {
             --t.handlerDepth_;
             if (!quiet || !*quiet) t.refreshPlayControls();
+            // The news wait for the end of the outermost step, where the view shows its state.
+            if (t.handlerDepth_ == 0) t.tellNews();
         }
     } refresh{*this, quiet};
     try {

@@ -290,8 +290,8 @@ class Table : public MatchState, public SocketEvents {
     void refreshHandView();
     // Tells the view's news (ui::TableView::news) what changed since the last look: the
     // shuffle, the cut and the deal, each card played, each judged trick taken off the table,
-    // a call of truco, the match won or lost. It runs with refreshPlayControls and before every
-    // paint the game asks for, so the news always follow a state the view already shows.
+    // a call of truco, the match won or lost. It runs at the end of every outermost handler and
+    // before every paint the game asks for, so the news follow a state the view already shows.
     void tellNews();
     // The toggles of the sounds and the moving cards, kept in the settings file.
     void LoadEffects();
