@@ -91,8 +91,8 @@ TEST(News, BothTablesTellTheWholeMatchAndEachTrickGoesTowardItsTaker) {
         for (std::size_t k = 0; k < takers.size(); ++k) {
             if (takers[k] == "Empate") continue;
             const bool clientTook = takers[k] == "Ganhou";
-            EXPECT_EQ(log->towards[k], clientTook != isServer ? ui::rectOf(v.Sua2)
-                                                               : ui::rectOf(v.Minha2))
+            EXPECT_EQ(log->towards[k],
+                      clientTook != isServer ? ui::rectOf(v.Sua2) : ui::rectOf(v.Minha2))
                 << k;
         }
     }

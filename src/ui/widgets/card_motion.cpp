@@ -98,7 +98,7 @@ void CardMotion::take(const ui::TableNews& news) {
     for (const Track& t : tracks_) length_ = std::max(length_, t.delay + t.length);
     clock_.start();
     draw(0);
-    timer_.start();
+    if (!clockHeld_) timer_.start();
 }
 
 void CardMotion::tick() {

@@ -34,9 +34,10 @@ class CardMotion : public QObject {
     bool timerActive() const { return timer_.isActive(); }
     // Ends the running motion now: every card where the model has it.
     void finish();
-    // The motion as it stands `ms` after it began (benchmarks and tests step it so, instead of
-    // waiting for the clock); past its end it finishes.
+    // The motion as it stands `ms` after it began; past its end it finishes. With the clock
+    // held, only this moves the cards (tests step a motion so instead of waiting for it).
     void seek(int ms);
+    void holdClock(bool held) { clockHeld_ = held; }
     // Frames drawn since the window opened.
     long framesDrawn() const { return frames_; }
 
@@ -61,6 +62,7 @@ class CardMotion : public QObject {
     QTimer timer_;
     QElapsedTimer clock_;
     long frames_ = 0;
+    bool clockHeld_ = false;
     int newsListener_ = 0;
     int formListener_ = 0;
 };
