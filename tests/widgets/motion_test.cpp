@@ -223,7 +223,7 @@ TEST(Sound, WithoutASoundOutputNothingPlaysAndNothingIsSaid) {
         SCOPED_TRACE(server ? server : "none");
         ScopedEnv pulse("PULSE_SERVER", server);
         ui::NewsFeed feed;
-        widgets::SoundPlayer player(feed, [] { return true; });
+        widgets::SoundPlayer player(feed, [] { return true; }, {QUIRANDA_SOUND_MODULE});
         messages.clear();
         const QtMessageHandler before = qInstallMessageHandler(keepMessage);
         for (ui::News n : {ui::News::Shuffle, ui::News::CardPlayed, ui::News::Deal})
@@ -231,6 +231,8 @@ TEST(Sound, WithoutASoundOutputNothingPlaysAndNothingIsSaid) {
         qInstallMessageHandler(before);
         EXPECT_EQ(player.asked(), 2);  // the deal makes no sound of its own
         EXPECT_FALSE(player.hasOutput());
+        // Looked for only where a sound server is named.
+        EXPECT_EQ(player.moduleLoaded(), server != nullptr);
         EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
     }
 }

@@ -1,34 +1,14 @@
 #include "ui/widgets/sound_player.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 #include <cstdlib>
-
-// The sounds the build wrote into the resources (sound-bake).
-static void registerSounds() {
-    Q_INIT_RESOURCE(prebaked_sounds);
-}
 
 namespace quiranda::widgets {
 
-namespace {
-
-QtMessageHandler passOn = nullptr;
-
-// Qt's audio says it could not reach the sound server as a warning; a missing sound system is no
-// fault of the game's, so that one is not shown.
-void quietAboutTheServer(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.startsWith(QLatin1String("PulseAudioService"))) return;
-    if (passOn) passOn(type, context, text);
-}
-
-}  // namespace
-
-SoundPlayer::SoundPlayer(ui::NewsFeed& news, std::function<bool()> enabled)
-    : news_(news), enabled_(std::move(enabled)) {
+SoundPlayer::SoundPlayer(ui::NewsFeed& news, std::function<bool()> enabled, QStringList modules)
+    : news_(news), enabled_(std::move(enabled)), modules_(std::move(modules)) {
     listener_ = news_.listen([this](const ui::TableNews& n) {
         if (const auto s = soundFor(n.what); s && enabled_()) play(*s);
     });
@@ -36,6 +16,14 @@ SoundPlayer::SoundPlayer(ui::NewsFeed& news, std::function<bool()> enabled)
 
 SoundPlayer::~SoundPlayer() {
     news_.forget(listener_);
+    // The output's code lives in the module: it goes first. The module stays mapped (Qt keeps
+    // its types registered), as a loaded plug-in does.
+    output_.reset();
+}
+
+QStringList SoundPlayer::defaultModules() {
+    const QString dir = QCoreApplication::applicationDirPath();
+    return {dir + "/libquiranda_sound.so", dir + "/../lib/quiranda/libquiranda_sound.so"};
 }
 
 std::optional<Sound> SoundPlayer::soundFor(ui::News what) {
@@ -67,31 +55,25 @@ bool SoundPlayer::soundServerReachable() {
            QFileInfo::exists(QString::fromLocal8Bit(runtime) + "/pulse/native");
 }
 
-bool SoundPlayer::findOutput() {
-    if (output_ != Output::Unknown) return output_ == Output::Found;
-    output_ = Output::None;
-    if (!soundServerReachable()) return false;
-    passOn = qInstallMessageHandler(quietAboutTheServer);
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    qInstallMessageHandler(passOn);
-    if (device.isNull()) return false;
-    registerSounds();
-    for (std::size_t k = 0; k < kSounds.size(); ++k) {
-        auto* effect = new QSoundEffect(device, this);
-        effect->setSource(
-            QUrl("qrc:/sounds/" + QString::fromLatin1(soundFileName(kSounds[k]).data())));
-        effect->setVolume(0.6f);
-        effects_[k] = effect;
+SoundOutput* SoundPlayer::findOutput() {
+    if (lookedForOutput_) return output_.get();
+    lookedForOutput_ = true;
+    if (!soundServerReachable()) return nullptr;
+    for (const QString& path : modules_) {
+        if (!QFileInfo::exists(path)) continue;
+        auto module = std::make_unique<QLibrary>(path);
+        const auto make = reinterpret_cast<MakeSoundOutput>(module->resolve(kMakeSoundOutput));
+        if (!make) continue;
+        module_ = std::move(module);
+        output_.reset(make());
+        break;
     }
-    output_ = Output::Found;
-    return true;
+    return output_.get();
 }
 
 void SoundPlayer::play(Sound s) {
     ++asked_;
-    if (!findOutput()) return;
-    for (std::size_t k = 0; k < kSounds.size(); ++k)
-        if (kSounds[k] == s) effects_[k]->play();
+    if (SoundOutput* output = findOutput()) output->play(s);
 }
 
 }  // namespace quiranda::widgets

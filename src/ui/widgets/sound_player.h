@@ -1,34 +1,39 @@
 #pragma once
-// The table's sounds, played with Qt Multimedia as the news of the table come: a card put down,
-// the shuffle, the cut, a call of truco, a trick taken, a match won or lost. The sound system is
-// looked for at the first sound, not at start-up; a computer without one (a build machine, the
-// offscreen platform) plays nothing, says nothing, and the game goes on.
-#include <QObject>
-#include <QString>
-#include <array>
+// The table's sounds as the news of the table come: a card put down, the shuffle, the cut, a
+// call of truco, a trick taken, a match won or lost. They are played by the sound module (see
+// sound_output.h), looked for at the first sound, not at start-up; a computer without a sound
+// server or output (a build machine, the offscreen platform) plays nothing, says nothing, and
+// the game goes on.
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "ui/model/table_news.h"
-#include "ui/widgets/sound_synth.h"
+#include "ui/widgets/sound_output.h"
 
-class QSoundEffect;
+class QLibrary;
 
 namespace quiranda::widgets {
 
-class SoundPlayer : public QObject {
+class SoundPlayer {
   public:
-    // `enabled` says whether sounds play at all (the "Som" toggle); read at each news.
-    SoundPlayer(ui::NewsFeed& news, std::function<bool()> enabled);
-    ~SoundPlayer() override;
+    // `enabled` says whether sounds play at all (the "Som" toggle); read at each news. The
+    // module is looked for in `modules`, first found first (by default beside the program, and
+    // in ../lib/quiranda from it, where it is installed).
+    SoundPlayer(ui::NewsFeed& news, std::function<bool()> enabled,
+                QStringList modules = defaultModules());
+    ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
+    static QStringList defaultModules();
     // The sound a piece of news makes, if any.
     static std::optional<Sound> soundFor(ui::News what);
     // Whether a sound output was found; only known after the first sound was asked for.
-    bool hasOutput() const { return output_ == Output::Found; }
+    bool hasOutput() const { return output_ != nullptr; }
+    // Whether the sound module was loaded to look for one.
+    bool moduleLoaded() const { return module_ != nullptr; }
     // Sounds asked for while the toggle was on, whether or not anything could play them.
     int asked() const { return asked_; }
     // Whether a sound server is there to be asked for an output: Qt's audio on Linux speaks to
@@ -37,14 +42,16 @@ class SoundPlayer : public QObject {
 
   private:
     void play(Sound s);
-    bool findOutput();
+    SoundOutput* findOutput();
 
     ui::NewsFeed& news_;
     std::function<bool()> enabled_;
+    QStringList modules_;
     int listener_ = 0;
     int asked_ = 0;
-    enum class Output { Unknown, Found, None } output_ = Output::Unknown;
-    std::array<QSoundEffect*, kSounds.size()> effects_{};
+    bool lookedForOutput_ = false;
+    std::unique_ptr<QLibrary> module_;
+    std::unique_ptr<SoundOutput> output_;
 };
 
 }  // namespace quiranda::widgets
