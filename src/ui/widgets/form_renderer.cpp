@@ -117,7 +117,7 @@ void FormRenderer::follow(ui::Control& c, ui::Prop p) {
     }
 }
 
-QRect FormRenderer::onScreen(const QRectF& design) {
+QRect FormRenderer::onScreen(const QRectF& design) const {
     return design.toRect();
 }
 

@@ -38,7 +38,7 @@ class FormRenderer {
     void build(ui::Control& c);
     void follow(ui::Control& c, ui::Prop p);
     // Where a rectangle of the design lies on the screen.
-    static QRect onScreen(const QRectF& design);
+    QRect onScreen(const QRectF& design) const;
 
     ui::Form& form_;
     QWidget* host_;
