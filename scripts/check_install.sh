@@ -20,7 +20,7 @@ desktop=$usr/share/applications/quiranda.desktop
 for f in bin/quiranda bin/quiranda-bot "${desktop#"$usr/"}" "${metainfo#"$usr/"}" \
   share/icons/hicolor/16x16/apps/quiranda.png share/icons/hicolor/256x256/apps/quiranda.png \
   share/man/man6/quiranda.6.gz share/man/man6/quiranda-bot.6.gz \
-  share/doc/quiranda/copyright share/doc/quiranda/changelog.gz; do
+  share/doc/quiranda/copyright share/doc/quiranda/changelog.gz lib/quiranda/libquiranda_sound.so; do
   [ -e "$usr/$f" ] || fail "the install lacks $f"
 done
 echo "installed: $(cd "$usr" && find . -type f | sort | tr '\n' ' ')"

@@ -32,6 +32,8 @@ void Table::runHandler(const std::function<void()>& handler, const bool* quiet) 
         ~Refresh() {
             --t.handlerDepth_;
             if (!quiet || !*quiet) t.refreshPlayControls();
+            // The news wait for the end of the outermost step, where the view shows its state.
+            if (t.handlerDepth_ == 0) t.tellNews();
         }
     } refresh{*this, quiet};
     try {
@@ -146,6 +148,8 @@ void Table::bindHandlers() {
     bind(v.Opes1, &Table::Opes1Click);
     bind(v.ComoseJoga1, &Table::ComoseJoga1Click);
     bind(v.Sobre1, &Table::Sobre1Click);
+    bind(v.Som1, &Table::Som1Click);
+    bind(v.Animacoes1, &Table::Animacoes1Click);
     bind(v.TricksButton, &Table::refreshHandView);
     v.Edit1.onKeyDown = [this](int key) { guarded([&] { Edit971KeyDown(key); }); };
 

@@ -16,6 +16,7 @@
 #include "game/match_state.h"
 #include "game/rules/match_engine.h"
 #include "game/services.h"
+#include "game/table_news.h"
 #include "net/frames.h"
 #include "net/routes.h"
 #include "net/sockets.h"
@@ -287,6 +288,15 @@ class Table : public MatchState, public SocketEvents {
     // The manilha, the hand's worth, the last trick's taker and the tricks so far, from the
     // engine's hand; runs with refreshPlayControls.
     void refreshHandView();
+    // Tells the view's news (ui::TableView::news) what changed since the last look: the
+    // shuffle, the cut and the deal, each card played, each judged trick taken off the table,
+    // a call of truco, the match won or lost. It runs at the end of every outermost handler and
+    // before every paint the game asks for, so the news follow a state the view already shows.
+    void tellNews();
+    // The toggles of the sounds and the moving cards, kept in the settings file.
+    void LoadEffects();
+    void Som1Click();
+    void Animacoes1Click();
     // Who took a trick, as this side's player reads it: "VOCÊ", the other player's name, or
     // "EMPATE".
     Bytes trickTaker(std::uint8_t result) const;
@@ -326,6 +336,10 @@ class Table : public MatchState, public SocketEvents {
     // The hand on the table is gone (a new one, or the whole table cleared): a question about it
     // still open is closed, and its answer will not count.
     void dropOpenQuestions();
+    // The hand card of a seat's slot, and where a seat's card of a trick lies (table_news.cpp).
+    ui::CardView& handCard(rules::Side who, int slot);
+    ui::CardView& playedCard(rules::Side who, int trick);
+    NewsSeen newsSeen_;
     int turnedUpPosition_ = 1;
     std::vector<ui::Form*> openQuestions_;
     // A judged trick waits for its next-trick step (server side).

@@ -146,6 +146,9 @@ void Table::takeReceivedFrame(const ReceivedFrame& f) {
             }
         },
         &quiet);
+    // Frames are handled one after another, each once the one before has returned: the view
+    // now shows where this one led.
+    if (!quiet) tellNews();
 }
 
 void Table::forgetReceivedFrames() {

@@ -143,6 +143,8 @@ class Control {
     bool scrollBar = false;      // logs and text boxes: vertical scroll bar
     bool border = true;          // edits, logs and text boxes: drawn in a sunken frame
     std::string shortcut;        // menu items: "F2", "Alt+F4"
+    bool checkable = false;      // menu items: a toggle, checked while down()
+    std::string menuBefore;      // menu items: shown before this sibling, not after the last
 
     // Handlers, bound by the table at creation. A click on a disabled control goes nowhere.
     std::function<void()> onClick;

@@ -24,6 +24,7 @@ void Table::LoadOptions() {
     backgroundIndex = stored.backgroundIndex;
     pauseTime = stored.pauseTime;
     relayAddress = stored.relayAddress;
+    LoadEffects();
 }
 
 void Table::CreateOptionsDialog() {

@@ -49,6 +49,8 @@ void Table::pause(int ms) {
     if (pausing_) return;
     pausing_ = true;
     refreshPlayControls();
+    // What the pause shows is told first: a card played just before it is seen on its way.
+    tellNews();
     showWaitingChat();
     services_.waits.sleep(ms);
     pausing_ = false;

@@ -164,7 +164,9 @@ TableView::TableView()
       CTL(HandWorth, Kind::Label, &HandPanel, 0, 64, 84, 14),
       CTL(TricksButton, Kind::ToolButton, &HandPanel, 4, 79, 76, 15),
       CTL(TrickMark, Kind::Label, &PAPEL, 215, 229, 104, 16),
-      CTL(TricksPanel, Kind::Panel, &PAPEL, 190, 112, 252, 86) {
+      CTL(TricksPanel, Kind::Panel, &PAPEL, 190, 112, 252, 86),
+      CTL(Som1, Kind::MenuItem, &Jogo1, 0, 0, 0, 0),
+      CTL(Animacoes1, Kind::MenuItem, &Jogo1, 0, 0, 0, 0) {
     Placar.eventDriven = true;
     PAPEL.transparent = false;
     PAPEL.color = rgb(0, 0, 0);
@@ -373,6 +375,13 @@ TableView::TableView()
     ComoseJoga1.setCaption("Info e Como se Joga...");
     N1.setCaption("-");
     Sobre1.setCaption("Sobre...");
+    Som1.setCaption("So&m");
+    Animacoes1.setCaption("&Animações"_w);
+    for (Control* toggle : {&Som1, &Animacoes1}) {
+        toggle->checkable = true;
+        toggle->menuBefore = "N2";
+        toggle->setDown(true);
+    }
 }
 
 #undef CTL

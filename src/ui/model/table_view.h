@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/model/controls.h"
+#include "ui/model/table_news.h"
 
 namespace quiranda::ui {
 
@@ -103,6 +104,11 @@ class TableView : public Form {
     Control TricksPanel;
     std::array<Control*, 3> trickTitle{}, trickWinner{};
     std::array<CardView*, 3> trickClientCard{}, trickServerCard{};
+
+    // Toggles of the "Jogo" menu, before "Sair": the sounds and the moving cards.
+    Control Som1, Animacoes1;
+    // What just happened, for the window's moving cards and sounds (see table_news.h).
+    NewsFeed news;
 
     Control& quickButton(int n);                 // mb1..mb5
     std::array<Control*, 8> trucoLamps() const;  // TRUCOL, SEISL, NOVEL, DOZEL, trucol2, ...

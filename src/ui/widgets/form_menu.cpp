@@ -37,13 +37,25 @@ FormMenu::FormMenu(ui::Form& form, QMenuBar* bar, Guard guard) : guard_(std::mov
         QMenu* menu = menus.at(c->parent());
         QAction* action =
             c->caption() == "-" ? menu->addSeparator() : menu->addAction(toQt(c->caption()));
+        const ui::Control* next = c->menuBefore.empty() ? nullptr : form.find(c->menuBefore);
+        if (next && actions_.count(next)) {
+            menu->removeAction(action);
+            menu->insertAction(actions_.at(next), action);
+        }
+        if (c->checkable) {
+            action->setCheckable(true);
+            action->setChecked(c->down());
+        }
         if (!c->shortcut.empty()) {
             action->setShortcut(QKeySequence(QString::fromStdString(c->shortcut)));
             action->setShortcutContext(Qt::WindowShortcut);
         }
         bind(*c, action);
-        QObject::connect(action, &QAction::triggered, menu,
-                         [this, c] { guard_([c] { c->click(); }); });
+        // A toggle shows what the model holds after the click, not what Qt flipped it to.
+        QObject::connect(action, &QAction::triggered, menu, [this, c, action] {
+            guard_([c] { c->click(); });
+            if (action->isCheckable()) action->setChecked(c->down());
+        });
     }
 }
 
@@ -65,6 +77,7 @@ bool FormMenu::follow(ui::Control& item, ui::Prop p) {
     if (p == ui::Prop::Enabled) a->setEnabled(item.enabled());
     if (p == ui::Prop::Visible) a->setVisible(item.visible());
     if (p == ui::Prop::Caption && !a->isSeparator()) a->setText(toQt(item.caption()));
+    if (p == ui::Prop::Down && a->isCheckable()) a->setChecked(item.down());
     return true;
 }
 

@@ -117,6 +117,24 @@ void FormRenderer::follow(ui::Control& c, ui::Prop p) {
     }
 }
 
+QRect FormRenderer::onScreen(const QRectF& design) const {
+    return design.toRect();
+}
+
+void FormRenderer::placeAt(const ui::Control& c, const QRectF& design, bool shown) {
+    QWidget* w = widget(c);
+    if (!w) return;
+    w->setGeometry(onScreen(design));
+    w->setVisible(shown);
+}
+
+void FormRenderer::settle(const ui::Control& c) {
+    QWidget* w = widget(c);
+    if (!w) return;
+    w->setGeometry(onScreen(QRectF(c.left(), c.top(), c.width(), c.height())));
+    w->setVisible(c.visible());
+}
+
 QWidget* FormRenderer::widget(const ui::Control& c) const {
     auto it = widgets_.find(&c);
     return it == widgets_.end() ? nullptr : it->second->widget();

@@ -28,9 +28,17 @@ class FormRenderer {
     QWidget* widget(const ui::Control& c) const;
     QAction* action(const ui::Control& item) const;
 
+    // For the moving cards: puts a control's widget at a rectangle given in the design's
+    // coordinates (inside its parent, at 100%), shown or not, and gives it back the place and
+    // visibility the model holds.
+    void placeAt(const ui::Control& c, const QRectF& design, bool shown);
+    void settle(const ui::Control& c);
+
   private:
     void build(ui::Control& c);
     void follow(ui::Control& c, ui::Prop p);
+    // Where a rectangle of the design lies on the screen.
+    QRect onScreen(const QRectF& design) const;
 
     ui::Form& form_;
     QWidget* host_;

@@ -39,6 +39,10 @@ TableWindow::TableWindow(Table& table) : table_(table), client_(new QWidget(this
     menuBar()->setObjectName("MainMenu1");
     renderer_ = std::make_unique<FormRenderer>(table.view, client_, menuBar(), tableGuard(table));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ui::TableView& view = table.view;
+    motion_ = std::make_unique<CardMotion>(*renderer_, view.news,
+                                           [&view] { return view.Animacoes1.down(); });
+    sounds_ = std::make_unique<SoundPlayer>(view.news, [&view] { return view.Som1.down(); });
     table.closeWindow = [this] { close(); };
 }
 
@@ -47,6 +51,8 @@ TableWindow::~TableWindow() {
 }
 
 void TableWindow::paintNow() {
+    // What the table shows now is told first, so that a moving card is painted on its way.
+    table_.tellNews();
     if (isVisible()) repaint();
 }
 

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "game/table.h"
+#include "ui/widgets/card_motion.h"
 #include "ui/widgets/form_renderer.h"
+#include "ui/widgets/sound_player.h"
 
 namespace quiranda::widgets {
 
@@ -15,6 +17,8 @@ class TableWindow : public QMainWindow {
     ~TableWindow() override;
 
     FormRenderer& renderer() const { return *renderer_; }
+    CardMotion& motion() const { return *motion_; }
+    SoundPlayer& sounds() const { return *sounds_; }
     // Paints the whole window at once, before the game pauses.
     void paintNow();
 
@@ -27,6 +31,8 @@ class TableWindow : public QMainWindow {
     Table& table_;
     QWidget* client_;
     std::unique_ptr<FormRenderer> renderer_;
+    std::unique_ptr<CardMotion> motion_;
+    std::unique_ptr<SoundPlayer> sounds_;
 };
 
 // Runs a handler of the table the way the message loop does: the table's own errors reach its
