@@ -18,6 +18,9 @@ Table::Table(Services services) : Sockets1(services.sockets), services_(services
     engine_.onStep = [this](rules::Side who, rules::Move move, const rules::HandState& hand) {
         announceStep(who, move, hand);
     };
+    // The play controls follow the rules from the start, not only from the first event on, so
+    // what the player can press never depends on whether a tick came before the first look.
+    refreshPlayControls();
 }
 
 Table::~Table() {

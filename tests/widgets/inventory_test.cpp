@@ -32,9 +32,10 @@ std::vector<Placed> designInventory() {
         {"PAPEL", 0, 0, 638, 387},
         {"Panel6", 0, 387, 638, 27},
         {"Display", 0, 0, 638, 27},
-        {"Sua1", 199, 258, 71, 96, false},
-        {"Sua2", 283, 258, 71, 96, false},
-        {"Sua3", 370, 258, 71, 96, false},
+        // The player's cards are off until the rules offer one.
+        {"Sua1", 199, 258, 71, 96, false, false},
+        {"Sua2", 283, 258, 71, 96, false, false},
+        {"Sua3", 370, 258, 71, 96, false, false},
         {"Minha1", 194, 7, 71, 96, false},
         {"Minha2", 279, 7, 71, 96, false},
         {"Minha3", 366, 7, 71, 96, false},
