@@ -25,6 +25,18 @@ for f in bin/quiranda bin/quiranda-bot "${desktop#"$usr/"}" "${metainfo#"$usr/"}
 done
 echo "installed: $(cd "$usr" && find . -type f | sort | tr '\n' ' ')"
 
+# The window starts without Qt Network: its socket component is a module it loads on first use,
+# from the install's private library folder. A screenshot shows the "IP:" address at once, so
+# it loads the module from there.
+module=$(find "$usr" -name quiranda-sockets.so -path '*/quiranda/*')
+[ -n "$module" ] || fail "the install lacks the network module quiranda-sockets.so"
+if readelf -d "$usr/bin/quiranda" | grep -q 'NEEDED.*libQt6Network'; then
+  fail "the window links Qt Network at start-up"
+fi
+QT_QPA_PLATFORM=offscreen timeout 60 "$usr/bin/quiranda" --settings "$stage/shot.INI" \
+  --screenshot "$stage/shot.png" || fail "the installed window did not draw its screenshot"
+echo "network module: ${module#"$usr/"}, loaded by the installed window"
+
 # One version everywhere: the project's, in both programs, the store metadata and the changelog.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
