@@ -272,8 +272,8 @@ int main(int argc, char** argv) {
     timers.setScale("Luzes", 1.0);
     timers.setScale("PiscaLuz", 1.0);
     timers.setScale("VersionWait", 1.0);
-    // The address of the "IP: " label asks the network, whose module the window loads only
-    // once the table is on screen (a screenshot shows it at once).
+    // The address of the "IP: " label looks up this computer's own name, which may wait on the
+    // network: it is asked once the table is on screen (a screenshot shows it at once).
     std::optional<widgets::AfterFirstPaint> showAddress;
     if (interactive) {
         table.localAddressText = [] { return Bytes(); };

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "game/errors.h"
+#include "net/local_address.h"
 
 namespace quiranda {
 
@@ -62,7 +63,7 @@ void SocketsOnDemand::setEvents(SocketEvents* events) {
     if (inner_) inner_->setEvents(events);
 }
 
-// Listening, connecting and the computer's addresses need the network: they load the module.
+// Listening, connecting and the listening addresses need the network: they load the module.
 SocketHandle SocketsOnDemand::listen() {
     return withSettings().listen();
 }
@@ -71,8 +72,9 @@ void SocketsOnDemand::connect() {
     withSettings().connect();
 }
 
+// The computer's own address needs no socket.
 Bytes SocketsOnDemand::localAddress() const {
-    return component().localAddress();
+    return addressOfThisComputer();
 }
 
 Bytes SocketsOnDemand::listenAddresses() const {

@@ -1,9 +1,9 @@
 #pragma once
 // The socket component, loaded the first time the table needs the network. The window starts
 // without Qt Network and its libraries (Kerberos, GSSAPI, the proxy resolver): the component
-// lives in a small module of its own (quiranda-sockets.so) that is loaded on the first listen,
-// connect or address asked for. Until then there is no socket, and every question about one
-// answers as the component does with none.
+// lives in a small module of its own (quiranda-sockets.so) that is loaded on the first listen
+// or connect. Until then there is no socket, and every question about one answers as the
+// component does with none; the computer's own address needs no socket.
 #include <QLibrary>
 #include <QStringList>
 #include <memory>

@@ -1,8 +1,10 @@
 // The socket component loaded on first use: nothing is loaded while the table only asks about
-// sockets, the first listen loads it with the table's settings and its events reach the table,
-// and a missing module is an error the player can read, not a crash.
+// sockets or this computer's address, the first listen loads it with the table's settings and
+// its events reach the table, and a missing module is an error the player can read, not a crash.
 #include <gtest/gtest.h>
 
+#include <QHostInfo>
+#include <QNetworkInterface>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
@@ -36,6 +38,21 @@ void expectNoSocket(const SocketService& s) {
     EXPECT_EQ(s.localPort(0), "0");
 }
 
+// The address the "IP: " label has always shown, as Qt Network finds it.
+std::string addressAsQtFindsIt() {
+    QHostAddress named;
+    for (const QHostAddress& a : QHostInfo::fromName(QHostInfo::localHostName()).addresses())
+        if (a.protocol() == QAbstractSocket::IPv4Protocol) {
+            named = a;
+            break;
+        }
+    if (!named.isNull() && !named.isLoopback()) return named.toString().toStdString();
+    for (const QHostAddress& a : QNetworkInterface::allAddresses())
+        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback())
+            return a.toString().toStdString();
+    return named.isNull() ? "0.0.0.0" : named.toString().toStdString();
+}
+
 }  // namespace
 
 TEST(SocketsOnDemand, LoadsOnTheFirstListenAndServesAPeer) {
@@ -47,6 +64,7 @@ TEST(SocketsOnDemand, LoadsOnTheFirstListenAndServesAPeer) {
     sockets.cancelListen();
     EXPECT_EQ(sockets.receiveText(), "");
     expectNoSocket(sockets);
+    EXPECT_EQ(sockets.localAddress(), addressAsQtFindsIt());
     ASSERT_FALSE(sockets.loaded());
 
     // The settings given before the load are the ones the listen uses.
@@ -81,9 +99,8 @@ TEST(SocketsOnDemand, AMissingModuleIsAReadableErrorOnlyWhenTheNetworkIsNeeded) 
     QTemporaryDir empty;
     SocketsOnDemand sockets({empty.path()});
     expectNoSocket(sockets);
-    for (const auto& use :
-         std::vector<std::function<void()>>{[&] { sockets.listen(); }, [&] { sockets.connect(); },
-                                            [&] { (void)sockets.localAddress(); }}) {
+    for (const auto& use : std::vector<std::function<void()>>{[&] { sockets.listen(); },
+                                                              [&] { sockets.connect(); }}) {
         try {
             use();
             ADD_FAILURE() << "no error without the module";
