@@ -92,7 +92,9 @@ void SocketsOnDemand::sendText(std::string_view text) {
 }
 
 Bytes SocketsOnDemand::receiveText() {
-    return inner_ ? withSettings().receiveText() : Bytes();
+    if (!inner_) return Bytes();
+    inner_->MaximumReceiveLength = MaximumReceiveLength;
+    return inner_->receiveText();
 }
 
 void SocketsOnDemand::disconnect() {
