@@ -6,10 +6,11 @@
 //
 // --practice starts a computer opponent beside the window and joins its table as the client.
 // --screenshot renders the table window in its start-up state, off screen, to a PNG and exits.
+#include <netdb.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <QApplication>
 #include <QDateTime>
-#include <QHostAddress>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -20,17 +21,19 @@
 #include <exception>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "bot/driver/bot_player.h"
 #include "bot/driver/practice.h"
 #include "game/errors.h"
 #include "game/table.h"
-#include "net/qt_sockets.h"
 #include "net/relay_link.h"
+#include "net/sockets_on_demand.h"
 #include "settings/settings_path.h"
 #include "ui/model/dialogs/splash_window.h"
 #include "ui/model/qt_services.h"
+#include "ui/widgets/after_first_paint.h"
 #include "ui/widgets/first_frame_report.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/idle_trim.h"
@@ -84,6 +87,17 @@ struct Options {
     std::string relay;      // the meeting server for rooms, instead of the options' one
 };
 
+// A numeric IPv4 or IPv6 address (no name to look up).
+bool isNumericAddress(const char* text) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_flags = AI_NUMERICHOST;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(text, nullptr, &hints, &found) != 0) return false;
+    freeaddrinfo(found);
+    return true;
+}
+
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -104,7 +118,7 @@ bool parse(int argc, char** argv, Options& o) {
             o.servePort = argv[++i];
         else if (a == "--bench-autoplay" && i + 1 < argc && std::atoi(argv[i + 1]) > 0)
             o.autoplayHands = std::atoi(argv[++i]);
-        else if (a == "--bind" && i + 1 < argc && !QHostAddress(QString(argv[i + 1])).isNull())
+        else if (a == "--bind" && i + 1 < argc && isNumericAddress(argv[i + 1]))
             o.bind = argv[++i];
         else if (a == "--relay" && i + 1 < argc && std::strchr(argv[i + 1], ':'))
             o.relay = argv[++i];
@@ -119,7 +133,7 @@ bool parse(int argc, char** argv, Options& o) {
 // The table at rest in a hand, for the bench: a server that the peer (bench/window/hand_peer)
 // joins; the match starts as the New game button would once the peer has a name, and the first
 // card is played as a person would, so the table then waits for the opponent.
-void serveOneHand(quiranda::Table& table, quiranda::QtSockets& sockets,
+void serveOneHand(quiranda::Table& table, quiranda::SocketService& sockets,
                   const quiranda::widgets::Guard& guarded, const std::string& port) {
     using namespace quiranda;
     table.myName = "BANCADA";
@@ -232,7 +246,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("quiranda");
     splash.advance(25);
 
-    QtSockets sockets;
+    SocketsOnDemand sockets(SocketsOnDemand::programFolders());
     sockets.ListenAddr = options.bind;
     // The same socket, also able to meet the other player in a room of a meeting server.
     RelayLink relay(sockets);
@@ -258,6 +272,16 @@ int main(int argc, char** argv) {
     timers.setScale("Luzes", 1.0);
     timers.setScale("PiscaLuz", 1.0);
     timers.setScale("VersionWait", 1.0);
+    // The address of the "IP: " label looks up this computer's own name, which may wait on the
+    // network: it is asked once the table is on screen (a screenshot shows it at once).
+    std::optional<widgets::AfterFirstPaint> showAddress;
+    if (interactive) {
+        table.localAddressText = [] { return Bytes(); };
+        showAddress.emplace(&window, [&table] {
+            table.localAddressText = nullptr;
+            table.guarded([&table] { table.ShowLocalAddress(); });
+        });
+    }
     FirstFrame firstFrame;
     if (options.reportFirstFrame) window.installEventFilter(&firstFrame);
 

@@ -25,6 +25,28 @@ for f in bin/quiranda bin/quiranda-bot "${desktop#"$usr/"}" "${metainfo#"$usr/"}
 done
 echo "installed: $(cd "$usr" && find . -type f | sort | tr '\n' ' ')"
 
+# The window starts without Qt Network: its socket component is a module it loads on first use,
+# from the install's private library folder. One hand of practice against the installed bot
+# (the computer playing both sides) loads it from there.
+module=$(find "$usr" -name quiranda-sockets.so -path '*/quiranda/*')
+[ -n "$module" ] || fail "the install lacks the network module quiranda-sockets.so"
+if readelf -d "$usr/bin/quiranda" | grep -q 'NEEDED.*libQt6Network'; then
+  fail "the window links Qt Network at start-up"
+fi
+QT_QPA_PLATFORM=offscreen "$usr/bin/quiranda" --settings "$stage/hand.INI" --practice --level 0 \
+  --bench-autoplay 1 >"$stage/hand.out" 2>/dev/null &
+window=$!
+for _ in $(seq 1 600); do
+  grep -q autoplay-done "$stage/hand.out" && break
+  kill -0 "$window" 2>/dev/null || break
+  sleep 0.1
+done
+played=$(grep -c autoplay-done "$stage/hand.out" || true)
+kill "$window" 2>/dev/null || true
+wait "$window" 2>/dev/null || true
+[ "$played" -eq 1 ] || fail "the installed window did not play a hand of practice"
+echo "network module: ${module#"$usr/"}, loaded by the installed window for a hand of practice"
+
 # One version everywhere: the project's, in both programs, the store metadata and the changelog.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"

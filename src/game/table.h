@@ -65,6 +65,8 @@ class Table : public MatchState, public SocketEvents {
 
     // ---- Start-up and the window (startup.cpp) ----
     void FormCreate();
+    // The "IP: " label: this computer's address, as another player would connect to it.
+    void ShowLocalAddress();
     void FormShow();
     void ShowStatus(std::string_view text);
     // A pause of the game's own timeline (the status line read, a judged trick shown, the dark

@@ -1,5 +1,7 @@
 #include "net/qt_sockets.h"
 
+#include "net/local_address.h"
+
 #include <QHostInfo>
 #include <QNetworkInterface>
 #include <QTimer>
@@ -487,21 +489,7 @@ Bytes QtSockets::peerPort(SocketHandle) const {
 }
 
 Bytes QtSockets::localAddress() const {
-    // The first IPv4 address of the host's own name; but many systems name themselves with a
-    // loopback address (127.0.1.1), which the other player cannot reach: then the first address
-    // of a running network interface that is not loopback.
-    QHostAddress named;
-    const QHostInfo info = QHostInfo::fromName(QHostInfo::localHostName());
-    for (const QHostAddress& a : info.addresses())
-        if (a.protocol() == QAbstractSocket::IPv4Protocol) {
-            named = a;
-            break;
-        }
-    if (!named.isNull() && !named.isLoopback()) return latin(named.toString());
-    for (const QHostAddress& a : QNetworkInterface::allAddresses())
-        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback())
-            return latin(a.toString());
-    return named.isNull() ? "0.0.0.0" : latin(named.toString());
+    return addressOfThisComputer();
 }
 
 Bytes QtSockets::listenAddresses() const {

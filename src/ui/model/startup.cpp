@@ -18,8 +18,7 @@ void Table::FormCreate() {
     showConnectionButtons(false);
     isServer = false;
 
-    view.Label4.setCaption("IP: " +
-                           (localAddressText ? localAddressText() : Sockets1.localAddress()));
+    ShowLocalAddress();
 
     LoadOptions();
     // Every card but the shuffle blink shows the chosen back from the start.
@@ -29,6 +28,11 @@ void Table::FormCreate() {
     for (int i = 1; i <= ui::DeckCards::size(); ++i) view.deck[i].setBackIndex(backIndex);
 
     view.Luzes.setEnabled(true);
+}
+
+void Table::ShowLocalAddress() {
+    view.Label4.setCaption("IP: " +
+                           (localAddressText ? localAddressText() : Sockets1.localAddress()));
 }
 
 void Table::FormShow() {
