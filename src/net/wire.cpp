@@ -10,7 +10,7 @@ namespace quiranda {
 void Table::SendFrame(std::string_view message) {
     // Nothing is queued while no peer is connected: the message is simply dropped.
     if (!connected) return;
-    if (frameTap) frameTap(message, true);
+    tapFrame(message, true);
     Sockets1.sendText(frame(message));
     countStep(message, false);
     if (!engine_.take(message, isServer)) ++ownStepsRefused_;
@@ -112,7 +112,7 @@ void Table::HandleReceivedFrames() {
 }
 
 void Table::takeReceivedFrame(const ReceivedFrame& f) {
-    if (frameTap) frameTap(f.text, false);
+    tapFrame(f.text, false);
     // A frame that only writes the log or the status line (chat, a refused step, a status text)
     // leaves the engine and the play controls as they were: they are not looked at again, so a
     // flood of such frames costs little more than its log.
@@ -128,6 +128,9 @@ void Table::takeReceivedFrame(const ReceivedFrame& f) {
         [&] {
             if (isServer && !handshakeDone && !f.afterRefusal) {
                 CheckVersion(f.text);
+            } else if (takeRejoinFrame(f.text)) {
+                // The way back to a match: its frames never reach the engine's steps or the
+                // router's list.
             } else if (isServer && onlyServerSends(routeFor(f.text, true))) {
                 quiet = true;
                 LogUnknown(f.text);

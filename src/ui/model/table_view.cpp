@@ -164,7 +164,10 @@ TableView::TableView()
       CTL(HandWorth, Kind::Label, &HandPanel, 0, 64, 84, 14),
       CTL(TricksButton, Kind::ToolButton, &HandPanel, 4, 79, 76, 15),
       CTL(TrickMark, Kind::Label, &PAPEL, 215, 229, 104, 16),
-      CTL(TricksPanel, Kind::Panel, &PAPEL, 190, 112, 252, 86) {
+      CTL(TricksPanel, Kind::Panel, &PAPEL, 190, 112, 252, 86),
+      CTL(Computador, Kind::ToolButton, &Panel6, 424, 2, 212, 23),
+      CTL(Computador1, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
+      Volta(*this, "Volta", 1000) {
     Placar.eventDriven = true;
     PAPEL.transparent = false;
     PAPEL.color = rgb(0, 0, 0);
@@ -373,6 +376,13 @@ TableView::TableView()
     ComoseJoga1.setCaption("Info e Como se Joga...");
     N1.setCaption("-");
     Sobre1.setCaption("Sobre...");
+
+    Computador.setCaption("Continuar contra o computador");
+    setFont(Computador, "Arial", 11, true, false);
+    Computador.setVisible(false);
+    Computador.setEnabled(false);
+    Computador1.setCaption("Continuar contra o &computador");
+    Computador1.setEnabled(false);
 }
 
 #undef CTL

@@ -104,6 +104,12 @@ class TableView : public Form {
     std::array<Control*, 3> trickTitle{}, trickWinner{};
     std::array<CardView*, 3> trickClientCard{}, trickServerCard{};
 
+    // While the other player of a match is awaited after a lost connection: the computer takes
+    // the empty seat (a button at the right of the status line, shown only then, and its item
+    // in the Conexão menu), and the wait's clock, one tick a second.
+    Control Computador, Computador1;
+    TimerCtl Volta;
+
     Control& quickButton(int n);                 // mb1..mb5
     std::array<Control*, 8> trucoLamps() const;  // TRUCOL, SEISL, NOVEL, DOZEL, trucol2, ...
     Control& lampImage(int lamp);                // IM0..IM5 by lamp number 0..5
