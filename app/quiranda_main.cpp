@@ -258,6 +258,7 @@ int main(int argc, char** argv) {
     timers.setScale("Luzes", 1.0);
     timers.setScale("PiscaLuz", 1.0);
     timers.setScale("VersionWait", 1.0);
+    timers.setScale("Volta", 1.0);
     FirstFrame firstFrame;
     if (options.reportFirstFrame) window.installEventFilter(&firstFrame);
 
@@ -301,6 +302,12 @@ int main(int argc, char** argv) {
     if (options.practiceLevel >= 0)
         opponent = bot::beginPractice(table, bot::findBotProgram(), options.practiceLevel,
                                       autoplay ? QStringList{"--fast"} : QStringList{});
+    // A match whose other player lost his connection goes on against the computer, at the
+    // player's word, as a practice match.
+    table.continueAgainstComputer = [&] {
+        if (auto seat = bot::takeEmptySeat(table, bot::findBotProgram(), 2))
+            opponent = std::move(seat);
+    };
     if (!options.servePort.empty()) serveOneHand(table, sockets, guarded, options.servePort);
     widgets::IdleTrim trim(table.view);
     std::unique_ptr<bot::BotPlayer> autoplayer;

@@ -9,6 +9,7 @@
 
 #include <netdb.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace quiranda {
 
@@ -427,6 +428,18 @@ void QtSockets::dropSocket() {
     }
     // Bytes already written still leave before the close (the teardown sends one last frame).
     s->flush();
+    if (s->bytesToWrite() == 0 && s->socketDescriptor() >= 0) {
+        // Only the sending half is closed, and what the peer still sends is read away until it
+        // closes too: a socket closed with unread bytes is reset, and a reset can make the
+        // peer's system drop that last frame unread, which would then look like a lost
+        // connection rather than a player leaving.
+        ::shutdown(static_cast<int>(s->socketDescriptor()), SHUT_WR);
+        QObject::connect(s, &QTcpSocket::readyRead, s, [s] { s->readAll(); });
+        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        s->readAll();
+        QTimer::singleShot(2000, s, [s] { s->abort(); });
+        return;
+    }
     s->disconnectFromHost();
     if (s->state() != QAbstractSocket::UnconnectedState) {
         QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);

@@ -58,7 +58,6 @@ Bytes Table::rejoinStatus() const {
 bool Table::takeRejoinFrame(std::string_view frame) {
     if (!rejoinOffered) return false;
     if (!rules::isRejoinFrame(frame)) {
-        if (routeFor(frame, isServer) == Route::ClearAll) peerLeftForGood_ = true;
         // A caller who does not offer the way back right after the version, or plays before
         // showing the token, is a new player: the awaited match is given up first, and his
         // frame is then taken as any other.
@@ -68,10 +67,7 @@ bool Table::takeRejoinFrame(std::string_view frame) {
                                " foi abandonada");
         return false;
     }
-    if (frame == rules::kRejoinFarewell) {
-        peerLeftForGood_ = true;
-        return true;
-    }
+    if (frame == rules::kRejoinFarewell) return true;
     if (isServer ? takeRejoinFrameAtServer(frame) : takeRejoinFrameAtClient(frame)) return true;
     // One of ours that has no place here: a red line, without any secret it carried.
     LogUnknown(rules::withoutSecret(frame));

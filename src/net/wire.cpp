@@ -27,6 +27,9 @@ void Table::SplitFrames(std::string_view chunk) {
     FrameSplitter::Result r = splitter_.feed(chunk);
     if (r.overflowed) LogUnknown("Mensagem longa demais descartada (mais de 8192 bytes)");
     for (std::string_view f : r.frames) {
+        // A peer that clears the table or says goodbye is leaving: its close, which may be
+        // handled ahead of these frames, is not a lost connection.
+        if (f == "LIMPATUDO" || f == rules::kRejoinFarewell) peerLeftForGood_ = true;
         // A question about the hand on the table (truco, the hand of eleven) may be open while
         // frames queue behind it. One that takes that hand away (a new hand, a new match, the
         // table cleared) closes the question now, so that its answer is not given for a hand
