@@ -199,6 +199,10 @@ void Table::beginRejoinWait() {
     view.Memo1.setCurrentColor(ui::kLogSilver);
     view.Memo1.addLine(text);
     ShowStatus(text);
+    // The player may have called again before this side saw the old connection go: his call
+    // waits in the listening queue.
+    if (isServer && Sockets1.hasPendingConnection())
+        Sockets1SessionAvailable(Sockets1.listeningHandle());
 }
 
 void Table::awaitRejoin(const rules::RejoinToken& token, std::array<int, 2> score) {

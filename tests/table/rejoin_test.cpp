@@ -361,3 +361,18 @@ TEST(Rejoin, DesconectarIsNeverALostConnection) {
     pumpFor(20);
     EXPECT_FALSE(again.server.table.connected);
 }
+
+// The client's side of the connection breaks, and it calls again before the server has seen the
+// old connection go: its call waits in the listening queue and is taken as the wait begins.
+TEST(Rejoin, ACallAgainAheadOfTheServersOwnNewsOfTheLossIsTaken) {
+    MatchAt match({1, 9});
+    TestTable& client = match.client;
+    const SocketHandle h = client.sockets.connectedHandle();
+    client.sockets.abortConnection();
+    client.table.Sockets1SessionClosed(h);
+    ASSERT_TRUE(client.table.awaitingRejoin());
+    wait(client, 2);
+    ASSERT_TRUE(pumpUntil([&] {
+        return resumed(match.server, {1, 9}) && resumed(client, {1, 9});
+    }));
+}
