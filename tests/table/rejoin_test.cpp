@@ -241,6 +241,9 @@ TEST(Rejoin, ALostConnectionInEveryPhaseOfAHandResumesTheMatch) {
         server.table.afterEvent = nullptr;
         ASSERT_TRUE(pumpUntil([&] { return client.table.awaitingRejoin(); }));
         EXPECT_TRUE(server.table.awaitingRejoin());
+        // The void hand stays on the table, but nothing of it can be played.
+        for (TestTable* t : {&server, &client})
+            EXPECT_TRUE(t->table.view.pressablePlayControls().empty()) << t->name;
 
         wait(server, 2);
         wait(client, 2);  // the client calls again
