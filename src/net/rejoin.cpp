@@ -214,6 +214,7 @@ void Table::awaitRejoin(const rules::RejoinToken& token, std::array<int, 2> scor
     rejoinWait_.score = score;
     engine_.voidHand();
     identitySent = false;
+    offerComputer(true);
     view.Volta.setEnabled(true);
 }
 
@@ -226,6 +227,9 @@ void Table::endRejoinWait(bool keepToken) {
 
 void Table::offerComputer(bool on) {
     const bool can = on && continueAgainstComputer != nullptr;
+    // The button takes the right end of the status line, which gives way to it meanwhile.
+    view.Display.setBounds(0, 0, on ? view.Computador.left() - 2 : view.Panel6.width(),
+                           view.Display.height());
     view.Computador.setVisible(on);
     view.Computador.setEnabled(can);
     view.Computador1.setEnabled(can);

@@ -165,7 +165,7 @@ TableView::TableView()
       CTL(TricksButton, Kind::ToolButton, &HandPanel, 4, 79, 76, 15),
       CTL(TrickMark, Kind::Label, &PAPEL, 215, 229, 104, 16),
       CTL(TricksPanel, Kind::Panel, &PAPEL, 190, 112, 252, 86),
-      CTL(Computador, Kind::ToolButton, &Panel6, 424, 2, 212, 23),
+      CTL(Computador, Kind::ToolButton, &Panel6, 446, 2, 190, 23),
       CTL(Computador1, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
       Volta(*this, "Volta", 1000) {
     Placar.eventDriven = true;
@@ -378,7 +378,7 @@ TableView::TableView()
     Sobre1.setCaption("Sobre...");
 
     Computador.setCaption("Continuar contra o computador");
-    setFont(Computador, "Arial", 11, true, false);
+    setFont(Computador, "Arial", 10, true, false);
     Computador.setVisible(false);
     Computador.setEnabled(false);
     Computador1.setCaption("Continuar contra o &computador");
