@@ -161,6 +161,9 @@ void Table::Sockets1SendBacklogFull(SocketHandle socket) {
 
 void Table::VersionWaitTimer() {
     view.VersionWait.setEnabled(false);
+    if (isServer && connected && rejoinWait_.active && rejoinWait_.callerUndecided)
+        return LetClientGo("Conexão fechada: a chave da partida não veio em "_w +
+                           std::to_string(view.VersionWait.interval() / 1000) + " s");
     if (!isServer || !connected || handshakeDone) return;
     LetClientGo("Conexão fechada: o cliente não mandou a versão em "_w +
                 std::to_string(view.VersionWait.interval() / 1000) + " s");

@@ -79,6 +79,12 @@ bool Table::takeRejoinFrameAtServer(std::string_view frame) {
         if (!peerRejoins_) {
             peerRejoins_ = true;
             SendFrame(rules::kRejoinAnswer);
+            // A caller of the wait who says he can come back must show the token soon: one
+            // who keeps silent must not hold the only seat until the wait is over.
+            if (rejoinWait_.active && rejoinWait_.callerUndecided) {
+                view.VersionWait.setEnabled(false);
+                view.VersionWait.setEnabled(true);
+            }
         }
         return true;
     }

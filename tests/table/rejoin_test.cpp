@@ -379,3 +379,22 @@ TEST(Rejoin, ACallAgainAheadOfTheServersOwnNewsOfTheLossIsTaken) {
         return resumed(match.server, {1, 9}) && resumed(client, {1, 9});
     }));
 }
+
+// A caller who offers the way back and then keeps silent is let go once the version's wait is
+// over, and the player who left still gets his seat back.
+TEST(Rejoin, ASilentCallerCannotHoldTheSeatUntilTheWaitIsOver) {
+    MatchAt match({6, 6});
+    TestTable& server = match.server;
+    loseConnection(server);
+    ASSERT_TRUE(pumpUntil([&] { return match.client.table.awaitingRejoin(); }));
+    RawPeer stranger(server.sockets.listeningPort());
+    stranger.send("*QUIRANDAPESCALU4.2**VOLTA:1*");
+    ASSERT_TRUE(pumpUntil([&] { return server.table.peerRejoins(); }));
+    server.table.view.VersionWait.tick();
+    EXPECT_TRUE(stranger.waitClosed());
+    EXPECT_TRUE(server.table.awaitingRejoin());
+    wait(match.client, 2);
+    ASSERT_TRUE(pumpUntil([&] {
+        return resumed(server, {6, 6}) && resumed(match.client, {6, 6});
+    }));
+}
