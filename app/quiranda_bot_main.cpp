@@ -47,6 +47,12 @@ constexpr const char* kUsage =
     "  --verbose            every frame on standard error, as > *FRAME* and < *FRAME*\n"
     "  --wait-for-new-game  as the server side: after a match, wait for the other player to ask\n"
     "                       for the next one (default: start it 2 seconds later)\n"
+    "  --token-stdin        take the empty seat of a match whose connection was lost: the\n"
+    "                       match's token (32 hex digits) is the first line of standard input;\n"
+    "                       with --connect, come back to that server with it\n"
+    "  --resume C:S         with --listen and --token-stdin: wait for the other player to come\n"
+    "                       back with the token, and go on from the score C (client) x S\n"
+    "                       (server)\n"
     "  --until-stdin-closes\n"
     "                       end when standard input closes (a parent that started this\n"
     "                       program as its opponent has gone)\n"
@@ -83,7 +89,18 @@ struct Arguments {
     bool haveOpenRoom = false, haveJoin = false;
     SelfplayOptions selfplay;
     bool untilStdinCloses = false;
+    bool tokenOnStdin = false;
+    bool haveResume = false;
 };
+
+// The first line of standard input, read a byte at a time so that nothing after it is taken
+// from whoever watches the input later.
+std::string firstLineOfInput() {
+    std::string line;
+    char c = 0;
+    while (line.size() < 64 && ::read(STDIN_FILENO, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+}
 
 [[noreturn]] void badArguments(const std::string& why) {
     std::fprintf(stderr, "quiranda-bot: %s\n(see quiranda-bot --help)\n", why.c_str());
@@ -209,6 +226,14 @@ Arguments parse(int argc, char** argv) {
             a.selfplay.model = true;
         } else if (opt == "--wait-for-new-game") {
             a.session.waitForNewGame = true;
+        } else if (opt == "--token-stdin") {
+            a.tokenOnStdin = true;
+        } else if (opt == "--resume") {
+            const std::string score = value();
+            const auto parsed = quiranda::rules::parseResumedScore(score);
+            if (!parsed) badArguments("--resume needs C:S, points 0 to 12, not \"" + score + "\"");
+            a.haveResume = true;
+            a.session.resumeScore = *parsed;
         } else if (opt == "--until-stdin-closes") {
             a.untilStdinCloses = true;
         } else {
@@ -230,13 +255,22 @@ Arguments parse(int argc, char** argv) {
     }
     if ((a.haveOpenRoom || a.haveJoin) != !a.session.relay.empty())
         badArguments("--relay goes with --open-room or --join, and they with it");
+    if (a.haveResume && !(a.haveListen && a.tokenOnStdin))
+        badArguments("--resume goes with --listen and --token-stdin");
+    if (a.tokenOnStdin && !a.haveConnect && !a.haveResume)
+        badArguments("--token-stdin goes with --connect, or with --listen and --resume");
     return a;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Arguments args = parse(argc, argv);
+    Arguments args = parse(argc, argv);
+    if (args.tokenOnStdin) {
+        args.session.rejoinToken = quiranda::rules::parseToken(firstLineOfInput());
+        if (!args.session.rejoinToken)
+            badArguments("--token-stdin needs 32 hex digits on the first line of standard input");
+    }
     QCoreApplication app(argc, argv);
     if (args.selfplay.matches > 0) return selfplay(args.selfplay);
 
@@ -256,8 +290,10 @@ int main(int argc, char** argv) {
     };
     session.onFinished = [&](int s, const std::string& why) {
         if (s != 0) std::fprintf(stderr, "quiranda-bot: %s\n", why.c_str());
-        // Queued, so that an end reported before the loop runs still ends it.
-        QTimer::singleShot(0, [s] { QCoreApplication::exit(s); });
+        // Queued, so that an end reported before the loop runs still ends it. A session that
+        // left its table gives the peer a moment to read the goodbye before this process's
+        // sockets go: a close with the peer's bytes unread is a reset, which may lose it.
+        QTimer::singleShot(s == 0 ? 200 : 0, [s] { QCoreApplication::exit(s); });
     };
     // A parent that started this program holds the other end of standard input; when the
     // parent goes, even without a word, the end of input says so.

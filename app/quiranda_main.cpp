@@ -282,6 +282,7 @@ int main(int argc, char** argv) {
             table.guarded([&table] { table.ShowLocalAddress(); });
         });
     }
+    timers.setScale("Volta", 1.0);
     FirstFrame firstFrame;
     if (options.reportFirstFrame) window.installEventFilter(&firstFrame);
 
@@ -325,6 +326,12 @@ int main(int argc, char** argv) {
     if (options.practiceLevel >= 0)
         opponent = bot::beginPractice(table, bot::findBotProgram(), options.practiceLevel,
                                       autoplay ? QStringList{"--fast"} : QStringList{});
+    // A match whose other player lost his connection goes on against the computer, at the
+    // player's word, as a practice match.
+    table.continueAgainstComputer = [&] {
+        if (auto seat = bot::takeEmptySeat(table, bot::findBotProgram(), 2))
+            opponent = std::move(seat);
+    };
     if (!options.servePort.empty()) serveOneHand(table, sockets, guarded, options.servePort);
     widgets::IdleTrim trim(table.view);
     std::unique_ptr<bot::BotPlayer> autoplayer;

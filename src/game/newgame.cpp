@@ -53,6 +53,8 @@ void Table::newClick(NewGameSender sender) {
          {&view.Image38, &view.Image39, &view.Image40, &view.Image41, &view.Image42, &view.Vitoria})
         c->setVisible(false);
     SendFrame("NEW");
+    // A new match, a new token: only the player of this match may come back to it.
+    giveRejoinToken();
     ShowStatus("Novo Jogo");
     StartHand();
 }

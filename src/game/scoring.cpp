@@ -251,10 +251,12 @@ void Table::PlacarTimer() {
     v.setActiveControl(&v.Edit1);
     if (connected) v.Label9.setCaption(isServer ? "Servidor" : "Cliente");
 
-    const bool engaged = connected || listening;
+    // A table that waits for the other player of its match to come back is engaged too, but no
+    // new match starts before he is back or the wait is over.
+    const bool engaged = connected || listening || awaitingRejoin();
     for (ui::Control* c : {&v.Cliente, &v.Servidor, &v.Listen, &v.Connect}) c->setEnabled(!engaged);
-    v.Novob.setEnabled(engaged);
-    v.Novo1.setEnabled(engaged);
+    v.Novob.setEnabled(engaged && !awaitingRejoin());
+    v.Novo1.setEnabled(engaged && !awaitingRejoin());
 
     // The truco button names the next call; the lamps show the level reached.
     static constexpr const char* captions[] = {"&Truco", "&Seis", "&Nove", "&Doze", "&Doze"};

@@ -4,6 +4,8 @@
 // answered by a script) without a line of the game changing.
 #include <cstdint>
 #include <functional>
+#include <random>
+#include <span>
 #include <string_view>
 
 namespace quiranda {
@@ -48,6 +50,21 @@ class RandomSource {
   public:
     virtual ~RandomSource() = default;
     virtual std::uint32_t seed() = 0;
+    // Secret bytes (the token of a match): from the system's random source always, also where
+    // the shuffle's seeds are fixed, so that nobody who knows a seed can know a token.
+    virtual void secret(std::span<std::uint8_t> out) {
+        std::random_device device;
+        fill(device, out);
+    }
+
+  protected:
+    static void fill(std::random_device& device, std::span<std::uint8_t> out) {
+        for (std::size_t i = 0; i < out.size(); i += 4) {
+            const std::uint32_t word = device();
+            for (std::size_t k = 0; k < 4 && i + k < out.size(); ++k)
+                out[i + k] = static_cast<std::uint8_t>(word >> (8 * k));
+        }
+    }
 };
 
 }  // namespace quiranda

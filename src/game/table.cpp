@@ -167,6 +167,9 @@ void Table::bindHandlers() {
     v.Luzes.onTimer = [this] { guarded([&] { LuzesTimer(); }); };
     v.PiscaLuz.onTimer = [this] { guarded([&] { PiscaLuzTimer(); }); };
     v.VersionWait.onTimer = [this] { guarded([&] { VersionWaitTimer(); }); };
+    v.Volta.onTimer = [this] { guarded([&] { VoltaTimer(); }); };
+    bind(v.Computador, &Table::ComputadorClick);
+    bind(v.Computador1, &Table::ComputadorClick);
 }
 
 }  // namespace quiranda

@@ -15,6 +15,7 @@
 
 #include "game/match_state.h"
 #include "game/rules/match_engine.h"
+#include "game/rules/rejoin.h"
 #include "game/services.h"
 #include "game/table_news.h"
 #include "net/frames.h"
@@ -155,6 +156,29 @@ class Table : public MatchState, public SocketEvents {
     void bindRoomItems();
     // The meeting server, "host:port" (from the options, or --relay); empty: none.
     Bytes relayAddress;
+
+    // ---- Coming back to a match after a lost connection (rejoin.cpp) ----
+    // Whether this table offers (client) and answers (server) the way back to a match; off, it
+    // behaves as a table that never heard of it.
+    bool rejoinOffered = true;
+    // The peer of this connection has shown it can come back to a match.
+    bool peerRejoins() const { return peerRejoins_; }
+    // The connection to a match was lost and the other player is awaited: the server side
+    // listens, the client side tries to reach the server again every 2 s, for 2 minutes.
+    bool awaitingRejoin() const { return rejoinWait_.active; }
+    int rejoinSecondsLeft() const { return rejoinWait_.secondsLeft; }
+    // The token of the match on the table (none before a match, or with a peer that cannot
+    // come back), and the score a resumed match goes on from.
+    const std::optional<rules::RejoinToken>& rejoinToken() const { return token_; }
+    std::array<int, 2> awaitedScore() const { return rejoinWait_.score; }
+    // Waits as if the connection to a match with this token and score had just been lost: the
+    // computer player that takes an empty seat (as the server side it must be listening).
+    void awaitRejoin(const rules::RejoinToken& token, std::array<int, 2> score);
+    // One second of the wait: the countdown on the status line, the client's retries, the end.
+    void VoltaTimer();
+    // "Continuar contra o computador": whoever shows the window starts the computer player.
+    void ComputadorClick();
+    std::function<void()> continueAgainstComputer;
 
     // ---- Chat and quick messages (chat.cpp) ----
     void Edit971KeyDown(int key);
@@ -318,6 +342,39 @@ class Table : public MatchState, public SocketEvents {
 
   private:
     void bindHandlers();
+
+    // The way back to a match (rejoin.cpp).
+    bool takeRejoinFrame(std::string_view frame);
+    bool takeRejoinFrameAtServer(std::string_view frame);
+    bool takeRejoinFrameAtClient(std::string_view frame);
+    // The connection ended without the peer leaving: true when the match waits for him (or,
+    // during a wait, the caller who had not yet said who he is has gone) instead of the
+    // teardown.
+    bool keepMatchForRejoin();
+    void beginRejoinWait();
+    void endRejoinWait(bool keepToken);
+    void rejoinWaitOver();
+    void giveUpAwaitedMatch(std::string_view why);
+    void giveRejoinToken();
+    void resumeMatch();
+    void showResumedMatch(std::array<int, 2> score);
+    void offerComputer(bool on);
+    Bytes rejoinStatus() const;
+    void tapFrame(std::string_view frame, bool sent);
+    struct RejoinWait {
+        bool active = false;
+        int secondsLeft = 0;
+        std::array<int, 2> score{};
+        // Server: a connection came during the wait and has not yet shown the token.
+        bool callerUndecided = false;
+        // Client: connected again, the token is shown once the server has answered the offer.
+        bool presenting = false;
+    };
+    RejoinWait rejoinWait_;
+    bool peerRejoins_ = false;
+    // The peer cleared the table or said goodbye: its close is not a lost connection.
+    bool peerLeftForGood_ = false;
+    std::optional<rules::RejoinToken> token_;
 
     // Steps shared by the two deal routines, and the own hand shown by both sides (deal.cpp).
     void dealFrom(int cut);

@@ -68,6 +68,13 @@ void Table::Sockets1SessionAvailable(SocketHandle) {
         connected = true;
         const SocketHandle h = Sockets1.accept();
         forgetReceivedFrames();
+        peerRejoins_ = false;
+        peerLeftForGood_ = false;
+        // During a wait for the player who left, whoever calls must show the match's token.
+        if (rejoinWait_.active)
+            rejoinWait_.callerUndecided = true;
+        else
+            token_.reset();
         // A stranger who says nothing must not hold the only seat: the version is due soon.
         view.VersionWait.setEnabled(false);
         view.VersionWait.setEnabled(true);
@@ -104,12 +111,19 @@ void Table::Sockets1SessionConnected(SocketHandle socket) {
         if (connected) return;
         connected = true;
         forgetReceivedFrames();
+        peerRejoins_ = false;
+        peerLeftForGood_ = false;
+        if (rejoinWait_.active)
+            rejoinWait_.presenting = true;
+        else
+            token_.reset();
         view.Label9.setCaption("Cliente");
         showConnectionButtons(true);
         view.Memo1.setCurrentColor(ui::kLogSilver);
         view.Memo1.addLine("Conectado com IP=" + Sockets1.peerAddress(socket) + " na porta #" +
                            Sockets1.peerPort(socket));
         SendFrame(kVersionLiteral);
+        if (rejoinOffered) SendFrame(rules::kRejoinOffer);
         view.Novob.setEnabled(true);
         if (!identitySent) {
             view.Label2.setCaption(myName);
@@ -123,6 +137,8 @@ void Table::Sockets1SessionConnected(SocketHandle socket) {
 
 void Table::Sockets1SessionClosed(SocketHandle socket) {
     guarded([&] {
+        // Gone without leaving (the other program killed, the network down): the match waits.
+        if (keepMatchForRejoin()) return;
         if (isServer) listening = false;
         view.Memo1.addLine("Ultima conexão no socket("_w + std::to_string(socket) + ")");
         view.Memo1.addLine("Desconectado...");
@@ -145,6 +161,9 @@ void Table::Sockets1SendBacklogFull(SocketHandle socket) {
 
 void Table::VersionWaitTimer() {
     view.VersionWait.setEnabled(false);
+    if (isServer && connected && rejoinWait_.active && rejoinWait_.callerUndecided)
+        return LetClientGo("Conexão fechada: a chave da partida não veio em "_w +
+                           std::to_string(view.VersionWait.interval() / 1000) + " s");
     if (!isServer || !connected || handshakeDone) return;
     LetClientGo("Conexão fechada: o cliente não mandou a versão em "_w +
                 std::to_string(view.VersionWait.interval() / 1000) + " s");
@@ -152,6 +171,7 @@ void Table::VersionWaitTimer() {
 
 void Table::LetClientGo(std::string_view why) {
     if (!why.empty()) LogUnknown(why);
+    rejoinWait_.callerUndecided = false;
     view.VersionWait.setEnabled(false);
     Sockets1.disconnect();
     forgetReceivedFrames();
@@ -169,6 +189,14 @@ void Table::LetClientGo(std::string_view why) {
 }
 
 void Table::Sockets1ErrorOccurred(SocketHandle socket, std::string_view description, int) {
+    // While the other player of a match is awaited the calls that fail are expected, and a
+    // connection broken by an error waits for him as a closed one does.
+    if (rejoinWait_.active && !connected) return;
+    if (connected && socket != 0 && socket == Sockets1.connectedHandle()) {
+        bool kept = false;
+        guarded([&] { kept = keepMatchForRejoin(); });
+        if (kept) return;
+    }
     services_.dialogs.messageBox(kApplicationTitle, description, BoxIcon::Error);
     // An error on the connected socket while connected (reset, aborted, timed out) means the
     // connection is gone. Tearing down as when the peer closes brings the table back to the
@@ -182,6 +210,8 @@ void Table::CloseBClick() {
         if (!services_.dialogs.confirm("Deseja Desconectar ? ")) return;
         SendFrame("LIMPATUDO");
     }
+    // Leaving while the other player is awaited ends the wait and the match.
+    endRejoinWait(false);
     listening = false;
     RouteFrame("LIMPATUDO");
     view.Placar.setEnabled(false);
@@ -211,7 +241,11 @@ void Table::CloseBClick() {
 bool Table::FormCloseQuery() {
     if (!connected) return true;
     if (!services_.dialogs.confirm("Deseja desconectar?")) return false;
-    if (handLive) SendFrame("LIMPATUDO");
+    // A peer that can wait for this player is told he is not coming back.
+    if (handLive)
+        SendFrame("LIMPATUDO");
+    else if (peerRejoins_)
+        SendFrame(rules::kRejoinFarewell);
     if (isServer) {
         if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
         if (Sockets1.hasListeningSocket()) Sockets1.cancelListen();

@@ -11,6 +11,8 @@
 
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 namespace quiranda {
 
@@ -290,6 +292,7 @@ void QtSockets::startConnect(const QHostAddress& address, std::optional<quint16>
     QObject::connect(socket, &QTcpSocket::connected, &context_, [this, socket] {
         // Qt keeps no option for a socket that is not connected yet: it is set again now.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        noticeSilentLoss(socket);
         if (socket == socket_ && events_) events_->Sockets1SessionConnected(socketHandle_);
     });
     socket->connectToHost(address, *port);
@@ -300,6 +303,21 @@ SocketHandle QtSockets::accept() {
     dropSocket();
     adopt(server_->nextPendingConnection());
     return socketHandle_;
+}
+
+void QtSockets::noticeSilentLoss(QTcpSocket* socket) {
+    // A peer that vanishes without a word (a router restarted, a laptop closed) would otherwise
+    // look connected for hours: the system probes an idle connection after 10 s and gives it up
+    // after three unanswered probes 5 s apart, or when sent bytes wait 30 s for their answer.
+    const auto fd = static_cast<int>(socket->socketDescriptor());
+    if (fd < 0) return;
+    const int on = 1, idle = 10, interval = 5, probes = 3;
+    const unsigned int unanswered = 30000;
+    ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &unanswered, sizeof unanswered);
 }
 
 void QtSockets::adopt(QTcpSocket* socket) {
@@ -313,6 +331,7 @@ void QtSockets::adopt(QTcpSocket* socket) {
     // The system's own buffer is kept as small: what a flood leaves queued when it ends is read
     // in a few milliseconds, so the next game frame is not kept waiting behind megabytes.
     socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReadBufferBytes);
+    noticeSilentLoss(socket);
     socket_ = socket;
     backlogFull_ = false;
     socketsChanged();
@@ -429,6 +448,18 @@ void QtSockets::dropSocket() {
     }
     // Bytes already written still leave before the close (the teardown sends one last frame).
     s->flush();
+    if (s->bytesToWrite() == 0 && s->socketDescriptor() >= 0) {
+        // Only the sending half is closed, and what the peer still sends is read away until it
+        // closes too: a socket closed with unread bytes is reset, and a reset can make the
+        // peer's system drop that last frame unread, which would then look like a lost
+        // connection rather than a player leaving.
+        ::shutdown(static_cast<int>(s->socketDescriptor()), SHUT_WR);
+        QObject::connect(s, &QTcpSocket::readyRead, s, [s] { s->readAll(); });
+        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        s->readAll();
+        QTimer::singleShot(2000, s, [s] { s->abort(); });
+        return;
+    }
     s->disconnectFromHost();
     if (s->state() != QAbstractSocket::UnconnectedState) {
         QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);

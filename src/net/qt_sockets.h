@@ -59,6 +59,7 @@ class QtSockets : public SocketService {
 
   private:
     void adopt(QTcpSocket* socket);
+    static void noticeSilentLoss(QTcpSocket* socket);
     void dropSocket();
     void abortLookup();
 

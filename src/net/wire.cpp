@@ -10,7 +10,7 @@ namespace quiranda {
 void Table::SendFrame(std::string_view message) {
     // Nothing is queued while no peer is connected: the message is simply dropped.
     if (!connected) return;
-    if (frameTap) frameTap(message, true);
+    tapFrame(message, true);
     Sockets1.sendText(frame(message));
     countStep(message, false);
     if (!engine_.take(message, isServer)) ++ownStepsRefused_;
@@ -27,6 +27,9 @@ void Table::SplitFrames(std::string_view chunk) {
     FrameSplitter::Result r = splitter_.feed(chunk);
     if (r.overflowed) LogUnknown("Mensagem longa demais descartada (mais de 8192 bytes)");
     for (std::string_view f : r.frames) {
+        // A peer that clears the table or says goodbye is leaving: its close, which may be
+        // handled ahead of these frames, is not a lost connection.
+        if (f == "LIMPATUDO" || f == rules::kRejoinFarewell) peerLeftForGood_ = true;
         // A question about the hand on the table (truco, the hand of eleven) may be open while
         // frames queue behind it. One that takes that hand away (a new hand, a new match, the
         // table cleared) closes the question now, so that its answer is not given for a hand
@@ -112,7 +115,7 @@ void Table::HandleReceivedFrames() {
 }
 
 void Table::takeReceivedFrame(const ReceivedFrame& f) {
-    if (frameTap) frameTap(f.text, false);
+    tapFrame(f.text, false);
     // A frame that only writes the log or the status line (chat, a refused step, a status text)
     // leaves the engine and the play controls as they were: they are not looked at again, so a
     // flood of such frames costs little more than its log.
@@ -128,6 +131,9 @@ void Table::takeReceivedFrame(const ReceivedFrame& f) {
         [&] {
             if (isServer && !handshakeDone && !f.afterRefusal) {
                 CheckVersion(f.text);
+            } else if (takeRejoinFrame(f.text)) {
+                // The way back to a match: its frames never reach the engine's steps or the
+                // router's list.
             } else if (isServer && onlyServerSends(routeFor(f.text, true))) {
                 quiet = true;
                 LogUnknown(f.text);

@@ -135,3 +135,24 @@ TEST(MatchEngine, AtElevenTheCallerLosesAndOnlyThePlayerAtElevenDecides) {
     play(g, {C("1J:3 P", false), C("OR:1"), C("OR:0", false), S("VcJoga:1")});
     EXPECT_EQ(g.toAct(), Side::Server);
 }
+
+// A lost connection voids the hand in play; the score both engines go on from is the server
+// side's word alone.
+TEST(MatchEngine, AVoidHandTakesNoStepAndOnlyTheServerSetsTheResumedScore) {
+    MatchEngine e;
+    play(e, dealt(/*clientLeads=*/true));
+    play(e, {S("PA:4"), S("PB:6")});
+    e.voidHand();
+    EXPECT_EQ(e.phase(), MatchPhase::Idle);
+    play(e, {C("1J:3 P", false), C("TRUCO", false), C("VOLTA:RETOMADA:11:0")});
+    EXPECT_EQ(e.points(Side::Client), 4) << "a client cannot set the score";
+    play(e, {S("VOLTA:RETOMADA:7:5")});
+    EXPECT_EQ(e.points(Side::Client), 7);
+    EXPECT_EQ(e.points(Side::Server), 5);
+    play(e, {S("VOLTA:RETOMADA:13:5"), S("VOLTA:RETOMADA:7")});
+    EXPECT_EQ(e.points(Side::Client), 7) << "a score out of the match's range is no score";
+    // The next hand is dealt as any other.
+    play(e, {S("EMB"), S("CORTAR:N"), S("MA:7 M"), S("CC:4 P4 C4 E"), S("C:3 P2 PA P"),
+             S("VcJoga:1"), S("1M:4 P")});
+    EXPECT_EQ(e.surprises(), 0);
+}

@@ -34,6 +34,9 @@ TestTable::TestTable(std::string name_)
     timers.setScale("PiscaLuz", 1.0);
     // The wait for a client's version keeps its length too (a test may shorten it).
     timers.setScale("VersionWait", 1.0);
+    // The wait for a player who lost his connection runs in logical time: a test ticks its
+    // seconds (the clock's timer would otherwise fire at every turn of the loop).
+    timers.setScale("Volta", 1e3);
     table.localAddressText = [] { return Bytes("127.0.0.1"); };
     table.frameTap = [this](std::string_view f, bool out) {
         (out ? sent : received).emplace_back(f);

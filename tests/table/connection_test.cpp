@@ -112,12 +112,15 @@ TEST(Connection, TwoTablesFindEachOtherThroughTheirDialogs) {
         return server.table.opponentName == "CLIENTE" && client.table.opponentName == "SERVIDOR" &&
                client.received.size() >= 2;
     }));
-    // The client opens with the version literal; each side then tells its name and photo.
-    ASSERT_GE(client.sent.size(), 3u);
+    // The client opens with the version literal and its offer of the way back to a match; each
+    // side then tells its name and photo, and the server answers the offer.
+    ASSERT_TRUE(pumpUntil([&] { return server.sent.size() >= 3; }));
+    ASSERT_GE(client.sent.size(), 4u);
     EXPECT_EQ(client.sent[0], "QUIRANDAPESCALU4.2");
-    EXPECT_EQ(client.sent[1], "N:CLIENTE");
-    EXPECT_EQ(client.sent[2], "FO:4");
-    EXPECT_EQ(server.sent, (std::vector<std::string>{"N:SERVIDOR", "FO:3"}));
+    EXPECT_EQ(client.sent[1], "VOLTA:1");
+    EXPECT_EQ(client.sent[2], "N:CLIENTE");
+    EXPECT_EQ(client.sent[3], "FO:4");
+    EXPECT_EQ(server.sent, (std::vector<std::string>{"N:SERVIDOR", "FO:3", "VOLTA:OK"}));
 
     // Both tables show the client's player on the left and the server's on the right.
     for (TestTable* side : {&server, &client}) {
@@ -346,8 +349,10 @@ TEST(Connection, ClosingTheWindowWhileConnectedAsksFirst) {
 
     const auto sentBefore = pair.client.sent.size();
     EXPECT_TRUE(pair.client.table.requestClose());
-    // Between hands nothing is sent before the socket closes; the peer sees the close.
-    EXPECT_EQ(pair.client.sent.size(), sentBefore);
+    // Between hands only the word that this player is not coming back is sent (the peer knows
+    // the way back to a match); the peer sees the close.
+    ASSERT_EQ(pair.client.sent.size(), sentBefore + 1);
+    EXPECT_EQ(pair.client.sent.back(), "VOLTA:FIM");
     ASSERT_TRUE(pumpUntil([&] { return !pair.server.table.connected; }));
     EXPECT_FALSE(has(pair.server.received, "LIMPATUDO"));
 

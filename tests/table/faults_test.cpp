@@ -76,6 +76,8 @@ TEST(Faults, APeerThatResetsMidHandLeavesTheSurvivorReadyForAnotherGame) {
     s.stopBeforeTrick = 2;
     ScriptedPlayer c(pair->client);
     c.stopBeforeTrick = 2;
+    // Without the way back to a match the reset ends it, as it always did.
+    pair->server.table.rejoinOffered = false;
     pair->server.table.view.Novob.click();
     ASSERT_TRUE(pumpUntil(
         [&] { return has(pair->server.received, "NJ:2") || has(pair->client.received, "NJ:2"); }));
@@ -108,6 +110,8 @@ TEST(Faults, APeerGoneWhileTheZapIsShownLeavesNoLiveHand) {
     ScriptedPlayer s(pair->server), c(pair->client);
     // The server player only leads, so it comes to a turn with the client's card on the table.
     s.beforePlay = [&](const ScriptedPlayer::Turn&) { return t.cardsOnTable == 0; };
+    // Without the way back to a match the close ends the hand at once.
+    t.rejoinOffered = false;
     t.view.Novob.click();
     ui::CardView* hand[] = {&t.view.Sua1, &t.view.Sua2, &t.view.Sua3};
     int slot = 0;

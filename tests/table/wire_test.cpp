@@ -12,10 +12,11 @@ using namespace quiranda::testing;
 
 TEST(Wire, TheClientOpensWithTheVersionThenNameAndPhoto) {
     TablePair pair;
-    ASSERT_GE(pair.client.sent.size(), 3u);
+    ASSERT_GE(pair.client.sent.size(), 4u);
     EXPECT_EQ(pair.client.sent[0], "QUIRANDAPESCALU4.2");
-    EXPECT_EQ(pair.client.sent[1], "N:CLIENTE");
-    EXPECT_EQ(pair.client.sent[2], "FO:2");
+    EXPECT_EQ(pair.client.sent[1], "VOLTA:1");
+    EXPECT_EQ(pair.client.sent[2], "N:CLIENTE");
+    EXPECT_EQ(pair.client.sent[3], "FO:2");
     EXPECT_EQ(pair.server.sent[0], "N:SERVIDOR");
     EXPECT_EQ(pair.server.sent[1], "FO:2");
     EXPECT_TRUE(pair.server.table.handshakeDone);

@@ -36,6 +36,8 @@ BotSession::BotSession(SessionOptions options)
     timers_->setScale("PiscaLuz", 1.0);
     // A client gets its full time to send the version, fast or not.
     timers_->setScale("VersionWait", 1.0);
+    // The other player of a match gets his two minutes to come back, fast or not.
+    timers_->setScale("Volta", 1.0);
     relay_.setEvents(&events_);
     relay_.onRoomCode = [this](const std::string& code) {
         if (onRoomCode) onRoomCode(code);
@@ -134,8 +136,15 @@ bool BotSession::start() {
     } else {
         t.isServer = false;
         sockets_.IPAddr = options_.host;
-        sockets_.connect();
     }
+    if (options_.rejoinToken) {
+        // The match goes on where it stood: no new one is started when the other player's name
+        // arrives, and its end is counted as a match played.
+        t.awaitRejoin(*options_.rejoinToken, options_.resumeScore);
+        startScheduled_ = true;
+        inMatch_ = true;
+    }
+    if (!options_.server) sockets_.connect();
     started_ = true;
     return true;
 }
@@ -175,6 +184,8 @@ void BotSession::finish(int status, const std::string& why) {
 
 void BotSession::checkConnection() {
     if (table_->connected) everConnected_ = true;
+    // The table waits for the other player of its match to come back, or calls him again.
+    if (table_->awaitingRejoin()) return;
     if (sockets_.hasConnectedSocket()) return;
     if (inRoom() && options_.server && !versionAccepted_) {
         // A room takes one guest: once it is gone, or the guest never got through, another

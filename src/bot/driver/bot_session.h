@@ -49,6 +49,11 @@ struct SessionOptions {
     // side joins the room `room`.
     std::string relay;
     std::string room;
+    // Taking the empty seat of a match whose connection was lost: its token, and (as the server
+    // side) the score it goes on from. The server side waits for the client to come back with
+    // the token; the client side comes back to the server with it.
+    std::optional<rules::RejoinToken> rejoinToken;
+    std::array<int, 2> resumeScore{};
 };
 
 struct MatchLine {

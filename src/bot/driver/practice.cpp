@@ -31,6 +31,7 @@ quint16 PracticeOpponent::start(int timeoutMs) {
                                          "--wait-for-new-game"} +
                                  extra_);
     if (!process_.waitForStarted(timeoutMs)) return 0;
+    if (!input.isEmpty()) process_.write(input);
     QElapsedTimer clock;
     clock.start();
     // Its first line names the port it listens on.
@@ -47,6 +48,18 @@ quint16 PracticeOpponent::start(int timeoutMs) {
     QObject::connect(&process_, &QProcess::readyReadStandardOutput, &process_,
                      [this] { process_.readAllStandardOutput(); });
     return ok && port > 0 && port <= 65535 ? static_cast<quint16>(port) : 0;
+}
+
+bool PracticeOpponent::startJoining(const QStringList& options, int timeoutMs) {
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(
+        program_,
+        QStringList{"--level", QString::number(level_), "--until-stdin-closes"} + options + extra_);
+    if (!process_.waitForStarted(timeoutMs)) return false;
+    if (!input.isEmpty()) process_.write(input);
+    QObject::connect(&process_, &QProcess::readyReadStandardOutput, &process_,
+                     [this] { process_.readAllStandardOutput(); });
+    return true;
 }
 
 QString findBotProgram() {
@@ -77,6 +90,47 @@ bool startPractice(Table& table, PracticeOpponent& opponent, std::string_view pl
     table.Sockets1.Port = std::to_string(port);
     table.Sockets1.connect();
     return true;
+}
+
+std::unique_ptr<PracticeOpponent> takeEmptySeat(Table& table, const QString& program, int level,
+                                                QStringList extra) {
+    const auto& token = table.rejoinToken();
+    if (!table.awaitingRejoin() || !token) return nullptr;
+    if (program.isEmpty()) {
+        table.services().dialogs.messageBox(
+            kApplicationTitle,
+            "O adversário do computador (o programa quiranda-bot) não foi encontrado nem ao lado "
+            "deste programa nem no PATH."_w,
+            BoxIcon::Error);
+        return nullptr;
+    }
+    // When the server side left, the computer becomes the server at the match's score.
+    if (!table.isServer) {
+        const std::array<int, 2> score = table.awaitedScore();
+        extra << "--resume" << QString::number(score[0]) + ":" + QString::number(score[1])
+              << "--token-stdin";
+    }
+    auto opponent = std::make_unique<PracticeOpponent>(program, level, std::move(extra));
+    opponent->input = QByteArray::fromStdString(rules::tokenText(*token) + "\n");
+    bool started = false;
+    if (table.isServer) {
+        const Bytes port = table.Sockets1.localPort(table.Sockets1.listeningHandle());
+        started = opponent->startJoining(
+            {"--connect", QString::fromStdString("127.0.0.1:" + port), "--token-stdin"});
+    } else if (const quint16 port = opponent->start()) {
+        started = true;
+        // The calls of this table go to the computer from now on, the first one at once.
+        table.Sockets1.IPAddr = "127.0.0.1";
+        table.Sockets1.Port = std::to_string(port);
+        table.Sockets1.connect();
+    }
+    if (!started) {
+        table.services().dialogs.messageBox(kApplicationTitle,
+                                            "Não foi possível iniciar o adversário do computador"_w,
+                                            BoxIcon::Error);
+        return nullptr;
+    }
+    return opponent;
 }
 
 std::unique_ptr<PracticeOpponent> beginPractice(Table& table, const QString& program, int level,

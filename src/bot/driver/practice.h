@@ -24,6 +24,11 @@ class PracticeOpponent {
 
     // Starts the opponent and waits until it listens; its port, or 0 when it did not start.
     quint16 start(int timeoutMs = 10000);
+    // Starts it with these options instead (it joins a table); whether it started.
+    bool startJoining(const QStringList& options, int timeoutMs = 10000);
+    // Written to its standard input as soon as it has started: a secret that must not be seen
+    // on its command line.
+    QByteArray input;
     bool running() const { return process_.state() != QProcess::NotRunning; }
     QProcess& process() { return process_; }
 
@@ -50,6 +55,13 @@ bool startPractice(Table& table, PracticeOpponent& opponent, std::string_view pl
 // has told the player plainly why: no quiranda-bot found, or it did not start.
 // `extra`: further options for the opponent.
 std::unique_ptr<PracticeOpponent> beginPractice(Table& table, const QString& program, int level,
+                                                QStringList extra = {});
+
+// "Continuar contra o computador": the computer takes the empty seat of the match this table
+// waits on. When the client side left, it joins this table's server with the match's token;
+// when the server side left, it listens with the match's score and token, and this table joins
+// it at once. The opponent, or none after a box has said why.
+std::unique_ptr<PracticeOpponent> takeEmptySeat(Table& table, const QString& program, int level,
                                                 QStringList extra = {});
 
 }  // namespace quiranda::bot

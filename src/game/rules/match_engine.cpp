@@ -1,5 +1,7 @@
 #include "game/rules/match_engine.h"
 
+#include "game/rules/rejoin.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -239,6 +241,11 @@ void MatchEngine::takeServerNews(std::string_view frame) {
     } else if (frame == "NEW") {
         points_ = {};
         phase_ = MatchPhase::Idle;
+    } else if (frame.starts_with(kRejoinResumed)) {
+        if (const auto score = parseResumedScore(frame.substr(kRejoinResumed.size()))) {
+            points_ = *score;
+            voidHand();
+        }
     }
 }
 
@@ -303,6 +310,14 @@ void MatchEngine::settle(Side taker) {
     hand_.phase = Phase::Over;
     hand_.taker = taker;
     phase_ = MatchPhase::Idle;
+}
+
+void MatchEngine::voidHand() {
+    phase_ = MatchPhase::Idle;
+    hand_ = HandState();
+    hand_.phase = Phase::Over;
+    dealParts_ = 0;
+    elevenCaller_.reset();
 }
 
 void MatchEngine::resumeHand(const HandState& hand, std::array<int, 2> points) {

@@ -76,6 +76,10 @@ class MatchEngine {
 
     // Puts the engine in the middle of a hand (a table that joins a hand set up by a test).
     void resumeHand(const HandState& hand, std::array<int, 2> points);
+    // The connection was lost: the hand in play, if any, is void (nobody scores it, nobody may
+    // take a step of it) and the score stays that of the last settled hand. The server side's
+    // resumed match ("VOLTA:RETOMADA:") sets the score both engines go on from.
+    void voidHand();
 
     // Told of every step once it is taken, the server side's silent ones too (as they are read
     // from the frames that follow): who took it, and the hand as it stands after it.

@@ -58,6 +58,7 @@ class TimerDriver {
 class SystemRandom : public RandomSource {
   public:
     std::uint32_t seed() override { return device_(); }
+    void secret(std::span<std::uint8_t> out) override { fill(device_, out); }
 
   private:
     std::random_device device_;

@@ -166,7 +166,10 @@ TableView::TableView()
       CTL(TrickMark, Kind::Label, &PAPEL, 215, 229, 104, 16),
       CTL(TricksPanel, Kind::Panel, &PAPEL, 190, 112, 252, 86),
       CTL(Som1, Kind::MenuItem, &Jogo1, 0, 0, 0, 0),
-      CTL(Animacoes1, Kind::MenuItem, &Jogo1, 0, 0, 0, 0) {
+      CTL(Animacoes1, Kind::MenuItem, &Jogo1, 0, 0, 0, 0),
+      CTL(Computador, Kind::ToolButton, &Panel6, 446, 2, 190, 23),
+      CTL(Computador1, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
+      Volta(*this, "Volta", 1000) {
     Placar.eventDriven = true;
     PAPEL.transparent = false;
     PAPEL.color = rgb(0, 0, 0);
@@ -382,6 +385,13 @@ TableView::TableView()
         toggle->menuBefore = "N2";
         toggle->setDown(true);
     }
+
+    Computador.setCaption("Continuar contra o computador");
+    setFont(Computador, "Arial", 10, true, false);
+    Computador.setVisible(false);
+    Computador.setEnabled(false);
+    Computador1.setCaption("Continuar contra o &computador");
+    Computador1.setEnabled(false);
 }
 
 #undef CTL

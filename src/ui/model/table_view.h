@@ -109,6 +109,11 @@ class TableView : public Form {
     Control Som1, Animacoes1;
     // What just happened, for the window's moving cards and sounds (see table_news.h).
     NewsFeed news;
+    // While the other player of a match is awaited after a lost connection: the computer takes
+    // the empty seat (a button at the right of the status line, shown only then, and its item
+    // in the Conexão menu), and the wait's clock, one tick a second.
+    Control Computador, Computador1;
+    TimerCtl Volta;
 
     Control& quickButton(int n);                 // mb1..mb5
     std::array<Control*, 8> trucoLamps() const;  // TRUCOL, SEISL, NOVEL, DOZEL, trucol2, ...

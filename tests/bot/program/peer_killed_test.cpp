@@ -25,6 +25,9 @@ TEST(PeerKilled, TheSurvivorReachesTheNotConnectedControlsAndCanHostAgain) {
     TestTable server("SERVIDOR");
     ScriptedPlayer player(server);
     Table& t = server.table;
+    // A table without the way back to a match: the close ends it, as it always did (the wait for
+    // a player who comes back has tests of its own).
+    t.rejoinOffered = false;
     QProcess first;
     joinWithBot(first, server.openServer());
     ASSERT_TRUE(pumpUntil([&] { return t.connected && t.opponentName == "MAQUINA"; }, 10000));

@@ -1,0 +1,400 @@
+// A connection lost in the middle of a match, between two real tables over loopback: the wait,
+// the way back with the match's token, and what a peer that does not know the way back sees.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "support/scripted_player.h"
+#include "support/test_table.h"
+
+using namespace quiranda;
+using namespace quiranda::testing;
+
+namespace {
+
+using Score = std::array<int, 2>;  // client, server
+
+Score engineScore(const Table& t) {
+    return {t.engine().points(rules::Side::Client), t.engine().points(rules::Side::Server)};
+}
+
+// The server side's connection breaks as when the other program dies: the client's table sees
+// the reset on its socket, the server's its own close.
+void loseConnection(TestTable& server) {
+    const SocketHandle h = server.sockets.connectedHandle();
+    server.sockets.abortConnection();
+    server.table.Sockets1SessionClosed(h);
+}
+
+// Seconds of the wait, in logical time.
+void wait(TestTable& t, int seconds) {
+    for (int i = 0; i < seconds; ++i) t.table.view.Volta.tick();
+}
+
+std::string resumedText(Score s) {
+    return "Partida retomada: " + std::to_string(s[0]) + " x " + std::to_string(s[1]);
+}
+
+bool resumed(TestTable& t, Score s) {
+    return !t.table.awaitingRejoin() && has(t.logTexts(), resumedText(s));
+}
+
+std::string scoreText(int points) {
+    const std::string d = (points < 10 ? "0" : "") + std::to_string(points);
+    return std::string(" ") + d[0] + " " + d[1];
+}
+
+void expectBoard(const Table& t, Score s, const char* who) {
+    EXPECT_EQ(t.clientPoints, s[0]) << who;
+    EXPECT_EQ(t.serverPoints, s[1]) << who;
+    EXPECT_EQ(t.view.PMT.text(), scoreText(s[0])) << who;
+    EXPECT_EQ(t.view.PST.text(), scoreText(s[1])) << who;
+    for (int k = 1; k <= 12; ++k) {
+        const int off = k <= 4 ? 0 : k <= 8 ? 2 : 4;
+        const auto i = static_cast<std::size_t>(k);
+        EXPECT_EQ(t.view.clientTally[i]->picture().index, off + (k <= s[0] ? 1 : 0)) << who << k;
+        EXPECT_EQ(t.view.serverTally[i]->picture().index, off + (k <= s[1] ? 1 : 0)) << who << k;
+    }
+}
+
+// Two tables whose match stands at a given score: each waits as after a lost connection with
+// the same token, and the client comes back to the server; the next hand is dealt at once.
+struct MatchAt {
+    explicit MatchAt(Score score) {
+        const quint16 port = server.openServer();
+        const rules::RejoinToken token{7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+        server.table.awaitRejoin(token, score);
+        client.table.awaitRejoin(token, score);
+        client.connectTo(port);
+        EXPECT_TRUE(pumpUntil([&] { return resumed(server, score) && resumed(client, score); }))
+            << "the match did not start at " << score[0] << " x " << score[1];
+    }
+    TestTable server{"SERVIDOR"};
+    TestTable client{"CLIENTE"};
+};
+
+// Both tables play to the end of the match, and agree on it.
+void expectPlayedToTheEnd(TestTable& server, TestTable& client) {
+    const auto over = [](const Table& t) {
+        return t.view.Vitoria.visible() && std::max(t.clientPoints, t.serverPoints) >= 12;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return over(server.table) && over(client.table); }, 60000));
+    EXPECT_EQ(client.table.clientPoints, server.table.clientPoints);
+    EXPECT_EQ(client.table.serverPoints, server.table.serverPoints);
+    for (TestTable* t : {&server, &client}) {
+        EXPECT_EQ(t->table.ownStepsRefused(), 0) << t->name;
+        EXPECT_EQ(t->table.peerStepsRefused(), 0) << t->name;
+    }
+}
+
+// The server's player starts a match with the menu's "Novo".
+void startMatch(TestTable& server) {
+    server.table.view.Placar.setEnabled(true);
+    server.table.guarded([&] { server.table.newClick(NewGameSender::Novo1); });
+}
+
+}  // namespace
+
+TEST(Rejoin, EveryMatchHasATokenThatOnlyTheClientIsToldAndNothingShows) {
+    TablePair pair;
+    startMatch(pair.server);
+    ASSERT_TRUE(pumpUntil([&] { return pair.client.table.rejoinToken().has_value(); }));
+    const auto token = pair.server.table.rejoinToken();
+    ASSERT_TRUE(token);
+    EXPECT_TRUE(rules::sameToken(*token, *pair.client.table.rejoinToken()));
+    const std::string digits = rules::tokenText(*token);
+    for (TestTable* t : {&pair.server, &pair.client}) {
+        for (const auto& lines : {t->sent, t->received, t->logTexts()})
+            for (const std::string& l : lines) EXPECT_EQ(l.find(digits), std::string::npos) << l;
+    }
+    EXPECT_TRUE(has(pair.server.sent, "VOLTA:CHAVE:(...)"));
+
+    // The next match has a token of its own.
+    startMatch(pair.server);
+    ASSERT_TRUE(
+        pumpUntil([&] { return !rules::sameToken(*pair.client.table.rejoinToken(), *token); }));
+}
+
+// A table that does not know the way back (as one built without it): the other side says its
+// offer once, the old side shows it as one red line at most, and nothing else changes, a lost
+// connection included.
+TEST(Rejoin, APeerWithoutTheWayBackSeesAtMostOneRedLineAndPlaysAsBefore) {
+    for (const bool oldServer : {true, false}) {
+        SCOPED_TRACE(oldServer ? "old server" : "old client");
+        TestTable server("SERVIDOR"), client("CLIENTE");
+        (oldServer ? server : client).table.rejoinOffered = false;
+        client.connectTo(server.openServer());
+        ASSERT_TRUE(pumpUntil([&] { return server.table.opponentName == "CLIENTE"; }));
+        ScriptedPlayer sp(server), cp(client);
+        startMatch(server);
+        ASSERT_TRUE(pumpUntil(
+            [&] { return server.table.clientPoints + server.table.serverPoints > 0; }, 20000));
+
+        const auto voltaLines = [](const TestTable& t) {
+            const auto log = t.logTexts();
+            return std::count_if(log.begin(), log.end(),
+                                 [](const std::string& l) { return l.starts_with("VOLTA"); });
+        };
+        EXPECT_EQ(voltaLines(server), oldServer ? 1 : 0);
+        EXPECT_EQ(voltaLines(client), 0);
+        for (TestTable* t : {&server, &client})
+            for (const std::string& f : t->sent)
+                if (f.starts_with("VOLTA:")) {
+                    EXPECT_EQ(f, "VOLTA:1") << t->name;
+                }
+        EXPECT_FALSE(client.table.rejoinToken());
+
+        loseConnection(server);
+        ASSERT_TRUE(pumpUntil([&] { return !client.table.connected; }));
+        for (TestTable* t : {&server, &client}) {
+            EXPECT_FALSE(t->table.awaitingRejoin()) << t->name;
+            EXPECT_TRUE(t->table.view.Connect.enabled()) << t->name;
+        }
+    }
+}
+
+// A reset in each phase of a hand: both tables keep the score of the last settled hand, the
+// interrupted hand is void, a new one is dealt, and the match plays to its end.
+TEST(Rejoin, ALostConnectionInEveryPhaseOfAHandResumesTheMatch) {
+    using Where = std::function<bool(const Table&)>;
+    enum class When { AfterAnEvent, TrucoQuestion, ElevenQuestion, DarkHandWait };
+    struct Case {
+        const char* phase;
+        Score start;
+        When when;
+        Where where;
+    };
+    const auto inTrick = [](int t) {
+        return [t](const Table& s) {
+            return s.engine().phase() == rules::MatchPhase::InHand && s.engine().hand().trick == t;
+        };
+    };
+    const Case cases[] = {
+        {"the cut",
+         {0, 0},
+         When::AfterAnEvent,
+         [](const Table& s) { return s.engine().phase() == rules::MatchPhase::Cutting; }},
+        {"trick 1", {3, 2}, When::AfterAnEvent, inTrick(1)},
+        {"trick 2", {0, 0}, When::AfterAnEvent, inTrick(2)},
+        {"trick 3", {5, 0}, When::AfterAnEvent, inTrick(3)},
+        {"a call waiting for its answer", {1, 1}, When::TrucoQuestion, nullptr},
+        {"the hand of eleven's question", {11, 5}, When::ElevenQuestion, nullptr},
+        {"the dark hand's wait", {11, 11}, When::DarkHandWait, nullptr},
+        {"between hands",
+         {2, 0},
+         When::AfterAnEvent,
+         [](const Table& s) {
+             return s.engine().phase() == rules::MatchPhase::Shuffling &&
+                    s.clientPoints + s.serverPoints > 2;
+         }},
+        {"just after the match end",
+         {11, 11},
+         When::AfterAnEvent,
+         [](const Table& s) {
+             return s.engine().phase() == rules::MatchPhase::Idle && s.view.Vitoria.visible();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        MatchAt match(c.start);
+        TestTable& server = match.server;
+        TestTable& client = match.client;
+        std::optional<Score> settled;
+        // The players hold from the reset until the resumed score has been looked at.
+        bool holding = false;
+        const auto reset = [&] {
+            if (settled) return;
+            settled = engineScore(server.table);
+            holding = true;
+            loseConnection(server);
+        };
+        ScriptedPlayer sp(server), cp(client);
+        sp.holdWhen = cp.holdWhen = [&] { return holding; };
+        switch (c.when) {
+            case When::AfterAnEvent:
+                server.table.afterEvent = [&] {
+                    if (c.where(server.table)) reset();
+                };
+                break;
+            case When::TrucoQuestion:
+                sp.beforePlay = [&](const ScriptedPlayer::Turn&) {
+                    if (settled || !server.table.view.TrucoButton.enabled()) return true;
+                    server.table.view.TrucoButton.click();
+                    return false;
+                };
+                client.dialogs.always["TForm7"] = [&](ui::Form&) { reset(); };
+                break;
+            case When::ElevenQuestion:
+                client.dialogs.always["TForm12"] = [&](ui::Form&) { reset(); };
+                break;
+            case When::DarkHandWait:
+                server.waits.duringPause = [&](int ms) {
+                    if (ms == 2000) reset();
+                };
+                break;
+        }
+        ASSERT_TRUE(pumpUntil([&] { return settled.has_value(); }, 60000));
+        server.table.afterEvent = nullptr;
+        ASSERT_TRUE(pumpUntil([&] { return client.table.awaitingRejoin(); }));
+        EXPECT_TRUE(server.table.awaitingRejoin());
+        // The void hand stays on the table, but nothing of it can be played.
+        for (TestTable* t : {&server, &client})
+            EXPECT_TRUE(t->table.view.pressablePlayControls().empty()) << t->name;
+
+        wait(server, 2);
+        wait(client, 2);  // the client calls again
+        ASSERT_TRUE(
+            pumpUntil([&] { return resumed(server, *settled) && resumed(client, *settled); }));
+        expectBoard(server.table, *settled, "server");
+        expectBoard(client.table, *settled, "client");
+        holding = false;
+        sp.poke();
+        cp.poke();
+        expectPlayedToTheEnd(server, client);
+    }
+}
+
+TEST(Rejoin, TheWaitSaysWhoIsAwaitedAndLastsTwoMinutes) {
+    for (const int seconds : {119, 121}) {
+        SCOPED_TRACE(seconds);
+        MatchAt match({4, 6});
+        TestTable& server = match.server;
+        TestTable& client = match.client;
+        loseConnection(server);
+        ASSERT_TRUE(pumpUntil([&] { return client.table.awaitingRejoin(); }));
+
+        wait(server, 2);
+        const std::string waiting = "Conexão perdida - aguardando CLIENTE (1:58)"_w;
+        EXPECT_EQ(server.table.view.Display.caption(), waiting);
+        const auto logs = server.logTexts();
+        EXPECT_EQ(
+            std::count(logs.begin(), logs.end(), "Conexão perdida - aguardando CLIENTE (2:00)"_w),
+            1);
+        EXPECT_TRUE(server.table.view.Computador.visible());
+        EXPECT_FALSE(server.table.view.Novob.enabled());
+        EXPECT_TRUE(server.table.view.Desconectar.enabled());
+
+        wait(server, seconds - 2);
+        wait(client, 2);  // its first call again comes only now
+        if (seconds < 120) {
+            ASSERT_TRUE(pumpUntil([&] {
+                return resumed(server, {4, 6}) && resumed(client, {4, 6});
+            }));
+            continue;
+        }
+        pumpFor(50);
+        EXPECT_TRUE(client.table.awaitingRejoin());  // refused: nobody listens any more
+        wait(client, 118);
+        EXPECT_FALSE(server.table.awaitingRejoin());
+        EXPECT_FALSE(server.sockets.hasListeningSocket());
+        pumpFor(50);
+        EXPECT_FALSE(server.table.connected);
+        wait(client, 2);
+        EXPECT_FALSE(client.table.awaitingRejoin());
+        for (TestTable* t : {&server, &client}) {
+            EXPECT_TRUE(
+                has(t->logTexts(),
+                    t->table.opponentName + " não voltou em 2 minutos: a partida foi encerrada"_w))
+                << t->name;
+            EXPECT_TRUE(t->table.view.Connect.enabled()) << t->name;
+            EXPECT_FALSE(t->table.view.Computador.visible()) << t->name;
+        }
+    }
+}
+
+// Whoever connects during the wait without the match's token is a new player: he cannot take
+// the seat, the old match is given up and the server says so.
+TEST(Rejoin, AStrangerDuringTheWaitCannotTakeTheSeat) {
+    const struct {
+        const char* who;
+        std::string says;
+    } strangers[] = {
+        {"no token", "*QUIRANDAPESCALU4.2**N:INTRUSO**FO:1*"},
+        {"a wrong token",
+         "*QUIRANDAPESCALU4.2**VOLTA:1**N:INTRUSO**VOLTA:SOU:0123456789abcdef0123456789abcdef*"},
+        {"a token that is no token", "*QUIRANDAPESCALU4.2**VOLTA:1**VOLTA:SOU:07*"},
+        {"a card of the void hand", "*QUIRANDAPESCALU4.2**VOLTA:1**1J:7 C*"},
+    };
+    for (const auto& s : strangers) {
+        SCOPED_TRACE(s.who);
+        MatchAt match({7, 5});
+        TestTable& server = match.server;
+        loseConnection(server);
+        ASSERT_TRUE(pumpUntil([&] { return match.client.table.awaitingRejoin(); }));
+
+        RawPeer stranger(server.sockets.listeningPort());
+        stranger.send(s.says);
+        ASSERT_TRUE(pumpUntil([&] { return !server.table.awaitingRejoin(); }));
+        const std::string heard = stranger.readAll(50);
+        EXPECT_EQ(heard.find("RETOMADA"), std::string::npos);
+        EXPECT_EQ(heard.find("CHAVE"), std::string::npos);
+        EXPECT_TRUE(
+            has(server.logTexts(),
+                "Outro jogador conectou: a partida com CLIENTE foi abandonada") ||
+            has(server.logTexts(), "Outro jogador conectou: a partida com INTRUSO foi abandonada"));
+        EXPECT_EQ(server.table.engine().phase(), rules::MatchPhase::Idle);
+        EXPECT_FALSE(server.table.view.Sua1.visible());
+    }
+}
+
+TEST(Rejoin, DesconectarIsNeverALostConnection) {
+    // Pressed during a hand: the other table clears and does not wait.
+    MatchAt match({2, 3});
+    ASSERT_TRUE(pumpUntil(
+        [&] { return match.client.table.engine().phase() == rules::MatchPhase::Cutting; }));
+    match.client.table.view.Desconectar.click();
+    ASSERT_TRUE(pumpUntil([&] { return !match.server.table.connected; }));
+    pumpFor(20);
+    EXPECT_FALSE(match.server.table.awaitingRejoin());
+    EXPECT_FALSE(match.client.table.awaitingRejoin());
+    EXPECT_TRUE(match.server.table.view.Connect.enabled());
+
+    // Pressed during a wait: the wait and the match end there.
+    MatchAt again({2, 3});
+    loseConnection(again.server);
+    ASSERT_TRUE(pumpUntil([&] { return again.client.table.awaitingRejoin(); }));
+    again.client.table.view.Desconectar.click();
+    EXPECT_FALSE(again.client.table.awaitingRejoin());
+    EXPECT_TRUE(again.client.table.view.Connect.enabled());
+    wait(again.client, 4);
+    pumpFor(20);
+    EXPECT_FALSE(again.server.table.connected);
+}
+
+// The client's side of the connection breaks, and it calls again before the server has seen the
+// old connection go: its call waits in the listening queue and is taken as the wait begins.
+TEST(Rejoin, ACallAgainAheadOfTheServersOwnNewsOfTheLossIsTaken) {
+    MatchAt match({1, 9});
+    TestTable& client = match.client;
+    const SocketHandle h = client.sockets.connectedHandle();
+    client.sockets.abortConnection();
+    client.table.Sockets1SessionClosed(h);
+    ASSERT_TRUE(client.table.awaitingRejoin());
+    wait(client, 2);
+    ASSERT_TRUE(pumpUntil([&] {
+        return resumed(match.server, {1, 9}) && resumed(client, {1, 9});
+    }));
+}
+
+// A caller who offers the way back and then keeps silent is let go once the version's wait is
+// over, and the player who left still gets his seat back.
+TEST(Rejoin, ASilentCallerCannotHoldTheSeatUntilTheWaitIsOver) {
+    MatchAt match({6, 6});
+    TestTable& server = match.server;
+    loseConnection(server);
+    ASSERT_TRUE(pumpUntil([&] { return match.client.table.awaitingRejoin(); }));
+    RawPeer stranger(server.sockets.listeningPort());
+    stranger.send("*QUIRANDAPESCALU4.2**VOLTA:1*");
+    ASSERT_TRUE(pumpUntil([&] { return server.table.peerRejoins(); }));
+    server.table.view.VersionWait.tick();
+    EXPECT_TRUE(stranger.waitClosed());
+    EXPECT_TRUE(server.table.awaitingRejoin());
+    wait(match.client, 2);
+    ASSERT_TRUE(pumpUntil([&] {
+        return resumed(server, {6, 6}) && resumed(match.client, {6, 6});
+    }));
+}
