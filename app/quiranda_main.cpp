@@ -272,6 +272,7 @@ int main(int argc, char** argv) {
     timers.setScale("Luzes", 1.0);
     timers.setScale("PiscaLuz", 1.0);
     timers.setScale("VersionWait", 1.0);
+    timers.setScale("Volta", 1.0);
     // The address of the "IP: " label looks up this computer's own name, which may wait on the
     // network: it is asked once the table is on screen (a screenshot shows it at once).
     std::optional<widgets::AfterFirstPaint> showAddress;
@@ -282,7 +283,6 @@ int main(int argc, char** argv) {
             table.guarded([&table] { table.ShowLocalAddress(); });
         });
     }
-    timers.setScale("Volta", 1.0);
     FirstFrame firstFrame;
     if (options.reportFirstFrame) window.installEventFilter(&firstFrame);
 
