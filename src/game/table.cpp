@@ -146,6 +146,7 @@ void Table::bindHandlers() {
     bind(v.Opes1, &Table::Opes1Click);
     bind(v.ComoseJoga1, &Table::ComoseJoga1Click);
     bind(v.Sobre1, &Table::Sobre1Click);
+    bindZoomItems();
     bind(v.TricksButton, &Table::refreshHandView);
     v.Edit1.onKeyDown = [this](int key) { guarded([&] { Edit971KeyDown(key); }); };
 

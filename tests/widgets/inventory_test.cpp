@@ -123,13 +123,12 @@ TEST(Inventory, EveryControlIsAtItsDesignPlaceInTheModelAndOnScreen) {
     }
 }
 
-TEST(Inventory, TheWindowHasItsCaptionAndAFixedClientArea) {
+TEST(Inventory, TheWindowHasItsCaptionAndTheDesignClientAreaAtItsSmallest) {
     WindowFixture f;
     EXPECT_EQ(f.window.windowTitle(), "QUIRANDA 4.2");
     QWidget* client = f.window.centralWidget();
     EXPECT_EQ(client->size(), QSize(638, 414));
-    EXPECT_EQ(f.window.minimumSize(), f.window.maximumSize());
-    EXPECT_FALSE(f.window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(client->minimumSize(), QSize(638, 414));
     EXPECT_TRUE(f.window.windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
@@ -215,6 +214,12 @@ TEST(Inventory, MainMenuCaptionsShortcutsAndStates) {
         {"Cliente", "&Cliente", "", true},
         {"Desconectar", "&Desconectar", "", false},
         {"Opes1", "&Opções", "", true},
+        {"Zoom1", "&Zoom", "", true},
+        {"ZoomIn", "Ampliar", "Ctrl++", true},
+        {"ZoomOut", "Reduzir", "Ctrl+-", true},
+        {"ZoomNormal", "Tamanho normal", "Ctrl+0", true},
+        {"Zoom100", "100%", "", true},
+        {"Zoom300", "300%", "", true},
         {"Ajuda1", "&Ajuda", "", true},
         {"ComoseJoga1", "Info e Como se Joga...", "", true},
         {"Sobre1", "Sobre...", "", true},
@@ -229,8 +234,9 @@ TEST(Inventory, MainMenuCaptionsShortcutsAndStates) {
     }
     EXPECT_TRUE(f.window.renderer().action(f.view().N1)->isSeparator());
     EXPECT_TRUE(f.window.renderer().action(f.view().N2)->isSeparator());
-    // Four entries on the bar, Opções a command of its own.
-    EXPECT_EQ(f.window.menuBar()->actions().size(), 4);
+    EXPECT_TRUE(f.window.renderer().action(f.view().N3)->isSeparator());
+    // Five entries on the bar, Opções a command of its own.
+    EXPECT_EQ(f.window.menuBar()->actions().size(), 5);
     EXPECT_EQ(f.window.renderer().action(f.view().Opes1)->menu(), nullptr);
 }
 

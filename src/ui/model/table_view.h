@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/model/controls.h"
+#include "ui/model/zoom.h"
 
 namespace quiranda::ui {
 
@@ -85,7 +86,12 @@ class TableView : public Form {
 
     // Main menu.
     Control Jogo1, Novo1, N2, Sair1, Conexo1, Servidor, Cliente, AbrirSala, EntrarSala, Desconectar,
-        Opes1, Ajuda1, ComoseJoga1, N1, Sobre1;
+        Opes1;
+    // How large the window is drawn: a step larger or smaller, the design size, then each step
+    // by its per cent (the one shown is down).
+    Control Zoom1, ZoomIn, ZoomOut, ZoomNormal, N3;
+    std::array<Control*, kZoomSteps.size()> zoomItems{};
+    Control Ajuda1, ComoseJoga1, N1, Sobre1;
 
     // Timers of the message loop.
     TimerCtl Placar, Luzes, PiscaLuz, Em;

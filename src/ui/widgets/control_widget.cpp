@@ -24,6 +24,12 @@ bool ClickSource::releaseIsClick(QWidget* w, QMouseEvent* e) {
 PaintedControl::PaintedControl(ui::Control& control, QWidget* parent)
     : QWidget(parent), ControlWidget(control) {}
 
+void PaintedControl::scaleToDesign(QPainter& p) const {
+    if (zoomFactor() == 1 || control().width() <= 0 || control().height() <= 0) return;
+    // The widget's edges were rounded to whole pixels: the design rectangle fills it exactly.
+    p.scale(qreal(width()) / control().width(), qreal(height()) / control().height());
+}
+
 void PaintedControl::mousePressEvent(QMouseEvent* e) {
     clicks_.press(e);
 }

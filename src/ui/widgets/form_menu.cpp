@@ -42,8 +42,11 @@ FormMenu::FormMenu(ui::Form& form, QMenuBar* bar, Guard guard) : guard_(std::mov
             action->setShortcutContext(Qt::WindowShortcut);
         }
         bind(*c, action);
-        QObject::connect(action, &QAction::triggered, menu,
-                         [this, c] { guard_([c] { c->click(); }); });
+        QObject::connect(action, &QAction::triggered, menu, [this, c, action] {
+            guard_([c] { c->click(); });
+            // Qt toggled the mark on its own; the item says whether it is down.
+            if (action->isCheckable()) action->setChecked(c->down());
+        });
     }
 }
 
@@ -51,6 +54,11 @@ void FormMenu::bind(ui::Control& item, QAction* action) {
     action->setObjectName(QString::fromStdString(item.name()));
     action->setEnabled(item.enabled());
     action->setVisible(item.visible());
+    // An item that stays down is a mark beside one of a few choices (the zoom shown).
+    if (item.allowToggle) {
+        action->setCheckable(true);
+        action->setChecked(item.down());
+    }
     actions_[&item] = action;
 }
 
@@ -64,6 +72,7 @@ bool FormMenu::follow(ui::Control& item, ui::Prop p) {
     if (!a) return false;
     if (p == ui::Prop::Enabled) a->setEnabled(item.enabled());
     if (p == ui::Prop::Visible) a->setVisible(item.visible());
+    if (p == ui::Prop::Down) a->setChecked(item.down());
     if (p == ui::Prop::Caption && !a->isSeparator()) a->setText(toQt(item.caption()));
     return true;
 }

@@ -60,9 +60,10 @@ QString hintText(const ui::Control& c) {
 
 }  // namespace
 
-FormRenderer::FormRenderer(ui::Form& form, QWidget* host, QMenuBar* menuBar, Guard guard)
-    : form_(form), host_(host), guard_(std::move(guard)) {
-    host_->setFixedSize(form.clientWidth(), form.clientHeight());
+FormRenderer::FormRenderer(ui::Form& form, QWidget* host, QMenuBar* menuBar, Guard guard,
+                           qreal zoom)
+    : form_(form), host_(host), guard_(std::move(guard)), zoom_{zoom} {
+    host_->setFixedSize(zoom_.size(form.clientWidth(), form.clientHeight()));
     for (ui::Control* c : form.controls()) build(*c);
     if (menuBar) menu_ = std::make_unique<FormMenu>(form, menuBar, guard_);
     if (ui::Control* active = form.activeControl()) follow(*active, ui::Prop::Focus);
@@ -83,11 +84,13 @@ void FormRenderer::build(ui::Control& c) {
     ControlWidget* cw = make(c, parent);
     if (!cw) return;
     cw->guard = guard_;
+    cw->zoom = &zoom_;
     QWidget* w = cw->widget();
     w->setObjectName(QString::fromStdString(c.name()));
     if (c.handCursor) w->setCursor(Qt::PointingHandCursor);
     if (!c.hint.empty()) w->setToolTip(hintText(c));
-    w->setGeometry(c.left(), c.top(), c.width(), c.height());
+    w->setGeometry(zoom_.rect(c));
+    if (zoom_.factor != 1) cw->zoomChanged();
     w->setEnabled(c.enabled());
     w->setVisible(c.visible());
     widgets_[&c] = cw;
@@ -107,13 +110,23 @@ void FormRenderer::follow(ui::Control& c, ui::Prop p) {
             w->update();
             return;
         case ui::Prop::Geometry:
-            w->setGeometry(c.left(), c.top(), c.width(), c.height());
+            w->setGeometry(zoom_.rect(c));
             return;
         case ui::Prop::Focus:
             if (form_.activeControl() == &c) w->setFocus(Qt::OtherFocusReason);
             return;
         default:
             it->second->follow(p);
+    }
+}
+
+void FormRenderer::setZoom(qreal factor) {
+    if (factor == zoom_.factor) return;
+    zoom_.factor = factor;
+    host_->setFixedSize(zoom_.size(form_.clientWidth(), form_.clientHeight()));
+    for (const auto& [control, cw] : widgets_) {
+        cw->widget()->setGeometry(zoom_.rect(*control));
+        cw->zoomChanged();
     }
 }
 

@@ -18,7 +18,7 @@ class FormRenderer {
   public:
     // The widgets go into host (sized to the form's client area); menu items into menuBar when
     // one is given. Every handler a widget starts runs through guard.
-    FormRenderer(ui::Form& form, QWidget* host, QMenuBar* menuBar, Guard guard);
+    FormRenderer(ui::Form& form, QWidget* host, QMenuBar* menuBar, Guard guard, qreal zoom = 1);
     ~FormRenderer();
     FormRenderer(const FormRenderer&) = delete;
     FormRenderer& operator=(const FormRenderer&) = delete;
@@ -28,6 +28,11 @@ class FormRenderer {
     QWidget* widget(const ui::Control& c) const;
     QAction* action(const ui::Control& item) const;
 
+    // Every control's place, size and font times `factor`; the host takes the form's client
+    // area at that zoom.
+    void setZoom(qreal factor);
+    const Zoom& zoom() const { return zoom_; }
+
   private:
     void build(ui::Control& c);
     void follow(ui::Control& c, ui::Prop p);
@@ -35,6 +40,7 @@ class FormRenderer {
     ui::Form& form_;
     QWidget* host_;
     Guard guard_;
+    Zoom zoom_;
     std::unique_ptr<FormMenu> menu_;
     std::map<const ui::Control*, ControlWidget*> widgets_;
     int listener_ = 0;
