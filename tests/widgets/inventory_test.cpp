@@ -165,7 +165,7 @@ TEST(Inventory, TextsFontsAndColoursOfTheDesign) {
     EXPECT_EQ(v.TrucoButton.fontColor(), ui::rgb(255, 255, 0));
     EXPECT_EQ(v.ToolbarButton974.caption(), "Mensagens");
     for (ui::Control* lamp : v.trucoLamps()) {
-        EXPECT_EQ(lamp->fontColor(), ui::rgb(112, 112, 56));
+        EXPECT_EQ(lamp->fontColor(), ui::rgb(150, 150, 75));
         EXPECT_EQ(lamp->font.pixelSize, 13);
         EXPECT_TRUE(lamp->font.bold);
     }

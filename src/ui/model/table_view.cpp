@@ -270,6 +270,8 @@ TableView::TableView()
         c->setCaption(text);
         setFont(*c, "Arial", 13, true, false);
         c->setFontColor(kLampDim);
+        // Rimmed, as they lie on the table's picture, light wood and marble too.
+        c->effect = Effect::Embossed;
     }
 
     // Toolbar.
@@ -342,6 +344,7 @@ TableView::TableView()
     Label4.setCaption("HOST:");
     setFont(Label4, "Arial", 11, true, false);
     Label4.setFontColor(rgb(255, 255, 0));
+    Label4.effect = Effect::Embossed;
     Label9.setCaption("Local");
     setFont(Label9, "Times New Roman", 16, true, false);
     Label9.setFontColor(rgb(0, 0, 128));

@@ -13,7 +13,8 @@ namespace quiranda::ui {
 
 // Windows colour values the game uses by name.
 inline constexpr Rgb kLampLit = rgb(255, 255, 0);
-inline constexpr Rgb kLampDim = rgb(112, 112, 56);
+// Dim, but light enough to read at 4.5:1 against the black rim round the level words.
+inline constexpr Rgb kLampDim = rgb(150, 150, 75);
 inline constexpr Rgb kLcdBackground = rgb(64, 0, 64);
 inline constexpr Rgb kLcdLit = rgb(0, 128, 255);
 inline constexpr Rgb kLcdUnlit = rgb(0, 0, 160);

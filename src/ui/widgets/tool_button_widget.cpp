@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "ui/widgets/fonts.h"
+#include "ui/widgets/lettering.h"
 #include "ui/widgets/panel_widget.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/qt_text.h"
@@ -132,11 +133,13 @@ void ToolButtonWidget::paintEvent(QPaintEvent*) {
         p.setFont(font);
         const QRect box(QPoint(x, 0) + shift, QSize(textWidth + 2, c.height()));
         const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        if (isEnabled() && hasPicture) {
+            // The toolbar's captions are light on a light face: a rim keeps them legible.
+            const QColor colour = qtColour(c.fontColor());
+            drawRimmedText(p, box, flags, caption, colour, rimFor(colour));
+            return;
+        }
         if (isEnabled()) {
-            if (hasPicture) {  // light captions on the toolbar keep a shadow
-                p.setPen(QColor(0, 0, 0, 150));
-                p.drawText(box.translated(1, 1), flags, caption);
-            }
             p.setPen(qtColour(c.fontColor()));
         } else {
             p.setPen(QColor(255, 255, 255, 160));
