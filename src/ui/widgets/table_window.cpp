@@ -142,15 +142,24 @@ void TableWindow::takeTableShape() {
 
 void TableWindow::clientResized() {
     placeTable();
-    if (shaping_ || client_->size() == placedClient_) return;
+    if (shaping_ || !isVisible() || client_->size() == placedClient_) return;
     // Resized from outside (an edge dragged, the window maximised): the zoom that fits. The
     // menu bar grows with the zoom too, so the whole window is measured.
     const QSize design = designSize();
     const qreal fits = std::min(qreal(width()) / design.width(), qreal(height()) / design.height());
-    const int percent = qFloor(fits * 100 / kFreeZoomStep) * kFreeZoomStep;
-    followingResize_ = true;
-    tableGuard(table_)([&] { table_.setZoom(percent, true); });
-    followingResize_ = false;
+    const int percent =
+        std::clamp(qFloor(fits * 100 / kFreeZoomStep) * kFreeZoomStep, ui::kZoomMin, ui::kZoomMax);
+    // Not a step of the game: the table's refresh does not run for it. A settings file that
+    // cannot be written is said in the error box, as for any other setting.
+    if (percent != table_.zoomPercent()) {
+        followingResize_ = true;
+        try {
+            table_.setZoom(percent, true);
+        } catch (const std::exception& e) {
+            table_.AppException(e.what());
+        }
+        followingResize_ = false;
+    }
     placeTable();
     shapeTimer_.start();
 }
