@@ -1,8 +1,8 @@
 // QUIRANDA: the table window. Start-up shows the splash and advances its bar while the table
 // window and the options dialog are made, then runs the window's message loop until it closes.
 //
-//   quiranda [--settings FILE] [--screenshot FILE.png] [--practice [--level 0|1|2]]
-//            [--bind ADDRESS] [--relay HOST:PORT] [--version] [--help]
+//   quiranda [--settings FILE] [--screenshot FILE.png] [--zoom FACTOR]
+//            [--practice [--level 0|1|2]] [--bind ADDRESS] [--relay HOST:PORT] [--version] [--help]
 //
 // --practice starts a computer opponent beside the window and joins its table as the client.
 // --screenshot renders the table window in its start-up state, off screen, to a PNG and exits.
@@ -14,6 +14,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -52,8 +53,8 @@ using quiranda::widgets::FirstFrame;
 // The text of --help; the manual page is made from it too.
 constexpr const char* kUsage =
     "Usage: quiranda [--practice [--level 0|1|2]] [--bind ADDRESS] [--relay HOST:PORT]\n"
-    "                [--settings FILE]\n"
-    "  or:  quiranda --screenshot FILE.png [--settings FILE]\n"
+    "                [--settings FILE] [--zoom FACTOR]\n"
+    "  or:  quiranda --screenshot FILE.png [--settings FILE] [--zoom FACTOR]\n"
     "\n"
     "The table window of QUIRANDA: Truco paulista for two players over the network, or against\n"
     "the computer.\n"
@@ -69,6 +70,10 @@ constexpr const char* kUsage =
     "                       one in the options)\n"
     "  --settings FILE      keep the settings in FILE instead of\n"
     "                       ~/.config/quiranda/quiranda.INI\n"
+    "  --zoom FACTOR        draw the window at FACTOR times its design size, 1 to 3 (1.25,\n"
+    "                       2, ...); by default the zoom last chosen in the menu, else the one\n"
+    "                       at which the window is about half the screen's height (1 for\n"
+    "                       --screenshot)\n"
     "  --screenshot FILE.png\n"
     "                       draw the table window as it looks at start-up, off screen, into\n"
     "                       FILE.png and exit\n"
@@ -85,6 +90,7 @@ struct Options {
     std::string bind;               // the one local address a server listens on (default: all)
     int autoplayHands = 0;  // bench: with practice, the computer plays this side for so many hands
     std::string relay;      // the meeting server for rooms, instead of the options' one
+    int zoomPercent = 0;    // the zoom asked for, or 0
 };
 
 // A numeric IPv4 or IPv6 address (no name to look up).
@@ -96,6 +102,14 @@ bool isNumericAddress(const char* text) {
     if (getaddrinfo(text, nullptr, &hints, &found) != 0) return false;
     freeaddrinfo(found);
     return true;
+}
+
+// "2" or "1.25": a factor of the design size from 1 to 3, in per cent; 0 for anything else.
+int zoomPercentOf(const char* text) {
+    char* end = nullptr;
+    const double factor = std::strtod(text, &end);
+    if (end == text || *end || !(factor >= 1 && factor <= 3)) return 0;
+    return static_cast<int>(factor * 100 + 0.5);
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -122,6 +136,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.bind = argv[++i];
         else if (a == "--relay" && i + 1 < argc && std::strchr(argv[i + 1], ':'))
             o.relay = argv[++i];
+        else if (a == "--zoom" && i + 1 < argc && zoomPercentOf(argv[i + 1]) > 0)
+            o.zoomPercent = zoomPercentOf(argv[++i]);
         else {
             std::fputs(kUsage, stderr);
             return false;
@@ -266,6 +282,10 @@ int main(int argc, char** argv) {
         table.useSettingsFile(settingsFilePath(argv[0], options.settingsFile));
 
     widgets::TableWindow window(table);
+    // The screenshot shows the design size unless a zoom is asked for.
+    table.setZoom(
+        window.startingZoom(interactive ? options.zoomPercent : std::max(options.zoomPercent, 100)),
+        false);
     dialogs.setOwner(&window);
     waits.paint = [&window] { window.paintNow(); };
     TimerDriver timers(table.view, autoplay ? 0.0 : 1.0);

@@ -18,6 +18,9 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$build"
 fi
 game=$build/app/quiranda
+# The window at its design size (a first start would pick the zoom for the screen); another
+# zoom with QUIRANDA_BENCH_ZOOM=FACTOR.
+zoom=${QUIRANDA_BENCH_ZOOM:-1}
 minimal=$build/src/ui/widgets/minimal-window
 peer=$build/bench/hand-peer
 damage=$build/bench/first-damage
@@ -193,7 +196,7 @@ measure() {
 measure_hand() {
   local port=$((20000 + RANDOM % 20000))
   title=QUIRANDA
-  start "$game" --settings "$work/h.INI" --bench-serve "$port"
+  start "$game" --zoom "$zoom" --settings "$work/h.INI" --bench-serve "$port"
   local game_pid=$pid
   "$peer" "$port" >"$work/peer.out" 2>/dev/null &
   local peer_pid=$!
@@ -211,7 +214,7 @@ measure_hand() {
 # player, who does nothing. Both programs' figures, and the pair's.
 measure_practice() {
   title=QUIRANDA
-  start "$game" --settings "$work/p.INI" --practice --level 2
+  start "$game" --zoom "$zoom" --settings "$work/p.INI" --practice --level 2
   local game_pid=$pid bot_pid=""
   for _ in $(seq 1 100); do
     bot_pid=$(pgrep -P "$game_pid" -f quiranda-bot || true)
@@ -242,7 +245,7 @@ measure_practice() {
 measure_hands() {
   local hands=100
   title=QUIRANDA
-  start "$game" --settings "$work/a.INI" --practice --level 1 --bench-autoplay "$hands"
+  start "$game" --zoom "$zoom" --settings "$work/a.INI" --practice --level 1 --bench-autoplay "$hands"
   local game_pid=$pid
   await_line autoplay-done "$out_file" 600 "the autoplay did not finish"
   sleep 2
@@ -253,8 +256,8 @@ measure_hands() {
   rest_row "quiranda, after $hands hands" "$rss" "$cpu" "$wakes"
 }
 
-programs=("$minimal" "$minimal --empty" "$game --settings $work/q.INI --bench-idle"
-          "$game --settings $work/l.INI")
+programs=("$minimal" "$minimal --empty" "$game --zoom $zoom --settings $work/q.INI --bench-idle"
+          "$game --zoom $zoom --settings $work/l.INI")
 titles=(minimal minimal QUIRANDA QUIRANDA)
 for n in "${!programs[@]}"; do
   declare -a "times_$n=()" "cpus_$n=()" "xtimes_$n=()"

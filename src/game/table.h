@@ -299,6 +299,14 @@ class Table : public MatchState, public SocketEvents {
     // A click on a card, dispatched to the handler armed on it.
     void cardClicked(ui::CardView& card);
 
+    // ---- How large the window is drawn (window_zoom.cpp) ----
+    // In per cent of the design size; the window follows through zoomWindow.
+    int zoomPercent() const { return zoomPercent_; }
+    // Shows the window at `percent`, brought into 100..300; the menu marks it when it is a step.
+    // A zoom the player chose is kept in the settings file; one picked for the screen is not.
+    void setZoom(int percent, bool chosen);
+    std::function<void(int)> zoomWindow;  // set by whoever shows the window
+
     Services& services() { return services_; }
 
     // Where the match stands by the rules, kept in step with every frame of the connection: the
@@ -342,6 +350,7 @@ class Table : public MatchState, public SocketEvents {
 
   private:
     void bindHandlers();
+    void bindZoomItems();
 
     // The way back to a match (rejoin.cpp).
     bool takeRejoinFrame(std::string_view frame);
@@ -456,6 +465,7 @@ class Table : public MatchState, public SocketEvents {
     bool refreshing_ = false;
     bool errorBoxOpen_ = false;
     std::optional<IniFile> settingsFile_;
+    int zoomPercent_ = 100;
     // Shared only so that this header need not know the dialog's type.
     std::shared_ptr<ui::TForm2> optionsDialog_;
 };

@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kTextSection = "options";
 constexpr std::string_view kNumberSection = "Option";
 constexpr std::string_view kConnectionSection = "Conexao";
+constexpr std::string_view kWindowSection = "Janela";
 
 struct TextKey {
     std::string_view key;
@@ -71,6 +72,16 @@ void storeLastServer(IniFile& file, std::string_view address, std::string_view p
 
 void storeLastServerPort(IniFile& file, std::string_view port) {
     storeChanged(file, "PortaServidor", port);
+}
+
+int loadWindowZoom(const IniFile& file) {
+    const int percent = file.readInteger(kWindowSection, "Zoom", 0);
+    return percent < 100 || percent > 300 ? 0 : percent;
+}
+
+void storeWindowZoom(IniFile& file, int percent) {
+    if (file.readInteger(kWindowSection, "Zoom", 0) != percent)
+        file.writeInteger(kWindowSection, "Zoom", percent);
 }
 
 Settings loadSettings(const IniFile& file) {

@@ -42,6 +42,12 @@ void storeLastPlayer(IniFile& file, std::string_view name, int photo);
 void storeLastServer(IniFile& file, std::string_view address, std::string_view port);
 void storeLastServerPort(IniFile& file, std::string_view port);
 
+// The table window's zoom in per cent, in a section of its own ("Janela", key "Zoom"), written
+// only when it changed; 0 when the file names none in 100..300 (the window then picks one for
+// the screen it opens on).
+int loadWindowZoom(const IniFile& file);
+void storeWindowZoom(IniFile& file, int percent);
+
 // The settings as the table window takes them at start. A missing file or key gives the
 // defaults; numbers out of range found in the file give the default (back design, background)
 // or are brought into range (pause), so the game never starts with a design it cannot draw.

@@ -104,5 +104,28 @@ TEST_F(SettingsTest, StoresWriteTheirKeysToTheirOwnSections) {
     EXPECT_EQ(s.pauseTime, 250);
 }
 
+TEST_F(SettingsTest, WindowZoomLivesInItsOwnSectionAndIsWrittenOnlyWhenItChanges) {
+    const std::string original = "[Option]\r\nCarta=3\r\nFundo=6\r\n";
+    writeBytes(path, original);
+    EXPECT_EQ(loadWindowZoom(ini), 0);
+    storeWindowZoom(ini, 150);
+    EXPECT_EQ(readBytes(path).substr(0, original.size()), original);
+    EXPECT_NE(readBytes(path).find("[Janela]"), std::string::npos);
+    EXPECT_EQ(loadWindowZoom(ini), 150);
+    EXPECT_EQ(loadSettings(ini).backIndex, 3);
+
+    // The same zoom again leaves the file as it is, even when its value was written by hand.
+    writeBytes(path, original + "[Janela]\r\nZoom= 150\r\n");
+    const std::string before = readBytes(path);
+    storeWindowZoom(ini, 150);
+    EXPECT_EQ(readBytes(path), before);
+
+    // A zoom the menu cannot show is no zoom: the window picks one for its screen.
+    for (const char* bad : {"99", "301", "-5", "x"}) {
+        writeBytes(path, std::string("[Janela]\nZoom=") + bad + "\n");
+        EXPECT_EQ(loadWindowZoom(ini), 0) << bad;
+    }
+}
+
 }  // namespace
 }  // namespace quiranda

@@ -24,15 +24,18 @@ namespace {
 
 // Runs `act` on the next modal widget once it is shown.
 void onNextModal(std::function<void(QWidget*)> act) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, poll] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            act(w);
-            return;
-        }
-        QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    // A timer of the application's, gone once it has acted (a function that schedules itself
+    // through a pointer to itself would never be freed).
+    auto* poll = new QTimer(QApplication::instance());
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        poll->stop();
+        poll->deleteLater();
+        act(w);
+    });
+    poll->start();
 }
 
 }  // namespace

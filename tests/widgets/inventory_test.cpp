@@ -124,13 +124,12 @@ TEST(Inventory, EveryControlIsAtItsDesignPlaceInTheModelAndOnScreen) {
     }
 }
 
-TEST(Inventory, TheWindowHasItsCaptionAndAFixedClientArea) {
+TEST(Inventory, TheWindowHasItsCaptionAndTheDesignClientAreaAtItsSmallest) {
     WindowFixture f;
     EXPECT_EQ(f.window.windowTitle(), "QUIRANDA 4.2");
     QWidget* client = f.window.centralWidget();
     EXPECT_EQ(client->size(), QSize(638, 414));
-    EXPECT_EQ(f.window.minimumSize(), f.window.maximumSize());
-    EXPECT_FALSE(f.window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(client->minimumSize(), QSize(638, 414));
     EXPECT_TRUE(f.window.windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
@@ -167,7 +166,7 @@ TEST(Inventory, TextsFontsAndColoursOfTheDesign) {
     EXPECT_EQ(v.TrucoButton.fontColor(), ui::rgb(255, 255, 0));
     EXPECT_EQ(v.ToolbarButton974.caption(), "Mensagens");
     for (ui::Control* lamp : v.trucoLamps()) {
-        EXPECT_EQ(lamp->fontColor(), ui::rgb(112, 112, 56));
+        EXPECT_EQ(lamp->fontColor(), ui::rgb(150, 150, 75));
         EXPECT_EQ(lamp->font.pixelSize, 13);
         EXPECT_TRUE(lamp->font.bold);
     }
@@ -216,6 +215,12 @@ TEST(Inventory, MainMenuCaptionsShortcutsAndStates) {
         {"Cliente", "&Cliente", "", true},
         {"Desconectar", "&Desconectar", "", false},
         {"Opes1", "&Opções", "", true},
+        {"Zoom1", "&Zoom", "", true},
+        {"ZoomIn", "Ampliar", "Ctrl++", true},
+        {"ZoomOut", "Reduzir", "Ctrl+-", true},
+        {"ZoomNormal", "Tamanho normal", "Ctrl+0", true},
+        {"Zoom100", "100%", "", true},
+        {"Zoom300", "300%", "", true},
         {"Ajuda1", "&Ajuda", "", true},
         {"ComoseJoga1", "Info e Como se Joga...", "", true},
         {"Sobre1", "Sobre...", "", true},
@@ -230,8 +235,9 @@ TEST(Inventory, MainMenuCaptionsShortcutsAndStates) {
     }
     EXPECT_TRUE(f.window.renderer().action(f.view().N1)->isSeparator());
     EXPECT_TRUE(f.window.renderer().action(f.view().N2)->isSeparator());
-    // Four entries on the bar, Opções a command of its own.
-    EXPECT_EQ(f.window.menuBar()->actions().size(), 4);
+    EXPECT_TRUE(f.window.renderer().action(f.view().N3)->isSeparator());
+    // Five entries on the bar, Opções a command of its own.
+    EXPECT_EQ(f.window.menuBar()->actions().size(), 5);
     EXPECT_EQ(f.window.renderer().action(f.view().Opes1)->menu(), nullptr);
 }
 

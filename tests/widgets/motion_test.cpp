@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <cstdlib>
 
@@ -18,8 +19,12 @@ using namespace quiranda::testing;
 
 namespace {
 
+// Where the window puts a control at rest: its place in the model at the window's zoom.
+int zoomPercent = 100;
 QRect modelRect(const ui::Control& c) {
-    return QRect(c.left(), c.top(), c.width(), c.height());
+    const auto at = [](int v) { return (v * zoomPercent + 50) / 100; };
+    return QRect(at(c.left()), at(c.top()), at(c.left() + c.width()) - at(c.left()),
+                 at(c.top() + c.height()) - at(c.top()));
 }
 
 // Two tables in a match, the server's in a real window whose motions the test steps itself.
@@ -31,7 +36,9 @@ struct WatchedHand {
     std::vector<ui::News> told;
     QObjectList stacking;  // the widgets over the table, bottom first, before anything moved
 
-    WatchedHand() {
+    explicit WatchedHand(int zoom = 100) {
+        zoomPercent = zoom;
+        server.setZoom(zoom, false);
         window.show();
         QApplication::processEvents();
         window.motion().holdClock(true);
@@ -89,6 +96,12 @@ TEST(Motion, EachMotionEndsWhereItsStepLeftTheTableAndANewStepEndsTheOneRunning)
     int vira = 1;
     while (vira < ui::DeckCards::size() && v.deck[vira].show() != ui::ShowMode::Face) ++vira;
     EXPECT_GT(h.w(v.deck[vira])->width(), ui::kCardWidth);
+    // The lifted card is drawn larger, not its usual size in a corner of a larger widget.
+    QWidget* lifted = h.w(v.deck[vira]);
+    QImage drawn(lifted->size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::magenta);
+    lifted->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_NE(drawn.pixelColor(lifted->width() - 3, lifted->height() / 2), QColor(Qt::magenta));
 
     // A card played in the middle of the deal: every dealt card is in its place at once, and
     // the card played starts from the hand it left.
@@ -114,6 +127,22 @@ TEST(Motion, EachMotionEndsWhereItsStepLeftTheTableAndANewStepEndsTheOneRunning)
     EXPECT_NE(h.w(v.M1)->geometry(), modelRect(v.M1));
     h.motion().seek(10000);
     h.expectAtRest();
+}
+
+TEST(Motion, AtAZoomTheCardsMoveOnTheZoomedTableAndComeToRestOnTheirZoomedPlaces) {
+    WatchedHand h(200);
+    ui::TableView& v = h.server.view;
+    h.deal();
+    ASSERT_TRUE(h.motion().running());
+    // The card not yet dealt waits on the pile, at twice the pile's place.
+    h.motion().seek(60);
+    EXPECT_EQ(h.w(v.Sua3)->geometry().topLeft(), QPoint(78, 20));
+    int vira = 1;
+    while (vira < ui::DeckCards::size() && v.deck[vira].show() != ui::ShowMode::Face) ++vira;
+    EXPECT_GT(h.w(v.deck[vira])->width(), 2 * ui::kCardWidth);
+    h.motion().seek(10000);
+    h.expectAtRest();
+    zoomPercent = 100;
 }
 
 TEST(Motion, ANewStepEndsTheRunningMotionThoughItMovesOtherCards) {

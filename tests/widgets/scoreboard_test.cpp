@@ -140,6 +140,7 @@ TEST(Lights, NothingMovesWhileAnotherProgramIsActive) {
 
 TEST(Lights, TheyRunOnTheirTimerInTheWindow) {
     WindowFixture f;
+    f.t.timers.setScale("Luzes", 1.0);  // the fixture holds them back
     ASSERT_TRUE(f.view().Luzes.enabled());
     ASSERT_TRUE(pumpUntil([&] { return f.t.table.lightPos >= 2; }, 3000));
 }

@@ -147,6 +147,11 @@ TableView::TableView()
       CTL(EntrarSala, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
       CTL(Desconectar, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
       CTL(Opes1, Kind::MenuItem, nullptr, 0, 0, 0, 0),
+      CTL(Zoom1, Kind::MenuItem, nullptr, 0, 0, 0, 0),
+      CTL(ZoomIn, Kind::MenuItem, &Zoom1, 0, 0, 0, 0),
+      CTL(ZoomOut, Kind::MenuItem, &Zoom1, 0, 0, 0, 0),
+      CTL(ZoomNormal, Kind::MenuItem, &Zoom1, 0, 0, 0, 0),
+      CTL(N3, Kind::MenuItem, &Zoom1, 0, 0, 0, 0),
       CTL(Ajuda1, Kind::MenuItem, nullptr, 0, 0, 0, 0),
       CTL(ComoseJoga1, Kind::MenuItem, &Ajuda1, 0, 0, 0, 0),
       CTL(N1, Kind::MenuItem, &Ajuda1, 0, 0, 0, 0),
@@ -270,6 +275,8 @@ TableView::TableView()
         c->setCaption(text);
         setFont(*c, "Arial", 13, true, false);
         c->setFontColor(kLampDim);
+        // Rimmed, as they lie on the table's picture, light wood and marble too.
+        c->effect = Effect::Embossed;
     }
 
     // Toolbar.
@@ -342,6 +349,7 @@ TableView::TableView()
     Label4.setCaption("HOST:");
     setFont(Label4, "Arial", 11, true, false);
     Label4.setFontColor(rgb(255, 255, 0));
+    Label4.effect = Effect::Embossed;
     Label9.setCaption("Local");
     setFont(Label9, "Times New Roman", 16, true, false);
     Label9.setFontColor(rgb(0, 0, 128));
@@ -374,6 +382,23 @@ TableView::TableView()
     EntrarSala.setCaption("&Entrar numa sala");
     Desconectar.setCaption("&Desconectar");
     Opes1.setCaption("&Opções"_w);
+    Zoom1.setCaption("&Zoom");
+    ZoomIn.setCaption("Ampliar");
+    ZoomIn.shortcut = "Ctrl++";
+    ZoomOut.setCaption("Reduzir");
+    ZoomOut.shortcut = "Ctrl+-";
+    ZoomNormal.setCaption("Tamanho normal");
+    ZoomNormal.shortcut = "Ctrl+0";
+    N3.setCaption("-");
+    for (std::size_t i = 0; i < kZoomSteps.size(); ++i) {
+        const std::string percent = std::to_string(kZoomSteps[i]);
+        Control& item = make<Control>(Kind::MenuItem, "Zoom" + percent, &Zoom1, 0, 0, 0, 0);
+        item.setCaption(percent + "%");
+        item.allowToggle = true;
+        item.checkable = true;  // the zoom shown is ticked
+        item.setDown(kZoomSteps[i] == 100);
+        zoomItems[i] = &item;
+    }
     Ajuda1.setCaption("&Ajuda");
     ComoseJoga1.setCaption("Info e Como se Joga...");
     N1.setCaption("-");

@@ -8,12 +8,14 @@
 
 #include "ui/model/controls.h"
 #include "ui/model/table_news.h"
+#include "ui/model/zoom.h"
 
 namespace quiranda::ui {
 
 // Windows colour values the game uses by name.
 inline constexpr Rgb kLampLit = rgb(255, 255, 0);
-inline constexpr Rgb kLampDim = rgb(112, 112, 56);
+// Dim, but light enough to read at 4.5:1 against the black rim round the level words.
+inline constexpr Rgb kLampDim = rgb(150, 150, 75);
 inline constexpr Rgb kLcdBackground = rgb(64, 0, 64);
 inline constexpr Rgb kLcdLit = rgb(0, 128, 255);
 inline constexpr Rgb kLcdUnlit = rgb(0, 0, 160);
@@ -86,7 +88,12 @@ class TableView : public Form {
 
     // Main menu.
     Control Jogo1, Novo1, N2, Sair1, Conexo1, Servidor, Cliente, AbrirSala, EntrarSala, Desconectar,
-        Opes1, Ajuda1, ComoseJoga1, N1, Sobre1;
+        Opes1;
+    // How large the window is drawn: a step larger or smaller, the design size, then each step
+    // by its per cent (the one shown is down).
+    Control Zoom1, ZoomIn, ZoomOut, ZoomNormal, N3;
+    std::array<Control*, kZoomSteps.size()> zoomItems{};
+    Control Ajuda1, ComoseJoga1, N1, Sobre1;
 
     // Timers of the message loop.
     TimerCtl Placar, Luzes, PiscaLuz, Em;

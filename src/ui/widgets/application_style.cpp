@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "ui/widgets/zoom_factor.h"
+
 namespace quiranda::widgets {
 
 namespace {
@@ -30,6 +32,13 @@ QIcon ApplicationStyle::standardIcon(StandardPixmap icon, const QStyleOption* op
     if (icon == SP_ToolBarHorizontalExtensionButton) return chevrons(false);
     if (icon == SP_ToolBarVerticalExtensionButton) return chevrons(true);
     return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+int ApplicationStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                  const QWidget* widget) const {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    if (metric != PM_ScrollBarExtent && metric != PM_ScrollBarSliderMin) return base;
+    return qRound(base * zoomOf(widget));
 }
 
 }  // namespace quiranda::widgets

@@ -2,7 +2,7 @@
 // The desktop's own widget style, with one change for the start-up: the menu bar's overflow
 // button gets a chevron drawn in code instead of the style's picture files. Reading those files
 // makes Qt look through every image format plugin on the system, for a button that never shows:
-// the game's menu fits its fixed window.
+// the game's menu fits its window. The scroll bars of a zoomed window grow with it.
 #include <QProxyStyle>
 
 namespace quiranda::widgets {
@@ -11,6 +11,8 @@ class ApplicationStyle : public QProxyStyle {
   public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
 };
 
 }  // namespace quiranda::widgets

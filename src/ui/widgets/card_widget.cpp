@@ -11,23 +11,24 @@ CardWidget::CardWidget(ui::CardView& card, QWidget* parent)
 
 void CardWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    scaleToDesign(p);
     // A card shown smaller than the design's (the turned-up card on the hand's panel, the
     // tricks of the hand) is filtered down rather than losing rows of pixels.
-    if (width() != ui::kCardWidth || height() != ui::kCardHeight)
+    if (designSize() != QSize(ui::kCardWidth, ui::kCardHeight))
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = pictureRatio();
     const QPixmap pm = card_.show() == ui::ShowMode::Face
                            ? cardFace(card_.value(), card_.suit(), dpr)
                            : cardBack(card_.backIndex(), dpr);
     if (!card_.selected()) {
-        p.drawPixmap(rect(), pm);
+        p.drawPixmap(designRect(), pm);
         return;
     }
     // A selected card is drawn in inverted colours, as the cut marks the chosen card.
     QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
     img.invertPixels(QImage::InvertRgb);
     img.setDevicePixelRatio(pm.devicePixelRatio());
-    p.drawImage(rect(), img);
+    p.drawImage(designRect(), img);
 }
 
 void CardWidget::clicked() {

@@ -24,6 +24,14 @@ bool ClickSource::releaseIsClick(QWidget* w, QMouseEvent* e) {
 PaintedControl::PaintedControl(ui::Control& control, QWidget* parent)
     : QWidget(parent), ControlWidget(control) {}
 
+void PaintedControl::scaleToDesign(QPainter& p) const {
+    if (control().width() <= 0 || control().height() <= 0) return;
+    if (width() == control().width() && height() == control().height()) return;
+    // The widget's edges were rounded to whole pixels at the zoom, or a moving card is lifted
+    // larger than its place: the design rectangle fills the widget exactly.
+    p.scale(qreal(width()) / control().width(), qreal(height()) / control().height());
+}
+
 void PaintedControl::mousePressEvent(QMouseEvent* e) {
     clicks_.press(e);
 }

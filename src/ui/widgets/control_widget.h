@@ -4,11 +4,13 @@
 // the error box instead of the event loop.
 #include <QColor>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 
 #include "ui/model/controls.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/zoom_factor.h"
 
 namespace quiranda::widgets {
 
@@ -25,8 +27,13 @@ class ControlWidget {
     virtual QWidget* widget() = 0;
     // The model changed one property; visibility, enabled state and geometry are the renderer's.
     virtual void follow(ui::Prop) { widget()->update(); }
+    // The form is drawn at another zoom (the renderer has placed the widget already).
+    virtual void zoomChanged() { widget()->update(); }
 
     Guard guard;
+    // The renderer's, which outlives its widgets.
+    const Zoom* zoom = nullptr;
+    qreal zoomFactor() const { return zoom ? zoom->factor : 1; }
 
   protected:
     void forward(const std::function<void()>& handler) const;
@@ -55,6 +62,13 @@ class PaintedControl : public QWidget, public ControlWidget {
     QWidget* widget() override { return this; }
 
   protected:
+    // Painting is in design units: the control's own rectangle, on a painter scaled by the zoom,
+    // with pictures drawn for the zoom times the screen's ratio.
+    QRect designRect() const { return {0, 0, control().width(), control().height()}; }
+    QSize designSize() const { return {control().width(), control().height()}; }
+    qreal pictureRatio() const { return devicePixelRatioF() * zoomFactor(); }
+    void scaleToDesign(QPainter& p) const;
+
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;

@@ -121,6 +121,10 @@ void EditWidget::showModelText() {
     setCursorPosition(std::min(cursor, static_cast<int>(shown.size())));
 }
 
+void EditWidget::zoomChanged() {
+    setFont(zoom->font(qtFont(edit_.font)));
+}
+
 void EditWidget::follow(ui::Prop p) {
     if (p == ui::Prop::Text) showModelText();
 }

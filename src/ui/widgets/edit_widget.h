@@ -12,6 +12,7 @@ class EditWidget : public QLineEdit, public ControlWidget {
     EditWidget(ui::EditView& edit, QWidget* parent);
     QWidget* widget() override { return this; }
     void follow(ui::Prop p) override;
+    void zoomChanged() override;
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -60,9 +60,10 @@ QString hintText(const ui::Control& c) {
 
 }  // namespace
 
-FormRenderer::FormRenderer(ui::Form& form, QWidget* host, QMenuBar* menuBar, Guard guard)
-    : form_(form), host_(host), guard_(std::move(guard)) {
-    host_->setFixedSize(form.clientWidth(), form.clientHeight());
+FormRenderer::FormRenderer(ui::Form& form, QWidget* host, QMenuBar* menuBar, Guard guard,
+                           qreal zoom)
+    : form_(form), host_(host), guard_(std::move(guard)), zoom_{zoom} {
+    host_->setFixedSize(zoom_.size(form.clientWidth(), form.clientHeight()));
     for (ui::Control* c : form.controls()) build(*c);
     if (menuBar) menu_ = std::make_unique<FormMenu>(form, menuBar, guard_);
     if (ui::Control* active = form.activeControl()) follow(*active, ui::Prop::Focus);
@@ -83,11 +84,13 @@ void FormRenderer::build(ui::Control& c) {
     ControlWidget* cw = make(c, parent);
     if (!cw) return;
     cw->guard = guard_;
+    cw->zoom = &zoom_;
     QWidget* w = cw->widget();
     w->setObjectName(QString::fromStdString(c.name()));
     if (c.handCursor) w->setCursor(Qt::PointingHandCursor);
     if (!c.hint.empty()) w->setToolTip(hintText(c));
-    w->setGeometry(c.left(), c.top(), c.width(), c.height());
+    w->setGeometry(zoom_.rect(c));
+    if (zoom_.factor != 1) cw->zoomChanged();
     w->setEnabled(c.enabled());
     w->setVisible(c.visible());
     widgets_[&c] = cw;
@@ -107,7 +110,7 @@ void FormRenderer::follow(ui::Control& c, ui::Prop p) {
             w->update();
             return;
         case ui::Prop::Geometry:
-            w->setGeometry(c.left(), c.top(), c.width(), c.height());
+            w->setGeometry(zoom_.rect(c));
             return;
         case ui::Prop::Focus:
             if (form_.activeControl() == &c) w->setFocus(Qt::OtherFocusReason);
@@ -118,7 +121,11 @@ void FormRenderer::follow(ui::Control& c, ui::Prop p) {
 }
 
 QRect FormRenderer::onScreen(const QRectF& design) const {
-    return design.toRect();
+    // Both edges are rounded, as the layout's own rectangles are, so that a card at rest lies on
+    // the very pixels of its place.
+    const auto at = [this](qreal v) { return qRound(v * zoom_.factor); };
+    const int l = at(design.left()), t = at(design.top());
+    return {l, t, at(design.left() + design.width()) - l, at(design.top() + design.height()) - t};
 }
 
 void FormRenderer::placeAt(const ui::Control& c, const QRectF& design, bool shown) {
@@ -131,8 +138,18 @@ void FormRenderer::placeAt(const ui::Control& c, const QRectF& design, bool show
 void FormRenderer::settle(const ui::Control& c) {
     QWidget* w = widget(c);
     if (!w) return;
-    w->setGeometry(onScreen(QRectF(c.left(), c.top(), c.width(), c.height())));
+    w->setGeometry(zoom_.rect(c));
     w->setVisible(c.visible());
+}
+
+void FormRenderer::setZoom(qreal factor) {
+    if (factor == zoom_.factor) return;
+    zoom_.factor = factor;
+    host_->setFixedSize(zoom_.size(form_.clientWidth(), form_.clientHeight()));
+    for (const auto& [control, cw] : widgets_) {
+        cw->widget()->setGeometry(zoom_.rect(*control));
+        cw->zoomChanged();
+    }
 }
 
 QWidget* FormRenderer::widget(const ui::Control& c) const {

@@ -18,7 +18,7 @@ class FormRenderer {
   public:
     // The widgets go into host (sized to the form's client area); menu items into menuBar when
     // one is given. Every handler a widget starts runs through guard.
-    FormRenderer(ui::Form& form, QWidget* host, QMenuBar* menuBar, Guard guard);
+    FormRenderer(ui::Form& form, QWidget* host, QMenuBar* menuBar, Guard guard, qreal zoom = 1);
     ~FormRenderer();
     FormRenderer(const FormRenderer&) = delete;
     FormRenderer& operator=(const FormRenderer&) = delete;
@@ -34,6 +34,11 @@ class FormRenderer {
     void placeAt(const ui::Control& c, const QRectF& design, bool shown);
     void settle(const ui::Control& c);
 
+    // Every control's place, size and font times `factor`; the host takes the form's client
+    // area at that zoom.
+    void setZoom(qreal factor);
+    const Zoom& zoom() const { return zoom_; }
+
   private:
     void build(ui::Control& c);
     void follow(ui::Control& c, ui::Prop p);
@@ -43,6 +48,7 @@ class FormRenderer {
     ui::Form& form_;
     QWidget* host_;
     Guard guard_;
+    Zoom zoom_;
     std::unique_ptr<FormMenu> menu_;
     std::map<const ui::Control*, ControlWidget*> widgets_;
     int listener_ = 0;

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "ui/widgets/fonts.h"
+#include "ui/widgets/zoom_factor.h"
 
 namespace quiranda::widgets {
 
@@ -29,8 +30,9 @@ HintWindow::HintWindow() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHin
     QObject::connect(&expiry_, &QTimer::timeout, this, &QWidget::hide);
 }
 
-void HintWindow::showText(const QString& text, const QPoint& at) {
+void HintWindow::showText(const QString& text, const QPoint& at, qreal zoom) {
     text_ = text;
+    setFont(Zoom{zoom}.font(qtFont({"Times New Roman", 13, false, false})));
     const QRect box =
         QFontMetrics(font()).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, text);
     resize(box.width() + 2 * kPadding + 2 + kShadow, box.height() + 2 * kPadding + 2 + kShadow);
@@ -81,7 +83,7 @@ bool HintFilter::eventFilter(QObject* watched, QEvent* e) {
             owner_ = w;
             // Plain text: the hints are ours, but nothing in a hint is read as markup.
             window()->showText(w->toolTip(),
-                               static_cast<QHelpEvent*>(e)->globalPos() + QPoint(2, 20));
+                               static_cast<QHelpEvent*>(e)->globalPos() + QPoint(2, 20), zoomOf(w));
             return true;
         }
         case QEvent::Leave:

@@ -11,7 +11,8 @@ namespace quiranda::widgets {
 class HintWindow : public QWidget {
   public:
     HintWindow();
-    void showText(const QString& text, const QPoint& at);
+    // In the lettering of the hints, at `zoom` times its size.
+    void showText(const QString& text, const QPoint& at, qreal zoom = 1);
 
   protected:
     void paintEvent(QPaintEvent*) override;

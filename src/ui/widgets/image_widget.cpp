@@ -11,16 +11,17 @@ ImageWidget::ImageWidget(ui::Control& image, QWidget* parent) : PaintedControl(i
 void ImageWidget::paintEvent(QPaintEvent*) {
     const ui::Control& c = control();
     if (c.picture().kind == ui::Picture::Kind::None) return;
-    const QPixmap pm = picture(c.picture(), devicePixelRatioF());
+    const QPixmap pm = picture(c.picture(), pictureRatio());
     if (pm.isNull()) return;
     QPainter p(this);
+    scaleToDesign(p);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (c.stretch) {
-        p.drawPixmap(rect(), pm);
+        p.drawPixmap(designRect(), pm);
         return;
     }
     const QSizeF size = pm.deviceIndependentSize();
-    const QPointF at((width() - size.width()) / 2, (height() - size.height()) / 2);
+    const QPointF at((c.width() - size.width()) / 2, (c.height() - size.height()) / 2);
     p.drawPixmap(QRectF(at, size), pm, QRectF(pm.rect()));
 }
 

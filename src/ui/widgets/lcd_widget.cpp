@@ -33,22 +33,24 @@ constexpr std::size_t kDrawnDisplays = 6;
 }  // namespace
 
 void LcdWidget::paintEvent(QPaintEvent*) {
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = pictureRatio();
+    const QSize size = designSize();
     const DotDisplay display = dotDisplayOf(lcd_);
     auto& drawn = drawnDisplays();
     auto it = drawn.begin();
     for (; it != drawn.end(); ++it)
-        if (it->display == display && it->size == size() && it->dpr == dpr) break;
+        if (it->display == display && it->size == size && it->dpr == dpr) break;
     if (it == drawn.end()) {
         // The start's displays were drawn at build time.
-        QImage img = prebakedDotDisplay(display, size(), dpr);
-        if (img.isNull()) img = dotDisplayPicture(display, size(), dpr);
+        QImage img = prebakedDotDisplay(display, size, dpr);
+        if (img.isNull()) img = dotDisplayPicture(display, size, dpr);
         if (drawn.size() >= kDrawnDisplays) drawn.pop_back();
-        drawn.push_front({display, size(), dpr, QPixmap::fromImage(img)});
+        drawn.push_front({display, size, dpr, QPixmap::fromImage(img)});
     } else if (it != drawn.begin()) {
         drawn.splice(drawn.begin(), drawn, it);
     }
     QPainter p(this);
+    scaleToDesign(p);
     p.drawPixmap(0, 0, drawn.front().picture);
 }
 

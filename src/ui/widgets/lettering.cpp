@@ -4,6 +4,8 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QStringList>
+#include <cmath>
+#include <iterator>
 
 #include "ui/art/art.h"
 #include "ui/art/prebaked.h"
@@ -48,25 +50,31 @@ qreal lineLeft(const QRectF& box, qreal advance, ui::Align align) {
     return box.left();
 }
 
+// The eight neighbours of a pixel: a rim drawn at each leaves no gap at the letters' corners.
+constexpr QPointF kRim[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+
 void drawPlainLines(QPainter& p, const QRectF& box, const Lettering& l, const QStringList& lines,
                     qreal top, const QFontMetricsF& fm) {
+    const QColor rim = inkOf(l).rim;
     qreal y = top + fm.ascent();
     for (const QString& line : lines) {
         const qreal x = lineLeft(box, fm.horizontalAdvance(line), l.align);
-        if (l.effect == ui::Effect::Embossed) {
-            // A soft light halo keeps dark letters legible on the felt and on dark panels.
-            const bool darkLetters = l.colour.lightness() < 128;
-            p.setPen(darkLetters ? QColor(255, 255, 235, 110) : QColor(0, 0, 0, 150));
-            for (QPointF d : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
-                p.drawText(QPointF(x, y) + d, line);
-            p.setPen(darkLetters ? QColor(255, 255, 235, 170) : QColor(0, 0, 0, 200));
-            p.drawText(QPointF(x + 1, y + 1), line);
+        if (rim.isValid()) {
+            p.setPen(rim);
+            for (const QPointF d : kRim) p.drawText(QPointF(x, y) + d, line);
         }
         p.setPen(l.colour);
         p.drawText(QPointF(x, y), line);
         y += fm.lineSpacing();
     }
 }
+
+// The art looks' strokes and fills; every fill stands out from its stroke by 4.5:1 at least.
+const QColor kOutline(255, 255, 0);
+const QColor kGradientStroke(40, 12, 0);
+const QColor kGradientStops[] = {{255, 246, 170}, {255, 170, 30}, {225, 95, 20}};
+const QColor kGoldStroke(40, 22, 0);
+const QColor kGoldStops[] = {{255, 250, 200}, {255, 215, 0}, {200, 140, 10}, {255, 225, 90}};
 
 void drawPathLines(QPainter& p, const QRectF& box, const Lettering& l, const QStringList& lines,
                    qreal top, const QFontMetricsF& fm) {
@@ -81,32 +89,30 @@ void drawPathLines(QPainter& p, const QRectF& box, const Lettering& l, const QSt
     switch (l.effect) {
         case ui::Effect::Outlined: {
             p.fillPath(path.translated(2, 2), QColor(0, 0, 0, 200));
-            p.strokePath(
-                path, QPen(QColor(255, 255, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.strokePath(path, QPen(kOutline, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.fillPath(path, l.colour);
             break;
         }
         case ui::Effect::Gradient: {
             QLinearGradient g(r.topLeft(), r.bottomLeft());
-            g.setColorAt(0, QColor(255, 246, 170));
-            g.setColorAt(0.45, QColor(255, 170, 30));
-            g.setColorAt(1, QColor(190, 40, 10));
+            g.setColorAt(0, kGradientStops[0]);
+            g.setColorAt(0.45, kGradientStops[1]);
+            g.setColorAt(1, kGradientStops[2]);
             p.fillPath(path.translated(1.5, 1.5), QColor(0, 0, 0, 170));
             p.strokePath(path,
-                         QPen(QColor(70, 20, 0), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                         QPen(kGradientStroke, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.fillPath(path, g);
             break;
         }
         case ui::Effect::Gold:
         default: {
             QLinearGradient g(r.topLeft(), r.bottomLeft());
-            g.setColorAt(0, QColor(255, 250, 200));
-            g.setColorAt(0.35, QColor(255, 215, 0));
-            g.setColorAt(0.55, QColor(200, 140, 10));
-            g.setColorAt(1, QColor(255, 225, 90));
+            g.setColorAt(0, kGoldStops[0]);
+            g.setColorAt(0.35, kGoldStops[1]);
+            g.setColorAt(0.55, kGoldStops[2]);
+            g.setColorAt(1, kGoldStops[3]);
             p.fillPath(path.translated(3, 3), QColor(0, 0, 0, 150));
-            p.strokePath(path,
-                         QPen(QColor(90, 50, 0), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.strokePath(path, QPen(kGoldStroke, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.fillPath(path, g);
             p.strokePath(path, QPen(QColor(255, 255, 230, 120), 0.6));
             break;
@@ -131,6 +137,43 @@ void drawLettering(QPainter& p, const QRectF& box, const Lettering& l) {
     else
         drawPathLines(p, box, l, lines, top, fm);
     p.restore();
+}
+
+QColor rimFor(const QColor& letters) {
+    const QColor cream(255, 255, 235), black(0, 0, 0);
+    auto luminance = [](const QColor& c) {
+        auto channel = [](qreal v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const qreal l = luminance(letters);
+    return (luminance(cream) + 0.05) / (l + 0.05) > (l + 0.05) / 0.05 ? cream : black;
+}
+
+Ink inkOf(const Lettering& l) {
+    switch (l.effect) {
+        case ui::Effect::None:
+            return {{l.colour}, {}};
+        case ui::Effect::Embossed:
+            return {{l.colour}, rimFor(l.colour)};
+        case ui::Effect::Outlined:
+            return {{l.colour}, kOutline};
+        case ui::Effect::Gradient:
+            return {{std::begin(kGradientStops), std::end(kGradientStops)}, kGradientStroke};
+        case ui::Effect::Gold:
+            return {{std::begin(kGoldStops), std::end(kGoldStops)}, kGoldStroke};
+    }
+    return {{l.colour}, {}};
+}
+
+void drawRimmedText(QPainter& p, const QRectF& box, int flags, const QString& text,
+                    const QColor& colour, const QColor& rim) {
+    p.setPen(rim);
+    for (const QPointF d : kRim) p.drawText(box.translated(d), flags, text);
+    p.setPen(colour);
+    p.drawText(box, flags, text);
 }
 
 Lettering letteringOf(const ui::Control& c) {

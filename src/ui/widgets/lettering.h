@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <vector>
 
 #include "ui/model/controls.h"
 
@@ -22,6 +23,20 @@ struct Lettering {
 };
 
 void drawLettering(QPainter& p, const QRectF& box, const Lettering& l);
+
+// What a look reads against: letters drawn bare lie on whatever is under them; the embossed look
+// rims them with light or dark, and the art lettering with its stroke, so that they read on any
+// table picture. The letters' colours (a gradient's every stop) and the rim's, invalid when bare.
+struct Ink {
+    std::vector<QColor> letters;
+    QColor rim;
+};
+Ink inkOf(const Lettering& l);
+// Of cream and black, the rim that stands out more from letters of this colour.
+QColor rimFor(const QColor& letters);
+// A line of text with a one-pixel rim of `rim` all round it.
+void drawRimmedText(QPainter& p, const QRectF& box, int flags, const QString& text,
+                    const QColor& colour, const QColor& rim);
 
 // What a label shows: its caption in its font and look, grey while it is disabled.
 Lettering letteringOf(const ui::Control& label);

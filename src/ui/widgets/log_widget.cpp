@@ -70,6 +70,13 @@ void LogWidget::showLines() {
         bar->setValue(0);
 }
 
+void LogWidget::zoomChanged() {
+    setFont(zoom->font(qtFont(log_.font)));
+    document()->setDocumentMargin(2 * zoom->factor);
+    // The scroll bar's width is the style's, which follows the window's zoom.
+    verticalScrollBar()->updateGeometry();
+}
+
 void LogWidget::follow(ui::Prop p) {
     if (p != ui::Prop::Lines || syncQueued_) return;
     // The box follows the log once per pass of the event loop, however many lines came and went

@@ -13,6 +13,7 @@ class LogWidget : public QPlainTextEdit, public ControlWidget {
     LogWidget(ui::LogView& log, QWidget* parent);
     QWidget* widget() override { return this; }
     void follow(ui::Prop p) override;
+    void zoomChanged() override;
 
   private:
     void showLines();

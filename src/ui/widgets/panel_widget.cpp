@@ -38,8 +38,7 @@ void PanelWidget::paintEvent(QPaintEvent* e) {
     const ui::Control& c = control();
     QPainter p(this);
     QPixmap tile;
-    if (c.picture().kind != ui::Picture::Kind::None)
-        tile = picture(c.picture(), devicePixelRatioF());
+    if (c.picture().kind != ui::Picture::Kind::None) tile = picture(c.picture(), pictureRatio());
     // An opaque texture covers the whole face.
     if (!c.transparent && (tile.isNull() || tile.hasAlphaChannel())) {
         // A faint vertical sheen keeps the flat design colours from looking painted on.
@@ -49,8 +48,9 @@ void PanelWidget::paintEvent(QPaintEvent* e) {
         g.setColorAt(1, base.darker(108));
         p.fillRect(e->rect(), base.value() < 8 ? QBrush(base) : QBrush(g));
     }
-    if (!tile.isNull()) p.drawTiledPixmap(rect(), tile);
-    drawBevel(p, rect(), c.bevel);
+    scaleToDesign(p);
+    if (!tile.isNull()) p.drawTiledPixmap(designRect(), tile);
+    drawBevel(p, designRect(), c.bevel);
 }
 
 }  // namespace quiranda::widgets

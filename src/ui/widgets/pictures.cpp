@@ -167,6 +167,12 @@ void forgetPicture(const ui::Picture& pic) {
     });
 }
 
+void keepPicturesFor(qreal dpr) {
+    const int kept = hundredths(dpr);
+    std::erase_if(store(), [&](const auto& entry) { return std::get<3>(entry.first) != kept; });
+    std::erase_if(recentFaces(), [&](const Key& key) { return std::get<3>(key) != kept; });
+}
+
 QPixmap cardBack(int design, qreal dpr) {
     return cached({101, design, 0, hundredths(dpr)}, [&] {
         const int n = std::clamp(design, 1, art::kBackDesigns);

@@ -22,6 +22,10 @@ ScrollBarWidget::ScrollBarWidget(ui::RangeView& range, QWidget* parent)
                      [this](int v) { forward([&] { range_.setPosition(v); }); });
 }
 
+void ScrollBarWidget::zoomChanged() {
+    updateGeometry();
+}
+
 void ScrollBarWidget::follow(ui::Prop p) {
     if (p != ui::Prop::Position) return;
     const QSignalBlocker quiet(this);
@@ -40,6 +44,10 @@ SpinEditWidget::SpinEditWidget(ui::RangeView& range, QWidget* parent)
                      [this](int v) { forward([&] { range_.setPosition(v); }); });
 }
 
+void SpinEditWidget::zoomChanged() {
+    setFont(zoom->font(qtFont(range_.font)));
+}
+
 void SpinEditWidget::follow(ui::Prop p) {
     if (p != ui::Prop::Position) return;
     const QSignalBlocker quiet(this);
@@ -55,7 +63,8 @@ ProgressWidget::ProgressWidget(ui::RangeView& range, QWidget* parent)
 
 void ProgressWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QRect track = rect();
+    scaleToDesign(p);
+    const QRect track = designRect();
     p.fillRect(track, QColor(40, 20, 10));
     const int span = std::max(1, range_.max - range_.min);
     const int done = std::clamp(range_.position(), range_.min, range_.max) - range_.min;

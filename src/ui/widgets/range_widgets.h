@@ -12,6 +12,7 @@ class ScrollBarWidget : public QScrollBar, public ControlWidget {
     ScrollBarWidget(ui::RangeView& range, QWidget* parent);
     QWidget* widget() override { return this; }
     void follow(ui::Prop p) override;
+    void zoomChanged() override;
 
   private:
     ui::RangeView& range_;
@@ -22,6 +23,7 @@ class SpinEditWidget : public QSpinBox, public ControlWidget {
     SpinEditWidget(ui::RangeView& range, QWidget* parent);
     QWidget* widget() override { return this; }
     void follow(ui::Prop p) override;
+    void zoomChanged() override;
 
   private:
     ui::RangeView& range_;

@@ -4,10 +4,16 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QScreen>
+#include <algorithm>
 #include <exception>
+#include <functional>
 
+#include "settings/settings.h"
+#include "ui/model/zoom.h"
 #include "ui/widgets/application_style.h"
 #include "ui/widgets/edit_widget.h"
 #include "ui/widgets/fonts.h"
@@ -27,27 +33,144 @@ Guard tableGuard(Table& table) {
     };
 }
 
-TableWindow::TableWindow(Table& table) : table_(table), client_(new QWidget(this)) {
+namespace {
+
+// The area under the menu bar, which tells its window when it was resized.
+class ClientArea : public QWidget {
+  public:
+    using QWidget::QWidget;
+    std::function<void()> resized;
+
+  protected:
+    void resizeEvent(QResizeEvent*) override {
+        if (resized) resized();
+    }
+};
+
+// A resize by hand takes the zoom in steps of this many per cent, so that dragging an edge does
+// not draw every picture anew at every pixel.
+constexpr int kFreeZoomStep = 5;
+// How long a resize by hand rests before the window takes the table's shape again.
+constexpr int kShapeDelayMs = 250;
+
+}  // namespace
+
+TableWindow::TableWindow(Table& table) : table_(table) {
     setObjectName(QString::fromStdString(table.view.name()));
-    // Fixed single border: no resizing, no maximise.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(toQt(table.view.caption()));
+    auto* client = new ClientArea(this);
+    client_ = client;
     client_->setObjectName("client");
+    // Beside the table, when the window cannot take its shape (maximised): the dark of the felt.
+    client_->setAutoFillBackground(true);
+    QPalette dark = client_->palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    client_->setPalette(dark);
     setCentralWidget(client_);
+    tableArea_ = new QWidget(client_);
+    tableArea_->setObjectName("tableArea");
     menuBar()->setObjectName("MainMenu1");
-    renderer_ = std::make_unique<FormRenderer>(table.view, client_, menuBar(), tableGuard(table));
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    renderer_ =
+        std::make_unique<FormRenderer>(table.view, tableArea_, menuBar(), tableGuard(table));
     ui::TableView& view = table.view;
     motion_ = std::make_unique<CardMotion>(*renderer_, view.news,
                                            [&view] { return view.Animacoes1.down(); });
     sounds_ = std::make_unique<SoundPlayer>(view.news, [&view] { return view.Som1.down(); });
+    client_->setMinimumSize(view.clientWidth(), view.clientHeight());
+    menuHeight_ = menuBar()->sizeHint().height();
+    placedClient_ = QSize(view.clientWidth(), view.clientHeight());
+    resize(designSize());
+    shapeTimer_.setSingleShot(true);
+    shapeTimer_.setInterval(kShapeDelayMs);
+    QObject::connect(&shapeTimer_, &QTimer::timeout, this, [this] { takeTableShape(); });
+    client->resized = [this] { clientResized(); };
     table.closeWindow = [this] { close(); };
+    table.zoomWindow = [this](int percent) { showZoom(percent); };
 }
 
 TableWindow::~TableWindow() {
     table_.closeWindow = nullptr;
+    table_.zoomWindow = nullptr;
+}
+
+QSize TableWindow::designSize() const {
+    return {table_.view.clientWidth(), table_.view.clientHeight() + menuHeight_};
+}
+
+int TableWindow::startingZoom(int requested) {
+    if (requested > 0) return requested;
+    if (IniFile* file = table_.settingsFile())
+        if (const int chosen = loadWindowZoom(*file)) return chosen;
+    const QScreen* s = screen();
+    if (!s) return 100;
+    return ui::zoomForScreen(s->availableGeometry().height(), designSize().height());
+}
+
+void TableWindow::showZoom(int percent) {
+    const qreal factor = percent / 100.0;
+    setWindowZoom(this, factor);
+    keepPicturesFor(devicePixelRatioF() * factor);
+    const Zoom zoom{factor};
+    if (menuFonts_.empty()) {
+        menuFonts_.emplace_back(menuBar(), menuBar()->font());
+        for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+            menuFonts_.emplace_back(menu, menu->font());
+    }
+    for (const auto& [w, font] : menuFonts_) w->setFont(zoom.font(font));
+    if (percent == 100) {
+        menuBar()->setMinimumHeight(0);
+        menuBar()->setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        menuBar()->setFixedHeight(zoom.at(menuHeight_));
+    }
+    renderer_->setZoom(factor);
+    if (!followingResize_) {
+        // Asked for from the menu or at start: the window takes the table's size.
+        shapeTimer_.stop();
+        takeTableShape();
+    }
+    placeTable();
+}
+
+void TableWindow::takeTableShape() {
+    placedClient_ = tableArea_->size();
+    if (isMaximized() || isFullScreen()) return;
+    // The window's smallest size follows the menu bar's new height once laid out again. The
+    // client area passes through sizes on the way that are no one's choice.
+    shaping_ = true;
+    layout()->activate();
+    resize(placedClient_.width(), placedClient_.height() + Zoom{renderer_->zoom()}.at(menuHeight_));
+    shaping_ = false;
+}
+
+void TableWindow::clientResized() {
+    placeTable();
+    if (shaping_ || !isVisible() || client_->size() == placedClient_) return;
+    // Resized from outside (an edge dragged, the window maximised): the zoom that fits. The
+    // menu bar grows with the zoom too, so the whole window is measured.
+    const QSize design = designSize();
+    const qreal fits = std::min(qreal(width()) / design.width(), qreal(height()) / design.height());
+    const int percent =
+        std::clamp(qFloor(fits * 100 / kFreeZoomStep) * kFreeZoomStep, ui::kZoomMin, ui::kZoomMax);
+    // Not a step of the game: the table's refresh does not run for it. A settings file that
+    // cannot be written is said in the error box, as for any other setting.
+    if (percent != table_.zoomPercent()) {
+        followingResize_ = true;
+        try {
+            table_.setZoom(percent, true);
+        } catch (const std::exception& e) {
+            table_.AppException(e.what());
+        }
+        followingResize_ = false;
+    }
+    placeTable();
+    shapeTimer_.start();
+}
+
+void TableWindow::placeTable() {
+    const QSize area = client_->size(), table = tableArea_->size();
+    tableArea_->move(std::max(0, (area.width() - table.width()) / 2),
+                     std::max(0, (area.height() - table.height()) / 2));
 }
 
 void TableWindow::paintNow() {

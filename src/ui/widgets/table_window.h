@@ -1,8 +1,13 @@
 #pragma once
-// The table window: the rendered table view under its menu bar, at the fixed design size. Closing
-// it asks the table first; the table's exit commands ask it to close.
+// The table window: the rendered table view under its menu bar, drawn at the table's zoom. It can
+// be resized: the table then takes the zoom that fits, and once the resizing rests the window
+// takes the table's shape again. Closing it asks the table first; the table's exit commands ask
+// it to close.
 #include <QMainWindow>
+#include <QTimer>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "game/table.h"
 #include "ui/widgets/card_motion.h"
@@ -22,17 +27,36 @@ class TableWindow : public QMainWindow {
     // Paints the whole window at once, before the game pauses.
     void paintNow();
 
+    // The zoom a start opens at, in per cent: `requested` when it is not 0, else the one the
+    // player last chose, else the step at which the window is about half the screen's height.
+    int startingZoom(int requested);
+    // The whole window at 100 %, menu bar included.
+    QSize designSize() const;
+
   protected:
     void closeEvent(QCloseEvent* e) override;
     // Keys that nothing inside the window took: the table's own keys (see TableView).
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    void showZoom(int percent);
+    void clientResized();
+    void takeTableShape();
+    void placeTable();
+
     Table& table_;
-    QWidget* client_;
+    QWidget* client_;  // the area under the menu bar; the table lies centred in it
+    QWidget* tableArea_;
     std::unique_ptr<FormRenderer> renderer_;
     std::unique_ptr<CardMotion> motion_;
     std::unique_ptr<SoundPlayer> sounds_;
+    int menuHeight_ = 0;  // the menu bar's at 100 %
+    // The menu bar's and its menus' own fonts, at 100 %.
+    std::vector<std::pair<QWidget*, QFont>> menuFonts_;
+    QSize placedClient_;  // the client area this window last asked for
+    bool followingResize_ = false;
+    bool shaping_ = false;
+    QTimer shapeTimer_;  // runs only after a resize from outside, never at rest
 };
 
 // Runs a handler of the table the way the message loop does: the table's own errors reach its

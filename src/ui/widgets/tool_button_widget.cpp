@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "ui/widgets/fonts.h"
+#include "ui/widgets/lettering.h"
 #include "ui/widgets/panel_widget.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/qt_text.h"
@@ -85,12 +86,13 @@ void ToolButtonWidget::mouseReleaseEvent(QMouseEvent* e) {
 void ToolButtonWidget::paintEvent(QPaintEvent*) {
     const ui::Control& c = control();
     QPainter p(this);
+    scaleToDesign(p);
     p.setRenderHint(QPainter::Antialiasing);
     const bool sunken = c.down() || (pressed_ && hover_);
     const bool hasPicture = c.picture().kind != ui::Picture::Kind::None;
     if (!hasPicture) {
         // A button of words alone would read as a label: it keeps a soft face of its own.
-        const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QRectF face = QRectF(designRect()).adjusted(0.5, 0.5, -0.5, -0.5);
         const bool lit = hover_ && isEnabled() && !sunken;
         QLinearGradient g(face.topLeft(), face.bottomLeft());
         g.setColorAt(0, sunken ? QColor(196, 196, 196)
@@ -103,11 +105,11 @@ void ToolButtonWidget::paintEvent(QPaintEvent*) {
         p.setBrush(g);
         p.drawRoundedRect(face, 2.5, 2.5);
     } else if (sunken) {
-        p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(0, 0, 0, 28));
-        drawBevel(p, rect(), ui::Bevel::Sunken);
+        p.fillRect(designRect().adjusted(1, 1, -1, -1), QColor(0, 0, 0, 28));
+        drawBevel(p, designRect(), ui::Bevel::Sunken);
     } else if (hover_ && isEnabled()) {
-        p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(255, 255, 255, 60));
-        drawBevel(p, rect(), ui::Bevel::Raised);
+        p.fillRect(designRect().adjusted(1, 1, -1, -1), QColor(255, 255, 255, 60));
+        drawBevel(p, designRect(), ui::Bevel::Raised);
     }
 
     const QPoint shift = sunken ? QPoint(1, 1) : QPoint(0, 0);
@@ -118,24 +120,26 @@ void ToolButtonWidget::paintEvent(QPaintEvent*) {
         caption.isEmpty() ? 0 : fm.horizontalAdvance(QString(caption).remove('&'));
     const int pictureSize = hasPicture ? 24 : 0;
     const int gap = hasPicture && textWidth ? 3 : 0;
-    int x = (width() - pictureSize - gap - textWidth) / 2;
+    int x = (c.width() - pictureSize - gap - textWidth) / 2;
     if (hasPicture) {
-        QPixmap pm = picture(c.picture(), devicePixelRatioF());
+        QPixmap pm = picture(c.picture(), pictureRatio());
         if (!isEnabled()) pm = greyed(pm);
         const QSizeF size = pm.deviceIndependentSize();
-        p.drawPixmap(QRectF(QPointF(x, (height() - size.height()) / 2) + shift, size), pm,
+        p.drawPixmap(QRectF(QPointF(x, (c.height() - size.height()) / 2) + shift, size), pm,
                      QRectF(pm.rect()));
         x += pictureSize + gap;
     }
     if (!caption.isEmpty()) {
         p.setFont(font);
-        const QRect box(QPoint(x, 0) + shift, QSize(textWidth + 2, height()));
+        const QRect box(QPoint(x, 0) + shift, QSize(textWidth + 2, c.height()));
         const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        if (isEnabled() && hasPicture) {
+            // The toolbar's captions are light on a light face: a rim keeps them legible.
+            const QColor colour = qtColour(c.fontColor());
+            drawRimmedText(p, box, flags, caption, colour, rimFor(colour));
+            return;
+        }
         if (isEnabled()) {
-            if (hasPicture) {  // light captions on the toolbar keep a shadow
-                p.setPen(QColor(0, 0, 0, 150));
-                p.drawText(box.translated(1, 1), flags, caption);
-            }
             p.setPen(qtColour(c.fontColor()));
         } else {
             p.setPen(QColor(255, 255, 255, 160));
@@ -155,6 +159,10 @@ ButtonWidget::ButtonWidget(ui::Control& button, QWidget* parent)
     setAutoDefault(button.defaultButton);
     QObject::connect(this, &QPushButton::clicked, this,
                      [this] { forward([this] { control().click(); }); });
+}
+
+void ButtonWidget::zoomChanged() {
+    setFont(zoom->font(qtFont(control().font)));
 }
 
 void ButtonWidget::follow(ui::Prop p) {

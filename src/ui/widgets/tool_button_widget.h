@@ -34,6 +34,7 @@ class ButtonWidget : public QPushButton, public ControlWidget {
     ButtonWidget(ui::Control& button, QWidget* parent);
     QWidget* widget() override { return this; }
     void follow(ui::Prop p) override;
+    void zoomChanged() override;
 };
 
 }  // namespace quiranda::widgets

@@ -43,6 +43,7 @@ void WidgetDialogs::run(const std::function<void()>& handler) const {
 void WidgetDialogs::messageBox(std::string_view caption, std::string_view text, BoxIcon icon) {
     QMessageBox box(qtIcon(icon), toQt(caption), toQt(text), QMessageBox::Ok, owner_);
     box.setObjectName("messageBox");
+    box.setFont(Zoom{zoomOf(owner_)}.font(box.font()));
     // Texts in boxes may come from the peer: never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -56,6 +57,7 @@ bool WidgetDialogs::confirm(std::string_view text) {
     QMessageBox box(QMessageBox::Question, toQt(kApplicationTitle), toQt(text),
                     QMessageBox::Yes | QMessageBox::No, owner_);
     box.setObjectName("confirmBox");
+    box.setFont(Zoom{zoomOf(owner_)}.font(box.font()));
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Yes)->setText("&Sim");
     box.button(QMessageBox::No)->setText("&Não");
@@ -69,8 +71,11 @@ void WidgetDialogs::showModal(ui::Form& form) {
                                Qt::MSWindowsFixedSizeDialogHint);
     dialog.setObjectName(QString::fromStdString(form.name()));
     dialog.setWindowTitle(toQt(form.caption()));
-    FormRenderer renderer(form, &dialog, nullptr,
-                          [this](const std::function<void()>& h) { run(h); });
+    // A dialog is drawn at the zoom of the window it belongs to.
+    const qreal zoom = zoomOf(owner_);
+    setWindowZoom(&dialog, zoom);
+    FormRenderer renderer(
+        form, &dialog, nullptr, [this](const std::function<void()>& h) { run(h); }, zoom);
     // Timers and socket events go on while the dialog is open, as in a nested message loop.
     TimerDriver timers(form);
 
