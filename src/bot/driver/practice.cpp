@@ -92,16 +92,29 @@ bool startPractice(Table& table, PracticeOpponent& opponent, std::string_view pl
     return true;
 }
 
+namespace {
+
+void sayOpponentMissing(Table& table) {
+    table.services().dialogs.messageBox(
+        kApplicationTitle,
+        "O adversário do computador (o programa quiranda-bot) não foi encontrado nem ao lado "
+        "deste programa nem no PATH."_w,
+        BoxIcon::Error);
+}
+
+void sayOpponentDidNotStart(Table& table) {
+    table.services().dialogs.messageBox(
+        kApplicationTitle, "Não foi possível iniciar o adversário do computador"_w, BoxIcon::Error);
+}
+
+}  // namespace
+
 std::unique_ptr<PracticeOpponent> takeEmptySeat(Table& table, const QString& program, int level,
                                                 QStringList extra) {
     const auto& token = table.rejoinToken();
     if (!table.awaitingRejoin() || !token) return nullptr;
     if (program.isEmpty()) {
-        table.services().dialogs.messageBox(
-            kApplicationTitle,
-            "O adversário do computador (o programa quiranda-bot) não foi encontrado nem ao lado "
-            "deste programa nem no PATH."_w,
-            BoxIcon::Error);
+        sayOpponentMissing(table);
         return nullptr;
     }
     // When the server side left, the computer becomes the server at the match's score.
@@ -125,9 +138,7 @@ std::unique_ptr<PracticeOpponent> takeEmptySeat(Table& table, const QString& pro
         table.Sockets1.connect();
     }
     if (!started) {
-        table.services().dialogs.messageBox(kApplicationTitle,
-                                            "Não foi possível iniciar o adversário do computador"_w,
-                                            BoxIcon::Error);
+        sayOpponentDidNotStart(table);
         return nullptr;
     }
     return opponent;
@@ -136,18 +147,12 @@ std::unique_ptr<PracticeOpponent> takeEmptySeat(Table& table, const QString& pro
 std::unique_ptr<PracticeOpponent> beginPractice(Table& table, const QString& program, int level,
                                                 QStringList extra) {
     if (program.isEmpty()) {
-        table.services().dialogs.messageBox(
-            kApplicationTitle,
-            "O adversário do computador (o programa quiranda-bot) não foi encontrado nem ao lado "
-            "deste programa nem no PATH."_w,
-            BoxIcon::Error);
+        sayOpponentMissing(table);
         return nullptr;
     }
     auto opponent = std::make_unique<PracticeOpponent>(program, level, std::move(extra));
     if (!startPractice(table, *opponent, table.myName)) {
-        table.services().dialogs.messageBox(kApplicationTitle,
-                                            "Não foi possível iniciar o adversário do computador"_w,
-                                            BoxIcon::Error);
+        sayOpponentDidNotStart(table);
         return nullptr;
     }
     return opponent;
