@@ -1,6 +1,7 @@
 #include "net/routes.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace quiranda {
 
@@ -10,30 +11,30 @@ const std::array<RouteEntry, 44> kRoutes = {{
     {Test::StartsWith, "FO:", Role::Both, Route::Photo},
     {Test::StartsWith, "CC:", Role::Both, Route::ServerHand},
     {Test::StartsWith, "C:", Role::Client, Route::ClientHand},
-    {Test::Is, "JOGUE", Role::Both, Route::YourTurn},
+    {Test::Is, "JOGUE", Role::Both, Route::YourTurn, Sender::Server},
     {Test::StartsWith, "T:", Role::Both, Route::PauseTime},
     {Test::At2, "J:", Role::Server, Route::ClientCard},
     {Test::Is, "NOVO JOGO", Role::Both, Route::NewGameAsked},
     {Test::Is, "CONTINUE", Role::Both, Route::Continue},
     {Test::At2, "M:", Role::Client, Route::ServerCard},
-    {Test::Is, "LIMPA", Role::Both, Route::ClearPlayed},
-    {Test::Is, "NEW", Role::Both, Route::NewGame},
+    {Test::Is, "LIMPA", Role::Both, Route::ClearPlayed, Sender::Server},
+    {Test::Is, "NEW", Role::Both, Route::NewGame, Sender::Server},
     {Test::Is, "LIMPATUDO", Role::Both, Route::ClearAll},
     {Test::Is, "EMB", Role::Client, Route::HandStart},
     {Test::StartsWith, "PA:", Role::Client, Route::ClientPoints},
     {Test::StartsWith, "PB:", Role::Client, Route::ServerPoints},
     {Test::StartsWith, "CA:", Role::Both, Route::ClientCut},
-    {Test::StartsWith, "1C:", Role::Both, Route::Trick1Client},
-    {Test::StartsWith, "2C:", Role::Both, Route::Trick2Client},
-    {Test::StartsWith, "3C:", Role::Both, Route::Trick3Client},
-    {Test::StartsWith, "=C:", Role::Both, Route::HandClient},
-    {Test::StartsWith, "1S:", Role::Both, Route::Trick1Server},
-    {Test::StartsWith, "2S:", Role::Both, Route::Trick2Server},
-    {Test::StartsWith, "3S:", Role::Both, Route::Trick3Server},
-    {Test::StartsWith, "=S:", Role::Both, Route::HandServer},
+    {Test::StartsWith, "1C:", Role::Both, Route::Trick1Client, Sender::Server},
+    {Test::StartsWith, "2C:", Role::Both, Route::Trick2Client, Sender::Server},
+    {Test::StartsWith, "3C:", Role::Both, Route::Trick3Client, Sender::Server},
+    {Test::StartsWith, "=C:", Role::Both, Route::HandClient, Sender::Server},
+    {Test::StartsWith, "1S:", Role::Both, Route::Trick1Server, Sender::Server},
+    {Test::StartsWith, "2S:", Role::Both, Route::Trick2Server, Sender::Server},
+    {Test::StartsWith, "3S:", Role::Both, Route::Trick3Server, Sender::Server},
+    {Test::StartsWith, "=S:", Role::Both, Route::HandServer, Sender::Server},
     {Test::StartsWith, "MA:", Role::Client, Route::TurnedUp},
     {Test::Is, "CORRE", Role::Both, Route::Corre},
-    {Test::StartsWith, "NJ:", Role::Both, Route::TrickNumber},
+    {Test::StartsWith, "NJ:", Role::Both, Route::TrickNumber, Sender::Server},
     {Test::StartsWith, "ME:", Role::Both, Route::Status},
     {Test::Is, "TRUCO", Role::Client, Route::TrucoAtClient},
     {Test::Is, "TRUCO11", Role::Server, Route::Truco11},
@@ -41,39 +42,20 @@ const std::array<RouteEntry, 44> kRoutes = {{
     {Test::StartsWith, "TR:", Role::Server, Route::AnswerAtServer},
     {Test::StartsWith, "TR:", Role::Client, Route::AnswerAtClient},
     {Test::StartsWith, "LL", Role::Client, Route::Tally},
-    {Test::Is, "Perdedor", Role::Both, Route::Lost},
-    {Test::Is, "Vencedor", Role::Both, Route::Won},
-    {Test::Is, "trava", Role::Both, Route::Lock},
+    {Test::Is, "Perdedor", Role::Both, Route::Lost, Sender::Server},
+    {Test::Is, "Vencedor", Role::Both, Route::Won, Sender::Server},
+    {Test::Is, "trava", Role::Both, Route::Lock, Sender::Server},
     {Test::Is, "destrava", Role::Both, Route::Unlock},
-    {Test::Is, "onze", Role::Both, Route::ElevenAsked},
+    {Test::Is, "onze", Role::Both, Route::ElevenAsked, Sender::Server},
     {Test::StartsWith, "OR:", Role::Server, Route::ElevenAnswer},
-    {Test::Is, "escuro", Role::Both, Route::Dark},
+    {Test::Is, "escuro", Role::Both, Route::Dark, Sender::Server},
     {Test::StartsWith, "VcJoga:", Role::Client, Route::WhoPlays},
 }};
 
 bool onlyServerSends(Route route) {
-    switch (route) {
-        case Route::TrickNumber:
-        case Route::YourTurn:
-        case Route::ElevenAsked:
-        case Route::Dark:
-        case Route::Lock:
-        case Route::ClearPlayed:
-        case Route::NewGame:
-        case Route::Trick1Client:
-        case Route::Trick2Client:
-        case Route::Trick3Client:
-        case Route::Trick1Server:
-        case Route::Trick2Server:
-        case Route::Trick3Server:
-        case Route::HandClient:
-        case Route::HandServer:
-        case Route::Won:
-        case Route::Lost:
-            return true;
-        default:
-            return false;
-    }
+    for (const RouteEntry& e : kRoutes)
+        if (e.route == route) return e.sender == Sender::Server;
+    return false;
 }
 
 bool matches(const RouteEntry& e, std::string_view frame, bool isServer) {
@@ -94,17 +76,21 @@ namespace {
 
 // For each first byte of a frame, the entries that could take it, in list order: the entries
 // whose literal starts with that byte, and the two that test characters 2 and 3 only. Routing a
-// frame then tests a handful of entries instead of all 44, with the same outcome.
+// frame then tests a handful of entries instead of all 44, with the same outcome. The lists lie
+// one after another: those of byte b are entries[start[b]] up to entries[start[b + 1]].
 struct Candidates {
-    std::array<std::array<std::uint8_t, 44>, 256> entries{};
-    std::array<std::uint8_t, 256> count{};
+    std::array<std::uint16_t, 257> start{};
+    std::vector<std::uint8_t> entries;
     Candidates() {
-        for (int b = 0; b < 256; ++b)
+        for (int b = 0; b < 256; ++b) {
+            start[b] = static_cast<std::uint16_t>(entries.size());
             for (std::size_t i = 0; i < kRoutes.size(); ++i) {
                 const RouteEntry& e = kRoutes[i];
                 if (e.test == Test::At2 || static_cast<unsigned char>(e.literal[0]) == b)
-                    entries[b][count[b]++] = static_cast<std::uint8_t>(i);
+                    entries.push_back(static_cast<std::uint8_t>(i));
             }
+        }
+        start[256] = static_cast<std::uint16_t>(entries.size());
     }
 };
 
@@ -119,8 +105,8 @@ Route routeFor(std::string_view frame, bool isServer) {
     if (frame.empty()) return Route::Unknown;
     const Candidates& c = candidates();
     const auto b = static_cast<unsigned char>(frame[0]);
-    for (int k = 0; k < c.count[b]; ++k) {
-        const RouteEntry& e = kRoutes[c.entries[b][k]];
+    for (int k = c.start[b]; k < c.start[b + 1]; ++k) {
+        const RouteEntry& e = kRoutes[c.entries[k]];
         if (matches(e, frame, isServer)) return e.route;
     }
     return Route::Unknown;

@@ -57,13 +57,20 @@ enum class Route : int {
 };
 
 enum class Test { StartsWith, At2, Is };
+// The side whose handler the entry is (a test on the other side fails).
 enum class Role { Both, Server, Client };
+// Who may send the message: either side, or only a server side. A server takes none of the
+// server's messages from its peer (it routes some to itself): from a client they would open
+// tricks, arm the server player's cards with the client's play, blind or lock the server's
+// table, or write its trick and hand results.
+enum class Sender { Either, Server };
 
 struct RouteEntry {
     Test test;
     std::string_view literal;
     Role role;
     Route route;
+    Sender sender = Sender::Either;
 };
 
 // The 44 tested entries in their order; entry 45 (Unknown) is what is left.
@@ -72,9 +79,7 @@ extern const std::array<RouteEntry, 44> kRoutes;
 bool matches(const RouteEntry& e, std::string_view frame, bool isServer);
 Route routeFor(std::string_view frame, bool isServer);
 
-// The messages only a server side sends. A server takes none of them from its peer (it routes
-// some to itself): from a client they would open tricks, arm the server player's cards with
-// the client's play, blind or lock the server's table, or write its trick and hand results.
+// Whether the entry of `route` says that only a server side sends it.
 bool onlyServerSends(Route route);
 
 }  // namespace quiranda
