@@ -187,7 +187,7 @@ void checkControls(const Table& table, const char* who) {
         if (ui::isCutHandler(c.handler()) && c.visible() && c.enabled() && !e.may(me, Move::Cut, i))
             fail("%s: deck card %d live with no cut to make", who, i);
     }
-    const ui::CardView* hand[] = {&v.Sua1, &v.Sua2, &v.Sua3};
+    const auto hand = v.ownHand();
     for (int n = 1; n <= 3; ++n) {
         const ui::CardView& c = *hand[n - 1];
         if (c.visible() && c.enabled() && c.handler() != ui::CardHandler::None &&
@@ -397,7 +397,7 @@ struct Harness {
                                   &v.Novo1,       &v.mb1,         &v.Label2,   &v.Label3};
         if (what < 8) return targets[what]->click();
         if (what < 11) {
-            ui::CardView* hand[] = {&v.Sua1, &v.Sua2, &v.Sua3};
+            const auto hand = v.ownHand();
             return hand[what - 8]->clickCard();
         }
         v.deck[1 + what % 40].clickCard();
@@ -586,7 +586,7 @@ ui::Control* serverControl(Table& t) {
         if (v.deck[i].visible() && v.deck[i].enabled() &&
             v.deck[i].handler() == ui::CardHandler::Seleciona)
             return &v.deck[i];
-    for (ui::CardView* c : {&v.Sua1, &v.Sua2, &v.Sua3})
+    for (ui::CardView* c : v.ownHand())
         if (c->visible() && c->enabled() && c->handler() != ui::CardHandler::None) return c;
     if (v.CorreButton.enabled()) return &v.CorreButton;
     return nullptr;

@@ -48,15 +48,13 @@ void Table::StartHand() {
     for (ui::Control* c :
          {&view.Vitoria, &view.Image38, &view.Image39, &view.Image40, &view.Image41, &view.Image42})
         c->setVisible(false);
-    for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3}) c->setEnabled(true);
+    for (ui::CardView* c : view.ownHand()) c->setEnabled(true);
 
     if (isServer) SendFrame("EMB");
 
     startFreshRound();
 
-    for (ui::CardView* c :
-         {&view.Minha1, &view.Minha2, &view.Minha3, &view.Sua1, &view.Sua2, &view.Sua3})
-        c->setVisible(false);
+    for (ui::CardView* c : view.bothHands()) c->setVisible(false);
     shuffleTicks = 0;
 
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
@@ -118,10 +116,8 @@ void Table::Emb() {
                      clientCuts ? ui::CardHandler::None : ui::CardHandler::Seleciona);
     }
 
-    for (ui::CardView* c : {&view.Minha1, &view.Minha2, &view.Minha3}) c->setBackIndex(backIndex);
-    for (ui::CardView* c :
-         {&view.Minha1, &view.Minha2, &view.Minha3, &view.Sua1, &view.Sua2, &view.Sua3})
-        c->setVisible(false);
+    for (ui::CardView* c : view.opponentHand()) c->setBackIndex(backIndex);
+    for (ui::CardView* c : view.bothHands()) c->setVisible(false);
     dealt = false;
 
     if (!clientCuts) {
@@ -145,12 +141,12 @@ void Table::dealFrom(int cut) {
 }
 
 void Table::showOwnHandDealt() {
-    for (ui::CardView* c : {&view.Minha1, &view.Minha2, &view.Minha3}) {
+    for (ui::CardView* c : view.opponentHand()) {
         c->setVisible(true);
         c->setShow(ui::ShowMode::Back);
     }
     const bool dark = serverPoints == 11 && clientPoints == 11;
-    for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3}) {
+    for (ui::CardView* c : view.ownHand()) {
         c->setVisible(true);
         // In the dark hand (11 to 11) both players play their own cards blind.
         c->setShow(dark ? ui::ShowMode::Back : ui::ShowMode::Face);
@@ -250,12 +246,12 @@ void Table::cSeleciona(ui::CardView& card) {
             break;
         }
     }
-    for (ui::CardView* c : {&view.Minha1, &view.Minha2, &view.Minha3}) {
+    for (ui::CardView* c : view.opponentHand()) {
         c->setVisible(true);
         c->setShow(ui::ShowMode::Back);
     }
     const bool dark = serverPoints == 11 && clientPoints == 11;
-    for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3}) {
+    for (ui::CardView* c : view.ownHand()) {
         c->setShow(dark ? ui::ShowMode::Back : ui::ShowMode::Face);
         c->setHandler(ui::CardHandler::None);
     }
@@ -324,7 +320,7 @@ void Table::ReceiveTurnedUp(std::string_view frame) {
     turned.setLeft(75);
     turned.setShow(ui::ShowMode::Face);
     manilhaRank = CodeText(vira);
-    for (ui::CardView* c : {&view.Minha1, &view.Minha2, &view.Minha3}) c->setVisible(true);
+    for (ui::CardView* c : view.opponentHand()) c->setVisible(true);
     trickNumber = 1;
 }
 

@@ -31,8 +31,7 @@ std::optional<bool> askToPlay(Table& t) {
 }
 
 void showOwnCardsFaceDown(Table& t) {
-    for (ui::CardView* c : {&t.view.Sua1, &t.view.Sua2, &t.view.Sua3})
-        c->setShow(ui::ShowMode::Back);
+    for (ui::CardView* c : t.view.ownHand()) c->setShow(ui::ShowMode::Back);
 }
 
 }  // namespace
@@ -45,7 +44,7 @@ void Table::Lock() {
 void Table::Unlock() {
     // The buttons follow at the next refresh tick.
     view.Placar.setEnabled(true);
-    for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3}) c->setEnabled(true);
+    for (ui::CardView* c : view.ownHand()) c->setEnabled(true);
 }
 
 void Table::ServerElevenHand() {

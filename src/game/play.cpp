@@ -51,13 +51,12 @@ void Table::AnnounceTurn() {
                                         : trickNumber == 2 ? ui::CardHandler::Jogar2
                                         : trickNumber == 3 ? ui::CardHandler::Jogar3
                                                            : ui::CardHandler::None;
-        for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3}) c->setHandler(handler);
+        for (ui::CardView* c : view.ownHand()) c->setHandler(handler);
     } else {
         SendFrame("VcJoga:0");
         ShowStatus("Esperando " + opponentName + ", Jogar...");
         SendFrame("ME:SUA VEZ...");
-        for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3})
-            c->setHandler(ui::CardHandler::None);
+        for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
         SendFrame("JOGUE");
     }
 }
@@ -69,8 +68,7 @@ void Table::playServerCard(ui::CardView& card, ui::CardView& playedSlot) {
     PlacarTimer();
     myTurn = false;
     // One card per turn: the hand stays disarmed until the next turn is announced.
-    for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3})
-        c->setHandler(ui::CardHandler::None);
+    for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
 
     playedSlot.setVisible(true);
     copyFace(card, playedSlot);
@@ -121,7 +119,7 @@ void Table::BeginClientTurn() {
     handLive = true;
     if (trickNumber > 1 && !hiddenOnTable) view.EscondeB.setEnabled(true);
     ShowStatus("SUA VEZ...");
-    for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3}) {
+    for (ui::CardView* c : view.ownHand()) {
         c->setEnabled(true);
         c->setHandler(ui::CardHandler::CJogar);
     }
@@ -146,8 +144,7 @@ void Table::CJogar(ui::CardView& card) {
     }
     SendFrame(std::to_string(n) + "J:" + text);
 
-    for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3})
-        c->setHandler(ui::CardHandler::None);
+    for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
     handLive = false;
     hiddenOnTable = false;
 }

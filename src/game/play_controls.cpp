@@ -12,7 +12,7 @@ void Table::refreshPlayControls() {
     const rules::Side me = seat();
     // During a pause of the game every play control is off (see pause()).
     const bool live = !pausing_;
-    ui::CardView* hand[] = {&view.Sua1, &view.Sua2, &view.Sua3};
+    const auto hand = view.ownHand();
     for (int slot = 1; slot <= 3; ++slot)
         hand[slot - 1]->setEnabled(
             live && (engine_.may(me, Move::Play, slot) || engine_.may(me, Move::PlayHidden, slot)));

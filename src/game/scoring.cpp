@@ -161,11 +161,9 @@ void Table::resetTableAfterMatch() {
          {static_cast<ui::Control*>(&view.TrucoButton), &view.CorreButton, &view.EscondeB})
         c->setEnabled(false);
     if (!isServer) services_.waits.paintNow();
-    for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3}) c->setEnabled(false);
+    for (ui::CardView* c : view.ownHand()) c->setEnabled(false);
     clearTrickLabels();
-    for (ui::CardView* c :
-         {&view.Minha1, &view.Minha2, &view.Minha3, &view.Sua1, &view.Sua2, &view.Sua3})
-        c->setVisible(false);
+    for (ui::CardView* c : view.bothHands()) c->setVisible(false);
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         ui::CardView& card = view.deck[i];
         SetCardFromCode(card, deck[i]);

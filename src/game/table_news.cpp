@@ -30,9 +30,8 @@ bool handDealt(MatchPhase p) {
 // The hand card of a seat's slot as this side lays it out: its own cards from the left (Sua1..3),
 // the other player's in reverse (its slot 1 is Minha3).
 ui::CardView& Table::handCard(rules::Side who, int slot) {
-    ui::CardView* own[] = {&view.Sua1, &view.Sua2, &view.Sua3};
-    ui::CardView* other[] = {&view.Minha3, &view.Minha2, &view.Minha1};
-    return *(who == seat() ? own : other)[slot - 1];
+    if (who == seat()) return *view.ownHand()[slot - 1];
+    return *view.opponentHand()[3 - slot];
 }
 
 // Where a seat's card of trick t lies on the table: the client's in M1; the server's in S1 on the

@@ -171,7 +171,7 @@ class SoakMatch {
             if (cut && c.visible() && c.enabled() && !e.may(me, Move::Cut, i))
                 fault(t, "deck card " + std::to_string(i) + " live with no cut to make");
         }
-        ui::CardView* hand[] = {&v.Sua1, &v.Sua2, &v.Sua3};
+        const auto hand = v.ownHand();
         for (int n = 1; n <= 3; ++n)
             if (hand[n - 1]->visible() && hand[n - 1]->enabled() &&
                 hand[n - 1]->handler() != ui::CardHandler::None && !e.may(me, Move::Play, n) &&

@@ -57,7 +57,7 @@ bool ScriptedPlayer::tryCut() {
 
 bool ScriptedPlayer::tryPlay() {
     ui::TableView& v = table_.table.view;
-    ui::CardView* hand[] = {&v.Sua1, &v.Sua2, &v.Sua3};
+    const auto hand = v.ownHand();
     Turn turn{table_.table.trickNumber, {}, v.EscondeB.enabled()};
     for (int n = 1; n <= 3; ++n) {
         const ui::CardView& c = *hand[n - 1];

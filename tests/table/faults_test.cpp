@@ -113,7 +113,7 @@ TEST(Faults, APeerGoneWhileTheZapIsShownLeavesNoLiveHand) {
     // Without the way back to a match the close ends the hand at once.
     t.rejoinOffered = false;
     t.view.Novob.click();
-    ui::CardView* hand[] = {&t.view.Sua1, &t.view.Sua2, &t.view.Sua3};
+    const auto hand = t.view.ownHand();
     int slot = 0;
     ASSERT_TRUE(pumpUntil([&] {
         for (int n = 1; n <= 3; ++n)
@@ -145,7 +145,7 @@ TEST(Faults, ACallClickedWhileTheZapIsShownIsLost) {
     ScriptedPlayer s(pair.server), c(pair.client);
     s.beforePlay = [](const ScriptedPlayer::Turn&) { return false; };
     t.view.Novob.click();
-    ui::CardView* hand[] = {&t.view.Sua1, &t.view.Sua2, &t.view.Sua3};
+    const auto hand = t.view.ownHand();
     int slot = 0;
     ASSERT_TRUE(pumpUntil([&] {
         for (int n = 1; n <= 3; ++n)
@@ -291,7 +291,7 @@ TEST(Faults, MessagesOnlyAServerSendsAreNotTakenFromThePeer) {
     EXPECT_EQ(server.view.Placar.enabled(), placar);
     EXPECT_EQ(server.view.M1.visible(), shown);
     EXPECT_EQ(server.serverPoints + server.clientPoints, points);
-    for (ui::CardView* card : {&server.view.Sua1, &server.view.Sua2, &server.view.Sua3})
+    for (ui::CardView* card : server.view.ownHand())
         if (card->visible()) {
             EXPECT_EQ(card->show(), ui::ShowMode::Face) << card->name();
         }

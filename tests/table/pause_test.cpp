@@ -28,7 +28,7 @@ struct FirstTrick : TablePair {
 
 std::vector<std::string> livePlayControls(Table& t) {
     std::vector<std::string> live;
-    for (const ui::CardView* c : {&t.view.Sua1, &t.view.Sua2, &t.view.Sua3})
+    for (const ui::CardView* c : t.view.ownHand())
         if (c->visible() && c->enabled()) live.push_back(c->name());
     for (const ui::Control* b :
          {static_cast<ui::Control*>(&t.view.TrucoButton), &t.view.CorreButton, &t.view.EscondeB})

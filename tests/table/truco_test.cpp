@@ -62,7 +62,7 @@ struct LiveHand : TablePair {
 // The play controls a person could use now: an own card armed to be played, or a play button.
 std::vector<std::string> livePlayControls(Table& t) {
     std::vector<std::string> live;
-    for (const ui::CardView* c : {&t.view.Sua1, &t.view.Sua2, &t.view.Sua3})
+    for (const ui::CardView* c : t.view.ownHand())
         if (c->visible() && c->enabled() && c->handler() != ui::CardHandler::None)
             live.push_back(c->name());
     for (const ui::Control* b :

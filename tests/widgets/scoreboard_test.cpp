@@ -179,7 +179,7 @@ TEST(HiddenSequence, FiveClicksInOrderTurnTheOpponentsCardsFaceUp) {
                     break;
             }
         }
-        for (ui::CardView* m : {&v.Minha1, &v.Minha2, &v.Minha3}) {
+        for (ui::CardView* m : v.opponentHand()) {
             EXPECT_EQ(m->show() == ui::ShowMode::Face, c.faceUp);
             EXPECT_FALSE(m->visible());  // before the first deal they stay hidden
         }

@@ -20,10 +20,6 @@ bool clickable(const ui::CardView& c) {
     return c.visible() && c.enabled() && c.handler() != ui::CardHandler::None;
 }
 
-std::array<ui::CardView*, 3> ownHand(ui::TableView& v) {
-    return {&v.Sua1, &v.Sua2, &v.Sua3};
-}
-
 }  // namespace
 
 void BotDialogs::messageBox(std::string_view caption, std::string_view text, BoxIcon) {
@@ -106,7 +102,7 @@ bool BotPlayer::tryCut() {
 bool BotPlayer::tryPlay() {
     ui::TableView& v = table_.view;
     bool armed = false;
-    for (ui::CardView* c : ownHand(v))
+    for (ui::CardView* c : v.ownHand())
         if (clickable(*c) && !ui::isCutHandler(c->handler())) armed = true;
     const rules::MatchEngine& e = table_.engine();
     if (!armed || e.toAct() != me() || e.hand().phase != Phase::Play) return false;
@@ -127,7 +123,7 @@ bool BotPlayer::tryPlay() {
             return true;
         case ActionKind::Play:
         case ActionKind::PlayHidden: {
-            ui::CardView& card = *ownHand(v)[at(a.slot - 1)];
+            ui::CardView& card = *v.ownHand()[at(a.slot - 1)];
             const bool hide = a.kind == ActionKind::PlayHidden;
             if (v.EscondeB.down() != hide) v.EscondeB.click();
             card.clickCard();

@@ -115,8 +115,7 @@ void Table::PSTClick() {
     const bool complete = revealSteps[1] && revealSteps[2] && revealSteps[3] && revealSteps[4];
     revealSteps.fill(false);
     if (!complete) return;
-    for (ui::CardView* c : {&view.Minha1, &view.Minha2, &view.Minha3})
-        c->setShow(ui::ShowMode::Face);
+    for (ui::CardView* c : view.opponentHand()) c->setShow(ui::ShowMode::Face);
 }
 
 }  // namespace quiranda

@@ -485,6 +485,21 @@ std::array<Control*, 8> TableView::trucoLamps() const {
             &self->trucol2, &self->seisl2, &self->novel2, &self->dozel2};
 }
 
+std::array<CardView*, 3> TableView::ownHand() const {
+    auto* self = const_cast<TableView*>(this);
+    return {&self->Sua1, &self->Sua2, &self->Sua3};
+}
+
+std::array<CardView*, 3> TableView::opponentHand() const {
+    auto* self = const_cast<TableView*>(this);
+    return {&self->Minha1, &self->Minha2, &self->Minha3};
+}
+
+std::array<CardView*, 6> TableView::bothHands() const {
+    auto* self = const_cast<TableView*>(this);
+    return {&self->Minha1, &self->Minha2, &self->Minha3, &self->Sua1, &self->Sua2, &self->Sua3};
+}
+
 std::vector<Control*> TableView::pressablePlayControls() {
     std::vector<Control*> live;
     for (int i = 1; i <= DeckCards::size(); ++i) {
