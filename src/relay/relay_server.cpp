@@ -402,6 +402,9 @@ void RelayServer::handOver(const std::shared_ptr<Side>& side, const std::shared_
     if (!ec) {
         const int fd = side->socket.release(ec);
         if (!ec) moved.assign(local.protocol(), fd, ec);
+        // A new socket object writes as a blocking one until told otherwise: a write to a guest
+        // that does not read would then stop the whole loop instead of filling its queue.
+        if (!ec) moved.non_blocking(true, ec);
         if (ec) ::close(fd);
     }
     if (ec) {

@@ -183,36 +183,42 @@ TEST(RelayServer, AnAddressMayTryTenCodesAMinute) {
 }
 
 TEST(RelayServer, ASideThatStopsReadingClosesThePairAtTheSendCap) {
-    RelayProcess relay;
-    Peer host(relay.port());
-    const std::string code = openRoom(host);
-    Peer guest(relay.port());
-    // Small system buffers, so that the server's own queue is what fills.
-    const int small = 16 * 1024;
-    ::setsockopt(guest.fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    guest.send(joinLine(code));
-    ASSERT_EQ(guest.line(), pairedLine());
-    ASSERT_EQ(host.line(), pairedLine());
-    // The host writes on, the guest never reads: the pair must end, not the memory grow.
-    const std::string chunk(64 * 1024, 'x');
-    long long written = 0;
-    bool ended = false;
-    while (!ended && written < (64LL << 20)) {
-        pollfd p{host.fd(), POLLOUT, 0};
-        if (::poll(&p, 1, 5000) != 1) break;
-        if (p.revents & (POLLERR | POLLHUP)) {
-            ended = true;
-            break;
+    // On one loop, and on three, where the guest always arrives on another loop than its
+    // room's and is handed over to it.
+    for (const std::vector<std::string>& loops :
+         {std::vector<std::string>{"--threads", "1"}, std::vector<std::string>{"--threads", "3"}}) {
+        SCOPED_TRACE(loops[1] + " loops");
+        RelayProcess relay(loops);
+        Peer host(relay.port());
+        const std::string code = openRoom(host);
+        Peer guest(relay.port());
+        // Small system buffers, so that the server's own queue is what fills.
+        const int small = 16 * 1024;
+        ::setsockopt(guest.fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        guest.send(joinLine(code));
+        ASSERT_EQ(guest.line(), pairedLine());
+        ASSERT_EQ(host.line(), pairedLine());
+        // The host writes on, the guest never reads: the pair must end, not the memory grow.
+        const std::string chunk(64 * 1024, 'x');
+        long long written = 0;
+        bool ended = false;
+        while (!ended && written < (64LL << 20)) {
+            pollfd p{host.fd(), POLLOUT, 0};
+            if (::poll(&p, 1, 5000) != 1) break;
+            if (p.revents & (POLLERR | POLLHUP)) {
+                ended = true;
+                break;
+            }
+            const ssize_t n =
+                ::send(host.fd(), chunk.data(), chunk.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno != EAGAIN) ended = true;
+            if (n > 0) written += n;
         }
-        const ssize_t n =
-            ::send(host.fd(), chunk.data(), chunk.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n < 0 && errno != EAGAIN) ended = true;
-        if (n > 0) written += n;
+        EXPECT_TRUE(ended || host.closedByServer()) << written << " bytes written";
+        EXPECT_TRUE(guest.closedByServer());
+        const std::string counters = relay.counters();
+        EXPECT_NE(counters.find("send cap 1"), std::string::npos) << counters;
     }
-    EXPECT_TRUE(ended || host.closedByServer()) << written << " bytes written";
-    EXPECT_TRUE(guest.closedByServer());
-    const std::string counters = relay.counters();
-    EXPECT_NE(counters.find("send cap 1"), std::string::npos) << counters;
 }
 
 TEST(RelayServer, RoomsOnSeveralLoopsPairAcrossThemAndAddUpInOneCount) {
