@@ -30,15 +30,6 @@ std::string RelayLink::refusalText(std::string_view reason) {
     return "O servidor de encontro recusou: "_w + std::string(reason);
 }
 
-void RelayLink::copySettings() {
-    inner_.IPAddr = IPAddr;
-    inner_.Port = Port;
-    inner_.ListenAddr = ListenAddr;
-    inner_.MaximumReceiveLength = MaximumReceiveLength;
-    inner_.MaximumSendBacklog = MaximumSendBacklog;
-    inner_.showMessage = showMessage;
-}
-
 void RelayLink::toServer() {
     code_.clear();
     heard_.clear();
@@ -53,7 +44,7 @@ Bytes RelayLink::listenAddresses() const {
 }
 
 SocketHandle RelayLink::listen() {
-    copySettings();
+    giveSettingsTo(inner_);
     if (next_ != Stage::Opening) {
         stage_ = Stage::Direct;
         return inner_.listen();
@@ -65,7 +56,7 @@ SocketHandle RelayLink::listen() {
 }
 
 void RelayLink::connect() {
-    copySettings();
+    giveSettingsTo(inner_);
     if (next_ != Stage::Joining) {
         stage_ = Stage::Direct;
         inner_.connect();

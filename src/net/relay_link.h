@@ -75,7 +75,6 @@ class RelayLink : public SocketService, private SocketEvents {
     // The room's stand-in for a listening socket (the component's own handles start at 100).
     static constexpr SocketHandle kRoomHandle = 1;
 
-    void copySettings();
     void toServer();
     // Ends the room before its pairing and tells the table why.
     void fail(std::string_view description);

@@ -49,6 +49,16 @@ class SocketService {
     // The component's own message box (a host name that does not resolve).
     std::function<void(std::string_view caption, std::string_view text)> showMessage;
 
+    // A service that stands in front of another hands it these settings before using it.
+    void giveSettingsTo(SocketService& inner) const {
+        inner.IPAddr = IPAddr;
+        inner.Port = Port;
+        inner.ListenAddr = ListenAddr;
+        inner.MaximumReceiveLength = MaximumReceiveLength;
+        inner.MaximumSendBacklog = MaximumSendBacklog;
+        inner.showMessage = showMessage;
+    }
+
     // Listens on every local address at Port with a queue of 5; returns the listening handle,
     // or 0 after reporting an error.
     virtual SocketHandle listen() = 0;

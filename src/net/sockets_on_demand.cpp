@@ -49,12 +49,7 @@ SocketService& SocketsOnDemand::component() const {
 
 SocketService& SocketsOnDemand::withSettings() const {
     SocketService& s = component();
-    s.IPAddr = IPAddr;
-    s.Port = Port;
-    s.ListenAddr = ListenAddr;
-    s.MaximumReceiveLength = MaximumReceiveLength;
-    s.MaximumSendBacklog = MaximumSendBacklog;
-    s.showMessage = showMessage;
+    giveSettingsTo(s);
     return s;
 }
 
