@@ -44,6 +44,32 @@ struct Tally {
     int stalled = 0;
     DecisionTimes search;  // decisions of level 2
     Bets bets;
+    std::vector<std::uint64_t> signatures;  // by match number, when asked for
+    long long frames = 0;
+};
+
+// FNV-1a, 64 bits: a digest that is the same on every machine and every run.
+std::uint64_t digest(std::uint64_t h, std::string_view bytes) {
+    for (unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ULL;
+    return h;
+}
+constexpr std::uint64_t kDigestStart = 0xcbf29ce484222325ULL;
+
+// The frames one match's tables sent, each table's in its own order (the two interleave by
+// timing, the order of each side's own frames does not).
+struct FrameDigest {
+    std::array<std::uint64_t, 2> sent{kDigestStart, kDigestStart};
+    long long frames = 0;
+    void add(std::size_t table, std::string_view frame) {
+        sent[table] = digest(digest(sent[table], frame), std::string_view("\n", 1));
+        ++frames;
+    }
+    std::uint64_t value() const {
+        std::uint64_t h = kDigestStart;
+        for (std::uint64_t part : sent)
+            h = digest(h, std::string_view(reinterpret_cast<const char*>(&part), sizeof part));
+        return h;
+    }
 };
 
 // One selfplay match: its number, its seed, and who plays what where.
@@ -101,7 +127,8 @@ void reportStall(const Pairing& m, const SelfplayOptions& o, const BotSession& s
 
 // One match between two sessions over loopback, A on the server side when `aServes`. A match
 // that stalls is reported and its tables torn down.
-Outcome loopbackMatch(const Pairing& m, const SelfplayOptions& o, DecisionTimes& search) {
+Outcome loopbackMatch(const Pairing& m, const SelfplayOptions& o, DecisionTimes& search,
+                      FrameDigest& frames) {
     SessionOptions server, client;
     server.server = true;
     server.port = 0;
@@ -130,8 +157,14 @@ Outcome loopbackMatch(const Pairing& m, const SelfplayOptions& o, DecisionTimes&
         stalled = true;
         loop.quit();
     });
-    s.onFrame = [&](std::string_view f, bool sent) { watch.frame(0, f, sent); };
-    c.onFrame = [&](std::string_view f, bool sent) { watch.frame(1, f, sent); };
+    s.onFrame = [&](std::string_view f, bool sent) {
+        watch.frame(0, f, sent);
+        if (sent) frames.add(0, f);
+    };
+    c.onFrame = [&](std::string_view f, bool sent) {
+        watch.frame(1, f, sent);
+        if (sent) frames.add(1, f);
+    };
     c.onMatch = [&](const MatchLine& l) { line = l; };
     c.onFinished = [&](int, const std::string&) { loop.quit(); };
     s.onFinished = [&](int, const std::string&) {};
@@ -192,6 +225,7 @@ Outcome modelMatch(const Pairing& m, DecisionTimes& search, Bets& bets) {
 
 int selfplay(const SelfplayOptions& o) {
     Tally tally;
+    tally.signatures.resize(static_cast<std::size_t>(o.matches));
     std::atomic<int> next{0};
     std::random_device device;
     const std::uint64_t base = o.seed ? *o.seed : device();
@@ -200,11 +234,15 @@ int selfplay(const SelfplayOptions& o) {
         DecisionTimes search;
         Bets bets;
         int wins = 0, played = 0, stalled = 0;
+        std::vector<std::pair<int, FrameDigest>> digests;
         for (int i = next++; i < o.matches; i = next++) {
             const Pairing m{i,          base + static_cast<std::uint64_t>(i),
                             o.level,    o.vsLevel,
                             i % 2 == 0, o.outsider};
-            const Outcome r = o.model ? modelMatch(m, search, bets) : loopbackMatch(m, o, search);
+            FrameDigest frames;
+            const Outcome r =
+                o.model ? modelMatch(m, search, bets) : loopbackMatch(m, o, search, frames);
+            digests.emplace_back(i, frames);
             wins += r == Outcome::Won ? 1 : 0;
             played += r == Outcome::Stalled ? 0 : 1;
             stalled += r == Outcome::Stalled ? 1 : 0;
@@ -215,6 +253,10 @@ int selfplay(const SelfplayOptions& o) {
         tally.stalled += stalled;
         tally.search.merge(search);
         tally.bets.add(bets);
+        for (const auto& [i, d] : digests) {
+            tally.signatures[static_cast<std::size_t>(i)] = d.value();
+            tally.frames += d.frames;
+        }
     };
     std::vector<QThread*> threads;
     for (int j = 0; j < o.jobs; ++j) threads.push_back(QThread::create(work));
@@ -250,6 +292,13 @@ int selfplay(const SelfplayOptions& o) {
             "%lld times\n",
             o.level, b.calls[0] + b.calls[1] + b.calls[2], b.hands, b.calls[0], b.calls[1],
             b.calls[2], b.lostCalls, b.runs);
+    }
+    if (o.signature && !o.model) {
+        std::uint64_t all = kDigestStart;
+        for (std::uint64_t one : tally.signatures)
+            all = digest(all, std::string_view(reinterpret_cast<const char*>(&one), sizeof one));
+        std::printf("frames signature: %016llx (%lld frames)\n",
+                    static_cast<unsigned long long>(all), tally.frames);
     }
     const DecisionTimes& ms = tally.search;
     if (ms.count() > 0)

@@ -19,6 +19,7 @@ struct SelfplayOptions {
     bool model = false;
     double stallSeconds = 2;
     bool idleOpponent = false;  // a testing aid: the vsLevel player never moves
+    bool signature = false;     // print a digest of every frame both tables sent, match by match
 };
 
 // Plays the matches and prints the report; 1 when a match stalled, else 0.

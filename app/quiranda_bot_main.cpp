@@ -69,6 +69,9 @@ constexpr const char* kUsage =
     "                       2, the tables playing fast) is reported on standard error with its\n"
     "                       seeds and last frames, and abandoned; the run goes on\n"
     "  --model              selfplay on the hand model alone, without tables or sockets\n"
+    "  --signature          selfplay over loopback: print a digest of every frame both tables\n"
+    "                       sent (at levels 0 and 1 with --seed it is the same on every run, so\n"
+    "                       a change that must keep the game's behaviour keeps it)\n"
     "  --version            the program's version\n"
     "  --help               this text\n"
     "\n"
@@ -224,6 +227,8 @@ Arguments parse(int argc, char** argv) {
             a.selfplay.idleOpponent = true;
         } else if (opt == "--model") {
             a.selfplay.model = true;
+        } else if (opt == "--signature") {
+            a.selfplay.signature = true;
         } else if (opt == "--wait-for-new-game") {
             a.session.waitForNewGame = true;
         } else if (opt == "--token-stdin") {
