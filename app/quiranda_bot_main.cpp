@@ -13,7 +13,7 @@
 
 #include "bot/driver/bot_session.h"
 #include "bot_selfplay.h"
-#include "relay/room_protocol.h"
+#include "relay/protocol/room_protocol.h"
 #include "version.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "net/frames.h"
-#include "net/routes.h"
+#include "rules/frames.h"
+#include "rules/routes.h"
 
 namespace {
 

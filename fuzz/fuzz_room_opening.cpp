@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "relay/room_protocol.h"
+#include "relay/protocol/room_protocol.h"
 
 using namespace quiranda::relay;
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "net/frames.h"
+#include "rules/frames.h"
 
 namespace quiranda::fuzzing {
 

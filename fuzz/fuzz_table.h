@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "game/table.h"
+#include "table/table.h"
 
 namespace quiranda::fuzzing {
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "relay/room_protocol.h"
+#include "relay/protocol/room_protocol.h"
 
 namespace {
 

@@ -34,7 +34,7 @@
 #include <thread>
 #include <vector>
 
-#include "relay/room_protocol.h"
+#include "relay/protocol/room_protocol.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // plus the random deals of selfplay.
 #include <random>
 
-#include "game/rules/hand_engine.h"
+#include "rules/hand_engine.h"
 
 namespace quiranda::bot {
 

@@ -1,7 +1,7 @@
 #pragma once
 // This computer's address as another player would connect to it, for the "IP: " label and the
 // server's log line.
-#include "game/text.h"
+#include "rules/text.h"
 
 namespace quiranda {
 

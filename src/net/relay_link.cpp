@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "relay/room_protocol.h"
+#include "relay/protocol/room_protocol.h"
 
 namespace quiranda {
 

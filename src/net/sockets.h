@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/text.h"
+#include "rules/text.h"
 
 namespace quiranda {
 

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "game/errors.h"
 #include "net/local_address.h"
+#include "rules/errors.h"
 
 namespace quiranda {
 

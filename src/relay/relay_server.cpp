@@ -5,7 +5,7 @@
 #include <array>
 #include <sstream>
 
-#include "relay/room_protocol.h"
+#include "relay/protocol/room_protocol.h"
 
 namespace quiranda::relay {
 

@@ -6,7 +6,7 @@
 // endings of a file brought from Windows, so the new file is the old text with one line changed.
 #include <string_view>
 
-#include "game/text.h"
+#include "rules/text.h"
 
 namespace quiranda {
 

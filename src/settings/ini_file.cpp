@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/errors.h"
+#include "rules/errors.h"
 #include "settings/ini_edit.h"
 
 namespace quiranda {

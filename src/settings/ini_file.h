@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/text.h"
+#include "rules/text.h"
 
 namespace quiranda {
 

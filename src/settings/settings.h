@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "game/text.h"
+#include "rules/text.h"
 #include "settings/ini_file.h"
 
 namespace quiranda {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "relay/room_protocol.h"
+#include "relay/protocol/room_protocol.h"
 #include "relay_process.h"
 
 using namespace quiranda::relay;

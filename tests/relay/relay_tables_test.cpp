@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "net/relay_link.h"
-#include "relay/room_protocol.h"
+#include "relay/protocol/room_protocol.h"
 #include "relay_process.h"
 #include "settings/temp_folder.h"
 #include "support/scripted_player.h"

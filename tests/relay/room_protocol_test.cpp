@@ -1,7 +1,7 @@
 // The opening lines as the server and a table read them.
 #include <gtest/gtest.h>
 
-#include "relay/room_protocol.h"
+#include "relay/protocol/room_protocol.h"
 
 using namespace quiranda::relay;
 

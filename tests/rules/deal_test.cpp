@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/rules/deal.h"
+#include "rules/deal.h"
 
 using namespace quiranda;
 using namespace quiranda::rules;

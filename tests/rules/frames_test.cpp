@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "net/frames.h"
+#include "rules/frames.h"
 
 using namespace quiranda;
 using Frames = std::vector<std::string>;

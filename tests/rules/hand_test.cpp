@@ -1,7 +1,7 @@
 // Who takes a hand, when it is decided, and what it is worth.
 #include <gtest/gtest.h>
 
-#include "game/rules/hand.h"
+#include "rules/hand.h"
 
 using namespace quiranda::rules;
 

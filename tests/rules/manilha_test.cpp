@@ -1,7 +1,7 @@
 // The manilha and the strength order of a hand, from the turned-up card.
 #include <gtest/gtest.h>
 
-#include "game/rules/manilha.h"
+#include "rules/manilha.h"
 
 using namespace quiranda;
 using namespace quiranda::rules;

@@ -1,6 +1,6 @@
 // The match engine read from the frames of a connection: what each seat may do at each step,
 // and which frames of a sender are steps it may not take.
-#include "game/rules/match_engine.h"
+#include "rules/match_engine.h"
 
 #include <gtest/gtest.h>
 

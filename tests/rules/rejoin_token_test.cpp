@@ -1,7 +1,7 @@
 // The match's token as it travels: 32 hex digits, nothing else; compared whole; never shown.
 #include <gtest/gtest.h>
 
-#include "game/rules/rejoin.h"
+#include "rules/rejoin.h"
 
 using namespace quiranda::rules;
 

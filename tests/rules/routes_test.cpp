@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "net/number.h"
-#include "net/routes.h"
+#include "rules/number.h"
+#include "rules/routes.h"
 
 using namespace quiranda;
 

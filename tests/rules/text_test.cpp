@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/text.h"
+#include "rules/text.h"
 
 using namespace quiranda;
 

@@ -1,8 +1,8 @@
 // Trick outcomes under the strength order of a hand.
 #include <gtest/gtest.h>
 
-#include "game/rules/manilha.h"
-#include "game/rules/trick.h"
+#include "rules/manilha.h"
+#include "rules/trick.h"
 
 using namespace quiranda::rules;
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "game/errors.h"
+#include "rules/errors.h"
 #include "settings/ini_edit.h"
 #include "temp_folder.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/services.h"
+#include "table/services.h"
 #include "ui/model/controls.h"
 
 namespace quiranda::testing {

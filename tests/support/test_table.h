@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/table.h"
 #include "net/qt_sockets.h"
 #include "net/relay_link.h"
 #include "support/scripted_dialogs.h"
-#include "ui/model/qt_services.h"
+#include "table/qt_services.h"
+#include "table/table.h"
 
 namespace quiranda::testing {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/card_faces.h"
-#include "game/errors.h"
+#include "rules/errors.h"
+#include "table/card_faces.h"
 #include "ui/model/table_view.h"
 
 using namespace quiranda;

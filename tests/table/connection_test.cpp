@@ -11,9 +11,9 @@
 #include <optional>
 
 #include "support/test_table.h"
-#include "ui/model/dialogs/connect_dialog.h"
-#include "ui/model/dialogs/name_dialog.h"
-#include "ui/model/dialogs/open_server_dialog.h"
+#include "table/dialogs/connect_dialog.h"
+#include "table/dialogs/name_dialog.h"
+#include "table/dialogs/open_server_dialog.h"
 #include "ui/model/dialogs/player_name.h"
 
 using namespace quiranda;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "net/frames.h"
+#include "rules/frames.h"
 #include "support/test_table.h"
 
 using namespace quiranda;

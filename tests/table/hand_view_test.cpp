@@ -3,9 +3,9 @@
 // loopback, from what each table's match engine knows.
 #include <gtest/gtest.h>
 
-#include "game/card_faces.h"
-#include "game/rules/trick.h"
+#include "rules/trick.h"
 #include "support/test_table.h"
+#include "table/card_faces.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;

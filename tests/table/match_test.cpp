@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <set>
 
-#include "game/card_faces.h"
 #include "support/scripted_player.h"
 #include "support/test_table.h"
+#include "table/card_faces.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;

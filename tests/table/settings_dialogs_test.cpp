@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <string>
 
-#include "game/errors.h"
+#include "rules/errors.h"
 #include "settings/settings.h"
 #include "settings/temp_folder.h"
 #include "support/test_table.h"
-#include "ui/model/dialogs/background_dialog.h"
-#include "ui/model/dialogs/messages_dialog.h"
-#include "ui/model/dialogs/options_dialog.h"
+#include "table/dialogs/background_dialog.h"
+#include "table/dialogs/messages_dialog.h"
+#include "table/dialogs/options_dialog.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;

@@ -8,8 +8,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
-#include "game/errors.h"
 #include "net/sockets_on_demand.h"
+#include "rules/errors.h"
 #include "support/test_table.h"
 
 using namespace quiranda;

@@ -4,7 +4,7 @@
 #include <QDeadlineTimer>
 #include <algorithm>
 
-#include "net/frames.h"
+#include "rules/frames.h"
 #include "support/test_table.h"
 
 using namespace quiranda;

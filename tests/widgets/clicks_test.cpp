@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "game/errors.h"
-#include "ui/widgets/qt_text.h"
+#include "rules/errors.h"
+#include "ui/lettering/qt_text.h"
 #include "window_fixture.h"
 
 using namespace quiranda;

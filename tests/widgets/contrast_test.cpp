@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "ui/art/art.h"
+#include "ui/lettering/lettering.h"
 #include "ui/model/table_view.h"
-#include "ui/widgets/lettering.h"
 
 using namespace quiranda;
 

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "game/errors.h"
+#include "rules/errors.h"
+#include "table/dialogs/connect_dialog.h"
 #include "ui/model/dialogs/about_box.h"
-#include "ui/model/dialogs/connect_dialog.h"
 #include "ui/model/dialogs/help_window.h"
 #include "ui/widgets/form_renderer.h"
 #include "ui/widgets/widget_dialogs.h"

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/widgets/fonts.h"
-#include "ui/widgets/qt_text.h"
+#include "ui/lettering/fonts.h"
+#include "ui/lettering/qt_text.h"
 #include "window_fixture.h"
 
 using namespace quiranda;

@@ -5,12 +5,12 @@
 #include <QImage>
 
 #include "ui/art/prebaked.h"
+#include "ui/lettering/dot_display.h"
+#include "ui/lettering/lettering.h"
+#include "ui/lettering/startup_lettering.h"
 #include "ui/model/controls.h"
 #include "ui/model/dialogs/splash_window.h"
-#include "ui/widgets/dot_display.h"
-#include "ui/widgets/lettering.h"
 #include "ui/widgets/pictures.h"
-#include "ui/widgets/startup_lettering.h"
 #include "window_fixture.h"
 
 using namespace quiranda;

@@ -15,7 +15,7 @@
 
 #include "bot/decision_times.h"
 #include "bot/players.h"
-#include "game/table.h"
+#include "table/table.h"
 
 namespace quiranda::bot {
 

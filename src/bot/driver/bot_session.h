@@ -15,7 +15,7 @@
 #include "bot/driver/bot_player.h"
 #include "net/qt_sockets.h"
 #include "net/relay_link.h"
-#include "ui/model/qt_services.h"
+#include "table/qt_services.h"
 
 namespace quiranda::bot {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game/table.h"
+#include "table/table.h"
 
 namespace quiranda::bot {
 

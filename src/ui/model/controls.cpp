@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/errors.h"
+#include "rules/errors.h"
 
 namespace quiranda::ui {
 

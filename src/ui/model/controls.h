@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/text.h"
+#include "rules/text.h"
 
 namespace quiranda::ui {
 

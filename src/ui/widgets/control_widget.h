@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "ui/lettering/qt_text.h"
 #include "ui/model/controls.h"
-#include "ui/widgets/qt_text.h"
 #include "ui/widgets/zoom_factor.h"
 
 namespace quiranda::widgets {

@@ -5,8 +5,8 @@
 #include <QStyleHints>
 #include <QTimer>
 
-#include "ui/widgets/fonts.h"
-#include "ui/widgets/qt_text.h"
+#include "ui/lettering/fonts.h"
+#include "ui/lettering/qt_text.h"
 
 namespace quiranda::widgets {
 

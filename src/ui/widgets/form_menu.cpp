@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "ui/widgets/qt_text.h"
+#include "ui/lettering/qt_text.h"
 
 namespace quiranda::widgets {
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "ui/lettering/qt_text.h"
 #include "ui/widgets/card_widget.h"
 #include "ui/widgets/edit_widget.h"
 #include "ui/widgets/image_widget.h"
@@ -9,7 +10,6 @@
 #include "ui/widgets/lcd_widget.h"
 #include "ui/widgets/log_widget.h"
 #include "ui/widgets/panel_widget.h"
-#include "ui/widgets/qt_text.h"
 #include "ui/widgets/range_widgets.h"
 #include "ui/widgets/tool_button_widget.h"
 

@@ -8,7 +8,7 @@
 #include <QRegion>
 #include <QScreen>
 
-#include "ui/widgets/fonts.h"
+#include "ui/lettering/fonts.h"
 #include "ui/widgets/zoom_factor.h"
 
 namespace quiranda::widgets {

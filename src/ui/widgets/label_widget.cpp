@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "ui/art/prebaked.h"
-#include "ui/widgets/lettering.h"
+#include "ui/lettering/lettering.h"
 #include "ui/widgets/pictures.h"
 
 namespace quiranda::widgets {

@@ -6,8 +6,8 @@
 #include <deque>
 #include <future>
 
+#include "ui/lettering/lettering.h"
 #include "ui/widgets/control_widget.h"
-#include "ui/widgets/lettering.h"
 
 namespace quiranda::widgets {
 

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <list>
 
-#include "ui/widgets/dot_display.h"
+#include "ui/lettering/dot_display.h"
 #include "ui/widgets/pictures.h"
 
 namespace quiranda::widgets {

@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "ui/widgets/fonts.h"
+#include "ui/lettering/fonts.h"
 #include "ui/widgets/panel_widget.h"
 
 namespace quiranda::widgets {

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "ui/model/table_news.h"
-#include "ui/widgets/sound_output.h"
+#include "ui/sound/sound_output.h"
 
 class QLibrary;
 

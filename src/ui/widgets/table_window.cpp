@@ -13,13 +13,13 @@
 #include <functional>
 
 #include "settings/settings.h"
+#include "ui/lettering/fonts.h"
+#include "ui/lettering/qt_text.h"
 #include "ui/model/zoom.h"
 #include "ui/widgets/application_style.h"
 #include "ui/widgets/edit_widget.h"
-#include "ui/widgets/fonts.h"
 #include "ui/widgets/hint_window.h"
 #include "ui/widgets/pictures.h"
-#include "ui/widgets/qt_text.h"
 
 namespace quiranda::widgets {
 

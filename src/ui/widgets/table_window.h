@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/table.h"
+#include "table/table.h"
 #include "ui/widgets/card_motion.h"
 #include "ui/widgets/form_renderer.h"
 #include "ui/widgets/sound_player.h"

@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <QShortcut>
 
-#include "ui/widgets/fonts.h"
-#include "ui/widgets/lettering.h"
+#include "ui/lettering/fonts.h"
+#include "ui/lettering/lettering.h"
+#include "ui/lettering/qt_text.h"
 #include "ui/widgets/panel_widget.h"
 #include "ui/widgets/pictures.h"
-#include "ui/widgets/qt_text.h"
 
 namespace quiranda::widgets {
 

@@ -6,10 +6,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "game/table.h"
-#include "ui/model/qt_services.h"
+#include "table/qt_services.h"
+#include "table/table.h"
+#include "ui/lettering/qt_text.h"
 #include "ui/widgets/form_renderer.h"
-#include "ui/widgets/qt_text.h"
 
 namespace quiranda::widgets {
 

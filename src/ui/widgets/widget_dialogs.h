@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "game/services.h"
+#include "table/services.h"
 #include "ui/widgets/control_widget.h"
 
 namespace quiranda::widgets {

@@ -4,7 +4,7 @@
 // make a chat line look like a card play to the router.
 #include <string_view>
 
-#include "game/text.h"
+#include "rules/text.h"
 
 namespace quiranda::ui {
 

@@ -1,0 +1,115 @@
+#pragma once
+// The hand engine: a hand of Truco as a small value that can be copied a million times a second
+// (the cards, the tricks, the truco level and who may raise, the hand of eleven and the dark
+// hand), the legal actions of the player who acts, and what each action leads to. The tables
+// keep their match in step with it (see match_engine.h) and the computer player searches it, so
+// there is one copy of the rules of a hand.
+//
+// Cards are numbers: the position of the code in the fixed 40-card order (deckTemplate), with
+// three extra values for no card, a card played face down and a card the observer cannot see.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "rules/cards.h"
+#include "rules/hand.h"
+#include "rules/manilha.h"
+
+namespace quiranda::rules {
+
+using Card = std::int8_t;
+inline constexpr Card kNoCard = -1;
+inline constexpr Card kFaceDown = 40;  // "E" on the table
+inline constexpr Card kUnseen = 41;    // in a hand the observer cannot look into
+
+inline constexpr int seat(Side s) {
+    return s == Side::Client ? 0 : 1;
+}
+inline constexpr Side opponentOf(Side s) {
+    return s == Side::Client ? Side::Server : Side::Client;
+}
+
+// The card of a code ("12C", "A P"); kNoCard for anything else, kFaceDown for "E".
+Card cardOf(std::string_view code);
+std::string_view codeOf(Card c);  // "E" for kFaceDown, "" for no card
+
+// Where each card stands in this hand's strength order: 1 is the manilha of Paus, 15 a card
+// played face down (below everything).
+struct Strength {
+    explicit Strength(std::string_view vira = "4 P");
+    std::array<std::uint8_t, 42> position{};
+    Card vira = kNoCard;
+    int of(Card c) const { return position[static_cast<std::size_t>(c)]; }
+    bool isManilha(Card c) const { return c >= 0 && c < 40 && of(c) <= 4; }
+};
+
+enum class ActionKind : std::uint8_t {
+    Play,        // a card face up (slot 1..3)
+    PlayHidden,  // a card face down (slot 1..3), from the second trick on
+    Truco,       // call truco, or raise to six, nine, twelve
+    Run,         // give the hand away at its current value
+    Accept,      // answer a call: SIM
+    Refuse,      // answer a call: NAO
+    Raise,       // answer a call by accepting and raising at once
+    PlayEleven,  // the player at 11 plays this hand
+    GiveEleven,  // the player at 11 gives it away
+};
+
+struct Action {
+    ActionKind kind = ActionKind::Play;
+    int slot = 0;
+    friend bool operator==(const Action&, const Action&) = default;
+};
+
+struct Actions {
+    std::array<Action, 8> items{};
+    int count = 0;
+    void add(Action a) { items[static_cast<std::size_t>(count++)] = a; }
+    const Action* begin() const { return items.data(); }
+    const Action* end() const { return items.data() + count; }
+};
+
+enum class Phase : std::uint8_t { Eleven, Play, Answer, Over };
+
+struct HandState {
+    Strength strength;
+    std::array<std::array<Card, 3>, 2> hand{};    // by seat, slot; kNoCard once played
+    std::array<std::array<Card, 3>, 2> played{};  // by seat, trick, as the table shows it
+    std::array<std::uint8_t, 3> result{rules::NotPlayed, rules::NotPlayed, rules::NotPlayed};
+    int trick = 1;  // 1..3
+    Side toMove = Side::Server;
+    Side handLeader = Side::Server;
+    Side trickLeader = Side::Server;
+    int level = 0;               // 0 none, 1 truco, 2 six, 3 nine, 4 twelve
+    std::optional<Side> raiser;  // who may call next; anyone while nothing was called
+    Side caller = Side::Server;  // the side whose call waits for an answer
+    Phase phase = Phase::Play;
+    std::array<int, 2> points{};  // before the hand, by seat
+    std::array<bool, 2> elevenPlayed{};
+    bool dark = false;
+    // What each side played face down, known only to that side.
+    std::array<std::array<Card, 3>, 2> faceDown{};
+    // Who called or raised in this hand: everyone at the table heard it.
+    std::array<bool, 2> called{};
+    // Once over: who took the hand and what it adds.
+    Side taker = Side::Server;
+    int value = 0;
+};
+
+// A fresh hand: the cards of each side, the turned-up card, the score before it and who leads.
+HandState dealHand(const std::array<Card, 3>& client, const std::array<Card, 3>& server, Card vira,
+                   std::array<int, 2> points, Side leader);
+
+// Who acts now: the player to move, the called side, or the player at 11.
+Side actor(const HandState& s);
+Actions legalActions(const HandState& s);
+// Applies one legal action.
+void apply(HandState& s, Action a);
+
+// Whether anyone stands at 11: no truco may then be called (it would lose the match).
+inline bool trucoBarred(const HandState& s) {
+    return s.points[0] == 11 || s.points[1] == 11;
+}
+
+}  // namespace quiranda::rules

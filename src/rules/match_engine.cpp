@@ -1,0 +1,329 @@
+#include "rules/match_engine.h"
+
+#include "rules/rejoin.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace quiranda::rules {
+
+namespace {
+
+// A plain decimal number, or nothing (no sign, no blanks, at most nine digits).
+std::optional<int> plainNumber(std::string_view text) {
+    int value = 0;
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::array<Card, 3> threeCards(std::string_view codes) {
+    std::array<Card, 3> cards{kNoCard, kNoCard, kNoCard};
+    for (std::size_t k = 0; k < 3 && codes.size() >= 3 * k + 3; ++k)
+        cards[k] = cardOf(codes.substr(3 * k, 3));
+    return cards;
+}
+
+constexpr std::uint8_t kClientCards = 1, kServerCards = 2, kVira = 4;
+
+}  // namespace
+
+std::optional<MatchEngine::Step> MatchEngine::stepOf(std::string_view frame, bool fromServer) {
+    // A card: "1J:7 C" from the client, "2M:E" from the server (slot first, "E" face down).
+    // A slot that is no digit is not a step: the card handler reports it as a bad number.
+    if (frame.size() >= 3 && frame.substr(1, 2) == (fromServer ? "M:" : "J:") && frame[0] >= '0' &&
+        frame[0] <= '9') {
+        const bool hidden = frame.substr(3).starts_with(kHiddenCard);
+        return Step{hidden ? Move::PlayHidden : Move::Play, frame[0] - '0'};
+    }
+    if (frame == "TRUCO") return Step{Move::Truco};
+    if (frame.starts_with("TR:")) {
+        const std::string_view answer = frame.substr(3);
+        return Step{answer == "SIM"     ? Move::Accept
+                    : answer == "TRUCO" ? Move::Raise
+                                        : Move::Refuse};
+    }
+    if (fromServer) return std::nullopt;
+    if (frame.starts_with("CA:")) return Step{Move::Cut, plainNumber(frame.substr(3)).value_or(0)};
+    if (frame == "TRUCO11") return Step{Move::Truco11};
+    if (frame == "CORRE") return Step{Move::Run};
+    if (frame.starts_with("OR:"))
+        return Step{frame.substr(3) == "0" ? Move::GiveEleven : Move::PlayEleven};
+    return std::nullopt;
+}
+
+bool MatchEngine::legal(Side who, Step step, std::optional<std::string_view> code) const {
+    const bool playing = phase_ == MatchPhase::InHand && actor(hand_) == who;
+    switch (step.move) {
+        case Move::Cut:
+            return phase_ == MatchPhase::Cutting && cutter_ == who && step.slot >= 1 &&
+                   step.slot <= 40;
+        case Move::Play:
+        case Move::PlayHidden: {
+            if (!playing || hand_.phase != Phase::Play || step.slot < 1 || step.slot > 3)
+                return false;
+            const auto m = static_cast<std::size_t>(seat(who));
+            const Card card = hand_.hand[m][static_cast<std::size_t>(step.slot - 1)];
+            if (card == kNoCard) return false;
+            if (step.move == Move::Play) return !code || *code == codeOf(card);
+            // Face down only from the second trick on, and never over a face-down card.
+            const Card across = hand_.played[1 - m][static_cast<std::size_t>(hand_.trick - 1)];
+            return hand_.trick > 1 && across != kFaceDown;
+        }
+        case Move::Truco:
+            return playing && hand_.phase == Phase::Play && hand_.level < 4 &&
+                   (hand_.level == 0 || hand_.raiser == who);
+        case Move::Run:
+            return playing && hand_.phase == Phase::Play;
+        case Move::Accept:
+        case Move::Refuse:
+            return playing && hand_.phase == Phase::Answer;
+        case Move::Raise:
+            // A call of twelve cannot be raised.
+            return playing && hand_.phase == Phase::Answer && hand_.level < 3;
+        case Move::PlayEleven:
+        case Move::GiveEleven:
+            return playing && hand_.phase == Phase::Eleven;
+        case Move::Truco11:
+            return phase_ == MatchPhase::Settling && who == Side::Client &&
+                   elevenCaller_ == Side::Server;
+    }
+    return false;
+}
+
+bool MatchEngine::may(Side who, Move move, int slot) const {
+    return legal(who, Step{move, slot});
+}
+
+bool MatchEngine::mayPlay(Side who) const {
+    for (int slot = 1; slot <= 3; ++slot)
+        if (may(who, Move::Play, slot)) return true;
+    return false;
+}
+
+bool MatchEngine::mayHide(Side who) const {
+    for (int slot = 1; slot <= 3; ++slot)
+        if (may(who, Move::PlayHidden, slot)) return true;
+    return false;
+}
+
+std::optional<Side> MatchEngine::toAct() const {
+    if (phase_ != MatchPhase::InHand) return std::nullopt;
+    return actor(hand_);
+}
+
+bool MatchEngine::allows(std::string_view frame, bool fromServer) const {
+    const Side sender = fromServer ? Side::Server : Side::Client;
+    if (const auto step = stepOf(frame, fromServer))
+        return legal(sender, *step,
+                     step->move == Move::Play ? std::optional(frame.substr(3)) : std::nullopt);
+    // No step of the game sends it: the next-trick step it asks for waits only after a judged
+    // trick.
+    if (frame == "CONTINUE") return !fromServer && phase_ == MatchPhase::TrickDone;
+    return true;
+}
+
+bool MatchEngine::take(std::string_view frame, bool fromServer) {
+    if (!allows(frame, fromServer)) return false;
+    if (const auto step = stepOf(frame, fromServer)) {
+        applyStep(fromServer ? Side::Server : Side::Client, *step);
+        return true;
+    }
+    if (fromServer) {
+        takeServerNews(frame);
+    } else if (frame == "NOVO JOGO") {
+        // The client side resets its own table and asks for a new match.
+        points_ = {};
+        phase_ = MatchPhase::Idle;
+    } else if (frame == "LIMPATUDO") {
+        phase_ = MatchPhase::Idle;
+    }
+    return true;
+}
+
+void MatchEngine::applyStep(Side who, Step step) {
+    takeStep(who, step);
+    if (onStep) onStep(who, step.move, hand_);
+}
+
+void MatchEngine::takeStep(Side who, Step step) {
+    switch (step.move) {
+        case Move::Cut:
+            phase_ = MatchPhase::Dealing;
+            return;
+        case Move::Play:
+        case Move::PlayHidden: {
+            const int trick = hand_.trick;
+            apply(hand_,
+                  {step.move == Move::Play ? ActionKind::Play : ActionKind::PlayHidden, step.slot});
+            return afterCard(trick);
+        }
+        case Move::Truco:
+            // Nobody may call while a player stands at 11: the call itself loses the match.
+            if (trucoBarred(hand_)) {
+                elevenCaller_ = who;
+                phase_ = MatchPhase::Settling;
+                return;
+            }
+            apply(hand_, {ActionKind::Truco});
+            return;
+        case Move::Accept:
+            apply(hand_, {ActionKind::Accept});
+            return;
+        case Move::Raise:
+            apply(hand_, {ActionKind::Raise});
+            return;
+        case Move::Refuse:
+            apply(hand_, {ActionKind::Refuse});
+            phase_ = MatchPhase::Settling;
+            return;
+        case Move::Run:
+            apply(hand_, {ActionKind::Run});
+            phase_ = MatchPhase::Settling;
+            return;
+        case Move::PlayEleven:
+            apply(hand_, {ActionKind::PlayEleven});
+            // Who leads is announced next, as after any deal.
+            phase_ = MatchPhase::Announcing;
+            return;
+        case Move::GiveEleven:
+            apply(hand_, {ActionKind::GiveEleven});
+            phase_ = MatchPhase::Settling;
+            return;
+        case Move::Truco11:
+            return;
+    }
+}
+
+void MatchEngine::afterCard(int trickBefore) {
+    if (hand_.phase == Phase::Over)
+        phase_ = MatchPhase::Settling;
+    else if (hand_.trick != trickBefore)
+        phase_ = MatchPhase::TrickDone;
+    else
+        phase_ = MatchPhase::Announcing;  // the server side announces the other player's turn
+}
+
+void MatchEngine::takeServerNews(std::string_view frame) {
+    if (frame == "EMB") {
+        phase_ = MatchPhase::Shuffling;
+        hand_ = HandState();
+        hand_.phase = Phase::Over;
+        dealParts_ = 0;
+        elevenCaller_.reset();
+    } else if (frame.starts_with("CORTAR:")) {
+        phase_ = MatchPhase::Cutting;
+        cutter_ = frame.substr(7) == "S" ? Side::Client : Side::Server;
+    } else if (frame.starts_with("CC:") || frame.starts_with("C:") || frame.starts_with("MA:")) {
+        takeDealPart(frame);
+    } else if (frame.starts_with("VcJoga:")) {
+        announceTurn(frame.substr(7) == "0" ? Side::Client : Side::Server);
+    } else if (frame.starts_with("NJ:")) {
+        if (phase_ != MatchPhase::TrickDone) return;
+        phase_ = MatchPhase::Announcing;
+        if (plainNumber(frame.substr(3)) != hand_.trick) ++surprises_;
+    } else if (frame.size() > 3 && frame[0] >= '1' && frame[0] <= '3' &&
+               frame.substr(1, 2) == "C:") {
+        // The client's label of a judged trick says who took it.
+        const std::string_view label = frame.substr(3);
+        const std::uint8_t told = label == "Ganhou"   ? ClientWon
+                                  : label == "Perdeu" ? ServerWon
+                                                      : Tie;
+        if (hand_.result[static_cast<std::size_t>(frame[0] - '1')] != told) ++surprises_;
+    } else if (frame.starts_with("LL1") || frame.starts_with("LL2")) {
+        settle(frame[2] == '1' ? Side::Server : Side::Client);
+    } else if (frame.starts_with("PA:") || frame.starts_with("PB:")) {
+        const int told = std::clamp(plainNumber(frame.substr(3)).value_or(0), 0, 12);
+        points_[frame[1] == 'A' ? 0 : 1] = told;
+    } else if (frame == "Vencedor" || frame == "Perdedor" || frame == "LIMPATUDO") {
+        phase_ = MatchPhase::Idle;
+    } else if (frame == "NEW") {
+        points_ = {};
+        phase_ = MatchPhase::Idle;
+    } else if (frame.starts_with(kRejoinResumed)) {
+        if (const auto score = parseResumedScore(frame.substr(kRejoinResumed.size()))) {
+            points_ = *score;
+            voidHand();
+        }
+    }
+}
+
+void MatchEngine::takeDealPart(std::string_view frame) {
+    if (phase_ != MatchPhase::Cutting && phase_ != MatchPhase::Dealing) {
+        ++surprises_;
+        return;
+    }
+    if (frame.starts_with("CC:")) {
+        serverCards_ = threeCards(frame.substr(3));
+        dealParts_ |= kServerCards;
+    } else if (frame.starts_with("C:")) {
+        clientCards_ = threeCards(frame.substr(2));
+        dealParts_ |= kClientCards;
+    } else {
+        vira_ = cardOf(frame.substr(3, 3));
+        dealParts_ |= kVira;
+    }
+    if (dealParts_ != (kClientCards | kServerCards | kVira)) {
+        phase_ = MatchPhase::Dealing;  // the server side's own cut made no frame of its own
+        return;
+    }
+    // Who leads is announced with the first turn; until then the engine waits for it.
+    hand_ = dealHand(clientCards_, serverCards_, vira_, points_, Side::Server);
+    phase_ = hand_.phase == Phase::Eleven ? MatchPhase::InHand : MatchPhase::Announcing;
+}
+
+void MatchEngine::announceTurn(Side who) {
+    // The server player at 11 chose to play: its table goes on to the first turn.
+    if (phase_ == MatchPhase::InHand && hand_.phase == Phase::Eleven &&
+        hand_.caller == Side::Server)
+        applyStep(Side::Server, Step{Move::PlayEleven});
+    if (phase_ != MatchPhase::Announcing || hand_.phase != Phase::Play) {
+        ++surprises_;
+        return;
+    }
+    phase_ = MatchPhase::InHand;
+    // The first turn of a hand names its leader. Later turns follow from the cards (the other
+    // player after a card, the winner of a trick, or its leader after a tie), which the
+    // announcement only confirms.
+    const bool handStarts = hand_.played[0][0] == kNoCard && hand_.played[1][0] == kNoCard;
+    if (handStarts) {
+        hand_.toMove = hand_.handLeader = hand_.trickLeader = who;
+    } else if (hand_.toMove != who) {
+        ++surprises_;
+        hand_.toMove = who;
+    }
+}
+
+void MatchEngine::settle(Side taker) {
+    // Steps of the server side that make no frame: it ran, or gave up its hand of eleven.
+    if (phase_ == MatchPhase::InHand && actor(hand_) == Side::Server && taker == Side::Client) {
+        if (hand_.phase == Phase::Play) applyStep(Side::Server, Step{Move::Run});
+        if (hand_.phase == Phase::Eleven) applyStep(Side::Server, Step{Move::GiveEleven});
+    }
+    if (phase_ != MatchPhase::Settling) {
+        ++surprises_;
+    } else {
+        const Side expected = elevenCaller_ ? opponentOf(*elevenCaller_) : hand_.taker;
+        if (expected != taker) ++surprises_;
+    }
+    hand_.phase = Phase::Over;
+    hand_.taker = taker;
+    phase_ = MatchPhase::Idle;
+}
+
+void MatchEngine::voidHand() {
+    phase_ = MatchPhase::Idle;
+    hand_ = HandState();
+    hand_.phase = Phase::Over;
+    dealParts_ = 0;
+    elevenCaller_.reset();
+}
+
+void MatchEngine::resumeHand(const HandState& hand, std::array<int, 2> points) {
+    hand_ = hand;
+    points_ = points;
+    phase_ = hand.phase == Phase::Over ? MatchPhase::Settling : MatchPhase::InHand;
+}
+
+}  // namespace quiranda::rules

@@ -1,0 +1,62 @@
+// The game says what the other player did: every call, answer, run and decision about the hand
+// of eleven, in the log and on the status line, as the match engine learns of it. The server
+// side's silent steps (its run, giving up its hand of eleven) are told as the engine reads them
+// from the frames that follow, so both players learn the same things. Nothing goes on the wire.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "table/table.h"
+
+namespace quiranda {
+
+namespace {
+
+// What a call asks for, by the level of the hand once it is made.
+constexpr std::array<std::string_view, 5> kCallWords = {"TRUCO", "SEIS", "NOVE", "DOZE", "DOZE"};
+
+std::string_view callWord(int level) {
+    return kCallWords[static_cast<std::size_t>(std::clamp(level, 0, 4))];
+}
+
+// What the step says of the player who took it; empty for the steps nobody needs told (a cut, a
+// card, which the table shows anyway).
+Bytes whatWasDone(rules::Move move, int level) {
+    using rules::Move;
+    switch (move) {
+        case Move::Truco:
+        case Move::Raise:
+            return " pediu " + Bytes(callWord(level));
+        case Move::Accept:
+            return " aceitou";
+        case Move::Refuse:
+            return " não quis"_w;
+        case Move::Run:
+            return " correu";
+        case Move::PlayEleven:
+            return " joga a mão de onze"_w;
+        case Move::GiveEleven:
+            return " não quis jogar a mão de onze"_w;
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+void Table::announceStep(rules::Side who, rules::Move move, const rules::HandState& hand) {
+    if (who == seat() || opponentName.empty()) return;
+    const Bytes done = whatWasDone(move, hand.level);
+    if (done.empty()) return;
+    const Bytes text = opponentName + done;
+    // The status line shows it until the game's next status; the log keeps it with the last
+    // ten lines. The engine is in the middle of a frame: no pause is taken here.
+    view.Display.setCaption(text.substr(0, kStatusChars));
+    if (view.Memo1.lineCount() > 9) view.Memo1.deleteFirstLine();
+    const ui::Rgb before = view.Memo1.currentColor();
+    view.Memo1.setCurrentColor(ui::kLogGreen);
+    view.Memo1.addLine(text.substr(0, kLogLineChars));
+    view.Memo1.setCurrentColor(before);
+}
+
+}  // namespace quiranda

@@ -1,0 +1,92 @@
+// The chat line with its recall, the quick messages, the log and the peer's status texts.
+#include <algorithm>
+
+#include "table/table.h"
+
+namespace quiranda {
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kArrowUp = 38;
+constexpr int kArrowDown = 40;
+// Entry 0 (the empty line) and the five most recent sent lines.
+constexpr int kHistoryEntries = 6;
+
+// Every text a user typed loses its asterisks before it goes into a frame.
+Bytes withoutAsterisks(std::string_view text) {
+    Bytes out(text);
+    std::erase(out, '*');
+    return out;
+}
+
+}  // namespace
+
+void Table::Edit971KeyDown(int key) {
+    // Keys typed while alone stay in the chat line; the first Enter after connecting sends it.
+    if (!connected) return;
+    ui::EditView& line = view.Edit1;
+    switch (key) {
+        case kEnter: {
+            if (line.text().empty()) return;
+            chatHistoryIndex = 0;
+            // With the player's own lines the log keeps at most eleven.
+            if (view.Memo1.lineCount() > 10) view.Memo1.deleteFirstLine();
+            // The history keeps the line as typed, asterisks and all.
+            chatHistory.insert(chatHistory.begin() + (chatHistory.empty() ? 0 : 1), line.text());
+            if (chatHistory.size() > static_cast<std::size_t>(kHistoryEntries))
+                chatHistory.erase(chatHistory.begin() + kHistoryEntries);
+            const Bytes chat = "<" + myName + ">" + withoutAsterisks(line.text());
+            view.Memo1.setCurrentColor(ui::kLogBlue);
+            view.Memo1.addLine(chat);
+            services_.waits.paintNow();
+            SendFrame(chat);
+            line.setText("");
+            return;
+        }
+        case kArrowUp:
+            if (chatHistoryIndex + 1u < chatHistory.size()) ++chatHistoryIndex;
+            break;
+        case kArrowDown:
+            if (chatHistoryIndex > 0) --chatHistoryIndex;
+            break;
+        default:
+            return;
+    }
+    if (chatHistoryIndex < chatHistory.size()) line.setText(chatHistory[chatHistoryIndex]);
+}
+
+void Table::mbClick(int n) {
+    if (!connected) return;
+    // Quick messages keep the log's current colour and are never trimmed for.
+    const Bytes chat = "<" + myName + ">" + withoutAsterisks(messageTexts[5 + n]);
+    view.Memo1.addLine(chat);
+    SendFrame(chat);
+}
+
+void Table::ReceiveStatus(std::string_view frame) {
+    // Shown like this side's own status texts, cut to the one line the status line holds, with
+    // the pause of a live hand taken at most once between two steps of the hand: a peer cannot
+    // hold the game up by sending more of them.
+    view.Display.setCaption(frame.substr(3, kStatusChars));
+    if (handLive) pauseForFrame(100);
+}
+
+void Table::LogUnknown(std::string_view frame) {
+    // A log that only receives keeps its last ten lines. The frame is kept as plain bytes: a
+    // peer's text is never read as markup.
+    if (view.Memo1.lineCount() > 9) view.Memo1.deleteFirstLine();
+    view.Memo1.setCurrentColor(ui::kLogRed);
+    // A chat line is a name and what fits in the chat line; a longer frame is cut to that.
+    view.Memo1.addLine(frame.substr(0, kLogLineChars));
+}
+
+void Table::EnableQuickButtons() {
+    for (int n = 1; n <= 5; ++n) view.quickButton(n).setEnabled(!messageTexts[5 + n].empty());
+}
+
+void Table::DisableQuickButtons() {
+    for (int n = 1; n <= 5; ++n) view.quickButton(n).setEnabled(false);
+}
+
+}  // namespace quiranda

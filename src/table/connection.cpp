@@ -1,0 +1,273 @@
+// The connection's life: opening a server, connecting to one, the socket's events, tearing the
+// connection down from either side, and the players' names and photos that travel with it.
+#include <string>
+
+#include "rules/number.h"
+#include "table/dialogs/connect_dialog.h"
+#include "table/dialogs/name_dialog.h"
+#include "table/dialogs/open_server_dialog.h"
+#include "table/table.h"
+
+namespace quiranda {
+
+void Table::ListenClick() {
+    identitySent = false;
+    view.PiscaLuz.setEnabled(false);
+    view.Luzes.setEnabled(false);
+    ui::TForm8 photos(*this);
+    ui::TForm9 dialog(*this, photos);
+    services_.dialogs.showModal(dialog);
+}
+
+void Table::ServidorClick() {
+    ListenClick();
+}
+
+void Table::ConnectClick() {
+    view.PiscaLuz.setEnabled(false);
+    view.Luzes.setEnabled(false);
+    // A host name that does not resolve is reported by the component in a box of its own.
+    Sockets1.showMessage = [this](std::string_view caption, std::string_view text) {
+        services_.dialogs.messageBox(caption, text, BoxIcon::Error);
+    };
+    {
+        ui::TForm8 dialog(*this);
+        services_.dialogs.showModal(dialog);
+    }
+    isServer = false;
+}
+
+void Table::ClienteClick() {
+    ConnectClick();
+}
+
+void Table::DesconectarClick() {
+    CloseBClick();
+}
+
+// Each player edits only the panel of his own role, and only while connected: the client side's
+// player is on the left (Label2), the server side's on the right (Label3).
+void Table::Label2DblClick() {
+    if (!connected || isServer) return;
+    ui::TForm8 photos(*this);
+    ui::TForm10 dialog(*this, photos);
+    services_.dialogs.showModal(dialog);
+}
+
+void Table::Label3DblClick() {
+    if (!connected || !isServer) return;
+    ui::TForm8 photos(*this);
+    ui::TForm10 dialog(*this, photos);
+    services_.dialogs.showModal(dialog);
+}
+
+void Table::Sockets1SessionAvailable(SocketHandle) {
+    guarded([&] {
+        // A second caller is not taken: it waits in the listening queue.
+        if (connected) return;
+        connected = true;
+        const SocketHandle h = Sockets1.accept();
+        forgetReceivedFrames();
+        peerRejoins_ = false;
+        peerLeftForGood_ = false;
+        // During a wait for the player who left, whoever calls must show the match's token.
+        if (rejoinWait_.active)
+            rejoinWait_.callerUndecided = true;
+        else
+            token_.reset();
+        // A stranger who says nothing must not hold the only seat: the version is due soon.
+        view.VersionWait.setEnabled(false);
+        view.VersionWait.setEnabled(true);
+        view.Memo1.addLine("Cliente conectado: socket(" + std::to_string(h) + ")" +
+                           " IP=" + Sockets1.peerAddress(h) + " Port=" + Sockets1.peerPort(h));
+        listening = false;
+        view.Label9.setCaption("Servidor");
+        view.Listen.setEnabled(false);
+        view.Novob.setEnabled(true);
+        view.Servidor.setEnabled(false);
+        view.Cliente.setEnabled(false);
+        view.Desconectar.setEnabled(true);
+        if (!identitySent) {
+            view.Label3.setCaption(myName);
+            SendFrame("N:" + myName);
+            SendFrame("FO:" + std::to_string(myPhoto));
+            identitySent = true;
+        }
+        EnableQuickButtons();
+    });
+}
+
+void Table::showConnectionButtons(bool engaged) {
+    // Engaged (listening or connected), only closing and disconnecting are offered; otherwise
+    // only the ways to open or join a game.
+    for (ui::Control* c : {&view.Connect, &view.Listen, &view.Servidor, &view.Cliente})
+        c->setEnabled(!engaged);
+    view.CloseB.setEnabled(engaged);
+    view.Desconectar.setEnabled(engaged);
+}
+
+void Table::Sockets1SessionConnected(SocketHandle socket) {
+    guarded([&] {
+        if (connected) return;
+        connected = true;
+        forgetReceivedFrames();
+        peerRejoins_ = false;
+        peerLeftForGood_ = false;
+        if (rejoinWait_.active)
+            rejoinWait_.presenting = true;
+        else
+            token_.reset();
+        view.Label9.setCaption("Cliente");
+        showConnectionButtons(true);
+        view.Memo1.setCurrentColor(ui::kLogSilver);
+        view.Memo1.addLine("Conectado com IP=" + Sockets1.peerAddress(socket) + " na porta #" +
+                           Sockets1.peerPort(socket));
+        SendFrame(kVersionLiteral);
+        if (rejoinOffered) SendFrame(rules::kRejoinOffer);
+        view.Novob.setEnabled(true);
+        if (!identitySent) {
+            view.Label2.setCaption(myName);
+            SendFrame("N:" + myName);
+            SendFrame("FO:" + std::to_string(myPhoto));
+            identitySent = true;
+        }
+        EnableQuickButtons();
+    });
+}
+
+void Table::Sockets1SessionClosed(SocketHandle socket) {
+    guarded([&] {
+        // Gone without leaving (the other program killed, the network down): the match waits.
+        if (keepMatchForRejoin()) return;
+        if (isServer) listening = false;
+        view.Memo1.addLine("Ultima conexão no socket("_w + std::to_string(socket) + ")");
+        view.Memo1.addLine("Desconectado...");
+        Sockets1.setCurrentSocket(socket);
+        connected = false;
+        handLive = false;
+        listening = false;
+        view.Placar.setEnabled(false);
+        view.Novob.setEnabled(false);
+        CloseBClick();
+    });
+}
+
+void Table::Sockets1SendBacklogFull(SocketHandle socket) {
+    guarded([&] {
+        LogUnknown("Conexão fechada: o outro lado não lê o que recebe"_w);
+        Sockets1SessionClosed(socket);
+    });
+}
+
+void Table::VersionWaitTimer() {
+    view.VersionWait.setEnabled(false);
+    if (isServer && connected && rejoinWait_.active && rejoinWait_.callerUndecided)
+        return LetClientGo("Conexão fechada: a chave da partida não veio em "_w +
+                           std::to_string(view.VersionWait.interval() / 1000) + " s");
+    if (!isServer || !connected || handshakeDone) return;
+    LetClientGo("Conexão fechada: o cliente não mandou a versão em "_w +
+                std::to_string(view.VersionWait.interval() / 1000) + " s");
+}
+
+void Table::LetClientGo(std::string_view why) {
+    if (!why.empty()) LogUnknown(why);
+    rejoinWait_.callerUndecided = false;
+    view.VersionWait.setEnabled(false);
+    Sockets1.disconnect();
+    forgetReceivedFrames();
+    // Back to the listening state, ready to greet the next client with the name and photo.
+    connected = false;
+    handLive = false;
+    handshakeDone = false;
+    listening = true;
+    identitySent = false;
+    view.Novob.setEnabled(false);
+    showConnectionButtons(true);
+    DisableQuickButtons();
+    // A caller who came meanwhile waited in the listening queue: now it is his turn.
+    if (Sockets1.hasPendingConnection()) Sockets1SessionAvailable(Sockets1.listeningHandle());
+}
+
+void Table::Sockets1ErrorOccurred(SocketHandle socket, std::string_view description, int) {
+    // While the other player of a match is awaited the calls that fail are expected, and a
+    // connection broken by an error waits for him as a closed one does.
+    if (rejoinWait_.active && !connected) return;
+    if (connected && socket != 0 && socket == Sockets1.connectedHandle()) {
+        bool kept = false;
+        guarded([&] { kept = keepMatchForRejoin(); });
+        if (kept) return;
+    }
+    services_.dialogs.messageBox(kApplicationTitle, description, BoxIcon::Error);
+    // An error on the connected socket while connected (reset, aborted, timed out) means the
+    // connection is gone. Tearing down as when the peer closes brings the table back to the
+    // not-connected controls, instead of claiming a connection whose every send would fail.
+    if (connected && socket != 0 && socket == Sockets1.connectedHandle())
+        Sockets1SessionClosed(socket);
+}
+
+void Table::CloseBClick() {
+    if (connected) {
+        if (!services_.dialogs.confirm("Deseja Desconectar ? ")) return;
+        SendFrame("LIMPATUDO");
+    }
+    // Leaving while the other player is awaited ends the wait and the match.
+    endRejoinWait(false);
+    listening = false;
+    RouteFrame("LIMPATUDO");
+    view.Placar.setEnabled(false);
+    view.Novob.setEnabled(false);
+    handLive = false;
+    // A hand that was just starting must not go on alone: the shuffle blink would lay the deck
+    // out for a cut against nobody.
+    view.Em.setEnabled(false);
+    view.VersionWait.setEnabled(false);
+    if (isServer) {
+        if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
+        if (Sockets1.hasListeningSocket()) Sockets1.cancelListen();
+        handshakeDone = false;
+    } else {
+        Sockets1.disconnect();
+    }
+    forgetReceivedFrames();
+    showConnectionButtons(false);
+    connected = false;
+    view.Placar.setEnabled(true);
+    DisableQuickButtons();
+    // The names and the score stay as the match left them; the status line must not go on
+    // saying whose turn it is.
+    ShowStatus("Desconectado");
+}
+
+bool Table::FormCloseQuery() {
+    if (!connected) return true;
+    if (!services_.dialogs.confirm("Deseja desconectar?")) return false;
+    // A peer that can wait for this player is told he is not coming back.
+    if (handLive)
+        SendFrame("LIMPATUDO");
+    else if (peerRejoins_)
+        SendFrame(rules::kRejoinFarewell);
+    if (isServer) {
+        if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
+        if (Sockets1.hasListeningSocket()) Sockets1.cancelListen();
+    } else {
+        Sockets1.disconnect();
+    }
+    connected = false;
+    return true;
+}
+
+void Table::ReceiveName(std::string_view frame) {
+    // A name has at most ten characters; a longer one from a peer keeps its first ten.
+    opponentName = frame.substr(2, kNameChars);
+    (isServer ? view.Label2 : view.Label3).setCaption(opponentName);
+}
+
+void Table::ReceivePhoto(std::string_view frame) {
+    const int n = decimalField(frame.substr(3));
+    // An index outside the four photos leaves the picture as it was.
+    if (n < 1 || n > ui::TForm8::kPhotos) return;
+    const ui::TForm8 photos(*this);
+    (isServer ? view.ADVImage : view.Image25).setPicture(photos.photo(n));
+}
+
+}  // namespace quiranda

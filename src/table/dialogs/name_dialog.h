@@ -1,0 +1,36 @@
+#pragma once
+// The identity dialog "NOME": a player changes name and photo during a connection, and the peer
+// is told at once.
+#include "table/dialogs/photo_picker.h"
+#include "ui/model/controls.h"
+
+namespace quiranda {
+class Table;
+}
+
+namespace quiranda::ui {
+
+class TForm8;
+
+class TForm10 : public Form {
+  public:
+    TForm10(Table& owner, const TForm8& photos);
+
+    Control Label1;
+    EditView Edit1;
+    PhotoPicker picker;
+    Control Ok;
+    Control BitBtn2;
+    TimerCtl Timer1;
+
+    void FormShow();
+    void Timer1Timer();
+    void OkClick();
+    void BitBtn2Click();
+
+  private:
+    Table& owner_;
+    const TForm8& photos_;
+};
+
+}  // namespace quiranda::ui

@@ -1,0 +1,107 @@
+#include "table/dialogs/open_server_dialog.h"
+
+#include <string>
+
+#include "table/dialogs/connect_dialog.h"
+#include "table/dialogs/dialog_handlers.h"
+#include "table/dialogs/stored_settings.h"
+#include "table/table.h"
+#include "ui/model/dialogs/player_name.h"
+
+namespace quiranda::ui {
+
+TForm9::TForm9(Table& owner, const TForm8& photos)
+    : Form("TForm9", "Abrindo Servidor", 290, 160),
+      Label1(*this, Kind::Label, "Label1", nullptr, 8, 8, 180, 14),
+      Edit1(*this, "Edit1", nullptr, 8, 24, 169, 21),
+      Label2(*this, Kind::Label, "Label2", nullptr, 8, 52, 60, 14),
+      Edit2(*this, "Edit2", nullptr, 8, 68, 73, 21),
+      picker(*this, photos, 188, 8),
+      Label3(*this, Kind::Label, "Label3", nullptr, 8, 98, 274, 14),
+      Ok(*this, Kind::Button, "Ok", nullptr, 8, 120, 89, 29),
+      BitBtn2(*this, Kind::Button, "BitBtn2", nullptr, 104, 120, 89, 29),
+      Timer1(*this, "Timer1", 1),
+      owner_(owner),
+      photos_(photos) {
+    Label1.setCaption("Nome:    (Somente 10 Caracteres)");
+    Edit1.upperCase = true;
+    Label2.setCaption("Porta:");
+    Edit2.setText("5000");
+    Ok.setCaption("Conectar");
+    Ok.defaultButton = true;
+    BitBtn2.setCaption("Cancelar");
+
+    bindEntryDialog(owner_, *this);
+}
+
+void TForm9::roomMode() {
+    room = true;
+    setCaption("Abrir sala na internet");
+    Label2.setVisible(false);
+    Edit2.setVisible(false);
+    Ok.setCaption("Abrir sala");
+}
+
+void TForm9::FormShow() {
+    Table& t = owner_;
+    const LastConnection last = lastConnection(t);
+    if (!t.myName.empty())
+        Edit1.setText(t.myName);
+    else
+        Edit1.setText(last.name);
+    picker.show(last.photo ? last.photo : t.myPhoto);
+    if (!room && !last.serverPort.empty()) Edit2.setText(last.serverPort);
+    Label3.setCaption(room ? "Servidor de encontro: " + t.relayAddress
+                           : "Escuta em: " + t.Sockets1.listenAddresses());
+}
+
+void TForm9::Timer1Timer() {
+    // The port takes no part: a port that cannot be opened is the socket's error to report.
+    Ok.setEnabled(acceptableName(Edit1.text()));
+}
+
+void TForm9::OkClick() {
+    Table& t = owner_;
+    t.view.Image25.setPicture(photos_.photo(picker.index()));
+
+    if (room) {
+        // The room's code comes from the meeting server in a moment, in a box of its own.
+        t.view.Memo1.addLine("Abrindo sala no servidor de encontro " + t.relayAddress);
+        t.Sockets1.listen();
+    } else {
+        t.Sockets1.Port = Edit2.text();
+        const SocketHandle h = t.Sockets1.listen();
+        t.view.Memo1.addLine("Listando no mastersocket(" + std::to_string(h) + ")");
+        t.view.Memo1.addLine(" Port=" + t.Sockets1.localPort(h));
+        t.view.Memo1.addLine(
+            " IP=" + (t.localAddressText ? t.localAddressText() : t.Sockets1.localAddress()));
+    }
+
+    // A listen that failed has shown its box; the table still shows the listening state, and
+    // CloseB brings it back.
+    t.listening = true;
+    t.isServer = true;
+    t.view.Novob.setEnabled(false);
+    t.showConnectionButtons(true);
+
+    t.myPhoto = static_cast<std::uint8_t>(picker.index());
+    t.myName = playerName(Edit1.text());
+    t.view.Memo1.setCurrentColor(kLogSilver);
+    t.view.Label3.setCaption(t.myName);
+    t.view.Luzes.setEnabled(true);
+    if (!acceptableName(Edit1.text())) return;
+    close();
+    if (IniFile* file = t.settingsFile()) {
+        storeLastPlayer(*file, t.myName, t.myPhoto);
+        if (!room) storeLastServerPort(*file, Edit2.text());
+    }
+}
+
+void TForm9::BitBtn2Click() {
+    Table& t = owner_;
+    Edit1.setText(t.myName);
+    t.view.Luzes.setEnabled(true);
+    close();
+}
+
+}  // namespace quiranda::ui

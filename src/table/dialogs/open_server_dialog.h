@@ -1,0 +1,44 @@
+#pragma once
+// The open-server dialog "Abrindo Servidor": the player's name and photo and the port to listen
+// on. Its Ok opens the listening socket and puts the table in the listening state.
+#include "table/dialogs/photo_picker.h"
+#include "ui/model/controls.h"
+
+namespace quiranda {
+class Table;
+}
+
+namespace quiranda::ui {
+
+class TForm8;
+
+class TForm9 : public Form {
+  public:
+    TForm9(Table& owner, const TForm8& photos);
+
+    Control Label1;
+    EditView Edit1;
+    Control Label2;
+    EditView Edit2;
+    PhotoPicker picker;
+    // Which addresses of this computer the server will listen on.
+    Control Label3;
+    Control Ok;
+    Control BitBtn2;
+    TimerCtl Timer1;
+
+    // Opens a room on the meeting server instead of listening on a port of this computer.
+    void roomMode();
+    bool room = false;
+
+    void FormShow();
+    void Timer1Timer();
+    void OkClick();
+    void BitBtn2Click();
+
+  private:
+    Table& owner_;
+    const TForm8& photos_;
+};
+
+}  // namespace quiranda::ui

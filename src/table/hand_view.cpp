@@ -1,0 +1,130 @@
+// What the table shows of the hand beside the game's own controls, read from the match engine
+// alone: the manilha with the turned-up card, what the hand is worth now, who took the last
+// trick, and every trick of the hand so far. Each table knows all of it from the frames that
+// crossed its connection, so nothing of it travels on the wire.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "rules/hand.h"
+#include "rules/manilha.h"
+#include "rules/trick.h"
+#include "table/card_faces.h"
+#include "table/table.h"
+
+namespace quiranda {
+
+namespace {
+
+// The ranks by their first two characters of a code, as a player says them.
+std::string_view rankName(std::string_view rank) {
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 10> names = {{
+        {"A ", "Ás"_w},
+        {"2 ", "Dois"},
+        {"3 ", "Três"_w},
+        {"4 ", "Quatro"},
+        {"5 ", "Cinco"},
+        {"6 ", "Seis"},
+        {"7 ", "Sete"},
+        {"10", "Dez"},
+        {"11", "Onze"},
+        {"12", "Doze"},
+    }};
+    for (auto [code, name] : names)
+        if (code == rank) return name;
+    return "";
+}
+
+std::string_view trimmed(std::string_view rank) {
+    return rank.ends_with(' ') ? rank.substr(0, rank.size() - 1) : rank;
+}
+
+// A hand has been dealt and not yet followed by the next one's shuffle.
+bool handOnTable(rules::MatchPhase phase) {
+    using rules::MatchPhase;
+    return phase == MatchPhase::Announcing || phase == MatchPhase::InHand ||
+           phase == MatchPhase::TrickDone || phase == MatchPhase::Settling;
+}
+
+void showPlayed(ui::CardView& card, rules::Card played) {
+    if (played == rules::kNoCard || played == rules::kUnseen) {
+        card.setVisible(false);
+        return;
+    }
+    if (played == rules::kFaceDown) {
+        card.setShow(ui::ShowMode::Back);
+    } else {
+        SetCardFromCode(card, rules::codeOf(played));
+        card.setShow(ui::ShowMode::Face);
+    }
+    card.setVisible(true);
+}
+
+}  // namespace
+
+Bytes Table::trickTaker(std::uint8_t result) const {
+    if (result == rules::Tie) return "EMPATE";
+    const rules::Side taker =
+        result == rules::ClientWon ? rules::Side::Client : rules::Side::Server;
+    if (taker == seat()) return "VOCÊ"_w;
+    return opponentName.empty() ? Bytes(taker == rules::Side::Client ? "CLIENTE" : "SERVIDOR")
+                                : opponentName;
+}
+
+void Table::refreshHandView() {
+    ui::TableView& v = view;
+    const rules::HandState& h = engine_.hand();
+    // The victory lettering takes the middle of the table when a match ends.
+    const bool shown =
+        handOnTable(engine_.phase()) && h.strength.vira != rules::kNoCard && !v.Vitoria.visible();
+    v.HandPanel.setVisible(shown);
+    if (!shown) {
+        v.TrickMark.setVisible(false);
+        v.TricksPanel.setVisible(false);
+        if (v.TricksButton.down()) v.TricksButton.setDown(false);
+        return;
+    }
+
+    const std::string_view vira = rules::codeOf(h.strength.vira);
+    SetCardFromCode(v.ViraCard, vira);
+    const CodeText manilha = rules::manilhaRankFor(vira);
+    v.ManilhaRank.setCaption(trimmed(manilha));
+    v.ManilhaName.setCaption(rankName(manilha));
+    // A hand of eleven that is played is worth three, and nobody may raise it.
+    const bool eleven = h.elevenPlayed[0] || h.elevenPlayed[1];
+    const int worth = rules::handValue(h.level, eleven).points;
+    v.HandWorth.setCaption("VALE " + std::to_string(worth));
+    v.HandWorth.setFontColor(worth > 1 ? ui::kLampLit : ui::rgb(255, 255, 255));
+
+    // The last judged trick stays marked until a card of the next one is played.
+    int judged = 0;
+    while (judged < 3 && h.result[static_cast<std::size_t>(judged)] != rules::NotPlayed) ++judged;
+    const auto next = static_cast<std::size_t>(judged);
+    const bool nextStarted =
+        judged < 3 && h.trick == judged + 1 &&
+        (h.played[0][next] != rules::kNoCard || h.played[1][next] != rules::kNoCard);
+    if (judged > 0 && !nextStarted) {
+        const std::uint8_t result = h.result[static_cast<std::size_t>(judged - 1)];
+        const Bytes taker = trickTaker(result);
+        v.TrickMark.setCaption(result == rules::Tie ? taker : taker + " LEVOU");
+        // Under the taker's card: the client side's card lies on the left, the server side's
+        // on the right; a tie is marked between them.
+        const int left = result == rules::ClientWon ? 215 : result == rules::ServerWon ? 319 : 267;
+        v.TrickMark.setBounds(left, v.TrickMark.top(), v.TrickMark.width(), v.TrickMark.height());
+        v.TrickMark.setVisible(true);
+    } else {
+        v.TrickMark.setVisible(false);
+    }
+
+    v.TricksPanel.setVisible(v.TricksButton.down());
+    if (!v.TricksButton.down()) return;
+    for (std::size_t t = 0; t < 3; ++t) {
+        showPlayed(*v.trickClientCard[t], h.played[0][t]);
+        showPlayed(*v.trickServerCard[t], h.played[1][t]);
+        v.trickWinner[t]->setCaption(h.result[t] == rules::NotPlayed ? Bytes()
+                                                                     : trickTaker(h.result[t]));
+    }
+}
+
+}  // namespace quiranda

@@ -1,0 +1,105 @@
+// A new match without reconnecting, and the frames that clear the table.
+#include "table/table.h"
+
+namespace quiranda {
+
+namespace {
+
+// Every tally light off: green lamps for points 1..4, yellow for 5..8, red for 9..12.
+void putTalliesOff(Table& t) {
+    for (int point = 1; point <= 12; ++point) {
+        const int offLamp = point <= 4 ? 0 : point <= 8 ? 2 : 4;
+        t.SetLight(*t.view.serverTally[point], offLamp);
+        t.SetLight(*t.view.clientTally[point], offLamp);
+    }
+}
+
+}  // namespace
+
+// A new match on the same connection. The client side resets its own table and asks; the server
+// side resets, tells the client and deals. Clearing clientCuts makes the client player cut the
+// first hand of every match (the hand start flips it); nextStarter is left alone, so who leads
+// later hands carries over from the previous match.
+void Table::newClick(NewGameSender sender) {
+    if (sender == NewGameSender::Novob && (handLive || betweenHands) &&
+        !services().dialogs.confirm("Deseja Finalizar a Partida Atual ? "))
+        return;
+
+    myTurn = true;
+    clientCuts = false;
+    trucoPending = false;
+    handLive = false;
+
+    for (ui::Control* c : {&view.TrucoButton, &view.Novob, &view.EscondeB, &view.CorreButton})
+        c->setEnabled(false);
+    view.PiscaLuz.setEnabled(false);
+    view.Luzes.setEnabled(false);
+    // The refresh tick enables Novob again while connected.
+    view.Placar.setEnabled(true);
+
+    startFreshRound();
+    clientPoints = 0;
+    serverPoints = 0;
+    serverElevenPlayed = false;
+    clientElevenPlayed = false;
+    putTalliesOff(*this);
+
+    if (!isServer) {
+        SendFrame("NOVO JOGO");
+        return;
+    }
+    SendFrame("LIMPA");
+    for (ui::Control* c :
+         {&view.Image38, &view.Image39, &view.Image40, &view.Image41, &view.Image42, &view.Vitoria})
+        c->setVisible(false);
+    SendFrame("NEW");
+    // A new match, a new token: only the player of this match may come back to it.
+    giveRejoinToken();
+    ShowStatus("Novo Jogo");
+    StartHand();
+}
+
+// The client player asked: the server side's player is not asked.
+void Table::ReceiveNewGameAsked() {
+    clientPoints = 0;
+    serverPoints = 0;
+    view.PiscaLuz.setEnabled(false);
+    view.Luzes.setEnabled(false);
+    view.Placar.setEnabled(true);
+    putTalliesOff(*this);
+    newClick(NewGameSender::Router);
+}
+
+void Table::ReceiveNewGame() {
+    serverPoints = 0;
+    clientPoints = 0;
+    // A call of the client player that lost the last match (truco at eleven) got no answer; left
+    // waiting, it would keep the client's truco and corre buttons off for the whole new match.
+    trucoPending = false;
+    putTalliesOff(*this);
+    view.Placar.setEnabled(true);
+}
+
+void Table::ReceiveClearPlayed() {
+    view.M1.setVisible(false);
+    view.S1.setVisible(false);
+}
+
+void Table::ReceiveClearAll() {
+    for (ui::Control* c : {&view.M1, &view.S1, &view.Minha1, &view.Minha2, &view.Minha3, &view.Sua1,
+                           &view.Sua2, &view.Sua3})
+        c->setVisible(false);
+    for (int i = 1; i <= ui::DeckCards::size(); ++i) {
+        ui::CardView& card = view.deck[i];
+        card.setShow(ui::ShowMode::Back);
+        card.setBackIndex(backIndex);
+        card.setLeft(40 + 8 * i);
+        card.setTop(10);
+        card.setSelected(false);
+        card.setHandler(ui::CardHandler::None);
+    }
+    view.Luzes.setEnabled(true);
+    dropOpenQuestions();
+}
+
+}  // namespace quiranda

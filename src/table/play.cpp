@@ -1,0 +1,203 @@
+// Turns and card play: the server side keeps the turn and arms the hand of the player to move.
+#include <string>
+
+#include "rules/fields.h"
+#include "rules/manilha.h"
+#include "rules/number.h"
+#include "table/card_faces.h"
+#include "table/table.h"
+
+namespace quiranda {
+
+namespace {
+
+constexpr auto kMiau = "MIAUUU!!!!....MIAU!!!!....MIAU!!!!";
+
+// The slot of a hand card from its name: "Sua1" is 1.
+int slotOf(const ui::CardView& card) {
+    const std::string& name = card.name();
+    return name.empty() ? 0 : name.back() - '0';
+}
+
+// The opponent's cards lie in reverse order: its slot 1 is Minha3.
+ui::CardView* opponentCard(ui::TableView& v, int slot) {
+    switch (slot) {
+        case 1:
+            return &v.Minha3;
+        case 2:
+            return &v.Minha2;
+        case 3:
+            return &v.Minha1;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void Table::AnnounceTurn() {
+    if (!dealt || trickNumber > 3 || betweenHands) return;
+    PlacarTimer();
+    if (trickNumber == 1) view.EscondeB.setEnabled(false);
+    if (cardsOnTable >= 2) return JudgeTrick();
+
+    if (myTurn) {
+        SendFrame("VcJoga:1");
+        if (handLive) {
+            ShowStatus("SUA VEZ...");
+            SendFrame("ME:Esperando " + myName + ", Jogar");
+        }
+        const ui::CardHandler handler = trickNumber == 1   ? ui::CardHandler::Jogar
+                                        : trickNumber == 2 ? ui::CardHandler::Jogar2
+                                        : trickNumber == 3 ? ui::CardHandler::Jogar3
+                                                           : ui::CardHandler::None;
+        for (ui::CardView* c : view.ownHand()) c->setHandler(handler);
+    } else {
+        SendFrame("VcJoga:0");
+        ShowStatus("Esperando " + opponentName + ", Jogar...");
+        SendFrame("ME:SUA VEZ...");
+        for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
+        SendFrame("JOGUE");
+    }
+}
+
+void Table::playServerCard(ui::CardView& card, ui::CardView& playedSlot) {
+    const int t = trickNumber;
+    const int n = slotOf(card);
+    if (t < 1 || t > 3 || n < 1 || n > 3) return;
+    PlacarTimer();
+    myTurn = false;
+    // One card per turn: the hand stays disarmed until the next turn is announced.
+    for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
+
+    playedSlot.setVisible(true);
+    copyFace(card, playedSlot);
+    card.setVisible(false);
+    ++cardsOnTable;
+
+    if (view.EscondeB.down()) {
+        // Face down: the card's code never leaves this side.
+        serverPlayed[t] = CodeText(kHiddenCard);
+        serverPlayedKey[t] = CodeText(kHiddenCard);
+        playedSlot.setShow(ui::ShowMode::Back);
+        view.EscondeB.setDown(false);
+    } else {
+        playedSlot.setShow(ui::ShowMode::Face);
+        serverPlayed[t] = serverHand[n];
+        if (serverPlayed[t] == strengthTable[1]) {
+            // The manilha of Paus, the strongest card of the hand. Its status is shown while
+            // pending events run: the peer may have gone meanwhile, and with it the hand.
+            const std::uint32_t round = handRound;
+            ShowStatus(kMiau);
+            services_.waits.processEvents();
+            if (handRound != round) return;
+        }
+        serverPlayedKey[t] =
+            rules::strengthKey(serverPlayed[t], std::string_view(strengthTable[1]).substr(0, 2));
+    }
+
+    SendFrame(std::to_string(n) + "M:" + serverPlayed[t]);
+    if (cardsOnTable == 2)
+        JudgeTrick();
+    else
+        AnnounceTurn();
+}
+
+void Table::Jogar(ui::CardView& card) {
+    playServerCard(card, view.S1);
+}
+
+void Table::Jogar2(ui::CardView& card) {
+    playServerCard(card, view.S2);
+}
+
+void Table::Jogar3(ui::CardView& card) {
+    playServerCard(card, view.S3);
+}
+
+void Table::BeginClientTurn() {
+    handLive = true;
+    if (trickNumber > 1 && !hiddenOnTable) view.EscondeB.setEnabled(true);
+    ShowStatus("SUA VEZ...");
+    for (ui::CardView* c : view.ownHand()) {
+        c->setEnabled(true);
+        c->setHandler(ui::CardHandler::CJogar);
+    }
+}
+
+void Table::CJogar(ui::CardView& card) {
+    const int n = slotOf(card);
+    if (n < 1 || n > 3) return;
+    PlacarTimer();
+    view.M1.setVisible(true);
+    copyFace(card, view.M1);
+    card.setVisible(false);
+
+    CodeText text;
+    if (view.EscondeB.down()) {
+        text = CodeText(kHiddenCard);
+        view.M1.setShow(ui::ShowMode::Back);
+        view.EscondeB.setDown(false);
+    } else {
+        view.M1.setShow(ui::ShowMode::Face);
+        text = clientHand[n];
+    }
+    SendFrame(std::to_string(n) + "J:" + text);
+
+    for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
+    handLive = false;
+    hiddenOnTable = false;
+}
+
+void Table::ReceiveClientCard(std::string_view frame) {
+    // The match engine let through only a card of the client player's turn: one it was dealt,
+    // from a slot not played yet, face up as dealt or face down where the rules allow it.
+    const int n = decimalField(field(frame, 1, 1));
+    const std::string_view card = field(frame, 4, 3);
+    const bool faceDown = card.starts_with(kHiddenCard);
+    if (n < 1 || n > 3) return LogUnknown(frame);
+    opponentCard(view, n)->setVisible(false);
+
+    if (faceDown) {
+        view.M1.setShow(ui::ShowMode::Back);
+        view.EscondeB.setDown(false);
+        view.EscondeB.setEnabled(false);
+        hiddenOnTable = true;
+    } else {
+        if (trickNumber > 1 && !hiddenOnTable) view.EscondeB.setEnabled(true);
+        view.M1.setShow(ui::ShowMode::Face);
+        hiddenOnTable = false;
+    }
+    view.M1.setVisible(true);
+    clientPlayed[trickNumber] = CodeText(card);
+    SetCardFromCode(view.M1, card);
+
+    ++cardsOnTable;
+    myTurn = true;
+    AnnounceTurn();
+}
+
+void Table::ReceiveServerCard(std::string_view frame) {
+    const int n = decimalField(field(frame, 1, 1));
+    const std::string_view card = field(frame, 4, 3);
+    SetCardFromCode(view.S1, card);
+    if (ui::CardView* c = opponentCard(view, n)) c->setVisible(false);
+    if (card.starts_with(kHiddenCard)) {
+        hiddenOnTable = true;
+        view.S1.setShow(ui::ShowMode::Back);
+        view.EscondeB.setDown(false);
+        view.EscondeB.setEnabled(false);
+    } else {
+        hiddenOnTable = false;
+        // Never in the first trick: no card may be hidden there.
+        if (trickNumber > 1) view.EscondeB.setEnabled(true);
+        view.S1.setShow(ui::ShowMode::Face);
+    }
+    view.S1.setVisible(true);
+}
+
+void Table::ReceiveWhoPlays(std::string_view frame) {
+    myTurn = fieldFrom(frame, 8) == "0";
+}
+
+}  // namespace quiranda

@@ -1,0 +1,328 @@
+// A connection lost in the middle of a match (a reset, a time-out, the other program killed)
+// does not end it. Both tables keep the match and wait two minutes for the player who is gone:
+// the server side listens, the client side calls again every two seconds. Only a connection
+// that shows the match's token takes the seat again; the hand that was interrupted is void, and
+// a new hand is dealt from the score of the last settled one. Anyone else who connects meanwhile
+// is a new player, and the old match is given up.
+#include <string>
+
+#include "net/relay_link.h"
+#include "table/table.h"
+
+namespace quiranda {
+
+namespace {
+
+constexpr int kRejoinSeconds = 120;
+constexpr int kRetrySeconds = 2;
+
+Bytes minutesAndSeconds(int seconds) {
+    const int s = seconds % 60;
+    return std::to_string(seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+}
+
+Bytes twoDigits(int points) {
+    return points < 10 ? "0" + std::to_string(points) : std::to_string(points);
+}
+
+// What a caller may say before he has shown who he is: nothing that touches the match.
+bool harmlessBeforeToken(std::string_view frame) {
+    switch (routeFor(frame, true)) {
+        case Route::Name:
+        case Route::Photo:
+        case Route::PauseTime:
+        case Route::Status:
+        case Route::Unknown:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void Table::tapFrame(std::string_view frame, bool sent) {
+    if (!frameTap) return;
+    // The token never reaches a log, a tool's trace or a test's record.
+    if (rules::isRejoinFrame(frame))
+        frameTap(rules::withoutSecret(frame), sent);
+    else
+        frameTap(frame, sent);
+}
+
+Bytes Table::rejoinStatus() const {
+    return "Conexão perdida - aguardando "_w + opponentName + " (" +
+           minutesAndSeconds(rejoinWait_.secondsLeft) + ")";
+}
+
+bool Table::takeRejoinFrame(std::string_view frame) {
+    if (!rejoinOffered) return false;
+    if (!rules::isRejoinFrame(frame)) {
+        // A caller who does not offer the way back right after the version, or plays before
+        // showing the token, is a new player: the awaited match is given up first, and his
+        // frame is then taken as any other.
+        if (isServer && rejoinWait_.active && rejoinWait_.callerUndecided &&
+            (!peerRejoins_ || !harmlessBeforeToken(frame)))
+            giveUpAwaitedMatch("Outro jogador conectou: a partida com "_w + opponentName +
+                               " foi abandonada");
+        return false;
+    }
+    if (frame == rules::kRejoinFarewell) return true;
+    if (isServer ? takeRejoinFrameAtServer(frame) : takeRejoinFrameAtClient(frame)) return true;
+    // One of ours that has no place here: a red line, without any secret it carried.
+    LogUnknown(rules::withoutSecret(frame));
+    return true;
+}
+
+bool Table::takeRejoinFrameAtServer(std::string_view frame) {
+    if (frame == rules::kRejoinOffer) {
+        if (!peerRejoins_) {
+            peerRejoins_ = true;
+            SendFrame(rules::kRejoinAnswer);
+            // A caller of the wait who says he can come back must show the token soon: one
+            // who keeps silent must not hold the only seat until the wait is over.
+            if (rejoinWait_.active && rejoinWait_.callerUndecided) {
+                view.VersionWait.setEnabled(false);
+                view.VersionWait.setEnabled(true);
+            }
+        }
+        return true;
+    }
+    if (!frame.starts_with(rules::kRejoinPresent) || !peerRejoins_) return false;
+    const auto shown = rules::parseToken(frame.substr(rules::kRejoinPresent.size()));
+    // The comparison runs in full whatever was shown, and every refusal is the same answer.
+    const bool awaited = rejoinWait_.active && rejoinWait_.callerUndecided && token_;
+    const bool same = rules::sameToken(token_.value_or(rules::RejoinToken{}),
+                                       shown.value_or(rules::RejoinToken{}));
+    if (awaited && shown && same) {
+        resumeMatch();
+        return true;
+    }
+    if (rejoinWait_.active && rejoinWait_.callerUndecided)
+        giveUpAwaitedMatch("Outro jogador conectou: a partida com "_w + opponentName +
+                           " foi abandonada");
+    SendFrame(rules::kRejoinRefused);
+    return true;
+}
+
+bool Table::takeRejoinFrameAtClient(std::string_view frame) {
+    if (frame == rules::kRejoinAnswer) {
+        peerRejoins_ = true;
+        if (rejoinWait_.active && rejoinWait_.presenting && token_)
+            SendFrame(Bytes(rules::kRejoinPresent) + rules::tokenText(*token_));
+        return true;
+    }
+    if (!peerRejoins_) return false;
+    if (frame.starts_with(rules::kRejoinToken)) {
+        const auto token = rules::parseToken(frame.substr(rules::kRejoinToken.size()));
+        if (!token) return false;
+        token_ = token;
+        return true;
+    }
+    const bool expected = rejoinWait_.active && rejoinWait_.presenting;
+    if (frame.starts_with(rules::kRejoinResumed) && expected) {
+        const auto score = rules::parseResumedScore(frame.substr(rules::kRejoinResumed.size()));
+        if (!score) return false;
+        engine_.take(frame, true);
+        endRejoinWait(true);
+        showResumedMatch(*score);
+        return true;
+    }
+    if (frame == rules::kRejoinRefused && expected) {
+        giveUpAwaitedMatch("A partida com "_w + opponentName + " não pôde ser retomada"_w);
+        return true;
+    }
+    return false;
+}
+
+void Table::giveRejoinToken() {
+    token_.reset();
+    if (!rejoinOffered || !peerRejoins_) return;
+    rules::RejoinToken token{};
+    services_.random.secret(token);
+    token_ = token;
+    SendFrame(Bytes(rules::kRejoinToken) + rules::tokenText(token));
+}
+
+bool Table::keepMatchForRejoin() {
+    if (rejoinWait_.active) {
+        // The caller of the wait went before showing a token: the wait goes on.
+        if (!connected) return true;
+        Sockets1.disconnect();
+        forgetReceivedFrames();
+        connected = false;
+        handshakeDone = false;
+        rejoinWait_.callerUndecided = false;
+        rejoinWait_.presenting = false;
+        if (isServer) listening = true;
+        view.VersionWait.setEnabled(false);
+        view.Novob.setEnabled(false);
+        DisableQuickButtons();
+        // Another caller waited in the listening queue meanwhile: now it is his turn.
+        if (isServer && Sockets1.hasPendingConnection())
+            Sockets1SessionAvailable(Sockets1.listeningHandle());
+        return true;
+    }
+    if (!rejoinOffered || !peerRejoins_ || !token_ || peerLeftForGood_ || !connected) return false;
+    // Through a meeting server's room the way back would be another room: not offered.
+    if (services_.relay && services_.relay->inRoom()) return false;
+    beginRejoinWait();
+    return true;
+}
+
+void Table::beginRejoinWait() {
+    rejoinWait_ = {};
+    rejoinWait_.active = true;
+    rejoinWait_.secondsLeft = kRejoinSeconds;
+    // The engine counts only what crossed the connection: its points are those of the last
+    // hand settled on the wire, and the hand it was following is void now.
+    rejoinWait_.score = {engine_.points(rules::Side::Client), engine_.points(rules::Side::Server)};
+    engine_.voidHand();
+    handLive = false;
+    betweenHands = false;
+    dropOpenQuestions();
+    view.Em.setEnabled(false);
+    view.VersionWait.setEnabled(false);
+    forgetReceivedFrames();
+    if (isServer) {
+        if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
+        if (!Sockets1.hasListeningSocket()) Sockets1.listen();
+        listening = true;
+        handshakeDone = false;
+    } else {
+        Sockets1.disconnect();
+    }
+    connected = false;
+    // Whoever comes is greeted with the names and photos again.
+    identitySent = false;
+    peerRejoins_ = false;
+    view.Novob.setEnabled(false);
+    showConnectionButtons(true);
+    DisableQuickButtons();
+    offerComputer(true);
+    view.Volta.setEnabled(true);
+    const Bytes text = rejoinStatus();
+    view.Memo1.setCurrentColor(ui::kLogSilver);
+    view.Memo1.addLine(text);
+    ShowStatus(text);
+    // The player may have called again before this side saw the old connection go: his call
+    // waits in the listening queue.
+    if (isServer && Sockets1.hasPendingConnection())
+        Sockets1SessionAvailable(Sockets1.listeningHandle());
+}
+
+void Table::awaitRejoin(const rules::RejoinToken& token, std::array<int, 2> score) {
+    token_ = token;
+    peerLeftForGood_ = false;
+    rejoinWait_ = {};
+    rejoinWait_.active = true;
+    rejoinWait_.secondsLeft = kRejoinSeconds;
+    rejoinWait_.score = score;
+    engine_.voidHand();
+    identitySent = false;
+    offerComputer(true);
+    view.Volta.setEnabled(true);
+}
+
+void Table::endRejoinWait(bool keepToken) {
+    if (!keepToken) token_.reset();
+    rejoinWait_ = {};
+    view.Volta.setEnabled(false);
+    offerComputer(false);
+}
+
+void Table::offerComputer(bool on) {
+    const bool can = on && continueAgainstComputer != nullptr;
+    // The button takes the right end of the status line, which gives way to it meanwhile.
+    view.Display.setBounds(0, 0, on ? view.Computador.left() - 2 : view.Panel6.width(),
+                           view.Display.height());
+    view.Computador.setVisible(on);
+    view.Computador.setEnabled(can);
+    view.Computador1.setEnabled(can);
+}
+
+void Table::ComputadorClick() {
+    if (!rejoinWait_.active || !continueAgainstComputer) return;
+    continueAgainstComputer();
+}
+
+void Table::VoltaTimer() {
+    if (!rejoinWait_.active) {
+        view.Volta.setEnabled(false);
+        return;
+    }
+    --rejoinWait_.secondsLeft;
+    if (rejoinWait_.secondsLeft <= 0) return rejoinWaitOver();
+    ShowStatus(rejoinStatus());
+    const bool retryDue = (kRejoinSeconds - rejoinWait_.secondsLeft) % kRetrySeconds == 0;
+    if (!isServer && !connected && retryDue) Sockets1.connect();
+}
+
+void Table::rejoinWaitOver() {
+    const Bytes who = opponentName;
+    endRejoinWait(false);
+    view.Memo1.setCurrentColor(ui::kLogSilver);
+    view.Memo1.addLine(who + " não voltou em 2 minutos: a partida foi encerrada"_w);
+    // Someone who came meanwhile and has not said who he is stays, as a new player.
+    if (connected) {
+        RouteFrame("LIMPATUDO");
+        ShowStatus("Partida encerrada");
+        return;
+    }
+    CloseBClick();
+}
+
+void Table::giveUpAwaitedMatch(std::string_view why) {
+    endRejoinWait(false);
+    view.Memo1.setCurrentColor(ui::kLogSilver);
+    view.Memo1.addLine(why);
+    RouteFrame("LIMPATUDO");
+    clearTrickLabels();
+    ShowStatus(why);
+    view.Placar.setEnabled(true);
+}
+
+void Table::resumeMatch() {
+    const std::array<int, 2> score = rejoinWait_.score;
+    endRejoinWait(true);
+    // Both engines take the score from this frame, and the void hand with it.
+    SendFrame(Bytes(rules::kRejoinResumed) + std::to_string(score[0]) + ":" +
+              std::to_string(score[1]));
+    showResumedMatch(score);
+    // A match that had ended waits for "Novo Jogo", as it did.
+    if (score[0] >= 12 || score[1] >= 12) return;
+    // The interrupted hand counts as dealt: the next player leads, and the hand start passes
+    // the cut on.
+    nextStarter = !nextStarter;
+    myTurn = nextStarter;
+    StartHand();
+}
+
+void Table::showResumedMatch(std::array<int, 2> score) {
+    RouteFrame("LIMPATUDO");
+    clearTrickLabels();
+    startFreshRound();
+    handLive = false;
+    betweenHands = false;
+    serverElevenPlayed = false;
+    clientElevenPlayed = false;
+    clientPoints = score[0];
+    serverPoints = score[1];
+    for (int point = 1; point <= 12; ++point) {
+        const int offLamp = point <= 4 ? 0 : point <= 8 ? 2 : 4;
+        SetLight(*view.clientTally[static_cast<std::size_t>(point)],
+                 offLamp + (point <= clientPoints ? 1 : 0));
+        SetLight(*view.serverTally[static_cast<std::size_t>(point)],
+                 offLamp + (point <= serverPoints ? 1 : 0));
+    }
+    ShowScore(twoDigits(clientPoints), ui::kLcdLit, view.PMT);
+    ShowScore(twoDigits(serverPoints), ui::kLcdLit, view.PST);
+    view.Placar.setEnabled(true);
+    const Bytes text =
+        "Partida retomada: " + std::to_string(clientPoints) + " x " + std::to_string(serverPoints);
+    view.Memo1.setCurrentColor(ui::kLogSilver);
+    view.Memo1.addLine(text);
+    ShowStatus(text);
+}
+
+}  // namespace quiranda

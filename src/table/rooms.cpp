@@ -1,0 +1,105 @@
+// Meeting in a room of a meeting server: for players whose routers forward no port. The table
+// that opens the room is the server side and the one that joins is the client side; once the
+// server has paired them, everything is as on a direct connection (connection.cpp).
+#include <string>
+
+#include "net/relay_link.h"
+#include "table/dialogs/connect_dialog.h"
+#include "table/dialogs/open_server_dialog.h"
+#include "table/dialogs/room_dialog.h"
+#include "table/table.h"
+
+namespace quiranda {
+
+namespace {
+
+// "host:port", "[v6]:port" or "v6:port" into the link's two settings; false when there is no
+// port to take.
+bool aim(RelayLink& relay, const Bytes& address) {
+    const auto colon = address.rfind(':');
+    if (colon == Bytes::npos || colon == 0 || colon + 1 == address.size()) return false;
+    Bytes host = address.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    const Bytes port = address.substr(colon + 1);
+    if (port.find_first_not_of("0123456789") != Bytes::npos || port.size() > 5 ||
+        std::stoi(port) < 1 || std::stoi(port) > 65535)
+        return false;
+    relay.RelayHost = host;
+    relay.RelayPort = port;
+    return true;
+}
+
+}  // namespace
+
+void Table::bindRoomItems() {
+    // The room items follow the server and client items, which many steps switch.
+    view.addListener([this](ui::Control& c, ui::Prop p) {
+        if (&c == &view.Servidor && p == ui::Prop::Enabled) {
+            const bool offered = c.enabled() && services_.relay != nullptr;
+            view.AbrirSala.setEnabled(offered);
+            view.EntrarSala.setEnabled(offered);
+        }
+    });
+    view.AbrirSala.setEnabled(view.Servidor.enabled() && services_.relay != nullptr);
+    view.EntrarSala.setEnabled(view.AbrirSala.enabled());
+}
+
+namespace {
+
+bool aimOrSay(Table& t, RelayLink& relay, DialogService& dialogs) {
+    if (aim(relay, t.relayAddress)) return true;
+    dialogs.messageBox(
+        kApplicationTitle,
+        t.relayAddress.empty()
+            ? "Informe o servidor de encontro (endereço:porta) em Opções."_w
+            : "Servidor de encontro inválido: "_w + t.relayAddress + " (use endereço:porta)"_w,
+        BoxIcon::Warning);
+    return false;
+}
+
+}  // namespace
+
+void Table::AbrirSalaClick() {
+    RelayLink* relay = services_.relay;
+    if (!relay || !aimOrSay(*this, *relay, services_.dialogs)) return;
+    identitySent = false;
+    view.PiscaLuz.setEnabled(false);
+    view.Luzes.setEnabled(false);
+    relay->onRoomCode = [this](const std::string& code) { RoomCodeArrived(code); };
+    relay->openRoomNext();
+    {
+        ui::TForm8 photos(*this);
+        ui::TForm9 dialog(*this, photos);
+        dialog.roomMode();
+        services_.dialogs.showModal(dialog);
+    }
+    // A dialog closed without opening the room leaves the next listen a plain one.
+    relay->disarm();
+}
+
+void Table::EntrarSalaClick() {
+    RelayLink* relay = services_.relay;
+    if (!relay || !aimOrSay(*this, *relay, services_.dialogs)) return;
+    view.PiscaLuz.setEnabled(false);
+    view.Luzes.setEnabled(false);
+    Sockets1.showMessage = [this](std::string_view caption, std::string_view text) {
+        services_.dialogs.messageBox(caption, text, BoxIcon::Error);
+    };
+    {
+        ui::TForm8 dialog(*this);
+        dialog.roomMode();
+        services_.dialogs.showModal(dialog);
+    }
+    relay->disarm();
+    isServer = false;
+}
+
+void Table::RoomCodeArrived(const std::string& code) {
+    view.Memo1.setCurrentColor(ui::kLogSilver);
+    view.Memo1.addLine("Sala aberta, código " + code + ": aguardando o outro jogador");
+    ui::TFormSala box(*this, code);
+    services_.dialogs.showModal(box);
+}
+
+}  // namespace quiranda

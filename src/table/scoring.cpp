@@ -1,0 +1,281 @@
+// After each trick: clear it, settle the hand when it is decided, count the points, light the
+// tallies, and end the match at 12. Also the refresh tick that keeps buttons and displays right.
+#include <string>
+
+#include "rules/fields.h"
+#include "rules/hand.h"
+#include "rules/number.h"
+#include "table/card_faces.h"
+#include "table/table.h"
+
+namespace quiranda {
+
+namespace {
+
+Bytes twoDigits(int points) {
+    return points < 10 ? "0" + std::to_string(points) : std::to_string(points);
+}
+
+// The lit picture of a tally light: green for points 1..4, yellow 5..8, red 9..12.
+int litLamp(int point) {
+    return point <= 4 ? 1 : point <= 8 ? 3 : 5;
+}
+
+}  // namespace
+
+void Table::AfterTrick() {
+    nextTrickDue_ = false;
+    const int t = trickNumber;
+    if (t >= 1 && t <= 3) {
+        handLive = true;
+        view.M1.setVisible(false);
+        (t == 1 ? view.S1 : t == 2 ? view.S2 : view.S3).setVisible(false);
+        SendFrame("LIMPA");
+        setTrickLabels(t);
+    }
+    if (HandDecided()) return;
+
+    trickNumber = t + 1;
+    SendFrame("NJ:" + std::to_string(trickNumber));
+    cardsOnTable = 0;
+    view.TrucoButton.setEnabled(false);
+    view.CorreButton.setEnabled(false);
+    view.EscondeB.setEnabled(false);
+    ShowStatus("JOGADA " + std::to_string(trickNumber));
+    AnnounceTurn();
+}
+
+// No step of the game sends "CONTINUE": the next-trick step it asks for runs only when a judged
+// trick waits for it. Obeyed at any other moment, a peer could skip tricks, or have a hand it won
+// settled again and again until the match was its own.
+void Table::ReceiveContinue(std::string_view frame) {
+    if (!isServer || !nextTrickDue_) return LogUnknown(frame);
+    AfterTrick();
+}
+
+bool Table::HandDecided() {
+    if (trickNumber == 3) {
+        DecideHand();
+        return true;
+    }
+    if (trickNumber == 2 && rules::decidedAfterSecond(trickResult[1], trickResult[2])) {
+        DecideHand();
+        return true;
+    }
+    return false;
+}
+
+void Table::DecideHand() {
+    handLive = false;
+    for (ui::CardView* c : {&view.S1, &view.S2, &view.S3, &view.M1, &view.M2, &view.M3})
+        c->setVisible(false);
+    view.TrucoButton.setEnabled(false);
+    view.CorreButton.setEnabled(false);
+    view.EscondeB.setEnabled(false);
+
+    const auto taker = rules::decideHand(trickResult[1], trickResult[2], trickResult[3],
+                                         serverPlayed[3], clientPlayed[3],
+                                         serverLedHand ? rules::Side::Server : rules::Side::Client);
+    if (!taker) return;  // a result the table needs is missing: nothing is settled
+    if (*taker == rules::Side::Client)
+        ClientTakesHand();
+    else
+        ServerTakesHand();
+}
+
+void Table::ClientTakesHand() {
+    takeHand(true);
+}
+
+void Table::ServerTakesHand() {
+    takeHand(false);
+}
+
+void Table::takeHand(bool clientTakes) {
+    std::int32_t& points = clientTakes ? clientPoints : serverPoints;
+    const auto before = static_cast<std::uint8_t>(points);
+    handLive = false;
+
+    if (clientTakes) {
+        ShowStatus(opponentName + ", LEVOU...");
+        SendFrame("ME:VOCE LEVOU...");
+    } else {
+        ShowStatus("VOCE LEVOU...");
+        SendFrame("ME:" + myName + ", LEVOU...");
+    }
+    view.Label8.setCaption(clientTakes ? "Ganhou" : "Perdeu");
+    view.Label18.setCaption(clientTakes ? "Perdeu" : "Ganhou");
+    SendFrame("=C:" + view.Label8.caption());
+    SendFrame("=S:" + view.Label18.caption());
+    for (ui::CardView* c : {&view.M1, &view.M2, &view.M3, &view.S1, &view.S2, &view.S3})
+        c->setVisible(false);
+    nextStarter = !nextStarter;
+
+    // The opponent's accepted hand of eleven is worth 3 to the taker.
+    const bool opponentEleven = clientTakes ? serverElevenPlayed : clientElevenPlayed;
+    const rules::HandValue value = rules::handValue(trucoLevel, opponentEleven);
+    for (int i = 0; i < value.points; ++i) {
+        ++points;
+        clientTakes ? MarkClientTally(points) : MarkServerTally(points);
+    }
+    SendFrame((clientTakes ? "LL2" : "LL1") + std::to_string(value.reported) + ":" +
+              std::to_string(before));
+
+    myTurn = nextStarter;
+    trickNumber = 0;
+    cardsOnTable = 0;
+    // Sent as counted, 11 + 3 as 14: every receiver clamps to 12.
+    SendFrame((clientTakes ? "PA:" : "PB:") + std::to_string(points));
+
+    if (points >= 12) return EndGame();
+    betweenHands = true;
+    StartHand();
+}
+
+void Table::EndGame() {
+    view.Vitoria.setVisible(true);
+    handLive = false;
+    if (serverPoints > clientPoints) {
+        for (ui::Control* c :
+             {&view.Image38, &view.Image39, &view.Image40, &view.Image41, &view.Image42})
+            c->setVisible(true);
+        SendFrame("LIMPA");
+        view.Vitoria.setCaption(myName + ", Você Ganhou!!! Parabéns"_w);
+        for (int i = 0; i < 3; ++i) ShowStatus("Parabens!!!, Voce Ganhou");
+        SendFrame("ME:Voce Perdeu!!!");
+        SendFrame("Perdedor");
+    } else {
+        SendFrame("LIMPA");
+        view.Vitoria.setCaption(myName + ", Você Perdeu!!!"_w);
+        SendFrame("ME:Voce Ganhou!!!");
+        SendFrame("Vencedor");
+        SendFrame("PA:" + std::to_string(clientPoints));
+        SendFrame("PB:" + std::to_string(serverPoints));
+    }
+    resetTableAfterMatch();
+}
+
+void Table::resetTableAfterMatch() {
+    startFreshRound();
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&view.TrucoButton), &view.CorreButton, &view.EscondeB})
+        c->setEnabled(false);
+    if (!isServer) services_.waits.paintNow();
+    for (ui::CardView* c : view.ownHand()) c->setEnabled(false);
+    clearTrickLabels();
+    for (ui::CardView* c : view.bothHands()) c->setVisible(false);
+    for (int i = 1; i <= ui::DeckCards::size(); ++i) {
+        ui::CardView& card = view.deck[i];
+        SetCardFromCode(card, deck[i]);
+        card.setShow(ui::ShowMode::Back);
+        card.setBackIndex(backIndex);
+        card.setLeft(8 * i);
+        card.setTop(10);
+        card.setSelected(false);
+        card.setHandler(ui::CardHandler::None);
+    }
+    view.Luzes.setEnabled(true);
+}
+
+void Table::MarkServerTally(int k) {
+    if (k >= 1 && k <= 12) SetLight(*view.serverTally[static_cast<std::size_t>(k)], litLamp(k));
+}
+
+void Table::MarkClientTally(int k) {
+    if (k >= 1 && k <= 12) SetLight(*view.clientTally[static_cast<std::size_t>(k)], litLamp(k));
+}
+
+void Table::ReceiveTrickNumber(std::string_view frame) {
+    trickNumber = decimalField(fieldFrom(frame, 4));
+    // A new trick: a face-down card of the last one no longer bars this side from hiding.
+    hiddenOnTable = false;
+}
+
+void Table::ReceivePoints(Route route, std::string_view frame) {
+    int points = decimalField(field(frame, 4, 2));
+    if (points > 12) points = 12;
+    if (route == Route::ClientPoints) {
+        clientPoints = points;
+        ShowScore(twoDigits(clientPoints), ui::kLcdLit, view.PMT);
+    } else {
+        serverPoints = points;
+        ShowScore(twoDigits(serverPoints), ui::kLcdLit, view.PST);
+    }
+}
+
+void Table::ReceiveTally(std::string_view frame) {
+    std::string_view rest = fieldFrom(frame, 3);
+    const bool server = !rest.empty() && rest.front() == '1';
+    if (!rest.empty()) rest.remove_prefix(1);
+    const auto colon = rest.find(':');
+    const std::string_view count = rest.substr(0, colon);
+    const std::string_view from =
+        colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    const int n = decimalField(count) & 0xFF;
+    const long long p = decimalField(from);
+    for (int i = 1; i <= n; ++i) {
+        const long long k = p + i;
+        if (k < 1 || k > 12) continue;
+        server ? MarkServerTally(static_cast<int>(k)) : MarkClientTally(static_cast<int>(k));
+    }
+}
+
+void Table::ReceiveLost() {
+    // Only the server ends a match.
+    if (isServer) return LogUnknown("Perdedor");
+    view.Placar.setEnabled(false);
+    handLive = false;
+    view.Vitoria.setVisible(true);
+    view.Vitoria.setCaption(myName + ", Você Perdeu!!!"_w);
+    resetTableAfterMatch();
+}
+
+void Table::ReceiveWon() {
+    if (isServer) return LogUnknown("Vencedor");
+    view.Placar.setEnabled(false);
+    handLive = false;
+    for (ui::Control* c :
+         {&view.Image38, &view.Image39, &view.Image40, &view.Image41, &view.Image42})
+        c->setVisible(true);
+    view.Vitoria.setVisible(true);
+    view.Vitoria.setCaption(myName + ", Você Ganhou!!! Parabéns"_w);
+    ShowStatus("Parabens!!!, Voce Ganhou");
+    pauseForFrame(1000);
+    resetTableAfterMatch();
+}
+
+void Table::PlacarTimer() {
+    auto& v = view;
+    v.setActiveControl(&v.Edit1);
+    if (connected) v.Label9.setCaption(isServer ? "Servidor" : "Cliente");
+
+    // A table that waits for the other player of its match to come back is engaged too, but no
+    // new match starts before he is back or the wait is over.
+    const bool engaged = connected || listening || awaitingRejoin();
+    for (ui::Control* c : {&v.Cliente, &v.Servidor, &v.Listen, &v.Connect}) c->setEnabled(!engaged);
+    v.Novob.setEnabled(engaged && !awaitingRejoin());
+    v.Novo1.setEnabled(engaged && !awaitingRejoin());
+
+    // The truco button names the next call; the lamps show the level reached.
+    static constexpr const char* captions[] = {"&Truco", "&Seis", "&Nove", "&Doze", "&Doze"};
+    const int level = trucoLevel <= 4 ? trucoLevel : 4;
+    v.TrucoButton.setCaption(captions[level]);
+    ui::Control* lit[5][2] = {{nullptr, nullptr},
+                              {&v.TRUCOL, &v.trucol2},
+                              {&v.SEISL, &v.seisl2},
+                              {&v.NOVEL, &v.novel2},
+                              {&v.DOZEL, &v.dozel2}};
+    for (ui::Control* lamp : v.trucoLamps()) {
+        const bool on = lamp == lit[level][0] || lamp == lit[level][1];
+        lamp->setFontColor(on ? ui::kLampLit : ui::kLampDim);
+    }
+
+    refreshPlayControls();
+
+    if (clientPoints > 12) clientPoints = 12;
+    if (serverPoints > 12) serverPoints = 12;
+    ShowScore(twoDigits(clientPoints), ui::kLcdLit, v.PMT);
+    ShowScore(twoDigits(serverPoints), ui::kLcdLit, v.PST);
+}
+
+}  // namespace quiranda

@@ -1,0 +1,176 @@
+#include "table/table.h"
+
+#include <exception>
+
+#include "rules/errors.h"
+
+namespace quiranda {
+
+Table::Table(Services services) : Sockets1(services.sockets), services_(services) {
+    Sockets1.setEvents(this);
+    Sockets1.MaximumReceiveLength = 8192;
+    messageTexts[1] = "TRUCO!!!";
+    messageTexts[2] = "SEIS!!!";
+    messageTexts[3] = "NOVE!!!";
+    messageTexts[4] = "DOZE!!!";
+    messageTexts[5] = "VITORIA!!!";
+    bindHandlers();
+    engine_.onStep = [this](rules::Side who, rules::Move move, const rules::HandState& hand) {
+        announceStep(who, move, hand);
+    };
+    // The play controls follow the rules from the start, not only from the first event on, so
+    // what the player can press never depends on whether a tick came before the first look.
+    refreshPlayControls();
+}
+
+Table::~Table() {
+    Sockets1.setEvents(nullptr);
+}
+
+void Table::runHandler(const std::function<void()>& handler, const bool* quiet) {
+    struct Refresh {
+        Table& t;
+        const bool* quiet;
+        Refresh(Table& table, const bool* q) : t(table), quiet(q) { ++t.handlerDepth_; }
+        ~Refresh() {
+            --t.handlerDepth_;
+            if (!quiet || !*quiet) t.refreshPlayControls();
+            // The news wait for the end of the outermost step, where the view shows its state.
+            if (t.handlerDepth_ == 0) t.tellNews();
+        }
+    } refresh{*this, quiet};
+    try {
+        handler();
+    } catch (const QuirandaError& e) {
+        AppException(e.what());
+    } catch (const std::exception& e) {
+        // Not one of the game's own errors: still the handler is abandoned and the table goes
+        // on, as the message loop would, rather than the whole program ending.
+        AppException(e.what());
+    }
+}
+
+void Table::guarded(const std::function<void()>& handler) {
+    runHandler(handler);
+    refreshAfterEvent();
+    // The frames that arrived while a click's or a tick's step paused are handled once that
+    // step has returned, in their order.
+    if (handlerDepth_ == 0) HandleReceivedFrames();
+    if (afterEvent) afterEvent();
+}
+
+void Table::refreshAfterEvent() {
+    // The refresh waits for the end of a pause like every other step.
+    if (!view.Placar.enabled() || refreshing_ || pausing_) return;
+    refreshing_ = true;
+    runHandler([this] { PlacarTimer(); });
+    refreshing_ = false;
+}
+
+void Table::cardClicked(ui::CardView& card) {
+    using ui::CardHandler;
+    // A click during a pause, or in a loop that runs pending events in the middle of a step,
+    // would be a step in the middle of another: it is lost, as a click on a control that is off.
+    if (pausing_ || stepsRunning_ > 0) return;
+    const StepRunning running{stepsRunning_};
+    guarded([&] {
+        switch (card.handler()) {
+            case CardHandler::None:
+                return;
+            case CardHandler::Seleciona:
+                return Seleciona(card);
+            case CardHandler::cSeleciona:
+                return cSeleciona(card);
+            case CardHandler::Jogar:
+                return Jogar(card);
+            case CardHandler::Jogar2:
+                return Jogar2(card);
+            case CardHandler::Jogar3:
+                return Jogar3(card);
+            case CardHandler::CJogar:
+                return CJogar(card);
+        }
+    });
+}
+
+void Table::bindHandlers() {
+    auto& v = view;
+    auto bind = [this](ui::Control& c, void (Table::*handler)()) {
+        c.onClick = [this, handler] { guarded([&] { (this->*handler)(); }); };
+    };
+    auto bindDbl = [this](ui::Control& c, void (Table::*handler)()) {
+        c.onDblClick = [this, handler] { guarded([&] { (this->*handler)(); }); };
+    };
+
+    for (int i = 1; i <= ui::DeckCards::size(); ++i)
+        v.deck[i].onCardClick = [this](ui::CardView& c) { cardClicked(c); };
+    for (ui::CardView* c : {&v.Sua1, &v.Sua2, &v.Sua3, &v.Minha1, &v.Minha2, &v.Minha3, &v.M1,
+                            &v.M2, &v.M3, &v.S1, &v.S2, &v.S3, &v.Cart})
+        c->onCardClick = [this](ui::CardView& card) { cardClicked(card); };
+
+    // The game's own steps wait for no pause: a click on one during a pause is lost, and so is
+    // one that pending events bring in the middle of another step (the zap's status).
+    auto bindStep = [this](ui::Control& c, const std::function<void()>& step) {
+        c.onClick = [this, step] {
+            if (pausing_ || stepsRunning_ > 0) return;
+            const StepRunning running{stepsRunning_};
+            guarded(step);
+        };
+    };
+    bindStep(v.Novob, [this] { newClick(NewGameSender::Novob); });
+    bindStep(v.Novo1, [this] { newClick(NewGameSender::Novo1); });
+    bindStep(v.TrucoButton, [this] { TrucoButtonClick(); });
+    bindStep(v.CorreButton, [this] { CorreButtonClick(); });
+    bind(v.Listen, &Table::ListenClick);
+    bind(v.Connect, &Table::ConnectClick);
+    bind(v.CloseB, &Table::CloseBClick);
+    bind(v.ToolbarButton972, &Table::Opes1Click);
+    bind(v.ToolbarButton971, &Table::ToolbarButton971Click);
+    bind(v.ToolbarButton974, &Table::ToolbarButton974Click);
+    for (int n = 1; n <= 5; ++n)
+        v.quickButton(n).onClick = [this, n] { guarded([&] { mbClick(n); }); };
+    bind(v.Label2, &Table::Label2DblClick);
+    bindDbl(v.Label2, &Table::Label2DblClick);
+    bindDbl(v.ADVImage, &Table::Label2DblClick);
+    bind(v.Label3, &Table::Label3DblClick);
+    bindDbl(v.Label3, &Table::Label3DblClick);
+    bindDbl(v.Image25, &Table::Label3DblClick);
+    bind(*v.clientTally[2], &Table::Image14Click);
+    bind(*v.serverTally[12], &Table::Image12Click);
+    bind(*v.clientTally[12], &Table::Image24Click);
+    bind(v.PMT, &Table::PMTClick);
+    bind(v.PST, &Table::PSTClick);
+    bindDbl(v.PAPEL, &Table::PAPELDblClick);
+    bind(v.Sair1, &Table::Sair1Click);
+    bind(v.Servidor, &Table::ServidorClick);
+    bind(v.Cliente, &Table::ClienteClick);
+    bind(v.AbrirSala, &Table::AbrirSalaClick);
+    bind(v.EntrarSala, &Table::EntrarSalaClick);
+    bindRoomItems();
+    bind(v.Desconectar, &Table::DesconectarClick);
+    bind(v.Opes1, &Table::Opes1Click);
+    bind(v.ComoseJoga1, &Table::ComoseJoga1Click);
+    bind(v.Sobre1, &Table::Sobre1Click);
+    bind(v.Som1, &Table::Som1Click);
+    bind(v.Animacoes1, &Table::Animacoes1Click);
+    bindZoomItems();
+    bind(v.TricksButton, &Table::refreshHandView);
+    v.Edit1.onKeyDown = [this](int key) { guarded([&] { Edit971KeyDown(key); }); };
+
+    // The refresh tick and the shuffle blink (whose last tick shuffles) hold during a pause; the
+    // idle lights go on.
+    v.Placar.onTimer = [this] {
+        if (!pausing_) guarded([&] { PlacarTimer(); });
+    };
+    v.Em.onTimer = [this] {
+        if (!pausing_) guarded([&] { EmTimer(); });
+    };
+    v.Luzes.onTimer = [this] { guarded([&] { LuzesTimer(); }); };
+    v.PiscaLuz.onTimer = [this] { guarded([&] { PiscaLuzTimer(); }); };
+    v.VersionWait.onTimer = [this] { guarded([&] { VersionWaitTimer(); }); };
+    v.Volta.onTimer = [this] { guarded([&] { VoltaTimer(); }); };
+    bind(v.Computador, &Table::ComputadorClick);
+    bind(v.Computador1, &Table::ComputadorClick);
+}
+
+}  // namespace quiranda

@@ -1,0 +1,473 @@
+#pragma once
+// The table: one instance's whole game. It holds the match state and the view of the table
+// window, receives the socket's events, the clicks and keys that the window (or a script)
+// forwards, and the ticks of its timers, and answers with changes to the view and frames to the
+// peer. Its handlers are the game's own steps; each feature keeps its handlers in a file of its
+// own (wire.cpp, router.cpp, connection.cpp, chat.cpp, deal.cpp, play.cpp, trick.cpp,
+// scoring.cpp, truco.cpp, eleven.cpp, newgame.cpp, startup.cpp, scoreboard.cpp).
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/sockets.h"
+#include "rules/frames.h"
+#include "rules/match_engine.h"
+#include "rules/rejoin.h"
+#include "rules/routes.h"
+#include "settings/ini_file.h"
+#include "table/match_state.h"
+#include "table/services.h"
+#include "table/table_news.h"
+#include "ui/model/table_view.h"
+
+namespace quiranda {
+
+namespace ui {
+class TForm2;
+}
+
+class RelayLink;
+
+struct Services {
+    SocketService& sockets;
+    WaitService& waits;
+    DialogService& dialogs;
+    RandomSource& random;
+    // The same socket reached through a meeting server's rooms (it is `sockets` itself), or none:
+    // then the two room items of the menu stay off.
+    RelayLink* relay = nullptr;
+};
+
+// Who started a new game: the toolbar button asks first during a hand; the menu and the
+// router never ask.
+enum class NewGameSender { Novob, Novo1, Router };
+
+inline constexpr std::string_view kVersionLiteral = "QUIRANDAPESCALU4.2";
+// What the controls that show a peer's texts can hold: a player's name, the status line (one
+// line of the display, longer than any status the game sends), a line of the log.
+inline constexpr std::size_t kNameChars = 10;
+inline constexpr std::size_t kStatusChars = 80;
+inline constexpr std::size_t kLogLineChars = 256;
+inline constexpr std::string_view kApplicationTitle = "QUIRANDA 4.1";
+
+class Table : public MatchState, public SocketEvents {
+  public:
+    explicit Table(Services services);
+    ~Table() override;
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    ui::TableView view;
+    SocketService& Sockets1;
+
+    // ---- Start-up and the window (startup.cpp) ----
+    void FormCreate();
+    // The "IP: " label: this computer's address, as another player would connect to it.
+    void ShowLocalAddress();
+    void FormShow();
+    void ShowStatus(std::string_view text);
+    // A pause of the game's own timeline (the status line read, a judged trick shown, the dark
+    // hand announced). The window goes on answering meanwhile, but no game step runs: received
+    // frames wait in their queue (chat lines alone are shown at once), the play controls are
+    // off and a click on a card, on a call or on a new game is ignored, the shuffle blink and
+    // the refresh tick hold. The frames that waited are handled once the step that paused has
+    // returned. A pause asked for while one runs adds nothing.
+    void pause(int ms);
+    bool paused() const { return pausing_; }
+    // The application's error box: caption, icon, a full stop added after a letter or digit.
+    void AppException(std::string_view text);
+    // Runs a handler the way the message loop does: an error abandons it and reaches the box.
+    // Then, while the refresh timer is on, the refresh tick runs once (see TimerCtl::eventDriven).
+    void guarded(const std::function<void()>& handler);
+    // The same without the refresh: for each frame of a read, which arrives as one event. The
+    // play controls follow the engine when it returns, unless `quiet` is then true (the handler
+    // touched neither the engine nor a play control).
+    void runHandler(const std::function<void()>& handler, const bool* quiet = nullptr);
+    void refreshAfterEvent();
+    // Called after every event the table handled (a check for tests and tools).
+    std::function<void()> afterEvent;
+    void Sair1Click();
+    void ToolbarButton971Click();
+    void Sobre1Click();
+    void ComoseJoga1Click();
+    // The window asks whether it may close; true lets it close.
+    bool requestClose();
+    std::function<void()> closeWindow;        // set by whoever shows the window
+    std::function<Bytes()> localAddressText;  // "IP: " address; overridable for tests
+
+    // ---- Frames (wire.cpp, router.cpp) ----
+    void SendFrame(std::string_view message);
+    void Sockets1DataAvailable(SocketHandle socket) override;
+    // Splits a read and queues its frames behind those still waiting, then handles the queue.
+    void SplitFrames(std::string_view chunk);
+    // Handles the received frames in the order they arrived, each after the one before it has
+    // returned; a call made while a frame is being handled leaves the queue to that pass.
+    void HandleReceivedFrames();
+    // Received frames not handled yet: they wait behind a frame whose handler has not returned.
+    std::size_t framesWaiting() const { return receivedFrames_.size(); }
+    // Whether a pass over the received frames is running (a frame's handler has not returned).
+    bool handlingReceivedFrames() const { return handlingFrames_; }
+    void RouteFrame(std::string_view frame);
+    void CheckVersion(std::string_view frame);
+    void RefuseVersion();
+    // Every frame written, and every received frame as it is handled, in order (a diagnostic tap
+    // for tools; empty when unused).
+    std::function<void(std::string_view frame, bool sent)> frameTap;
+
+    // ---- Connection (connection.cpp) ----
+    void ListenClick();
+    void ServidorClick();
+    void ConnectClick();
+    void ClienteClick();
+    void CloseBClick();
+    void DesconectarClick();
+    bool FormCloseQuery();
+    void Sockets1SessionAvailable(SocketHandle listener) override;
+    void Sockets1SessionConnected(SocketHandle socket) override;
+    void Sockets1SessionClosed(SocketHandle socket) override;
+    void Sockets1SendBacklogFull(SocketHandle socket) override;
+    // A client that has not sent the version within VersionWait's interval is let go, and the
+    // server side waits for the next one.
+    void VersionWaitTimer();
+    // The server side drops its client (logging why, unless empty) and listens on.
+    void LetClientGo(std::string_view why);
+    void Sockets1ErrorOccurred(SocketHandle socket, std::string_view description,
+                               int code) override;
+    // The connection buttons of a table that listens or is connected (engaged), or of one that
+    // does neither.
+    void showConnectionButtons(bool engaged);
+    void Label2DblClick();
+    void Label3DblClick();
+    void ReceiveName(std::string_view frame);
+    void ReceivePhoto(std::string_view frame);
+
+    // ---- Rooms on a meeting server (rooms.cpp) ----
+    // "Conexão -> Abrir sala na internet": the open-server dialog without a port; the room's
+    // code comes in the box of RoomCodeArrived, and the table waits as a server does.
+    void AbrirSalaClick();
+    // "Conexão -> Entrar numa sala": the connect dialog asking for the room's code.
+    void EntrarSalaClick();
+    void RoomCodeArrived(const std::string& code);
+    // The room items are offered whenever opening a server is, and a meeting server is known.
+    void bindRoomItems();
+    // The meeting server, "host:port" (from the options, or --relay); empty: none.
+    Bytes relayAddress;
+
+    // ---- Coming back to a match after a lost connection (rejoin.cpp) ----
+    // Whether this table offers (client) and answers (server) the way back to a match; off, it
+    // behaves as a table that never heard of it.
+    bool rejoinOffered = true;
+    // The peer of this connection has shown it can come back to a match.
+    bool peerRejoins() const { return peerRejoins_; }
+    // The connection to a match was lost and the other player is awaited: the server side
+    // listens, the client side tries to reach the server again every 2 s, for 2 minutes.
+    bool awaitingRejoin() const { return rejoinWait_.active; }
+    int rejoinSecondsLeft() const { return rejoinWait_.secondsLeft; }
+    // The token of the match on the table (none before a match, or with a peer that cannot
+    // come back), and the score a resumed match goes on from.
+    const std::optional<rules::RejoinToken>& rejoinToken() const { return token_; }
+    std::array<int, 2> awaitedScore() const { return rejoinWait_.score; }
+    // Waits as if the connection to a match with this token and score had just been lost: the
+    // computer player that takes an empty seat (as the server side it must be listening).
+    void awaitRejoin(const rules::RejoinToken& token, std::array<int, 2> score);
+    // One second of the wait: the countdown on the status line, the client's retries, the end.
+    void VoltaTimer();
+    // "Continuar contra o computador": whoever shows the window starts the computer player.
+    void ComputadorClick();
+    std::function<void()> continueAgainstComputer;
+
+    // ---- Chat and quick messages (chat.cpp) ----
+    void Edit971KeyDown(int key);
+    void mbClick(int n);
+    void ReceiveStatus(std::string_view frame);
+    void LogUnknown(std::string_view frame);
+    // Tells the player what the other one did, as the match engine takes the step.
+    void announceStep(rules::Side who, rules::Move move, const rules::HandState& hand);
+    void EnableQuickButtons();
+    void DisableQuickButtons();
+
+    // ---- Shuffle, cut and deal (deal.cpp) ----
+    void StartHand();
+    void EmTimer();
+    void Emb();
+    void Seleciona(ui::CardView& card);
+    void cSeleciona(ui::CardView& card);
+    void DealAfterClientCut(std::string_view frame);
+    void ReceiveHandStart();
+    void ReceiveCutRequest(std::string_view frame);
+    void ReceiveClientHand(std::string_view frame);
+    void ReceiveServerHand(std::string_view frame);
+    void ReceiveTurnedUp(std::string_view frame);
+    // Clears the trick and hand result labels of both players (Label5..8, Label15..18).
+    void clearTrickLabels();
+
+    // ---- Turns and card play (play.cpp) ----
+    void AnnounceTurn();
+    void Jogar(ui::CardView& card);
+    void Jogar2(ui::CardView& card);
+    void Jogar3(ui::CardView& card);
+    void BeginClientTurn();
+    void CJogar(ui::CardView& card);
+    void ReceiveClientCard(std::string_view frame);
+    void ReceiveServerCard(std::string_view frame);
+    void ReceiveWhoPlays(std::string_view frame);
+
+    // ---- Trick resolution (trick.cpp) ----
+    void JudgeTrick();
+    void ReceiveResultLabel(Route route, std::string_view frame);
+
+    // ---- Hand result, scoring and game end (scoring.cpp) ----
+    void AfterTrick();
+    void ReceiveContinue(std::string_view frame);
+    bool HandDecided();
+    void DecideHand();
+    void ClientTakesHand();
+    void ServerTakesHand();
+    void EndGame();
+    void MarkServerTally(int k);
+    void MarkClientTally(int k);
+    void PlacarTimer();
+    void ReceiveTrickNumber(std::string_view frame);
+    void ReceivePoints(Route route, std::string_view frame);
+    void ReceiveTally(std::string_view frame);
+    void ReceiveLost();
+    void ReceiveWon();
+
+    // ---- Truco and running (truco.cpp) ----
+    void TrucoButtonClick();
+    void CorreButtonClick();
+    void ReceiveTrucoAtClient();
+    void ReceiveTrucoAtServer();
+    void ReceiveTruco11();
+    void ServerAnswerTruco();
+    void ClientAnswerTruco();
+    void ReceiveAnswerAtServer(std::string_view frame);
+    void ReceiveAnswerAtClient(std::string_view frame);
+    void ReceiveCorre();
+
+    // ---- Hand of eleven and dark hand (eleven.cpp) ----
+    void Lock();
+    void Unlock();
+    void AskEleven();
+    void ReceiveElevenAnswer(std::string_view frame);
+    void ReceiveDark();
+    // The steps that end a deal when a player stands at 11.
+    void ServerElevenHand();                // the server player at 11 decides
+    void ClientElevenHandAfterServerCut();  // the client player at 11, after the server's cut
+    void ClientElevenHandAfterClientCut();  // the client player at 11, after the client's cut
+    void DarkHand();                        // both at 11
+
+    // ---- New game and table reset (newgame.cpp) ----
+    void newClick(NewGameSender sender);
+    void ReceiveNewGameAsked();
+    void ReceiveNewGame();
+    void ReceiveClearPlayed();
+    void ReceiveClearAll();
+
+    // ---- Scoreboard and animations (scoreboard.cpp) ----
+    void ShowScore(std::string_view text, ui::Rgb colour, ui::LcdView& display);
+    void SetLight(ui::Control& image, int lamp);
+    void LuzesTimer();
+    void PiscaLuzTimer();
+    void Image14Click();
+    void Image12Click();
+    void Image24Click();
+    void PMTClick();
+    void PSTClick();
+    // Whether this program is the active application (the idle lights freeze otherwise).
+    std::function<bool()> isActiveApplication = [] { return true; };
+
+    // ---- Settings and their dialogs (settings_dialogs.cpp) ----
+    // The file the settings live in, given before FormCreate. A table given none starts from
+    // the defaults and keeps what the dialogs change for this run only.
+    void useSettingsFile(std::string path);
+    IniFile* settingsFile() { return settingsFile_ ? &*settingsFile_ : nullptr; }
+    // FormCreate reads the ten texts first, and the numbers just before the cards take the back.
+    void LoadMessageTexts();
+    void LoadOptions();  // backIndex, backgroundIndex, pauseTime
+    // The options dialog lives from start to end: created once, after FormCreate and FormShow.
+    void CreateOptionsDialog();
+    ui::TForm2* optionsDialog() const { return optionsDialog_.get(); }
+    void Opes1Click();
+    void ToolbarButton974Click();
+    void PAPELDblClick();
+
+    // A click on a card, dispatched to the handler armed on it.
+    void cardClicked(ui::CardView& card);
+
+    // ---- How large the window is drawn (window_zoom.cpp) ----
+    // In per cent of the design size; the window follows through zoomWindow.
+    int zoomPercent() const { return zoomPercent_; }
+    // Shows the window at `percent`, brought into 100..300; the menu marks it when it is a step.
+    // A zoom the player chose is kept in the settings file; one picked for the screen is not.
+    void setZoom(int percent, bool chosen);
+    std::function<void(int)> zoomWindow;  // set by whoever shows the window
+
+    Services& services() { return services_; }
+
+    // Where the match stands by the rules, kept in step with every frame of the connection: the
+    // server side takes from the client only what it allows the client's seat, and each side
+    // offers its own player only what it allows this seat (see match_engine.h).
+    rules::MatchEngine& engine() { return engine_; }
+    const rules::MatchEngine& engine() const { return engine_; }
+    rules::Side seat() const { return isServer ? rules::Side::Server : rules::Side::Client; }
+    // The play controls of this side's player (its cards, the cut, EscondeB, TrucoButton,
+    // CorreButton) follow the engine's legal steps for this seat, after every event and every
+    // frame; no handler turns one on by itself.
+    void refreshPlayControls();
+    // The manilha, the hand's worth, the last trick's taker and the tricks so far, from the
+    // engine's hand; runs with refreshPlayControls.
+    void refreshHandView();
+    // Tells the view's news (ui::TableView::news) what changed since the last look: the
+    // shuffle, the cut and the deal, each card played, each judged trick taken off the table,
+    // a call of truco, the match won or lost. It runs at the end of every outermost handler and
+    // before every paint the game asks for, so the news follow a state the view already shows.
+    void tellNews();
+    // The toggles of the sounds and the moving cards, kept in the settings file.
+    void LoadEffects();
+    void Som1Click();
+    void Animacoes1Click();
+    // Who took a trick, as this side's player reads it: "VOCÊ", the other player's name, or
+    // "EMPATE".
+    Bytes trickTaker(std::uint8_t result) const;
+    // Steps this side sent that the engine did not take (a fault of this table: always zero).
+    int ownStepsRefused() const { return ownStepsRefused_; }
+    // Whether the peer's stream stopped in the middle of a frame (the rest is still awaited).
+    bool frameUnfinished() const { return splitter_.inFrame(); }
+    // Whether a handler of this table is still running (a nested loop inside it may run others).
+    bool handling() const { return handlerDepth_ > 0; }
+    // Steps of the peer that the engine did not allow (shown in the log and not obeyed).
+    int peerStepsRefused() const { return peerStepsRefused_; }
+
+    // Shows a question about the hand on the table (truco, the hand of eleven) and tells whether
+    // its answer still counts: not when the hand went while it was open (the other player
+    // started a new match), in which case the question has been closed for the player.
+    bool askAboutHand(ui::Form& question);
+
+  private:
+    void bindHandlers();
+    void bindZoomItems();
+
+    // The way back to a match (rejoin.cpp).
+    bool takeRejoinFrame(std::string_view frame);
+    bool takeRejoinFrameAtServer(std::string_view frame);
+    bool takeRejoinFrameAtClient(std::string_view frame);
+    // The connection ended without the peer leaving: true when the match waits for him (or,
+    // during a wait, the caller who had not yet said who he is has gone) instead of the
+    // teardown.
+    bool keepMatchForRejoin();
+    void beginRejoinWait();
+    void endRejoinWait(bool keepToken);
+    void rejoinWaitOver();
+    void giveUpAwaitedMatch(std::string_view why);
+    void giveRejoinToken();
+    void resumeMatch();
+    void showResumedMatch(std::array<int, 2> score);
+    void offerComputer(bool on);
+    Bytes rejoinStatus() const;
+    void tapFrame(std::string_view frame, bool sent);
+    struct RejoinWait {
+        bool active = false;
+        int secondsLeft = 0;
+        std::array<int, 2> score{};
+        // Server: a connection came during the wait and has not yet shown the token.
+        bool callerUndecided = false;
+        // Client: connected again, the token is shown once the server has answered the offer.
+        bool presenting = false;
+    };
+    RejoinWait rejoinWait_;
+    bool peerRejoins_ = false;
+    // The peer cleared the table or said goodbye: its close is not a lost connection.
+    bool peerLeftForGood_ = false;
+    std::optional<rules::RejoinToken> token_;
+
+    // Steps shared by the two deal routines, and the own hand shown by both sides (deal.cpp).
+    void dealFrom(int cut);
+    void showOwnHandDealt();
+    void showHandFaces();
+    void settleDeal();
+    void finishDeal(bool afterClientCut);
+    // Steps shared by the three card handlers of the server player (play.cpp).
+    void playServerCard(ui::CardView& card, ui::CardView& playedSlot);
+    // The labels of trick t from its result (trick.cpp).
+    void setTrickLabels(int t);
+    // Settles a hand for one player (scoring.cpp).
+    void takeHand(bool clientTakes);
+    void resetTableAfterMatch();
+    // A new hand, a new match or a match's end: no call made yet, nobody holds the right to
+    // raise, and a question still open from before belongs to a hand that is gone (truco.cpp).
+    void startFreshRound();
+    // The hand on the table is gone (a new one, or the whole table cleared): a question about it
+    // still open is closed, and its answer will not count.
+    void dropOpenQuestions();
+    // The hand card of a seat's slot, and where a seat's card of a trick lies (table_news.cpp).
+    ui::CardView& handCard(rules::Side who, int slot);
+    ui::CardView& playedCard(rules::Side who, int trick);
+    NewsSeen newsSeen_;
+    int turnedUpPosition_ = 1;
+    std::vector<ui::Form*> openQuestions_;
+    // A judged trick waits for its next-trick step (server side).
+    bool nextTrickDue_ = false;
+
+    // Received frames wait here, oldest first, until every frame before them has been handled
+    // (wire.cpp).
+    struct ReceivedFrame {
+        Bytes text;
+        bool afterRefusal = false;    // came with a refused version: routed, not checked
+        bool duringErrorBox = false;  // arrived while an error box was open
+    };
+    // The frame being handled arrived while an error box was open: its own error goes to the log.
+    bool frameFromDuringErrorBox_ = false;
+    bool takesTheHandAway(std::string_view frame) const;
+    // One received frame, its turn come: checked, taken by the engine and routed.
+    void takeReceivedFrame(const ReceivedFrame& f);
+    // A chat line (or any frame the router does not know) only writes the log: during a pause
+    // it is shown at once, ahead of the game frames waiting, which keep their own order.
+    bool isChatLine(std::string_view frame) const;
+    void showWaitingChat();
+    // A pause that a received frame asks for (a status text, the victory): at most one per step
+    // of the hand, however many such frames arrive between two steps.
+    void pauseForFrame(int ms);
+    // Counts the frames that move the hand on (cards, calls, deals, results), sent or received.
+    void countStep(std::string_view frame, bool received);
+    // The connection ended or a new one begins: what the old one sent and is still waiting, to
+    // its last unfinished frame, is dropped.
+    void forgetReceivedFrames();
+
+    Services services_;
+    rules::MatchEngine engine_;
+    int ownStepsRefused_ = 0;
+    int peerStepsRefused_ = 0;
+    int handlerDepth_ = 0;
+    // The player's own steps (a card, a call, a run, a new game) running now: pending events
+    // that one of them lets run (the zap's status) bring no second step in its middle.
+    int stepsRunning_ = 0;
+    struct StepRunning {
+        int& running;
+        explicit StepRunning(int& r) : running(r) { ++running; }
+        ~StepRunning() { --running; }
+        StepRunning(const StepRunning&) = delete;
+        StepRunning& operator=(const StepRunning&) = delete;
+    };
+    FrameSplitter splitter_;
+    std::deque<ReceivedFrame> receivedFrames_;
+    // The first frames of the queue that a pause has already looked at for chat lines.
+    std::size_t framesSeenByPause_ = 0;
+    bool handlingFrames_ = false;
+    bool pausing_ = false;
+    long long steps_ = 0;
+    long long framePauseStep_ = -1;
+    int routeDepth_ = 0;
+    bool refreshing_ = false;
+    bool errorBoxOpen_ = false;
+    std::optional<IniFile> settingsFile_;
+    int zoomPercent_ = 100;
+    // Shared only so that this header need not know the dialog's type.
+    std::shared_ptr<ui::TForm2> optionsDialog_;
+};
+
+}  // namespace quiranda

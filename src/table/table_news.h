@@ -1,0 +1,31 @@
+#pragma once
+// What the table last told of the match engine's state, so that the next look tells only what
+// changed since (see Table::tellNews).
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "rules/match_engine.h"
+
+namespace quiranda {
+
+struct NewsSeen {
+    rules::MatchPhase phase = rules::MatchPhase::Idle;
+    // The hand as last seen: the cards still held and those on the table, by seat.
+    std::array<std::array<rules::Card, 3>, 2> held{};
+    std::array<std::array<rules::Card, 3>, 2> played{};
+    std::array<std::uint8_t, 3> result{};
+    int level = 0;
+    std::array<int, 2> points{};
+    // Whether the hand seen was dealt and is still the engine's (its cards can be followed).
+    bool inHand = false;
+    // A judged trick whose cards are still on the table: its number and who took it (a trick
+    // result).
+    struct Sweep {
+        int trick;
+        std::uint8_t taken;
+    };
+    std::optional<Sweep> sweepDue;
+};
+
+}  // namespace quiranda

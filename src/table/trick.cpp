@@ -1,0 +1,132 @@
+// Judging a trick once both cards are down.
+#include <string>
+
+#include "rules/fields.h"
+#include "rules/trick.h"
+#include "table/table.h"
+
+namespace quiranda {
+
+// The rules and the match state store trick results with the same numbers.
+static_assert(int{rules::ClientWon} == int{kClientWon} &&
+              int{rules::ServerWon} == int{kServerWon} && int{rules::Tie} == int{kTie} &&
+              int{rules::NotPlayed} == int{kNotPlayed});
+
+namespace {
+
+struct TrickLabels {
+    ui::Control* client;
+    ui::Control* server;
+};
+
+TrickLabels labelsOf(ui::TableView& v, int t) {
+    switch (t) {
+        case 1:
+            return {&v.Label5, &v.Label15};
+        case 2:
+            return {&v.Label6, &v.Label16};
+        default:
+            return {&v.Label7, &v.Label17};
+    }
+}
+
+}  // namespace
+
+void Table::setTrickLabels(int t) {
+    if (t < 1 || t > 3) return;
+    const TrickLabels l = labelsOf(view, t);
+    switch (trickResult[t]) {
+        case kClientWon:
+            l.client->setCaption("Ganhou");
+            l.server->setCaption("Perdeu");
+            break;
+        case kServerWon:
+            l.client->setCaption("Perdeu");
+            l.server->setCaption("Ganhou");
+            break;
+        case kTie:
+            l.client->setCaption("Empate");
+            l.server->setCaption("Empate");
+            break;
+        default:
+            break;  // not judged: the labels stay as they are
+    }
+}
+
+void Table::JudgeTrick() {
+    const int t = trickNumber;
+    if (t < 1 || t > 3) return;
+    hiddenOnTable = false;
+
+    if (cardsOnTable == 2) {
+        rules::StrengthTable table{};
+        for (int k = 1; k <= 14; ++k) table[static_cast<std::size_t>(k - 1)] = strengthTable[k];
+        const rules::TrickResult result =
+            rules::judgeTrick(table, clientPlayed[t], serverPlayedKey[t]);
+        trickResult[t] = result;
+        if (result == rules::ServerWon) {
+            myTurn = true;  // the taker leads the next trick
+            ShowStatus("SUA");
+            SendFrame("ME:" + myName + ", levou!!!");
+        } else if (result == rules::Tie) {
+            // Nothing is sent and the turn stays: whoever led the tied trick leads again.
+            ShowStatus("EMPATOU");
+        } else {
+            myTurn = false;
+            ShowStatus(opponentName + ", levou!!!");
+            SendFrame("ME:MINHA");
+        }
+    }
+
+    setTrickLabels(t);
+    const TrickLabels l = labelsOf(view, t);
+    const std::string digit = std::to_string(t);
+    SendFrame(digit + "C:" + l.client->caption());
+    SendFrame(digit + "S:" + l.server->caption());
+
+    // The pause: the table is painted and no game step runs until it ends.
+    handLive = false;
+    services_.waits.paintNow();
+    pause(pauseTime);
+    view.CorreButton.setEnabled(false);
+    view.TrucoButton.setEnabled(false);
+    view.EscondeB.setEnabled(false);
+
+    nextTrickDue_ = true;
+    AfterTrick();
+}
+
+void Table::ReceiveResultLabel(Route route, std::string_view frame) {
+    ui::Control* label = nullptr;
+    switch (route) {
+        case Route::Trick1Client:
+            label = &view.Label5;
+            break;
+        case Route::Trick2Client:
+            label = &view.Label6;
+            break;
+        case Route::Trick3Client:
+            label = &view.Label7;
+            break;
+        case Route::HandClient:
+            label = &view.Label8;
+            break;
+        case Route::Trick1Server:
+            label = &view.Label15;
+            break;
+        case Route::Trick2Server:
+            label = &view.Label16;
+            break;
+        case Route::Trick3Server:
+            label = &view.Label17;
+            break;
+        case Route::HandServer:
+            label = &view.Label18;
+            break;
+        default:
+            return;
+    }
+    label->setCaption(fieldFrom(frame, 4));
+}
+
+}  // namespace quiranda

@@ -1,0 +1,283 @@
+// Calling truco and raising to six, nine and twelve; answering; running from a hand.
+//
+// Both tables run the same dialogue: the caller sends "TRUCO", the called side answers "TR:" with
+// "SIM", "NAO" or "TRUCO" (accept and raise at once, which makes the answering side the caller of
+// the next step). The server side scores every outcome; the client side only keeps the level, the
+// right to raise and the waiting call in step so that its own buttons are right.
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string_view>
+
+#include "table/table.h"
+#include "ui/model/dialogs/answer_dialog.h"
+
+namespace quiranda {
+
+namespace {
+
+// The status text of each call, by the level the call is made at.
+constexpr std::array<std::string_view, 4> kCallStatus = {"TRUCO!!!", "SEIS!!!", "NOVE!!!",
+                                                         "DOZE!!!"};
+constexpr std::uint8_t kTopLevel = 4;
+
+using Controls = std::initializer_list<ui::Control*>;
+
+bool accepts(std::string_view answer) {
+    return answer == "SIM" || answer == "TRUCO";
+}
+
+// The call texts are the player's own (they can be edited), so they lose their asterisks before
+// they become a chat frame.
+void sendCallLine(Table& t, int slot) {
+    Bytes text = t.messageTexts[slot];
+    std::erase(text, '*');
+    const Bytes line = "<" + t.myName + ">" + text;
+    t.view.Memo1.addLine(line);
+    t.SendFrame(line);
+}
+
+void hidePlayedCards(Table& t) {
+    for (ui::Control* c :
+         Controls{&t.view.S1, &t.view.S2, &t.view.S3, &t.view.M1, &t.view.M2, &t.view.M3})
+        c->setVisible(false);
+}
+
+void hideHands(Table& t) {
+    for (ui::Control* c : Controls{&t.view.Sua1, &t.view.Sua2, &t.view.Sua3, &t.view.Minha1,
+                                   &t.view.Minha2, &t.view.Minha3})
+        c->setVisible(false);
+}
+
+// Play resumes; what this sets lasts until the next refresh tick recomputes the buttons.
+void enablePlay(Table& t, bool withTrucoButton) {
+    for (ui::Control* c :
+         Controls{&t.view.CorreButton, &t.view.EscondeB, &t.view.Sua1, &t.view.Sua2, &t.view.Sua3})
+        c->setEnabled(true);
+    if (withTrucoButton) t.view.TrucoButton.setEnabled(true);
+}
+
+// The client's own part in the hand has ended (a refusal, a run): the server settles it, and
+// until its next deal arrives no card, call or run of this hand may be offered.
+void endOwnPlay(Table& t) {
+    t.handLive = false;
+    for (ui::Control* c : Controls{&t.view.TrucoButton, &t.view.CorreButton, &t.view.EscondeB,
+                                   &t.view.Sua1, &t.view.Sua2, &t.view.Sua3})
+        c->setEnabled(false);
+}
+
+// Shows the answer dialog for the call at the current level and sends its answer. False when
+// there is nothing to answer: DOZE cannot be raised, so a call at the top level gets no answer.
+bool answerTruco(Table& t) {
+    const std::uint8_t level = t.trucoLevel;
+    t.lastTrucoAnswer.clear();
+    if (level >= kTopLevel) return false;
+    ui::AnswerDialog dialog(level, t.view.TrucoButton);
+    t.ShowStatus(t.opponentName + "... " + Bytes(kCallStatus[level]));
+    dialog.LabelEffect1.setCaption(t.messageTexts[level + 1]);
+    // The call goes with its hand: an answer after the other player started a new match would
+    // raise the new one.
+    if (!t.askAboutHand(dialog)) return false;
+    t.lastTrucoAnswer = dialog.answer;
+    t.SendFrame("TR:" + t.lastTrucoAnswer);
+    return true;
+}
+
+// The answer accepted the call, and may raise it at once: the side that accepted holds the right
+// to the next raise.
+void acceptTruco(Table& t) {
+    const std::uint8_t level = t.trucoLevel;
+    t.trucoLevel = static_cast<std::uint8_t>(level + 1);
+    t.serverMayRaise = t.isServer;
+    if (t.lastTrucoAnswer != "TRUCO" || t.trucoLevel >= kTopLevel) return;
+    t.trucoPending = true;
+    t.view.TrucoButton.setEnabled(false);
+    sendCallLine(t, level + 2);
+    t.ShowStatus(kCallStatus[t.trucoLevel]);
+}
+
+// The caller's side learns the answer to its call.
+void receiveAnswer(Table& t, std::string_view frame) {
+    // The match engine let through only the answer to this side's own call, in this hand: one
+    // that crosses a new game was dropped rather than scored in the new match.
+    const std::string_view answer = frame.substr(3);
+    t.lastTrucoAnswer.clear();
+    if (accepts(answer)) {
+        if (t.trucoLevel < kTopLevel) ++t.trucoLevel;
+        t.serverMayRaise = !t.isServer;
+        // A raise makes this side the called one.
+        if (answer == "TRUCO") {
+            const std::uint32_t round = t.handRound;
+            if (t.isServer)
+                t.ServerAnswerTruco();
+            else
+                t.ClientAnswerTruco();
+            if (t.handRound != round) return;  // the hand went while the question was open
+        }
+    } else if (t.isServer) {
+        t.ServerTakesHand();
+    } else {
+        hidePlayedCards(t);
+    }
+    if (answer == "SIM") {
+        if (t.myTurn) {
+            t.ShowStatus("SUA VEZ...");
+            t.SendFrame("ME:Esperando " + t.myName + ", Jogar");
+        } else {
+            t.ShowStatus("Esperando " + t.opponentName + ", Jogar...");
+            t.SendFrame("ME:SUA VEZ...");
+        }
+    }
+    // This side refused the raise of its own call: the hand is over, nothing resumes.
+    if (answer == "TRUCO" && !accepts(t.lastTrucoAnswer)) {
+        t.trucoPending = false;
+        return;
+    }
+    // Play resumes unless this side has just raised and waits for the answer to that.
+    if (t.lastTrucoAnswer != "TRUCO") {
+        t.trucoPending = false;
+        enablePlay(t, !t.isServer);
+    }
+}
+
+// Truco is forbidden while a player stands at 11: the caller loses the match. The called side
+// tells the caller why and gives it time to read it before the server side ends the match.
+bool trucoAtEleven(Table& t) {
+    if (t.serverPoints != 11 && t.clientPoints != 11) return false;
+    t.SendFrame("ME:" + t.opponentName + ", TRUCOU EM MÃO DE ONZE!!!"_w);
+    t.pause(2500);
+    return true;
+}
+
+}  // namespace
+
+void Table::startFreshRound() {
+    trucoLevel = 0;
+    serverMayRaise = false;
+    // A call of the hand that went waits for nothing any more: left on, it would keep this
+    // side's call button off and drop the other player's calls for the rest of the match.
+    trucoPending = false;
+    dropOpenQuestions();
+}
+
+void Table::dropOpenQuestions() {
+    ++handRound;
+    for (ui::Form* question : std::vector(openQuestions_)) question->close();
+}
+
+bool Table::askAboutHand(ui::Form& question) {
+    const std::uint32_t round = handRound;
+    openQuestions_.push_back(&question);
+    struct Closed {
+        std::vector<ui::Form*>& open;
+        ~Closed() { open.pop_back(); }
+    } closed{openQuestions_};
+    services_.dialogs.showModal(question);
+    return handRound == round;
+}
+
+void Table::TrucoButtonClick() {
+    // A call while a player stands at 11 loses the match at once: one click must not do it.
+    if ((serverPoints == 11 || clientPoints == 11) &&
+        !services_.dialogs.confirm(
+            "Pedir truco na mão de onze perde a partida. Pedir assim mesmo?"_w))
+        return;
+    const std::uint8_t level = trucoLevel;
+    view.TrucoButton.setEnabled(false);
+    trucoPending = true;
+    lastTrucoAnswer.clear();
+    if (level < kTopLevel) {
+        sendCallLine(*this, level + 1);
+        ShowStatus(kCallStatus[level]);
+    }
+    SendFrame("TRUCO");
+    // Play stops until the answer arrives.
+    for (ui::Control* c : Controls{&view.TrucoButton, &view.CorreButton, &view.EscondeB, &view.Sua1,
+                                   &view.Sua2, &view.Sua3})
+        c->setEnabled(false);
+}
+
+void Table::ReceiveTrucoAtClient() {
+    if (trucoAtEleven(*this)) {
+        trucoPending = false;
+        SendFrame("TRUCO11");
+        return;
+    }
+    ClientAnswerTruco();
+}
+
+void Table::ReceiveTrucoAtServer() {
+    // The match engine let through only a call the client player could make: on its turn, in a
+    // dealt hand, holding the right to raise.
+    if (trucoAtEleven(*this)) {
+        // Whatever the server player had, taking this hand brings it to 12 or more.
+        serverPoints = 11;
+        ServerTakesHand();
+        return;
+    }
+    ServerAnswerTruco();
+}
+
+void Table::ReceiveTruco11() {
+    // The match engine let it through only as the reply to a call of the server player made
+    // while a player stood at 11.
+    clientPoints = 11;
+    ClientTakesHand();
+}
+
+void Table::ServerAnswerTruco() {
+    if (!answerTruco(*this)) return;
+    if (!accepts(lastTrucoAnswer)) {
+        // The caller takes the hand at the value it had before the call.
+        handLive = false;
+        ClientTakesHand();
+        return;
+    }
+    acceptTruco(*this);
+}
+
+void Table::ClientAnswerTruco() {
+    if (!answerTruco(*this)) return;
+    if (!accepts(lastTrucoAnswer)) {
+        // The server side scores the refusal on its own table; for this player the hand is
+        // over, so nothing of it may be played or called any more.
+        hidePlayedCards(*this);
+        endOwnPlay(*this);
+        return;
+    }
+    acceptTruco(*this);
+    if (lastTrucoAnswer == "SIM") {
+        trucoPending = false;
+        enablePlay(*this, true);
+    }
+}
+
+void Table::ReceiveAnswerAtServer(std::string_view frame) {
+    receiveAnswer(*this, frame);
+}
+
+void Table::ReceiveAnswerAtClient(std::string_view frame) {
+    receiveAnswer(*this, frame);
+}
+
+// Running gives the hand to the other player at its current value. Only the server side
+// scores, so the client side just tells it.
+void Table::CorreButtonClick() {
+    if (!isServer) {
+        SendFrame("CORRE");
+        endOwnPlay(*this);
+        return;
+    }
+    hideHands(*this);
+    if (handLive) ClientTakesHand();
+}
+
+void Table::ReceiveCorre() {
+    // Only the client side runs by message; a server side that says "CORRE" is not obeyed.
+    if (!isServer) return;
+    hideHands(*this);
+    SendFrame("LIMPA");
+    if (handLive) ServerTakesHand();
+}
+
+}  // namespace quiranda

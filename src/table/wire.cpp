@@ -1,0 +1,203 @@
+// Putting messages on the wire and cutting the received stream back into messages; the server
+// side's version check on the first message of every connection.
+#include <algorithm>
+
+#include "rules/errors.h"
+#include "table/table.h"
+
+namespace quiranda {
+
+void Table::SendFrame(std::string_view message) {
+    // Nothing is queued while no peer is connected: the message is simply dropped.
+    if (!connected) return;
+    tapFrame(message, true);
+    Sockets1.sendText(frame(message));
+    countStep(message, false);
+    if (!engine_.take(message, isServer)) ++ownStepsRefused_;
+    refreshPlayControls();
+}
+
+void Table::Sockets1DataAvailable(SocketHandle socket) {
+    Sockets1.setCurrentSocket(socket);
+    const Bytes chunk = Sockets1.receiveText();
+    guarded([&] { SplitFrames(chunk); });
+}
+
+void Table::SplitFrames(std::string_view chunk) {
+    FrameSplitter::Result r = splitter_.feed(chunk);
+    if (r.overflowed) LogUnknown("Mensagem longa demais descartada (mais de 8192 bytes)");
+    for (std::string_view f : r.frames) {
+        // A peer that clears the table or says goodbye is leaving: its close, which may be
+        // handled ahead of these frames, is not a lost connection.
+        if (f == "LIMPATUDO" || f == rules::kRejoinFarewell) peerLeftForGood_ = true;
+        // A question about the hand on the table (truco, the hand of eleven) may be open while
+        // frames queue behind it. One that takes that hand away (a new hand, a new match, the
+        // table cleared) closes the question now, so that its answer is not given for a hand
+        // that is gone; the frame itself still waits its turn.
+        if (handlingFrames_ && !openQuestions_.empty() && takesTheHandAway(f)) dropOpenQuestions();
+        // During a pause a chat line is shown at once; no earlier one waits (see pause()).
+        if (pausing_ && isChatLine(f)) {
+            takeReceivedFrame({Bytes(f)});
+            continue;
+        }
+        receivedFrames_.push_back({Bytes(f), false, errorBoxOpen_});
+    }
+    HandleReceivedFrames();
+}
+
+bool Table::isChatLine(std::string_view frame) const {
+    // The first frame of a connection is the version, whatever it says.
+    return (!isServer || handshakeDone) && routeFor(frame, isServer) == Route::Unknown;
+}
+
+void Table::showWaitingChat() {
+    // The chat lines waiting are taken out in their order; the game frames stay in theirs.
+    // Only the frames queued since the last pause are looked at: the ones before them hold no
+    // chat any more, and a peer that has a pause begin for every frame of a long queue must not
+    // have the whole queue read again each time.
+    const std::size_t from = std::min(framesSeenByPause_, receivedFrames_.size());
+    std::deque<ReceivedFrame> chat;
+    std::deque<ReceivedFrame> game;
+    for (std::size_t i = from; i < receivedFrames_.size(); ++i) {
+        ReceivedFrame& f = receivedFrames_[i];
+        (isChatLine(f.text) ? chat : game).push_back(std::move(f));
+    }
+    receivedFrames_.erase(receivedFrames_.begin() + static_cast<std::ptrdiff_t>(from),
+                          receivedFrames_.end());
+    for (ReceivedFrame& f : game) receivedFrames_.push_back(std::move(f));
+    framesSeenByPause_ = receivedFrames_.size();
+    for (const ReceivedFrame& f : chat) takeReceivedFrame(f);
+}
+
+void Table::countStep(std::string_view frame, bool received) {
+    switch (routeFor(frame, received ? isServer : !isServer)) {
+        case Route::Status:
+        case Route::Unknown:
+        case Route::Name:
+        case Route::Photo:
+        case Route::PauseTime:
+        case Route::Won:
+        case Route::Lost:
+            return;
+        default:
+            ++steps_;
+    }
+}
+
+bool Table::takesTheHandAway(std::string_view frame) const {
+    switch (routeFor(frame, isServer)) {
+        case Route::HandStart:
+        case Route::NewGameAsked:
+        case Route::ClearAll:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Table::HandleReceivedFrames() {
+    // One pass at a time, oldest frame first. A handler may wait in a nested loop (the cut's
+    // blink, a dialog, the error box) while later reads arrive: their frames queue behind it and
+    // are handled by this same pass once it returns, never ahead of it.
+    // A pause holds every game frame until the step that paused has returned.
+    if (handlingFrames_ || pausing_) return;
+    handlingFrames_ = true;
+    struct Done {
+        bool& handling;
+        ~Done() { handling = false; }
+    } done{handlingFrames_};
+    while (!receivedFrames_.empty()) {
+        const ReceivedFrame f = std::move(receivedFrames_.front());
+        receivedFrames_.pop_front();
+        if (framesSeenByPause_ > 0) --framesSeenByPause_;
+        takeReceivedFrame(f);
+    }
+}
+
+void Table::takeReceivedFrame(const ReceivedFrame& f) {
+    tapFrame(f.text, false);
+    // A frame that only writes the log or the status line (chat, a refused step, a status text)
+    // leaves the engine and the play controls as they were: they are not looked at again, so a
+    // flood of such frames costs little more than its log.
+    bool quiet = false;
+    frameFromDuringErrorBox_ = f.duringErrorBox;
+    struct Handled {
+        bool& during;
+        ~Handled() { during = false; }
+    } handled{frameFromDuringErrorBox_};
+    // An error abandons only the handler that raised it; the next frames go on in order once
+    // its box is closed.
+    runHandler(
+        [&] {
+            if (isServer && !handshakeDone && !f.afterRefusal) {
+                CheckVersion(f.text);
+            } else if (takeRejoinFrame(f.text)) {
+                // The way back to a match: its frames never reach the engine's steps or the
+                // router's list.
+            } else if (isServer && onlyServerSends(routeFor(f.text, true))) {
+                quiet = true;
+                LogUnknown(f.text);
+            } else if (!engine_.take(f.text, !isServer)) {
+                // A step its sender may not take now (a card out of turn, an answer to no
+                // call): shown in the log, not obeyed.
+                quiet = true;
+                ++peerStepsRefused_;
+                LogUnknown(f.text);
+            } else {
+                const Route route = routeFor(f.text, isServer);
+                quiet = route == Route::Unknown || route == Route::Status;
+                countStep(f.text, true);
+                if (!quiet) refreshPlayControls();
+                RouteFrame(f.text);
+            }
+        },
+        &quiet);
+    // Frames are handled one after another, each once the one before has returned: the view
+    // now shows where this one led.
+    if (!quiet) tellNews();
+}
+
+void Table::forgetReceivedFrames() {
+    splitter_.reset();
+    receivedFrames_.clear();
+    framesSeenByPause_ = 0;
+}
+
+void Table::CheckVersion(std::string_view frame) {
+    handshakeDone = true;
+    view.VersionWait.setEnabled(false);
+    if (frame == kVersionLiteral) return;
+    RefuseVersion();
+}
+
+void Table::RefuseVersion() {
+    constexpr auto refusal = "Versões dos aplicativos são incompatíveis..."_w;
+    SendFrame(refusal);
+    RouteFrame(refusal);
+
+    listening = false;
+    RouteFrame("LIMPATUDO");
+    view.Placar.setEnabled(false);
+    view.Novob.setEnabled(false);
+    handLive = false;
+    view.Em.setEnabled(false);
+
+    if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
+    if (Sockets1.hasListeningSocket()) Sockets1.cancelListen();
+    handshakeDone = false;
+    splitter_.reset();
+    // The frames that came after the refused one are still routed, none of them taken for a
+    // version (what they send is dropped: nothing is connected any more).
+    for (ReceivedFrame& f : receivedFrames_) f.afterRefusal = true;
+
+    showConnectionButtons(false);
+    connected = false;
+
+    view.Placar.setEnabled(true);
+    DisableQuickButtons();
+    services_.dialogs.messageBox(kApplicationTitle,
+                                 "As versões são incompatíveis entre o SERVIDOR e o CLIENTE"_w,
+                                 BoxIcon::Information);
+}
+
+}  // namespace quiranda

@@ -1,0 +1,77 @@
+#include "ui/lettering/fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <array>
+
+namespace quiranda::widgets {
+
+namespace {
+
+struct StandIns {
+    const char* designFamily;
+    QStringList installed;  // in order of preference
+};
+
+const std::array<StandIns, 3>& standIns() {
+    static const std::array<StandIns, 3> table{{
+        {"Arial", {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"}},
+        {"Times New Roman", {"Liberation Serif", "Tinos", "Nimbus Roman", "DejaVu Serif"}},
+        {"Bookman Old Style",
+         {"URW Bookman", "Bookman", "TeX Gyre Bonum", "Liberation Serif", "DejaVu Serif"}},
+    }};
+    return table;
+}
+
+// The first stand-in this system has for each design face, found once. Asking Qt for a face it
+// does not hold ("Arial") makes it fetch fontconfig's sorted fallback list before it tries the
+// substitutes, once for every size and weight: naming the installed face spares that.
+QString installedFamily(const std::string& family) {
+    struct Found {
+        std::array<QString, 3> families;
+        Found() {
+            // The plain list: hasFamily() would have fontconfig resolve each name as an alias.
+            const QStringList present = QFontDatabase::families();
+            for (std::size_t i = 0; i < standIns().size(); ++i)
+                for (const QString& f : standIns()[i].installed)
+                    if (present.contains(f)) {
+                        families[i] = f;
+                        break;
+                    }
+        }
+    };
+    static const Found found;  // first use from any thread; the rest only read it
+    for (std::size_t i = 0; i < standIns().size(); ++i)
+        if (family == standIns()[i].designFamily && !found.families[i].isEmpty())
+            return found.families[i];
+    return QString::fromStdString(family);
+}
+
+}  // namespace
+
+std::future<void> loadFontConfigurationAhead() {
+    return std::async(std::launch::async, [] { FcInit(); });
+}
+
+void installFontSubstitutes() {
+    for (const StandIns& s : standIns()) QFont::insertSubstitutions(s.designFamily, s.installed);
+}
+
+QFont qtFont(const ui::Font& f) {
+    QFont font(installedFamily(f.family));
+    const bool serif = f.family != "Arial";
+    font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
+    font.setPixelSize(f.pixelSize);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // The game's text is Windows-1252, which every face it uses holds whole; without merging,
+    // Qt does not ask fontconfig for a sorted list of fallback faces for every font, which was
+    // a good part of the start-up.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+}  // namespace quiranda::widgets
