@@ -9,24 +9,24 @@
 #include "rules/number.h"
 #include "table/card_faces.h"
 #include "table/table.h"
+#include "ui/model/table_layout.h"
 
 namespace quiranda {
 
 namespace {
 
-// The spread for cutting: deck card i at Left 40 + 8i, face down.
+// The spread for cutting: deck card i in the row, face down.
 void spreadForCut(ui::CardView& card, int i, int backIndex, ui::CardHandler handler) {
     card.setShow(ui::ShowMode::Back);
     card.setBackIndex(backIndex);
-    card.setLeft(40 + 8 * i);
+    ui::layout::inCutSpread(card, i);
     card.setSelected(false);
-    card.setTop(10);
     card.setHandler(handler);
 }
 
 // The pile after the cut.
 void collapse(ui::CardView& card) {
-    card.setLeft(39);
+    ui::layout::cutPile(card);
     card.setShow(ui::ShowMode::Back);
     card.setHandler(ui::CardHandler::None);
 }
@@ -59,8 +59,7 @@ void Table::StartHand() {
 
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         ui::CardView& card = view.deck[i];
-        card.setLeft(40);
-        card.setTop(10);
+        ui::layout::onPile(card);
         card.setShow(ui::ShowMode::Back);
         card.setHandler(ui::CardHandler::None);
     }
@@ -174,8 +173,7 @@ void Table::settleDeal() {
 
     ui::CardView& turned = view.deck[turnedUpPosition_];
     turned.setShow(ui::ShowMode::Face);
-    turned.setTop(40);
-    turned.setLeft(75);
+    ui::layout::turnedUp(turned);
     services_.waits.paintNow();
 }
 
@@ -316,8 +314,7 @@ void Table::ReceiveTurnedUp(std::string_view frame) {
     ui::CardView& turned = view.deck[10];
     SetCardFromCode(turned, vira);
     turned.setVisible(true);
-    turned.setTop(40);
-    turned.setLeft(75);
+    ui::layout::turnedUp(turned);
     turned.setShow(ui::ShowMode::Face);
     manilhaRank = CodeText(vira);
     for (ui::CardView* c : view.opponentHand()) c->setVisible(true);

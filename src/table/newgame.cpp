@@ -1,5 +1,6 @@
 // A new match without reconnecting, and the frames that clear the table.
 #include "table/table.h"
+#include "ui/model/table_layout.h"
 
 namespace quiranda {
 
@@ -93,8 +94,7 @@ void Table::ReceiveClearAll() {
         ui::CardView& card = view.deck[i];
         card.setShow(ui::ShowMode::Back);
         card.setBackIndex(backIndex);
-        card.setLeft(40 + 8 * i);
-        card.setTop(10);
+        ui::layout::inCutSpread(card, i);
         card.setSelected(false);
         card.setHandler(ui::CardHandler::None);
     }

@@ -7,6 +7,7 @@
 #include "rules/number.h"
 #include "table/card_faces.h"
 #include "table/table.h"
+#include "ui/model/table_layout.h"
 
 namespace quiranda {
 
@@ -103,10 +104,12 @@ void Table::takeHand(bool clientTakes) {
         ShowStatus("VOCE LEVOU...");
         SendFrame("ME:" + myName + ", LEVOU...");
     }
-    view.Label8.setCaption(clientTakes ? "Ganhou" : "Perdeu");
-    view.Label18.setCaption(clientTakes ? "Perdeu" : "Ganhou");
-    SendFrame("=C:" + view.Label8.caption());
-    SendFrame("=S:" + view.Label18.caption());
+    const Bytes clientWords = clientTakes ? "Ganhou" : "Perdeu";
+    const Bytes serverWords = clientTakes ? "Perdeu" : "Ganhou";
+    view.Label8.setCaption(clientWords);
+    view.Label18.setCaption(serverWords);
+    SendFrame("=C:" + clientWords);
+    SendFrame("=S:" + serverWords);
     for (ui::CardView* c : {&view.M1, &view.M2, &view.M3, &view.S1, &view.S2, &view.S3})
         c->setVisible(false);
     nextStarter = !nextStarter;
@@ -169,8 +172,7 @@ void Table::resetTableAfterMatch() {
         SetCardFromCode(card, deck[i]);
         card.setShow(ui::ShowMode::Back);
         card.setBackIndex(backIndex);
-        card.setLeft(8 * i);
-        card.setTop(10);
+        ui::layout::inMatchEndRow(card, i);
         card.setSelected(false);
         card.setHandler(ui::CardHandler::None);
     }

@@ -1,4 +1,6 @@
 // Judging a trick once both cards are down.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "rules/fields.h"
@@ -30,27 +32,35 @@ TrickLabels labelsOf(ui::TableView& v, int t) {
     }
 }
 
+// What a trick's result is called on each side's result label and in the frames that tell it,
+// the client side's first. A trick not judged has no words.
+struct TrickWords {
+    const char* client;
+    const char* server;
+};
+
+std::optional<TrickWords> wordsFor(std::uint8_t result) {
+    switch (result) {
+        case kClientWon:
+            return TrickWords{"Ganhou", "Perdeu"};
+        case kServerWon:
+            return TrickWords{"Perdeu", "Ganhou"};
+        case kTie:
+            return TrickWords{"Empate", "Empate"};
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void Table::setTrickLabels(int t) {
     if (t < 1 || t > 3) return;
+    const std::optional<TrickWords> words = wordsFor(trickResult[t]);
+    if (!words) return;  // not judged: the labels stay as they are
     const TrickLabels l = labelsOf(view, t);
-    switch (trickResult[t]) {
-        case kClientWon:
-            l.client->setCaption("Ganhou");
-            l.server->setCaption("Perdeu");
-            break;
-        case kServerWon:
-            l.client->setCaption("Perdeu");
-            l.server->setCaption("Ganhou");
-            break;
-        case kTie:
-            l.client->setCaption("Empate");
-            l.server->setCaption("Empate");
-            break;
-        default:
-            break;  // not judged: the labels stay as they are
-    }
+    l.client->setCaption(words->client);
+    l.server->setCaption(words->server);
 }
 
 void Table::JudgeTrick() {
@@ -79,10 +89,12 @@ void Table::JudgeTrick() {
     }
 
     setTrickLabels(t);
-    const TrickLabels l = labelsOf(view, t);
+    // A trick that could not be judged (its cards are not both down) is told with no words, as
+    // its labels show none since the hand began.
+    const std::optional<TrickWords> words = wordsFor(trickResult[t]);
     const std::string digit = std::to_string(t);
-    SendFrame(digit + "C:" + l.client->caption());
-    SendFrame(digit + "S:" + l.server->caption());
+    SendFrame(digit + "C:" + (words ? words->client : ""));
+    SendFrame(digit + "S:" + (words ? words->server : ""));
 
     // The pause: the table is painted and no game step runs until it ends.
     handLive = false;

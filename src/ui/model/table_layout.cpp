@@ -1,0 +1,36 @@
+#include "ui/model/table_layout.h"
+
+namespace quiranda::ui::layout {
+
+namespace {
+
+constexpr int kPileLeft = 40, kPileTop = 10;
+constexpr int kSpreadStep = 8;  // how far apart the cards of a row lie
+
+}  // namespace
+
+void onPile(CardView& card) {
+    card.setLeft(kPileLeft);
+    card.setTop(kPileTop);
+}
+
+void inCutSpread(CardView& card, int i) {
+    card.setLeft(kPileLeft + kSpreadStep * i);
+    card.setTop(kPileTop);
+}
+
+void inMatchEndRow(CardView& card, int i) {
+    card.setLeft(kSpreadStep * i);
+    card.setTop(kPileTop);
+}
+
+void cutPile(CardView& card) {
+    card.setLeft(kPileLeft - 1);
+}
+
+void turnedUp(CardView& card) {
+    card.setTop(40);
+    card.setLeft(75);
+}
+
+}  // namespace quiranda::ui::layout
