@@ -12,6 +12,7 @@
 #include "rules/trick.h"
 #include "table/card_faces.h"
 #include "table/table.h"
+#include "ui/model/table_layout.h"
 
 namespace quiranda {
 
@@ -108,10 +109,9 @@ void Table::refreshHandView() {
         const std::uint8_t result = h.result[static_cast<std::size_t>(judged - 1)];
         const Bytes taker = trickTaker(result);
         v.TrickMark.setCaption(result == rules::Tie ? taker : taker + " LEVOU");
-        // Under the taker's card: the client side's card lies on the left, the server side's
-        // on the right; a tie is marked between them.
-        const int left = result == rules::ClientWon ? 215 : result == rules::ServerWon ? 319 : 267;
-        v.TrickMark.setBounds(left, v.TrickMark.top(), v.TrickMark.width(), v.TrickMark.height());
+        ui::layout::markUnder(v, result == rules::ClientWon   ? ui::layout::TrickTaker::Client
+                                 : result == rules::ServerWon ? ui::layout::TrickTaker::Server
+                                                              : ui::layout::TrickTaker::Neither);
         v.TrickMark.setVisible(true);
     } else {
         v.TrickMark.setVisible(false);

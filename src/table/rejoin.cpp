@@ -8,6 +8,7 @@
 
 #include "net/relay_link.h"
 #include "table/table.h"
+#include "ui/model/table_layout.h"
 
 namespace quiranda {
 
@@ -233,9 +234,7 @@ void Table::endRejoinWait(bool keepToken) {
 
 void Table::offerComputer(bool on) {
     const bool can = on && continueAgainstComputer != nullptr;
-    // The button takes the right end of the status line, which gives way to it meanwhile.
-    view.Display.setBounds(0, 0, on ? view.Computador.left() - 2 : view.Panel6.width(),
-                           view.Display.height());
+    ui::layout::statusLineBesideComputer(view, on);
     view.Computador.setVisible(on);
     view.Computador.setEnabled(can);
     view.Computador1.setEnabled(can);

@@ -33,4 +33,15 @@ void turnedUp(CardView& card) {
     card.setLeft(75);
 }
 
+void markUnder(TableView& view, TrickTaker taker) {
+    Control& mark = view.TrickMark;
+    const int left = taker == TrickTaker::Client ? 215 : taker == TrickTaker::Server ? 319 : 267;
+    mark.setBounds(left, mark.top(), mark.width(), mark.height());
+}
+
+void statusLineBesideComputer(TableView& view, bool buttonShown) {
+    view.Display.setBounds(0, 0, buttonShown ? view.Computador.left() - 2 : view.Panel6.width(),
+                           view.Display.height());
+}
+
 }  // namespace quiranda::ui::layout

@@ -2,6 +2,7 @@
 // Where the deck's cards lie on the table at each step of a hand, in the design's coordinates:
 // the handlers say what happens to a card (shown, hidden, armed), these say where it goes.
 #include "ui/model/controls.h"
+#include "ui/model/table_view.h"
 
 namespace quiranda::ui::layout {
 
@@ -15,5 +16,13 @@ void inMatchEndRow(CardView& card, int i);
 void cutPile(CardView& card);
 // The turned-up card (vira), lying across the pile.
 void turnedUp(CardView& card);
+
+// Whose card took the last trick, for the mark under it: the client side's card lies on the
+// left, the server side's on the right, and a tie is marked between them.
+enum class TrickTaker { Client, Server, Neither };
+void markUnder(TableView& view, TrickTaker taker);
+// The status line gives the right end of its panel to the "play on against the computer" button
+// while the button shows, and takes the whole panel back after.
+void statusLineBesideComputer(TableView& view, bool buttonShown);
 
 }  // namespace quiranda::ui::layout
