@@ -152,9 +152,9 @@ bool parse(int argc, char** argv, Options& o) {
 void serveOneHand(quiranda::Table& table, quiranda::SocketService& sockets,
                   const quiranda::widgets::Guard& guarded, const std::string& port) {
     using namespace quiranda;
-    table.myName = "BANCADA";
+    table.setPlayerName("BANCADA");
     sockets.Port = port;
-    table.isServer = true;
+    table.takeServerSide(false);
     sockets.listen();
     // Every step runs on the next pass of the loop, outside the handler that announced it.
     auto playFirstCard = [&table, guarded] {
@@ -174,7 +174,8 @@ void serveOneHand(quiranda::Table& table, quiranda::SocketService& sockets,
     };
     auto started = std::make_shared<bool>(false);
     table.afterEvent = [&table, guarded, playFirstCard, started] {
-        if (*started || !table.connected || table.opponentName.empty()) return;
+        if (*started || !table.connection().connected || table.players().opponentName.empty())
+            return;
         *started = true;
         QTimer::singleShot(0, [&table, guarded, playFirstCard] {
             table.afterEvent = nullptr;
@@ -199,7 +200,7 @@ std::unique_ptr<quiranda::bot::BotPlayer> playHands(quiranda::Table& table,
     table.view.addListener([t](ui::Control& c, ui::Prop p) {
         if (&c != &t->view.Vitoria || p != ui::Prop::Visible || !c.visible()) return;
         QTimer::singleShot(0, [t] {
-            if (t->connected) t->guarded([t] { t->newClick(NewGameSender::Novo1); });
+            if (t->connection().connected) t->guarded([t] { t->newClick(NewGameSender::Novo1); });
         });
     });
     table.frameTap = [t, dealt, hands](std::string_view f, bool) {

@@ -47,7 +47,10 @@ int main(int argc, char** argv) {
         pair.server.table.newClick(NewGameSender::Novo1);
         pumpUntil([&] { return !pair.client.table.view.Vitoria.visible(); });
         pumpUntil(
-            [&] { return pair.client.table.view.Vitoria.visible() && !pair.server.table.handLive; },
+            [&] {
+                return pair.client.table.view.Vitoria.visible() &&
+                       !pair.server.table.tricks().handLive;
+            },
             60000);
     }
     std::sort(micros.begin(), micros.end());

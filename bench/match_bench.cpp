@@ -22,7 +22,7 @@ double cpuSeconds() {
 
 bool matchOver(const TestTable& server, const TestTable& client) {
     return server.table.view.Vitoria.visible() && client.table.view.Vitoria.visible() &&
-           !client.table.view.Placar.enabled() && !server.table.handLive;
+           !client.table.view.Placar.enabled() && !server.table.tricks().handLive;
 }
 
 void BM_Match(benchmark::State& state) {

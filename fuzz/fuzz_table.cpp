@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rules/frames.h"
+#include "table/test_access.h"
 
 namespace quiranda::fuzzing {
 
@@ -147,14 +148,17 @@ struct Seat {
         table.localAddressText = [] { return Bytes("127.0.0.1"); };
         table.FormCreate();
         table.FormShow();
-        table.myName = name;
-        table.isServer = server;
+        table.setPlayerName(name);
+        if (server)
+            table.takeServerSide(false);
+        else
+            table.takeClientSide();
     }
 
     void connect() {
-        if (table.isServer) {
+        if (table.connection().isServer) {
             sockets.listen();
-            table.listening = true;
+            table.takeServerSide(true);
             table.Sockets1SessionAvailable(1);
         } else {
             sockets.connectedOpen = true;
@@ -167,7 +171,7 @@ struct Seat {
     // loop reads comes after the stream's earlier bytes, as over TCP.
     void read(std::string_view bytes) {
         sockets.nextRead.append(bytes);
-        while (!sockets.nextRead.empty() && table.connected)
+        while (!sockets.nextRead.empty() && table.connection().connected)
             table.Sockets1DataAvailable(sockets.connectedHandle());
     }
 
@@ -203,7 +207,8 @@ void checkControls(const Table& table, const char* who) {
 // a face-down card, a call, a run, and on the server's side a new match when none is on.
 std::vector<ui::Control*> liveControls(Table& t) {
     std::vector<ui::Control*> live = t.view.pressablePlayControls();
-    if (t.isServer && t.engine().phase() == rules::MatchPhase::Idle && t.view.Novo1.enabled())
+    if (t.connection().isServer && t.engine().phase() == rules::MatchPhase::Idle &&
+        t.view.Novo1.enabled())
         live.push_back(&t.view.Novo1);
     return live;
 }
@@ -235,7 +240,8 @@ struct Harness {
         const std::uint8_t modes = in.byte();
         nested = (modes & 1) != 0;
         if ((modes & 2) != 0) {
-            b = std::make_unique<Seat>(!table.isServer, table.isServer ? "CLIENTE" : "SERVIDOR");
+            b = std::make_unique<Seat>(!table.connection().isServer,
+                                       table.connection().isServer ? "CLIENTE" : "SERVIDOR");
             b->dialogs.choice = static_cast<std::uint8_t>(modes >> 2);
             b->dialogs.turnChoice = true;
             a.sockets.keepWritten = b->sockets.keepWritten = true;
@@ -267,7 +273,7 @@ struct Harness {
             fromPeer.erase(mine);
             return;
         }
-        const Route route = routeFor(f, table.isServer);
+        const Route route = routeFor(f, table.connection().isServer);
         switch (route) {
             case Route::Unknown:
             case Route::Status:
@@ -277,8 +283,8 @@ struct Harness {
             default:
                 break;
         }
-        if (table.isServer && onlyServerSends(route)) return;
-        if (!tainted && table.engine().allows(f, !table.isServer)) {
+        if (table.connection().isServer && onlyServerSends(route)) return;
+        if (!tainted && table.engine().allows(f, !table.connection().isServer)) {
             tainted = true;
             if (trace) std::fprintf(stderr, "  (a foreign step: the tables may part from here)\n");
         }
@@ -308,7 +314,7 @@ struct Harness {
     // The peer's frames written so far reach the table, in reads of at most `cut` bytes.
     void deliverToTable(std::size_t cut) {
         if (!b) return;
-        while (!b->sockets.written.empty() && table.connected) {
+        while (!b->sockets.written.empty() && table.connection().connected) {
             const std::size_t n = std::min(cut, b->sockets.written.size());
             const std::string part = b->sockets.written.substr(0, n);
             b->sockets.written.erase(0, n);
@@ -319,7 +325,7 @@ struct Harness {
 
     void deliverToPeer() {
         if (!b) return;
-        while (!a.sockets.written.empty() && b->table.connected) {
+        while (!a.sockets.written.empty() && b->table.connection().connected) {
             const std::string part = std::move(a.sockets.written);
             a.sockets.written.clear();
             b->read(part);
@@ -330,7 +336,8 @@ struct Harness {
 
     // Both directions until nothing is on its way.
     void settle() {
-        for (int i = 0; i < 64 && b && table.connected && b->table.connected; ++i) {
+        for (int i = 0;
+             i < 64 && b && table.connection().connected && b->table.connection().connected; ++i) {
             if (a.sockets.written.empty() && b->sockets.written.empty()) return;
             deliverToPeer();
             deliverToTable(8192);
@@ -351,10 +358,12 @@ struct Harness {
     // Whenever nothing is on its way, both tables hold the same match: the score, what the
     // hand is worth and whose turn it is.
     void checkAgreement() {
-        if (tainted || !atRest() || !table.connected || !b->table.connected) return;
+        if (tainted || !atRest() || !table.connection().connected ||
+            !b->table.connection().connected)
+            return;
         if (trace) std::fprintf(stderr, "  (both tables at rest: compared)\n");
-        const Table& s = table.isServer ? table : b->table;
-        const Table& c = table.isServer ? b->table : table;
+        const Table& s = table.connection().isServer ? table : b->table;
+        const Table& c = table.connection().isServer ? b->table : table;
         const rules::MatchEngine& se = s.engine();
         const rules::MatchEngine& ce = c.engine();
         if (se.phase() != ce.phase() || se.toAct() != ce.toAct() ||
@@ -367,18 +376,19 @@ struct Harness {
         // A hand that ends the match may take the taker past 12 (11 and 3 make 14): the server
         // counts on, the client and the engines stop at 12.
         const auto shown = [](int points) { return std::min(points, 12); };
-        if (shown(s.clientPoints) != shown(c.clientPoints) ||
-            shown(s.serverPoints) != shown(c.serverPoints))
-            fail("the tables disagree on the score: %d-%d and %d-%d", s.serverPoints,
-                 s.clientPoints, c.serverPoints, c.clientPoints);
+        if (shown(s.score().clientPoints) != shown(c.score().clientPoints) ||
+            shown(s.score().serverPoints) != shown(c.score().serverPoints))
+            fail("the tables disagree on the score: %d-%d and %d-%d", s.score().serverPoints,
+                 s.score().clientPoints, c.score().serverPoints, c.score().clientPoints);
         if (se.phase() == rules::MatchPhase::InHand && se.hand().phase == rules::Phase::Play) {
-            if (s.trucoLevel != c.trucoLevel || s.trucoLevel != se.hand().level)
-                fail("the tables disagree on the hand's value: %d, %d, the rules %d", s.trucoLevel,
-                     c.trucoLevel, se.hand().level);
+            if (s.truco().trucoLevel != c.truco().trucoLevel ||
+                s.truco().trucoLevel != se.hand().level)
+                fail("the tables disagree on the hand's value: %d, %d, the rules %d",
+                     s.truco().trucoLevel, c.truco().trucoLevel, se.hand().level);
             const bool serverMoves = se.toAct() == rules::Side::Server;
-            if (s.myTurn != serverMoves || c.myTurn == serverMoves)
+            if (s.tricks().myTurn != serverMoves || c.tricks().myTurn == serverMoves)
                 fail("the tables disagree on whose turn it is: server %d, client %d, the rules %s",
-                     s.myTurn, c.myTurn, serverMoves ? "server" : "client");
+                     s.tricks().myTurn, c.tricks().myTurn, serverMoves ? "server" : "client");
         }
     }
 
@@ -405,7 +415,7 @@ struct Harness {
 
     // The lawful peer presses one of its live controls.
     void peerActs(std::uint8_t which) {
-        if (!b || !b->table.connected) return;
+        if (!b || !b->table.connection().connected) return;
         const std::vector<ui::Control*> live = liveControls(b->table);
         if (!live.empty()) press(*live[which % live.size()]);
         b->finishBlink();
@@ -440,8 +450,8 @@ struct Harness {
                 inject(bytes);
             } else if (!pattern.empty()) {
                 // Enough reads to outlast any bound the table keeps, few enough to stay quick.
-                for (std::size_t r = 0; r < std::min<std::size_t>(n, 6000) && table.connected;
-                     ++r) {
+                for (std::size_t r = 0;
+                     r < std::min<std::size_t>(n, 6000) && table.connection().connected; ++r) {
                     inject(pattern);
                     check();
                 }
@@ -490,9 +500,9 @@ struct Harness {
         ++depth;
         if (trace) std::fprintf(stderr, "  (a nested loop %d deep, kind %d)\n", depth, int(loop));
         if (loop == Loop::Events) {
-            if (in.more() && table.connected) step(loop);
+            if (in.more() && table.connection().connected) step(loop);
         } else {
-            while (in.more() && table.connected && open() && step(loop)) {
+            while (in.more() && table.connection().connected && open() && step(loop)) {
             }
         }
         if (trace) std::fprintf(stderr, "  (the nested loop %d deep ends)\n", depth);
@@ -518,16 +528,17 @@ void serverInHand(Harness& h, int state) {
     if (state == 1) return;
     h.table.newClick(NewGameSender::Novo1);
     finishBlink(h);
-    if (state == 5) h.table.serverPoints = 11;  // the server player's hand of eleven
+    if (state == 5)
+        TableTestAccess::score(h.table).serverPoints = 11;  // the server player's hand of eleven
     h.read(frames({"CA:5"}));
     Table& t = h.table;
     if (state == 3 && t.view.Sua1.handler() != ui::CardHandler::None) {
         t.view.Sua1.clickCard();  // trick 1: the server plays, the client answers
-        h.read(frames({"1J:" + t.clientHand[1]}));
+        h.read(frames({"1J:" + t.deal().clientHand[1]}));
     } else if (state == 4) {
         t.view.TrucoButton.click();  // a call waiting for the client's answer
     } else if (state == 6) {
-        t.serverPoints = 11;
+        TableTestAccess::score(t).serverPoints = 11;
         t.ServerTakesHand();  // the match is over
     }
 }
@@ -553,7 +564,7 @@ void clientInHand(Harness& h, int state) {
 
 // With a lawful peer: the server's player starts a match and both tables take it up.
 void bothInHand(Harness& h) {
-    Table& server = h.table.isServer ? h.table : h.b->table;
+    Table& server = h.table.connection().isServer ? h.table : h.b->table;
     server.newClick(NewGameSender::Novo1);
     for (int i = 0; i < 4; ++i) {
         h.a.finishBlink();
@@ -612,7 +623,7 @@ void finishHand(Harness& h) {
     const int before = score();
     bool settled = false;
     int step = 0;
-    for (; step < 200 && t.connected && !settled; ++step) {
+    for (; step < 200 && t.connection().connected && !settled; ++step) {
         const rules::MatchPhase phase = t.engine().phase();
         settled = phase == rules::MatchPhase::Idle || score() != before;
         if (settled) break;
@@ -629,7 +640,7 @@ void finishHand(Harness& h) {
         if (move.empty()) break;
         h.read(frame(move));
     }
-    if (!t.connected || settled) return;
+    if (!t.connection().connected || settled) return;
     cannotGoOn(t);
 }
 
@@ -645,7 +656,7 @@ void finishBothHand(Harness& h) {
     };
     const int before = score();
     for (int step = 0; step < 300; ++step) {
-        if (h.tainted || !t.connected || !p.connected) return;
+        if (h.tainted || !t.connection().connected || !p.connection().connected) return;
         if (t.engine().phase() == rules::MatchPhase::Idle || score() != before) return;
         std::vector<ui::Control*> live = liveControls(t);
         if (live.empty()) live = liveControls(p);
@@ -676,14 +687,14 @@ void runInput(const std::uint8_t* data, std::size_t size) {
         if (h.b)
             bothInHand(h);
         else
-            (h.table.isServer ? serverInHand : clientInHand)(h, state);
+            (h.table.connection().isServer ? serverInHand : clientInHand)(h, state);
     }
     h.nestLoops();
     h.check();
-    while (h.in.more() && h.table.connected) h.step(Loop::Pause);
+    while (h.in.more() && h.table.connection().connected) h.step(Loop::Pause);
     if (h.b)
         finishBothHand(h);
-    else if (h.table.isServer)
+    else if (h.table.connection().isServer)
         finishHand(h);
 }
 

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     // the flood has about reached the table: the time to the next frame is then the table's.
     peer.socket.setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 64 * 1024);
     peer.send("*QUIRANDAPESCALU4.2**N:ZECA**FO:3*");
-    if (!pumpUntil([&] { return server.table.opponentName == "ZECA"; })) return 1;
+    if (!pumpUntil([&] { return server.table.players().opponentName == "ZECA"; })) return 1;
     // The kit's record of every frame would grow with the flood.
     server.table.frameTap = nullptr;
 
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         answered.start();
         ++pause;
         peer.send("*T:" + std::to_string(pause) + "*");
-        if (!pumpUntil([&] { return server.table.pauseTime == pause; }, 600000)) return 1;
+        if (!pumpUntil([&] { return server.table.options().pauseTime == pause; }, 600000)) return 1;
         const double ms = static_cast<double>(answered.nsecsElapsed()) / 1e6;
         const double used = cpuSeconds() - cpu;
         std::printf("%-8s %-12s %4zu MB  cpu %7.2f s  (%7.2f s per 100 MB)  next frame %8.1f ms\n",

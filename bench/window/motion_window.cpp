@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/test_table.h"
+#include "table/test_access.h"
 #include "ui/widgets/table_window.h"
 
 using namespace quiranda;
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
 
     server.view.Placar.setEnabled(true);
     for (int h = 0; h < hands; ++h) {
-        server.clientCuts = false;
+        TableTestAccess::deal(server).clientCuts = false;
         server.StartHand();
         if (!pumpUntil(
                 [&] { return client.view.deck[7].handler() == ui::CardHandler::cSeleciona; })) {

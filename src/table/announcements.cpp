@@ -45,10 +45,10 @@ Bytes whatWasDone(rules::Move move, int level) {
 }  // namespace
 
 void Table::announceStep(rules::Side who, rules::Move move, const rules::HandState& hand) {
-    if (who == seat() || opponentName.empty()) return;
+    if (who == seat() || players_.opponentName.empty()) return;
     const Bytes done = whatWasDone(move, hand.level);
     if (done.empty()) return;
-    const Bytes text = opponentName + done;
+    const Bytes text = players_.opponentName + done;
     // The status line shows it until the game's next status; the log keeps it with the last
     // ten lines. The engine is in the middle of a frame: no pause is taken here.
     view.Display.setCaption(text.substr(0, kStatusChars));

@@ -24,19 +24,20 @@ Bytes withoutAsterisks(std::string_view text) {
 
 void Table::Edit971KeyDown(int key) {
     // Keys typed while alone stay in the chat line; the first Enter after connecting sends it.
-    if (!connected) return;
+    if (!connection_.connected) return;
     ui::EditView& line = view.Edit1;
     switch (key) {
         case kEnter: {
             if (line.text().empty()) return;
-            chatHistoryIndex = 0;
+            chat_.chatHistoryIndex = 0;
             // With the player's own lines the log keeps at most eleven.
             if (view.Memo1.lineCount() > 10) view.Memo1.deleteFirstLine();
             // The history keeps the line as typed, asterisks and all.
-            chatHistory.insert(chatHistory.begin() + (chatHistory.empty() ? 0 : 1), line.text());
-            if (chatHistory.size() > static_cast<std::size_t>(kHistoryEntries))
-                chatHistory.erase(chatHistory.begin() + kHistoryEntries);
-            const Bytes chat = "<" + myName + ">" + withoutAsterisks(line.text());
+            chat_.chatHistory.insert(
+                chat_.chatHistory.begin() + (chat_.chatHistory.empty() ? 0 : 1), line.text());
+            if (chat_.chatHistory.size() > static_cast<std::size_t>(kHistoryEntries))
+                chat_.chatHistory.erase(chat_.chatHistory.begin() + kHistoryEntries);
+            const Bytes chat = "<" + players_.myName + ">" + withoutAsterisks(line.text());
             view.Memo1.setCurrentColor(ui::kLogBlue);
             view.Memo1.addLine(chat);
             services_.waits.paintNow();
@@ -45,21 +46,22 @@ void Table::Edit971KeyDown(int key) {
             return;
         }
         case kArrowUp:
-            if (chatHistoryIndex + 1u < chatHistory.size()) ++chatHistoryIndex;
+            if (chat_.chatHistoryIndex + 1u < chat_.chatHistory.size()) ++chat_.chatHistoryIndex;
             break;
         case kArrowDown:
-            if (chatHistoryIndex > 0) --chatHistoryIndex;
+            if (chat_.chatHistoryIndex > 0) --chat_.chatHistoryIndex;
             break;
         default:
             return;
     }
-    if (chatHistoryIndex < chatHistory.size()) line.setText(chatHistory[chatHistoryIndex]);
+    if (chat_.chatHistoryIndex < chat_.chatHistory.size())
+        line.setText(chat_.chatHistory[chat_.chatHistoryIndex]);
 }
 
 void Table::mbClick(int n) {
-    if (!connected) return;
+    if (!connection_.connected) return;
     // Quick messages keep the log's current colour and are never trimmed for.
-    const Bytes chat = "<" + myName + ">" + withoutAsterisks(messageTexts[5 + n]);
+    const Bytes chat = "<" + players_.myName + ">" + withoutAsterisks(options_.messageTexts[5 + n]);
     view.Memo1.addLine(chat);
     SendFrame(chat);
 }
@@ -69,7 +71,7 @@ void Table::ReceiveStatus(std::string_view frame) {
     // the pause of a live hand taken at most once between two steps of the hand: a peer cannot
     // hold the game up by sending more of them.
     view.Display.setCaption(frame.substr(3, kStatusChars));
-    if (handLive) pauseForFrame(100);
+    if (tricks_.handLive) pauseForFrame(100);
 }
 
 void Table::LogUnknown(std::string_view frame) {
@@ -82,7 +84,8 @@ void Table::LogUnknown(std::string_view frame) {
 }
 
 void Table::EnableQuickButtons() {
-    for (int n = 1; n <= 5; ++n) view.quickButton(n).setEnabled(!messageTexts[5 + n].empty());
+    for (int n = 1; n <= 5; ++n)
+        view.quickButton(n).setEnabled(!options_.messageTexts[5 + n].empty());
 }
 
 void Table::DisableQuickButtons() {

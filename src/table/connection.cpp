@@ -1,6 +1,7 @@
 // The connection's life: opening a server, connecting to one, the socket's events, tearing the
 // connection down from either side, and the players' names and photos that travel with it.
 #include <string>
+#include <utility>
 
 #include "rules/number.h"
 #include "table/dialogs/connect_dialog.h"
@@ -11,7 +12,7 @@
 namespace quiranda {
 
 void Table::ListenClick() {
-    identitySent = false;
+    connection_.identitySent = false;
     view.PiscaLuz.setEnabled(false);
     view.Luzes.setEnabled(false);
     ui::TForm8 photos(*this);
@@ -34,7 +35,7 @@ void Table::ConnectClick() {
         ui::TForm8 dialog(*this);
         services_.dialogs.showModal(dialog);
     }
-    isServer = false;
+    connection_.isServer = false;
 }
 
 void Table::ClienteClick() {
@@ -48,14 +49,14 @@ void Table::DesconectarClick() {
 // Each player edits only the panel of his own role, and only while connected: the client side's
 // player is on the left (Label2), the server side's on the right (Label3).
 void Table::Label2DblClick() {
-    if (!connected || isServer) return;
+    if (!connection_.connected || connection_.isServer) return;
     ui::TForm8 photos(*this);
     ui::TForm10 dialog(*this, photos);
     services_.dialogs.showModal(dialog);
 }
 
 void Table::Label3DblClick() {
-    if (!connected || !isServer) return;
+    if (!connection_.connected || !connection_.isServer) return;
     ui::TForm8 photos(*this);
     ui::TForm10 dialog(*this, photos);
     services_.dialogs.showModal(dialog);
@@ -64,8 +65,8 @@ void Table::Label3DblClick() {
 void Table::Sockets1SessionAvailable(SocketHandle) {
     guarded([&] {
         // A second caller is not taken: it waits in the listening queue.
-        if (connected) return;
-        connected = true;
+        if (connection_.connected) return;
+        connection_.connected = true;
         const SocketHandle h = Sockets1.accept();
         forgetReceivedFrames();
         peerRejoins_ = false;
@@ -80,18 +81,18 @@ void Table::Sockets1SessionAvailable(SocketHandle) {
         view.VersionWait.setEnabled(true);
         view.Memo1.addLine("Cliente conectado: socket(" + std::to_string(h) + ")" +
                            " IP=" + Sockets1.peerAddress(h) + " Port=" + Sockets1.peerPort(h));
-        listening = false;
+        connection_.listening = false;
         view.Label9.setCaption("Servidor");
         view.Listen.setEnabled(false);
         view.Novob.setEnabled(true);
         view.Servidor.setEnabled(false);
         view.Cliente.setEnabled(false);
         view.Desconectar.setEnabled(true);
-        if (!identitySent) {
-            view.Label3.setCaption(myName);
-            SendFrame("N:" + myName);
-            SendFrame("FO:" + std::to_string(myPhoto));
-            identitySent = true;
+        if (!connection_.identitySent) {
+            view.Label3.setCaption(players_.myName);
+            SendFrame("N:" + players_.myName);
+            SendFrame("FO:" + std::to_string(players_.myPhoto));
+            connection_.identitySent = true;
         }
         EnableQuickButtons();
     });
@@ -108,8 +109,8 @@ void Table::showConnectionButtons(bool engaged) {
 
 void Table::Sockets1SessionConnected(SocketHandle socket) {
     guarded([&] {
-        if (connected) return;
-        connected = true;
+        if (connection_.connected) return;
+        connection_.connected = true;
         forgetReceivedFrames();
         peerRejoins_ = false;
         peerLeftForGood_ = false;
@@ -125,11 +126,11 @@ void Table::Sockets1SessionConnected(SocketHandle socket) {
         SendFrame(kVersionLiteral);
         if (rejoinOffered) SendFrame(rules::kRejoinOffer);
         view.Novob.setEnabled(true);
-        if (!identitySent) {
-            view.Label2.setCaption(myName);
-            SendFrame("N:" + myName);
-            SendFrame("FO:" + std::to_string(myPhoto));
-            identitySent = true;
+        if (!connection_.identitySent) {
+            view.Label2.setCaption(players_.myName);
+            SendFrame("N:" + players_.myName);
+            SendFrame("FO:" + std::to_string(players_.myPhoto));
+            connection_.identitySent = true;
         }
         EnableQuickButtons();
     });
@@ -139,13 +140,13 @@ void Table::Sockets1SessionClosed(SocketHandle socket) {
     guarded([&] {
         // Gone without leaving (the other program killed, the network down): the match waits.
         if (keepMatchForRejoin()) return;
-        if (isServer) listening = false;
+        if (connection_.isServer) connection_.listening = false;
         view.Memo1.addLine("Ultima conexão no socket("_w + std::to_string(socket) + ")");
         view.Memo1.addLine("Desconectado...");
         Sockets1.setCurrentSocket(socket);
-        connected = false;
-        handLive = false;
-        listening = false;
+        connection_.connected = false;
+        tricks_.handLive = false;
+        connection_.listening = false;
         view.Placar.setEnabled(false);
         view.Novob.setEnabled(false);
         CloseBClick();
@@ -161,10 +162,11 @@ void Table::Sockets1SendBacklogFull(SocketHandle socket) {
 
 void Table::VersionWaitTimer() {
     view.VersionWait.setEnabled(false);
-    if (isServer && connected && rejoinWait_.active && rejoinWait_.callerUndecided)
+    if (connection_.isServer && connection_.connected && rejoinWait_.active &&
+        rejoinWait_.callerUndecided)
         return LetClientGo("Conexão fechada: a chave da partida não veio em "_w +
                            std::to_string(view.VersionWait.interval() / 1000) + " s");
-    if (!isServer || !connected || handshakeDone) return;
+    if (!connection_.isServer || !connection_.connected || connection_.handshakeDone) return;
     LetClientGo("Conexão fechada: o cliente não mandou a versão em "_w +
                 std::to_string(view.VersionWait.interval() / 1000) + " s");
 }
@@ -176,11 +178,11 @@ void Table::LetClientGo(std::string_view why) {
     Sockets1.disconnect();
     forgetReceivedFrames();
     // Back to the listening state, ready to greet the next client with the name and photo.
-    connected = false;
-    handLive = false;
-    handshakeDone = false;
-    listening = true;
-    identitySent = false;
+    connection_.connected = false;
+    tricks_.handLive = false;
+    connection_.handshakeDone = false;
+    connection_.listening = true;
+    connection_.identitySent = false;
     view.Novob.setEnabled(false);
     showConnectionButtons(true);
     DisableQuickButtons();
@@ -191,8 +193,8 @@ void Table::LetClientGo(std::string_view why) {
 void Table::Sockets1ErrorOccurred(SocketHandle socket, std::string_view description, int) {
     // While the other player of a match is awaited the calls that fail are expected, and a
     // connection broken by an error waits for him as a closed one does.
-    if (rejoinWait_.active && !connected) return;
-    if (connected && socket != 0 && socket == Sockets1.connectedHandle()) {
+    if (rejoinWait_.active && !connection_.connected) return;
+    if (connection_.connected && socket != 0 && socket == Sockets1.connectedHandle()) {
         bool kept = false;
         guarded([&] { kept = keepMatchForRejoin(); });
         if (kept) return;
@@ -201,36 +203,36 @@ void Table::Sockets1ErrorOccurred(SocketHandle socket, std::string_view descript
     // An error on the connected socket while connected (reset, aborted, timed out) means the
     // connection is gone. Tearing down as when the peer closes brings the table back to the
     // not-connected controls, instead of claiming a connection whose every send would fail.
-    if (connected && socket != 0 && socket == Sockets1.connectedHandle())
+    if (connection_.connected && socket != 0 && socket == Sockets1.connectedHandle())
         Sockets1SessionClosed(socket);
 }
 
 void Table::CloseBClick() {
-    if (connected) {
+    if (connection_.connected) {
         if (!services_.dialogs.confirm("Deseja Desconectar ? ")) return;
         SendFrame("LIMPATUDO");
     }
     // Leaving while the other player is awaited ends the wait and the match.
     endRejoinWait(false);
-    listening = false;
+    connection_.listening = false;
     RouteFrame("LIMPATUDO");
     view.Placar.setEnabled(false);
     view.Novob.setEnabled(false);
-    handLive = false;
+    tricks_.handLive = false;
     // A hand that was just starting must not go on alone: the shuffle blink would lay the deck
     // out for a cut against nobody.
     view.Em.setEnabled(false);
     view.VersionWait.setEnabled(false);
-    if (isServer) {
+    if (connection_.isServer) {
         if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
         if (Sockets1.hasListeningSocket()) Sockets1.cancelListen();
-        handshakeDone = false;
+        connection_.handshakeDone = false;
     } else {
         Sockets1.disconnect();
     }
     forgetReceivedFrames();
     showConnectionButtons(false);
-    connected = false;
+    connection_.connected = false;
     view.Placar.setEnabled(true);
     DisableQuickButtons();
     // The names and the score stay as the match left them; the status line must not go on
@@ -239,27 +241,27 @@ void Table::CloseBClick() {
 }
 
 bool Table::FormCloseQuery() {
-    if (!connected) return true;
+    if (!connection_.connected) return true;
     if (!services_.dialogs.confirm("Deseja desconectar?")) return false;
     // A peer that can wait for this player is told he is not coming back.
-    if (handLive)
+    if (tricks_.handLive)
         SendFrame("LIMPATUDO");
     else if (peerRejoins_)
         SendFrame(rules::kRejoinFarewell);
-    if (isServer) {
+    if (connection_.isServer) {
         if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
         if (Sockets1.hasListeningSocket()) Sockets1.cancelListen();
     } else {
         Sockets1.disconnect();
     }
-    connected = false;
+    connection_.connected = false;
     return true;
 }
 
 void Table::ReceiveName(std::string_view frame) {
     // A name has at most ten characters; a longer one from a peer keeps its first ten.
-    opponentName = frame.substr(2, kNameChars);
-    (isServer ? view.Label2 : view.Label3).setCaption(opponentName);
+    players_.opponentName = frame.substr(2, kNameChars);
+    (connection_.isServer ? view.Label2 : view.Label3).setCaption(players_.opponentName);
 }
 
 void Table::ReceivePhoto(std::string_view frame) {
@@ -267,7 +269,29 @@ void Table::ReceivePhoto(std::string_view frame) {
     // An index outside the four photos leaves the picture as it was.
     if (n < 1 || n > ui::TForm8::kPhotos) return;
     const ui::TForm8 photos(*this);
-    (isServer ? view.ADVImage : view.Image25).setPicture(photos.photo(n));
+    (connection_.isServer ? view.ADVImage : view.Image25).setPicture(photos.photo(n));
+}
+
+void Table::setPlayer(Bytes name, std::uint8_t photo) {
+    players_.myName = std::move(name);
+    players_.myPhoto = photo;
+}
+
+void Table::setPlayerName(Bytes name) {
+    players_.myName = std::move(name);
+}
+
+void Table::takeServerSide(bool listening) {
+    connection_.isServer = true;
+    if (listening) connection_.listening = true;
+}
+
+void Table::takeClientSide() {
+    connection_.isServer = false;
+}
+
+void Table::introducePlayerOnConnect() {
+    connection_.identitySent = false;
 }
 
 }  // namespace quiranda

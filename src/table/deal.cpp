@@ -40,22 +40,22 @@ void Table::clearTrickLabels() {
 }
 
 void Table::StartHand() {
-    handLive = false;
-    betweenHands = true;
-    clientCuts = !clientCuts;
-    cutDone = false;
+    tricks_.handLive = false;
+    deal_.betweenHands = true;
+    deal_.clientCuts = !deal_.clientCuts;
+    deal_.cutDone = false;
 
     for (ui::Control* c :
          {&view.Vitoria, &view.Image38, &view.Image39, &view.Image40, &view.Image41, &view.Image42})
         c->setVisible(false);
     for (ui::CardView* c : view.ownHand()) c->setEnabled(true);
 
-    if (isServer) SendFrame("EMB");
+    if (connection_.isServer) SendFrame("EMB");
 
     startFreshRound();
 
     for (ui::CardView* c : view.bothHands()) c->setVisible(false);
-    shuffleTicks = 0;
+    lights_.shuffleTicks = 0;
 
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         ui::CardView& card = view.deck[i];
@@ -72,29 +72,29 @@ void Table::StartHand() {
 
 void Table::EmTimer() {
     view.M1.setVisible(false);
-    ++shuffleTicks;
-    view.Cart.setVisible(shuffleTicks % 2 == 1);
-    view.Cart.setBackIndex(backIndex);
-    if (shuffleTicks >= 4) {
+    ++lights_.shuffleTicks;
+    view.Cart.setVisible(lights_.shuffleTicks % 2 == 1);
+    view.Cart.setBackIndex(options_.backIndex);
+    if (lights_.shuffleTicks >= 4) {
         view.Em.setEnabled(false);
-        if (isServer) Emb();
+        if (connection_.isServer) Emb();
     }
 }
 
 void Table::Emb() {
     // The hand's state starts afresh.
-    cutDone = false;
-    hiddenOnTable = false;
+    deal_.cutDone = false;
+    tricks_.hiddenOnTable = false;
     view.EscondeB.setDown(false);
     clearTrickLabels();
     startFreshRound();
     view.Cart.setVisible(false);
-    cardsOnTable = 0;
-    trickNumber = 1;
+    tricks_.cardsOnTable = 0;
+    tricks_.trickNumber = 1;
     for (int k = 1; k <= 3; ++k) {
-        clientHand[k].clear();
-        serverHand[k].clear();
-        trickResult[k] = kNotPlayed;
+        deal_.clientHand[k].clear();
+        deal_.serverHand[k].clear();
+        tricks_.trickResult[k] = kNotPlayed;
     }
     for (ui::CardView* c : {&view.M1, &view.M2, &view.M3, &view.S1, &view.S2, &view.S3})
         c->setVisible(false);
@@ -104,37 +104,37 @@ void Table::Emb() {
     // knows the time predict the deck.
     const rules::Shuffle shuffled = rules::shuffleDeck(services_.random.seed());
     for (int k = 1; k <= rules::kDeckSize; ++k) {
-        freshDeck[k] = CodeText(deckTemplate[static_cast<std::size_t>(k - 1)]);
-        shuffleScratch[k] = shuffled.scratch[static_cast<std::size_t>(k - 1)];
-        deck[k] = shuffled.deck[static_cast<std::size_t>(k - 1)];
+        deal_.freshDeck[k] = CodeText(deckTemplate[static_cast<std::size_t>(k - 1)]);
+        deal_.shuffleScratch[k] = shuffled.scratch[static_cast<std::size_t>(k - 1)];
+        deal_.deck[k] = shuffled.deck[static_cast<std::size_t>(k - 1)];
     }
 
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
-        SetCardFromCode(view.deck[i], deck[i]);
-        spreadForCut(view.deck[i], i, backIndex,
-                     clientCuts ? ui::CardHandler::None : ui::CardHandler::Seleciona);
+        SetCardFromCode(view.deck[i], deal_.deck[i]);
+        spreadForCut(view.deck[i], i, options_.backIndex,
+                     deal_.clientCuts ? ui::CardHandler::None : ui::CardHandler::Seleciona);
     }
 
-    for (ui::CardView* c : view.opponentHand()) c->setBackIndex(backIndex);
+    for (ui::CardView* c : view.opponentHand()) c->setBackIndex(options_.backIndex);
     for (ui::CardView* c : view.bothHands()) c->setVisible(false);
-    dealt = false;
+    deal_.dealt = false;
 
-    if (!clientCuts) {
+    if (!deal_.clientCuts) {
         ShowStatus("Corte o Baralho!!!");
         SendFrame("CORTAR:N");
-        SendFrame("ME:Esperando " + myName + ", Cortar");
+        SendFrame("ME:Esperando " + players_.myName + ", Cortar");
     } else {
         SendFrame("ME:CORTE O BARALHO");
         SendFrame("CORTAR:S");
-        ShowStatus("Esperando " + opponentName + ", Cortar");
+        ShowStatus("Esperando " + players_.opponentName + ", Cortar");
     }
 }
 
 void Table::dealFrom(int cut) {
     const rules::DealPositions at = rules::dealPositions(cut);
     for (int k = 1; k <= 3; ++k) {
-        serverHand[k] = deck[at.serverHand[static_cast<std::size_t>(k - 1)]];
-        clientHand[k] = deck[at.clientHand[static_cast<std::size_t>(k - 1)]];
+        deal_.serverHand[k] = deal_.deck[at.serverHand[static_cast<std::size_t>(k - 1)]];
+        deal_.clientHand[k] = deal_.deck[at.clientHand[static_cast<std::size_t>(k - 1)]];
     }
     turnedUpPosition_ = at.turnedUp;
 }
@@ -144,7 +144,7 @@ void Table::showOwnHandDealt() {
         c->setVisible(true);
         c->setShow(ui::ShowMode::Back);
     }
-    const bool dark = serverPoints == 11 && clientPoints == 11;
+    const bool dark = score_.serverPoints == 11 && score_.clientPoints == 11;
     for (ui::CardView* c : view.ownHand()) {
         c->setVisible(true);
         // In the dark hand (11 to 11) both players play their own cards blind.
@@ -154,22 +154,22 @@ void Table::showOwnHandDealt() {
 }
 
 void Table::showHandFaces() {
-    SetCardFromCode(view.Sua1, serverHand[1]);
-    SetCardFromCode(view.Sua2, serverHand[2]);
-    SetCardFromCode(view.Sua3, serverHand[3]);
+    SetCardFromCode(view.Sua1, deal_.serverHand[1]);
+    SetCardFromCode(view.Sua2, deal_.serverHand[2]);
+    SetCardFromCode(view.Sua3, deal_.serverHand[3]);
     // The opponent's cards lie in reverse order: Minha1 holds its third card.
-    SetCardFromCode(view.Minha1, clientHand[3]);
-    SetCardFromCode(view.Minha2, clientHand[2]);
-    SetCardFromCode(view.Minha3, clientHand[1]);
+    SetCardFromCode(view.Minha1, deal_.clientHand[3]);
+    SetCardFromCode(view.Minha2, deal_.clientHand[2]);
+    SetCardFromCode(view.Minha3, deal_.clientHand[1]);
 }
 
 void Table::settleDeal() {
     for (int i = 1; i <= ui::DeckCards::size(); ++i) collapse(view.deck[i]);
 
-    const CodeText& vira = deck[turnedUpPosition_];
-    manilhaRank = rules::manilhaRankFor(vira);
-    const rules::StrengthTable table = rules::buildStrengthTable(manilhaRank);
-    for (int k = 1; k <= 13; ++k) strengthTable[k] = table[static_cast<std::size_t>(k - 1)];
+    const CodeText& vira = deal_.deck[turnedUpPosition_];
+    deal_.manilhaRank = rules::manilhaRankFor(vira);
+    const rules::StrengthTable table = rules::buildStrengthTable(deal_.manilhaRank);
+    for (int k = 1; k <= 13; ++k) deal_.strengthTable[k] = table[static_cast<std::size_t>(k - 1)];
 
     ui::CardView& turned = view.deck[turnedUpPosition_];
     turned.setShow(ui::ShowMode::Face);
@@ -178,40 +178,40 @@ void Table::settleDeal() {
 }
 
 void Table::finishDeal(bool afterClientCut) {
-    trickNumber = 1;
-    betweenHands = false;
-    handLive = true;
+    tricks_.trickNumber = 1;
+    deal_.betweenHands = false;
+    tricks_.handLive = true;
     // A flag left from an earlier hand of eleven would make this hand worth 3: clear both at
     // every deal, whoever cut.
-    serverElevenPlayed = false;
-    clientElevenPlayed = false;
-    serverLedHand = myTurn;
+    eleven_.serverElevenPlayed = false;
+    eleven_.clientElevenPlayed = false;
+    deal_.serverLedHand = tricks_.myTurn;
 
-    if (serverPoints == 11 && clientPoints < 11)
+    if (score_.serverPoints == 11 && score_.clientPoints < 11)
         ServerElevenHand();
-    else if (clientPoints == 11 && serverPoints < 11)
+    else if (score_.clientPoints == 11 && score_.serverPoints < 11)
         afterClientCut ? ClientElevenHandAfterClientCut() : ClientElevenHandAfterServerCut();
-    else if (serverPoints == 11 && clientPoints == 11)
+    else if (score_.serverPoints == 11 && score_.clientPoints == 11)
         DarkHand();
-    else if (serverPoints < 11 && clientPoints < 11)
+    else if (score_.serverPoints < 11 && score_.clientPoints < 11)
         AnnounceTurn();
 }
 
 void Table::Seleciona(ui::CardView& card) {
-    if (clientCuts) return;
+    if (deal_.clientCuts) return;
     int cut = 0;
     for (int i = 1; i <= ui::DeckCards::size(); ++i)
         if (&view.deck[i] == &card) cut = i;
     if (cut == 0) return;
-    dealt = true;
+    deal_.dealt = true;
 
     showOwnHandDealt();
-    if (serverPoints == 11 && clientPoints == 11) SendFrame("escuro");
+    if (score_.serverPoints == 11 && score_.clientPoints == 11) SendFrame("escuro");
 
     dealFrom(cut);
-    SendFrame("C:" + clientHand[1] + clientHand[2] + clientHand[3]);
-    SendFrame("CC:" + serverHand[1] + serverHand[2] + serverHand[3]);
-    SendFrame("MA:" + deck[turnedUpPosition_]);
+    SendFrame("C:" + deal_.clientHand[1] + deal_.clientHand[2] + deal_.clientHand[3]);
+    SendFrame("CC:" + deal_.serverHand[1] + deal_.serverHand[2] + deal_.serverHand[3]);
+    SendFrame("MA:" + deal_.deck[turnedUpPosition_]);
     showHandFaces();
     settleDeal();
     finishDeal(false);
@@ -222,15 +222,15 @@ void Table::DealAfterClientCut(std::string_view frame) {
     // deck; only the server deals.
     const std::string_view position = field(frame, 4, 2);
     const int cut = isDecimal(position) ? decimalField(position) : 0;
-    if (!isServer || cut < 1 || cut > rules::kDeckSize) return LogUnknown(frame);
-    dealt = true;
+    if (!connection_.isServer || cut < 1 || cut > rules::kDeckSize) return LogUnknown(frame);
+    deal_.dealt = true;
 
     showOwnHandDealt();
     dealFrom(cut);
     // The client's cut sends the deal in the reverse order of the server's.
-    SendFrame("MA:" + deck[turnedUpPosition_]);
-    SendFrame("CC:" + serverHand[1] + serverHand[2] + serverHand[3]);
-    SendFrame("C:" + clientHand[1] + clientHand[2] + clientHand[3]);
+    SendFrame("MA:" + deal_.deck[turnedUpPosition_]);
+    SendFrame("CC:" + deal_.serverHand[1] + deal_.serverHand[2] + deal_.serverHand[3]);
+    SendFrame("C:" + deal_.clientHand[1] + deal_.clientHand[2] + deal_.clientHand[3]);
     showHandFaces();
     settleDeal();
     finishDeal(true);
@@ -248,7 +248,7 @@ void Table::cSeleciona(ui::CardView& card) {
         c->setVisible(true);
         c->setShow(ui::ShowMode::Back);
     }
-    const bool dark = serverPoints == 11 && clientPoints == 11;
+    const bool dark = score_.serverPoints == 11 && score_.clientPoints == 11;
     for (ui::CardView* c : view.ownHand()) {
         c->setShow(dark ? ui::ShowMode::Back : ui::ShowMode::Face);
         c->setHandler(ui::CardHandler::None);
@@ -264,7 +264,7 @@ void Table::ReceiveHandStart() {
     startFreshRound();
     clearTrickLabels();
     // A face-down card of the last hand says nothing about this one.
-    hiddenOnTable = false;
+    tricks_.hiddenOnTable = false;
     view.Placar.setEnabled(true);
     StartHand();
 }
@@ -274,20 +274,20 @@ void Table::ReceiveCutRequest(std::string_view frame) {
     // after this one wait for it (the deal must not be shown before the deck is spread).
     while (view.Em.enabled()) services_.waits.waitForEvents();
     const bool cutsHere = fieldFrom(frame, 8) == "S";
-    for (int i = 1; i <= ui::DeckCards::size() && !cutDone; ++i) {
-        SetCardFromCode(view.deck[i], deck[i]);
-        spreadForCut(view.deck[i], i, backIndex,
+    for (int i = 1; i <= ui::DeckCards::size() && !deal_.cutDone; ++i) {
+        SetCardFromCode(view.deck[i], deal_.deck[i]);
+        spreadForCut(view.deck[i], i, options_.backIndex,
                      cutsHere ? ui::CardHandler::cSeleciona : ui::CardHandler::None);
     }
 }
 
 void Table::ReceiveClientHand(std::string_view frame) {
-    clientHand[1] = CodeText(field(frame, 3, 3));
-    clientHand[2] = CodeText(field(frame, 6, 3));
-    clientHand[3] = CodeText(field(frame, 9, 3));
-    SetCardFromCode(view.Sua1, clientHand[1]);
-    SetCardFromCode(view.Sua2, clientHand[2]);
-    SetCardFromCode(view.Sua3, clientHand[3]);
+    deal_.clientHand[1] = CodeText(field(frame, 3, 3));
+    deal_.clientHand[2] = CodeText(field(frame, 6, 3));
+    deal_.clientHand[3] = CodeText(field(frame, 9, 3));
+    SetCardFromCode(view.Sua1, deal_.clientHand[1]);
+    SetCardFromCode(view.Sua2, deal_.clientHand[2]);
+    SetCardFromCode(view.Sua3, deal_.clientHand[3]);
     showOwnHandDealt();
     // Deck card 10 carries the turned-up card on this side.
     for (int i = 1; i <= ui::DeckCards::size(); ++i)
@@ -296,19 +296,19 @@ void Table::ReceiveClientHand(std::string_view frame) {
 
 void Table::ReceiveServerHand(std::string_view frame) {
     // Only the server deals; a peer cannot tell the server what its own cards are.
-    if (isServer) return LogUnknown(frame);
-    serverHand[1] = CodeText(field(frame, 4, 3));
-    serverHand[2] = CodeText(field(frame, 7, 3));
-    serverHand[3] = CodeText(field(frame, 10, 3));
-    SetCardFromCode(view.Minha1, serverHand[3]);
-    SetCardFromCode(view.Minha2, serverHand[2]);
-    SetCardFromCode(view.Minha3, serverHand[1]);
+    if (connection_.isServer) return LogUnknown(frame);
+    deal_.serverHand[1] = CodeText(field(frame, 4, 3));
+    deal_.serverHand[2] = CodeText(field(frame, 7, 3));
+    deal_.serverHand[3] = CodeText(field(frame, 10, 3));
+    SetCardFromCode(view.Minha1, deal_.serverHand[3]);
+    SetCardFromCode(view.Minha2, deal_.serverHand[2]);
+    SetCardFromCode(view.Minha3, deal_.serverHand[1]);
 }
 
 void Table::ReceiveTurnedUp(std::string_view frame) {
     view.Em.setEnabled(false);
-    cutDone = true;
-    betweenHands = false;
+    deal_.cutDone = true;
+    deal_.betweenHands = false;
     for (int i = 1; i <= ui::DeckCards::size(); ++i) collapse(view.deck[i]);
     const std::string_view vira = field(frame, 4, 3);
     ui::CardView& turned = view.deck[10];
@@ -316,9 +316,9 @@ void Table::ReceiveTurnedUp(std::string_view frame) {
     turned.setVisible(true);
     ui::layout::turnedUp(turned);
     turned.setShow(ui::ShowMode::Face);
-    manilhaRank = CodeText(vira);
+    deal_.manilhaRank = CodeText(vira);
     for (ui::CardView* c : view.opponentHand()) c->setVisible(true);
-    trickNumber = 1;
+    tricks_.trickNumber = 1;
 }
 
 }  // namespace quiranda

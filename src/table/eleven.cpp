@@ -60,7 +60,7 @@ void Table::ServerElevenHand() {
     }
     SendFrame("destrava");
     RouteFrame("destrava");
-    serverElevenPlayed = true;
+    eleven_.serverElevenPlayed = true;
     AnnounceTurn();
 }
 
@@ -115,7 +115,7 @@ void Table::ReceiveElevenAnswer(std::string_view frame) {
         ServerTakesHand();
         return;
     }
-    clientElevenPlayed = true;
+    eleven_.clientElevenPlayed = true;
     AnnounceTurn();
 }
 

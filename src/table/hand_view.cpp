@@ -69,8 +69,9 @@ Bytes Table::trickTaker(std::uint8_t result) const {
     const rules::Side taker =
         result == rules::ClientWon ? rules::Side::Client : rules::Side::Server;
     if (taker == seat()) return "VOCÊ"_w;
-    return opponentName.empty() ? Bytes(taker == rules::Side::Client ? "CLIENTE" : "SERVIDOR")
-                                : opponentName;
+    return players_.opponentName.empty()
+               ? Bytes(taker == rules::Side::Client ? "CLIENTE" : "SERVIDOR")
+               : players_.opponentName;
 }
 
 void Table::refreshHandView() {

@@ -1,7 +1,7 @@
 #pragma once
 // Everything one instance knows about the connection, the players, the deal, the current hand
 // and the score. The server side's copy is authoritative; the client side's mirrors what it is
-// told. Fields keep the names and initial values the whole game refers to.
+// told.
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -38,70 +38,105 @@ class Slots {
 // Trick results.
 enum : std::uint8_t { kClientWon = 0, kServerWon = 1, kTie = 2, kNotPlayed = 3 };
 
-struct MatchState {
-    // Fields of the table window.
-    Slots<bool, 4> revealSteps;      // progress of the hidden click sequence
-    std::vector<Bytes> chatHistory;  // sent chat lines; entry 0 is the empty line
-    std::uint8_t chatHistoryIndex = 0;
+// The table's state, by feature. Each feature's handlers own their part; the rest of the
+// program reads a part through the table's accessors and changes it only through the table's
+// named steps. Fields keep the names and initial values the whole game refers to.
+
+// The connection, and which side of it this table is.
+struct ConnectionState {
+    bool connected = false;
+    bool listening = false;
+    bool isServer = false;
+    bool handshakeDone = false;
+    bool identitySent = false;
+};
+
+// The two players as this table knows them.
+struct Players {
+    Bytes myName;
+    Bytes opponentName;
+    std::uint8_t myPhoto = 2;
+    std::uint8_t connectPhoto = 1;
+};
+
+// The deck, the cut and the deal of the hand on the table.
+struct DealState {
     Slots<CodeText, 14> strengthTable;  // 1..4 manilhas, 5..13 the other ranks, 14 empty
     Slots<CodeText, 40> freshDeck;
     Slots<CodeText, 40> shuffleScratch;
     Slots<CodeText, 40> deck;
     Slots<CodeText, 3> clientHand;
     Slots<CodeText, 3> serverHand;
+    CodeText manilhaRank;
+    bool dealt = false;
+    bool clientCuts = false;
+    bool cutDone = false;
+    bool nextStarter = true;
+    bool betweenHands = false;
+    // Server side: its player led the first trick of the current hand (set at the deal). A hand
+    // of three ties whose third cards were both face down goes to that player.
+    bool serverLedHand = true;
+    // Counts the fresh starts of a hand's state (a new hand, a new match, a match's end), so a
+    // question answered after its hand has gone (truco, the hand of eleven) can tell.
+    std::uint32_t handRound = 0;
+};
+
+// The tricks of the hand: the cards played, the results, whose turn it is.
+struct TrickState {
     Slots<CodeText, 3> serverPlayed;
     Slots<CodeText, 3> clientPlayed;
     Slots<CodeText, 3> serverPlayedKey;
     Slots<std::uint8_t, 3> trickResult;  // 0 at start, 3 from the first shuffle
-    CodeText manilhaRank;
-    std::int32_t clientPoints = 0;
-    std::int32_t serverPoints = 0;
     std::int32_t cardsOnTable = 0;
-    bool dealt = false;
-    bool clientCuts = false;
-    bool connected = false;
-    bool listening = false;
-    std::uint8_t myPhoto = 2;
-    std::uint8_t connectPhoto = 1;
-    std::int32_t backIndex = 1;
-    Bytes lastTrucoAnswer;
-    std::int32_t backgroundIndex = 1;
-    std::int32_t pauseTime = 100;
+    std::int32_t trickNumber = 1;
+    bool myTurn = true;
+    bool handLive = false;
+    bool hiddenOnTable = false;
+};
+
+// Truco: what the hand is raised to, who may raise it, a call waiting for its answer.
+struct TrucoState {
     std::uint8_t trucoLevel = 0;  // 0 none, 1 truco, 2 seis, 3 nove, 4 doze
     bool serverMayRaise = false;
-    bool isServer = false;
-    bool identitySent = false;
-    bool betweenHands = false;
-    Slots<Bytes, 10> messageTexts;  // 1..4 the calls, 5 victory, 6..10 quick messages
-    Bytes myName;
-    Bytes opponentName;
+    bool trucoPending = false;
+    Bytes lastTrucoAnswer;
+};
 
-    // Module-level variables of the same lifetime.
-    bool cutDone = false;
-    bool handshakeDone = false;
-    bool myTurn = true;
-    bool nextStarter = true;
-    std::int32_t trickNumber = 1;
-    bool handLive = false;
+// The hand of eleven: whether each side's player at eleven chose to play it.
+struct ElevenState {
     bool serverElevenPlayed = false;
     bool clientElevenPlayed = false;
-    bool hiddenOnTable = false;
-    bool trucoPending = false;
-    // Counts the fresh starts of a hand's state (a new hand, a new match, a match's end), so a
-    // question answered after its hand has gone (truco, the hand of eleven) can tell.
-    std::uint32_t handRound = 0;
+};
 
-    // Animation state of the idle lights.
+// The match's score.
+struct ScoreState {
+    std::int32_t clientPoints = 0;
+    std::int32_t serverPoints = 0;
+};
+
+// The scoreboard's idle lights, its blinks, and the hidden click sequence on it.
+struct LightsState {
     std::int32_t lightPos = 0;
     bool lightDown = false;
     std::int32_t lightSweeps = 0;
     std::int32_t blinkPhase = 0;
     std::int32_t blinkTicks = 0;
-    // Ticks of the shuffle blink.
-    std::int32_t shuffleTicks = 0;
-    // Server side: its player led the first trick of the current hand (set at the deal). A hand
-    // of three ties whose third cards were both face down goes to that player.
-    bool serverLedHand = true;
+    std::int32_t shuffleTicks = 0;  // ticks of the shuffle blink
+    Slots<bool, 4> revealSteps;     // progress of the hidden click sequence
+};
+
+// What the player chose in the dialogs: the card back, the table, the pause, the texts.
+struct TableOptions {
+    std::int32_t backIndex = 1;
+    std::int32_t backgroundIndex = 1;
+    std::int32_t pauseTime = 100;
+    Slots<Bytes, 10> messageTexts;  // 1..4 the calls, 5 victory, 6..10 quick messages
+};
+
+// The chat line's history of sent lines; entry 0 is the empty line.
+struct ChatState {
+    std::vector<Bytes> chatHistory;
+    std::uint8_t chatHistoryIndex = 0;
 };
 
 }  // namespace quiranda

@@ -22,14 +22,14 @@ void putTalliesOff(Table& t) {
 // first hand of every match (the hand start flips it); nextStarter is left alone, so who leads
 // later hands carries over from the previous match.
 void Table::newClick(NewGameSender sender) {
-    if (sender == NewGameSender::Novob && (handLive || betweenHands) &&
+    if (sender == NewGameSender::Novob && (tricks_.handLive || deal_.betweenHands) &&
         !services().dialogs.confirm("Deseja Finalizar a Partida Atual ? "))
         return;
 
-    myTurn = true;
-    clientCuts = false;
-    trucoPending = false;
-    handLive = false;
+    tricks_.myTurn = true;
+    deal_.clientCuts = false;
+    truco_.trucoPending = false;
+    tricks_.handLive = false;
 
     for (ui::Control* c : {&view.TrucoButton, &view.Novob, &view.EscondeB, &view.CorreButton})
         c->setEnabled(false);
@@ -39,13 +39,13 @@ void Table::newClick(NewGameSender sender) {
     view.Placar.setEnabled(true);
 
     startFreshRound();
-    clientPoints = 0;
-    serverPoints = 0;
-    serverElevenPlayed = false;
-    clientElevenPlayed = false;
+    score_.clientPoints = 0;
+    score_.serverPoints = 0;
+    eleven_.serverElevenPlayed = false;
+    eleven_.clientElevenPlayed = false;
     putTalliesOff(*this);
 
-    if (!isServer) {
+    if (!connection_.isServer) {
         SendFrame("NOVO JOGO");
         return;
     }
@@ -62,8 +62,8 @@ void Table::newClick(NewGameSender sender) {
 
 // The client player asked: the server side's player is not asked.
 void Table::ReceiveNewGameAsked() {
-    clientPoints = 0;
-    serverPoints = 0;
+    score_.clientPoints = 0;
+    score_.serverPoints = 0;
     view.PiscaLuz.setEnabled(false);
     view.Luzes.setEnabled(false);
     view.Placar.setEnabled(true);
@@ -72,11 +72,11 @@ void Table::ReceiveNewGameAsked() {
 }
 
 void Table::ReceiveNewGame() {
-    serverPoints = 0;
-    clientPoints = 0;
+    score_.serverPoints = 0;
+    score_.clientPoints = 0;
     // A call of the client player that lost the last match (truco at eleven) got no answer; left
     // waiting, it would keep the client's truco and corre buttons off for the whole new match.
-    trucoPending = false;
+    truco_.trucoPending = false;
     putTalliesOff(*this);
     view.Placar.setEnabled(true);
 }
@@ -93,7 +93,7 @@ void Table::ReceiveClearAll() {
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         ui::CardView& card = view.deck[i];
         card.setShow(ui::ShowMode::Back);
-        card.setBackIndex(backIndex);
+        card.setBackIndex(options_.backIndex);
         ui::layout::inCutSpread(card, i);
         card.setSelected(false);
         card.setHandler(ui::CardHandler::None);

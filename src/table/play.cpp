@@ -36,25 +36,25 @@ ui::CardView* opponentCard(ui::TableView& v, int slot) {
 }  // namespace
 
 void Table::AnnounceTurn() {
-    if (!dealt || trickNumber > 3 || betweenHands) return;
+    if (!deal_.dealt || tricks_.trickNumber > 3 || deal_.betweenHands) return;
     PlacarTimer();
-    if (trickNumber == 1) view.EscondeB.setEnabled(false);
-    if (cardsOnTable >= 2) return JudgeTrick();
+    if (tricks_.trickNumber == 1) view.EscondeB.setEnabled(false);
+    if (tricks_.cardsOnTable >= 2) return JudgeTrick();
 
-    if (myTurn) {
+    if (tricks_.myTurn) {
         SendFrame("VcJoga:1");
-        if (handLive) {
+        if (tricks_.handLive) {
             ShowStatus("SUA VEZ...");
-            SendFrame("ME:Esperando " + myName + ", Jogar");
+            SendFrame("ME:Esperando " + players_.myName + ", Jogar");
         }
-        const ui::CardHandler handler = trickNumber == 1   ? ui::CardHandler::Jogar
-                                        : trickNumber == 2 ? ui::CardHandler::Jogar2
-                                        : trickNumber == 3 ? ui::CardHandler::Jogar3
-                                                           : ui::CardHandler::None;
+        const ui::CardHandler handler = tricks_.trickNumber == 1   ? ui::CardHandler::Jogar
+                                        : tricks_.trickNumber == 2 ? ui::CardHandler::Jogar2
+                                        : tricks_.trickNumber == 3 ? ui::CardHandler::Jogar3
+                                                                   : ui::CardHandler::None;
         for (ui::CardView* c : view.ownHand()) c->setHandler(handler);
     } else {
         SendFrame("VcJoga:0");
-        ShowStatus("Esperando " + opponentName + ", Jogar...");
+        ShowStatus("Esperando " + players_.opponentName + ", Jogar...");
         SendFrame("ME:SUA VEZ...");
         for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
         SendFrame("JOGUE");
@@ -62,42 +62,42 @@ void Table::AnnounceTurn() {
 }
 
 void Table::playServerCard(ui::CardView& card, ui::CardView& playedSlot) {
-    const int t = trickNumber;
+    const int t = tricks_.trickNumber;
     const int n = slotOf(card);
     if (t < 1 || t > 3 || n < 1 || n > 3) return;
     PlacarTimer();
-    myTurn = false;
+    tricks_.myTurn = false;
     // One card per turn: the hand stays disarmed until the next turn is announced.
     for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
 
     playedSlot.setVisible(true);
     copyFace(card, playedSlot);
     card.setVisible(false);
-    ++cardsOnTable;
+    ++tricks_.cardsOnTable;
 
     if (view.EscondeB.down()) {
         // Face down: the card's code never leaves this side.
-        serverPlayed[t] = CodeText(kHiddenCard);
-        serverPlayedKey[t] = CodeText(kHiddenCard);
+        tricks_.serverPlayed[t] = CodeText(kHiddenCard);
+        tricks_.serverPlayedKey[t] = CodeText(kHiddenCard);
         playedSlot.setShow(ui::ShowMode::Back);
         view.EscondeB.setDown(false);
     } else {
         playedSlot.setShow(ui::ShowMode::Face);
-        serverPlayed[t] = serverHand[n];
-        if (serverPlayed[t] == strengthTable[1]) {
+        tricks_.serverPlayed[t] = deal_.serverHand[n];
+        if (tricks_.serverPlayed[t] == deal_.strengthTable[1]) {
             // The manilha of Paus, the strongest card of the hand. Its status is shown while
             // pending events run: the peer may have gone meanwhile, and with it the hand.
-            const std::uint32_t round = handRound;
+            const std::uint32_t round = deal_.handRound;
             ShowStatus(kMiau);
             services_.waits.processEvents();
-            if (handRound != round) return;
+            if (deal_.handRound != round) return;
         }
-        serverPlayedKey[t] =
-            rules::strengthKey(serverPlayed[t], std::string_view(strengthTable[1]).substr(0, 2));
+        tricks_.serverPlayedKey[t] = rules::strengthKey(
+            tricks_.serverPlayed[t], std::string_view(deal_.strengthTable[1]).substr(0, 2));
     }
 
-    SendFrame(std::to_string(n) + "M:" + serverPlayed[t]);
-    if (cardsOnTable == 2)
+    SendFrame(std::to_string(n) + "M:" + tricks_.serverPlayed[t]);
+    if (tricks_.cardsOnTable == 2)
         JudgeTrick();
     else
         AnnounceTurn();
@@ -116,8 +116,8 @@ void Table::Jogar3(ui::CardView& card) {
 }
 
 void Table::BeginClientTurn() {
-    handLive = true;
-    if (trickNumber > 1 && !hiddenOnTable) view.EscondeB.setEnabled(true);
+    tricks_.handLive = true;
+    if (tricks_.trickNumber > 1 && !tricks_.hiddenOnTable) view.EscondeB.setEnabled(true);
     ShowStatus("SUA VEZ...");
     for (ui::CardView* c : view.ownHand()) {
         c->setEnabled(true);
@@ -140,13 +140,13 @@ void Table::CJogar(ui::CardView& card) {
         view.EscondeB.setDown(false);
     } else {
         view.M1.setShow(ui::ShowMode::Face);
-        text = clientHand[n];
+        text = deal_.clientHand[n];
     }
     SendFrame(std::to_string(n) + "J:" + text);
 
     for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
-    handLive = false;
-    hiddenOnTable = false;
+    tricks_.handLive = false;
+    tricks_.hiddenOnTable = false;
 }
 
 void Table::ReceiveClientCard(std::string_view frame) {
@@ -162,18 +162,18 @@ void Table::ReceiveClientCard(std::string_view frame) {
         view.M1.setShow(ui::ShowMode::Back);
         view.EscondeB.setDown(false);
         view.EscondeB.setEnabled(false);
-        hiddenOnTable = true;
+        tricks_.hiddenOnTable = true;
     } else {
-        if (trickNumber > 1 && !hiddenOnTable) view.EscondeB.setEnabled(true);
+        if (tricks_.trickNumber > 1 && !tricks_.hiddenOnTable) view.EscondeB.setEnabled(true);
         view.M1.setShow(ui::ShowMode::Face);
-        hiddenOnTable = false;
+        tricks_.hiddenOnTable = false;
     }
     view.M1.setVisible(true);
-    clientPlayed[trickNumber] = CodeText(card);
+    tricks_.clientPlayed[tricks_.trickNumber] = CodeText(card);
     SetCardFromCode(view.M1, card);
 
-    ++cardsOnTable;
-    myTurn = true;
+    ++tricks_.cardsOnTable;
+    tricks_.myTurn = true;
     AnnounceTurn();
 }
 
@@ -183,21 +183,21 @@ void Table::ReceiveServerCard(std::string_view frame) {
     SetCardFromCode(view.S1, card);
     if (ui::CardView* c = opponentCard(view, n)) c->setVisible(false);
     if (card.starts_with(kHiddenCard)) {
-        hiddenOnTable = true;
+        tricks_.hiddenOnTable = true;
         view.S1.setShow(ui::ShowMode::Back);
         view.EscondeB.setDown(false);
         view.EscondeB.setEnabled(false);
     } else {
-        hiddenOnTable = false;
+        tricks_.hiddenOnTable = false;
         // Never in the first trick: no card may be hidden there.
-        if (trickNumber > 1) view.EscondeB.setEnabled(true);
+        if (tricks_.trickNumber > 1) view.EscondeB.setEnabled(true);
         view.S1.setShow(ui::ShowMode::Face);
     }
     view.S1.setVisible(true);
 }
 
 void Table::ReceiveWhoPlays(std::string_view frame) {
-    myTurn = fieldFrom(frame, 8) == "0";
+    tricks_.myTurn = fieldFrom(frame, 8) == "0";
 }
 
 }  // namespace quiranda

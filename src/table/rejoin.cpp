@@ -52,7 +52,7 @@ void Table::tapFrame(std::string_view frame, bool sent) {
 }
 
 Bytes Table::rejoinStatus() const {
-    return "Conexão perdida - aguardando "_w + opponentName + " (" +
+    return "Conexão perdida - aguardando "_w + players_.opponentName + " (" +
            minutesAndSeconds(rejoinWait_.secondsLeft) + ")";
 }
 
@@ -62,14 +62,15 @@ bool Table::takeRejoinFrame(std::string_view frame) {
         // A caller who does not offer the way back right after the version, or plays before
         // showing the token, is a new player: the awaited match is given up first, and his
         // frame is then taken as any other.
-        if (isServer && rejoinWait_.active && rejoinWait_.callerUndecided &&
+        if (connection_.isServer && rejoinWait_.active && rejoinWait_.callerUndecided &&
             (!peerRejoins_ || !harmlessBeforeToken(frame)))
-            giveUpAwaitedMatch("Outro jogador conectou: a partida com "_w + opponentName +
+            giveUpAwaitedMatch("Outro jogador conectou: a partida com "_w + players_.opponentName +
                                " foi abandonada");
         return false;
     }
     if (frame == rules::kRejoinFarewell) return true;
-    if (isServer ? takeRejoinFrameAtServer(frame) : takeRejoinFrameAtClient(frame)) return true;
+    if (connection_.isServer ? takeRejoinFrameAtServer(frame) : takeRejoinFrameAtClient(frame))
+        return true;
     // One of ours that has no place here: a red line, without any secret it carried.
     LogUnknown(rules::withoutSecret(frame));
     return true;
@@ -100,7 +101,7 @@ bool Table::takeRejoinFrameAtServer(std::string_view frame) {
         return true;
     }
     if (rejoinWait_.active && rejoinWait_.callerUndecided)
-        giveUpAwaitedMatch("Outro jogador conectou: a partida com "_w + opponentName +
+        giveUpAwaitedMatch("Outro jogador conectou: a partida com "_w + players_.opponentName +
                            " foi abandonada");
     SendFrame(rules::kRejoinRefused);
     return true;
@@ -130,7 +131,7 @@ bool Table::takeRejoinFrameAtClient(std::string_view frame) {
         return true;
     }
     if (frame == rules::kRejoinRefused && expected) {
-        giveUpAwaitedMatch("A partida com "_w + opponentName + " não pôde ser retomada"_w);
+        giveUpAwaitedMatch("A partida com "_w + players_.opponentName + " não pôde ser retomada"_w);
         return true;
     }
     return false;
@@ -148,23 +149,24 @@ void Table::giveRejoinToken() {
 bool Table::keepMatchForRejoin() {
     if (rejoinWait_.active) {
         // The caller of the wait went before showing a token: the wait goes on.
-        if (!connected) return true;
+        if (!connection_.connected) return true;
         Sockets1.disconnect();
         forgetReceivedFrames();
-        connected = false;
-        handshakeDone = false;
+        connection_.connected = false;
+        connection_.handshakeDone = false;
         rejoinWait_.callerUndecided = false;
         rejoinWait_.presenting = false;
-        if (isServer) listening = true;
+        if (connection_.isServer) connection_.listening = true;
         view.VersionWait.setEnabled(false);
         view.Novob.setEnabled(false);
         DisableQuickButtons();
         // Another caller waited in the listening queue meanwhile: now it is his turn.
-        if (isServer && Sockets1.hasPendingConnection())
+        if (connection_.isServer && Sockets1.hasPendingConnection())
             Sockets1SessionAvailable(Sockets1.listeningHandle());
         return true;
     }
-    if (!rejoinOffered || !peerRejoins_ || !token_ || peerLeftForGood_ || !connected) return false;
+    if (!rejoinOffered || !peerRejoins_ || !token_ || peerLeftForGood_ || !connection_.connected)
+        return false;
     // Through a meeting server's room the way back would be another room: not offered.
     if (services_.relay && services_.relay->inRoom()) return false;
     beginRejoinWait();
@@ -179,23 +181,23 @@ void Table::beginRejoinWait() {
     // hand settled on the wire, and the hand it was following is void now.
     rejoinWait_.score = {engine_.points(rules::Side::Client), engine_.points(rules::Side::Server)};
     engine_.voidHand();
-    handLive = false;
-    betweenHands = false;
+    tricks_.handLive = false;
+    deal_.betweenHands = false;
     dropOpenQuestions();
     view.Em.setEnabled(false);
     view.VersionWait.setEnabled(false);
     forgetReceivedFrames();
-    if (isServer) {
+    if (connection_.isServer) {
         if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
         if (!Sockets1.hasListeningSocket()) Sockets1.listen();
-        listening = true;
-        handshakeDone = false;
+        connection_.listening = true;
+        connection_.handshakeDone = false;
     } else {
         Sockets1.disconnect();
     }
-    connected = false;
+    connection_.connected = false;
     // Whoever comes is greeted with the names and photos again.
-    identitySent = false;
+    connection_.identitySent = false;
     peerRejoins_ = false;
     view.Novob.setEnabled(false);
     showConnectionButtons(true);
@@ -208,7 +210,7 @@ void Table::beginRejoinWait() {
     ShowStatus(text);
     // The player may have called again before this side saw the old connection go: his call
     // waits in the listening queue.
-    if (isServer && Sockets1.hasPendingConnection())
+    if (connection_.isServer && Sockets1.hasPendingConnection())
         Sockets1SessionAvailable(Sockets1.listeningHandle());
 }
 
@@ -220,7 +222,7 @@ void Table::awaitRejoin(const rules::RejoinToken& token, std::array<int, 2> scor
     rejoinWait_.secondsLeft = kRejoinSeconds;
     rejoinWait_.score = score;
     engine_.voidHand();
-    identitySent = false;
+    connection_.identitySent = false;
     offerComputer(true);
     view.Volta.setEnabled(true);
 }
@@ -254,16 +256,16 @@ void Table::VoltaTimer() {
     if (rejoinWait_.secondsLeft <= 0) return rejoinWaitOver();
     ShowStatus(rejoinStatus());
     const bool retryDue = (kRejoinSeconds - rejoinWait_.secondsLeft) % kRetrySeconds == 0;
-    if (!isServer && !connected && retryDue) Sockets1.connect();
+    if (!connection_.isServer && !connection_.connected && retryDue) Sockets1.connect();
 }
 
 void Table::rejoinWaitOver() {
-    const Bytes who = opponentName;
+    const Bytes who = players_.opponentName;
     endRejoinWait(false);
     view.Memo1.setCurrentColor(ui::kLogSilver);
     view.Memo1.addLine(who + " não voltou em 2 minutos: a partida foi encerrada"_w);
     // Someone who came meanwhile and has not said who he is stays, as a new player.
-    if (connected) {
+    if (connection_.connected) {
         RouteFrame("LIMPATUDO");
         ShowStatus("Partida encerrada");
         return;
@@ -292,8 +294,8 @@ void Table::resumeMatch() {
     if (score[0] >= 12 || score[1] >= 12) return;
     // The interrupted hand counts as dealt: the next player leads, and the hand start passes
     // the cut on.
-    nextStarter = !nextStarter;
-    myTurn = nextStarter;
+    deal_.nextStarter = !deal_.nextStarter;
+    tricks_.myTurn = deal_.nextStarter;
     StartHand();
 }
 
@@ -301,24 +303,24 @@ void Table::showResumedMatch(std::array<int, 2> score) {
     RouteFrame("LIMPATUDO");
     clearTrickLabels();
     startFreshRound();
-    handLive = false;
-    betweenHands = false;
-    serverElevenPlayed = false;
-    clientElevenPlayed = false;
-    clientPoints = score[0];
-    serverPoints = score[1];
+    tricks_.handLive = false;
+    deal_.betweenHands = false;
+    eleven_.serverElevenPlayed = false;
+    eleven_.clientElevenPlayed = false;
+    score_.clientPoints = score[0];
+    score_.serverPoints = score[1];
     for (int point = 1; point <= 12; ++point) {
         const int offLamp = point <= 4 ? 0 : point <= 8 ? 2 : 4;
         SetLight(*view.clientTally[static_cast<std::size_t>(point)],
-                 offLamp + (point <= clientPoints ? 1 : 0));
+                 offLamp + (point <= score_.clientPoints ? 1 : 0));
         SetLight(*view.serverTally[static_cast<std::size_t>(point)],
-                 offLamp + (point <= serverPoints ? 1 : 0));
+                 offLamp + (point <= score_.serverPoints ? 1 : 0));
     }
-    ShowScore(twoDigits(clientPoints), ui::kLcdLit, view.PMT);
-    ShowScore(twoDigits(serverPoints), ui::kLcdLit, view.PST);
+    ShowScore(twoDigits(score_.clientPoints), ui::kLcdLit, view.PMT);
+    ShowScore(twoDigits(score_.serverPoints), ui::kLcdLit, view.PST);
     view.Placar.setEnabled(true);
-    const Bytes text =
-        "Partida retomada: " + std::to_string(clientPoints) + " x " + std::to_string(serverPoints);
+    const Bytes text = "Partida retomada: " + std::to_string(score_.clientPoints) + " x " +
+                       std::to_string(score_.serverPoints);
     view.Memo1.setCurrentColor(ui::kLogSilver);
     view.Memo1.addLine(text);
     ShowStatus(text);

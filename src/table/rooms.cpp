@@ -63,7 +63,7 @@ bool aimOrSay(Table& t, RelayLink& relay, DialogService& dialogs) {
 void Table::AbrirSalaClick() {
     RelayLink* relay = services_.relay;
     if (!relay || !aimOrSay(*this, *relay, services_.dialogs)) return;
-    identitySent = false;
+    connection_.identitySent = false;
     view.PiscaLuz.setEnabled(false);
     view.Luzes.setEnabled(false);
     relay->onRoomCode = [this](const std::string& code) { RoomCodeArrived(code); };
@@ -92,7 +92,7 @@ void Table::EntrarSalaClick() {
         services_.dialogs.showModal(dialog);
     }
     relay->disarm();
-    isServer = false;
+    connection_.isServer = false;
 }
 
 void Table::RoomCodeArrived(const std::string& code) {

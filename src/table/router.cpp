@@ -7,7 +7,7 @@
 namespace quiranda {
 
 void Table::RouteFrame(std::string_view frame) {
-    const Route route = routeFor(frame, isServer);
+    const Route route = routeFor(frame, connection_.isServer);
     switch (route) {
         case Route::Name:
             return ReceiveName(frame);
@@ -24,7 +24,7 @@ void Table::RouteFrame(std::string_view frame) {
         case Route::PauseTime:
             // The server side sleeps this long after every trick: a peer's value is kept to
             // what the options dialog can set, so nobody can freeze the other's table.
-            pauseTime = std::clamp(decimalField(frame.substr(2)), 0, 999);
+            options_.pauseTime = std::clamp(decimalField(frame.substr(2)), 0, 999);
             return;
         case Route::ClientCard:
             return ReceiveClientCard(frame);

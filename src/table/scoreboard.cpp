@@ -45,75 +45,76 @@ static void colourTrucoLamps(Table& t, ui::Rgb colour) {
 void Table::LuzesTimer() {
     // The animation freezes while another program has the focus and resumes where it stopped.
     if (!isActiveApplication()) return;
-    if (lightPos >= 1 && lightPos <= 12) setPair(*this, lightPos, false);
+    if (lights_.lightPos >= 1 && lights_.lightPos <= 12) setPair(*this, lights_.lightPos, false);
     colourTrucoLamps(*this, ui::kLampDim);
-    if (lightSweeps == 3) {
+    if (lights_.lightSweeps == 3) {
         // Three passes over the top: the flash takes over, the light stays where it is.
-        blinkPhase = 1;
-        lightSweeps = 0;
+        lights_.blinkPhase = 1;
+        lights_.lightSweeps = 0;
         view.PiscaLuz.setEnabled(true);
         view.Luzes.setEnabled(false);
     } else {
-        lightPos += lightDown ? -1 : 1;
+        lights_.lightPos += lights_.lightDown ? -1 : 1;
     }
-    if (lightSweeps == 1) ShowStatus(ui::kFirstBanner);
-    if (lightSweeps == 2) ShowStatus(ui::kSecondBanner);
-    if (lightPos >= 1 && lightPos <= 12) setPair(*this, lightPos, true);
-    if (lightPos > 12) {
-        lightDown = true;
-        ++lightSweeps;
+    if (lights_.lightSweeps == 1) ShowStatus(ui::kFirstBanner);
+    if (lights_.lightSweeps == 2) ShowStatus(ui::kSecondBanner);
+    if (lights_.lightPos >= 1 && lights_.lightPos <= 12) setPair(*this, lights_.lightPos, true);
+    if (lights_.lightPos > 12) {
+        lights_.lightDown = true;
+        ++lights_.lightSweeps;
     }
-    if (lightPos < 2) lightDown = false;
+    if (lights_.lightPos < 2) lights_.lightDown = false;
 }
 
 void Table::PiscaLuzTimer() {
     if (!isActiveApplication()) return;
-    ++blinkPhase;
-    ++blinkTicks;
+    ++lights_.blinkPhase;
+    ++lights_.blinkTicks;
     ShowStatus(ui::kCreditLine);
     ShowStatus("");
     ShowStatus(ui::kCreditLine);
     colourTrucoLamps(*this, ui::kLampLit);
-    if (blinkPhase == 2 || blinkPhase == 3)
-        for (int n = 1; n <= 12; ++n) setPair(*this, n, blinkPhase == 2);
-    if (blinkPhase > 2) blinkPhase = 1;
-    if (blinkTicks == 6) {
+    if (lights_.blinkPhase == 2 || lights_.blinkPhase == 3)
+        for (int n = 1; n <= 12; ++n) setPair(*this, n, lights_.blinkPhase == 2);
+    if (lights_.blinkPhase > 2) lights_.blinkPhase = 1;
+    if (lights_.blinkTicks == 6) {
         view.PiscaLuz.setEnabled(false);
         view.Luzes.setEnabled(true);
-        blinkTicks = 0;
+        lights_.blinkTicks = 0;
     }
 }
 
 // The hidden sequence: second light of the left column, top right, top left, left display,
 // right display. Any step out of order starts it over; nothing is shown or sent.
 void Table::Image14Click() {
-    revealSteps[1] = true;
+    lights_.revealSteps[1] = true;
 }
 
 void Table::Image12Click() {
-    if (revealSteps[1])
-        revealSteps[2] = true;
+    if (lights_.revealSteps[1])
+        lights_.revealSteps[2] = true;
     else
-        revealSteps.fill(false);
+        lights_.revealSteps.fill(false);
 }
 
 void Table::Image24Click() {
-    if (revealSteps[1] && revealSteps[2])
-        revealSteps[3] = true;
+    if (lights_.revealSteps[1] && lights_.revealSteps[2])
+        lights_.revealSteps[3] = true;
     else
-        revealSteps.fill(false);
+        lights_.revealSteps.fill(false);
 }
 
 void Table::PMTClick() {
-    if (revealSteps[1] && revealSteps[2] && revealSteps[3])
-        revealSteps[4] = true;
+    if (lights_.revealSteps[1] && lights_.revealSteps[2] && lights_.revealSteps[3])
+        lights_.revealSteps[4] = true;
     else
-        revealSteps.fill(false);
+        lights_.revealSteps.fill(false);
 }
 
 void Table::PSTClick() {
-    const bool complete = revealSteps[1] && revealSteps[2] && revealSteps[3] && revealSteps[4];
-    revealSteps.fill(false);
+    const bool complete = lights_.revealSteps[1] && lights_.revealSteps[2] &&
+                          lights_.revealSteps[3] && lights_.revealSteps[4];
+    lights_.revealSteps.fill(false);
     if (!complete) return;
     for (ui::CardView* c : view.opponentHand()) c->setShow(ui::ShowMode::Face);
 }

@@ -26,9 +26,9 @@ int litLamp(int point) {
 
 void Table::AfterTrick() {
     nextTrickDue_ = false;
-    const int t = trickNumber;
+    const int t = tricks_.trickNumber;
     if (t >= 1 && t <= 3) {
-        handLive = true;
+        tricks_.handLive = true;
         view.M1.setVisible(false);
         (t == 1 ? view.S1 : t == 2 ? view.S2 : view.S3).setVisible(false);
         SendFrame("LIMPA");
@@ -36,13 +36,13 @@ void Table::AfterTrick() {
     }
     if (HandDecided()) return;
 
-    trickNumber = t + 1;
-    SendFrame("NJ:" + std::to_string(trickNumber));
-    cardsOnTable = 0;
+    tricks_.trickNumber = t + 1;
+    SendFrame("NJ:" + std::to_string(tricks_.trickNumber));
+    tricks_.cardsOnTable = 0;
     view.TrucoButton.setEnabled(false);
     view.CorreButton.setEnabled(false);
     view.EscondeB.setEnabled(false);
-    ShowStatus("JOGADA " + std::to_string(trickNumber));
+    ShowStatus("JOGADA " + std::to_string(tricks_.trickNumber));
     AnnounceTurn();
 }
 
@@ -50,16 +50,17 @@ void Table::AfterTrick() {
 // trick waits for it. Obeyed at any other moment, a peer could skip tricks, or have a hand it won
 // settled again and again until the match was its own.
 void Table::ReceiveContinue(std::string_view frame) {
-    if (!isServer || !nextTrickDue_) return LogUnknown(frame);
+    if (!connection_.isServer || !nextTrickDue_) return LogUnknown(frame);
     AfterTrick();
 }
 
 bool Table::HandDecided() {
-    if (trickNumber == 3) {
+    if (tricks_.trickNumber == 3) {
         DecideHand();
         return true;
     }
-    if (trickNumber == 2 && rules::decidedAfterSecond(trickResult[1], trickResult[2])) {
+    if (tricks_.trickNumber == 2 &&
+        rules::decidedAfterSecond(tricks_.trickResult[1], tricks_.trickResult[2])) {
         DecideHand();
         return true;
     }
@@ -67,16 +68,17 @@ bool Table::HandDecided() {
 }
 
 void Table::DecideHand() {
-    handLive = false;
+    tricks_.handLive = false;
     for (ui::CardView* c : {&view.S1, &view.S2, &view.S3, &view.M1, &view.M2, &view.M3})
         c->setVisible(false);
     view.TrucoButton.setEnabled(false);
     view.CorreButton.setEnabled(false);
     view.EscondeB.setEnabled(false);
 
-    const auto taker = rules::decideHand(trickResult[1], trickResult[2], trickResult[3],
-                                         serverPlayed[3], clientPlayed[3],
-                                         serverLedHand ? rules::Side::Server : rules::Side::Client);
+    const auto taker =
+        rules::decideHand(tricks_.trickResult[1], tricks_.trickResult[2], tricks_.trickResult[3],
+                          tricks_.serverPlayed[3], tricks_.clientPlayed[3],
+                          deal_.serverLedHand ? rules::Side::Server : rules::Side::Client);
     if (!taker) return;  // a result the table needs is missing: nothing is settled
     if (*taker == rules::Side::Client)
         ClientTakesHand();
@@ -93,16 +95,16 @@ void Table::ServerTakesHand() {
 }
 
 void Table::takeHand(bool clientTakes) {
-    std::int32_t& points = clientTakes ? clientPoints : serverPoints;
+    std::int32_t& points = clientTakes ? score_.clientPoints : score_.serverPoints;
     const auto before = static_cast<std::uint8_t>(points);
-    handLive = false;
+    tricks_.handLive = false;
 
     if (clientTakes) {
-        ShowStatus(opponentName + ", LEVOU...");
+        ShowStatus(players_.opponentName + ", LEVOU...");
         SendFrame("ME:VOCE LEVOU...");
     } else {
         ShowStatus("VOCE LEVOU...");
-        SendFrame("ME:" + myName + ", LEVOU...");
+        SendFrame("ME:" + players_.myName + ", LEVOU...");
     }
     const Bytes clientWords = clientTakes ? "Ganhou" : "Perdeu";
     const Bytes serverWords = clientTakes ? "Perdeu" : "Ganhou";
@@ -112,11 +114,12 @@ void Table::takeHand(bool clientTakes) {
     SendFrame("=S:" + serverWords);
     for (ui::CardView* c : {&view.M1, &view.M2, &view.M3, &view.S1, &view.S2, &view.S3})
         c->setVisible(false);
-    nextStarter = !nextStarter;
+    deal_.nextStarter = !deal_.nextStarter;
 
     // The opponent's accepted hand of eleven is worth 3 to the taker.
-    const bool opponentEleven = clientTakes ? serverElevenPlayed : clientElevenPlayed;
-    const rules::HandValue value = rules::handValue(trucoLevel, opponentEleven);
+    const bool opponentEleven =
+        clientTakes ? eleven_.serverElevenPlayed : eleven_.clientElevenPlayed;
+    const rules::HandValue value = rules::handValue(truco_.trucoLevel, opponentEleven);
     for (int i = 0; i < value.points; ++i) {
         ++points;
         clientTakes ? MarkClientTally(points) : MarkServerTally(points);
@@ -124,36 +127,36 @@ void Table::takeHand(bool clientTakes) {
     SendFrame((clientTakes ? "LL2" : "LL1") + std::to_string(value.reported) + ":" +
               std::to_string(before));
 
-    myTurn = nextStarter;
-    trickNumber = 0;
-    cardsOnTable = 0;
+    tricks_.myTurn = deal_.nextStarter;
+    tricks_.trickNumber = 0;
+    tricks_.cardsOnTable = 0;
     // Sent as counted, 11 + 3 as 14: every receiver clamps to 12.
     SendFrame((clientTakes ? "PA:" : "PB:") + std::to_string(points));
 
     if (points >= 12) return EndGame();
-    betweenHands = true;
+    deal_.betweenHands = true;
     StartHand();
 }
 
 void Table::EndGame() {
     view.Vitoria.setVisible(true);
-    handLive = false;
-    if (serverPoints > clientPoints) {
+    tricks_.handLive = false;
+    if (score_.serverPoints > score_.clientPoints) {
         for (ui::Control* c :
              {&view.Image38, &view.Image39, &view.Image40, &view.Image41, &view.Image42})
             c->setVisible(true);
         SendFrame("LIMPA");
-        view.Vitoria.setCaption(myName + ", Você Ganhou!!! Parabéns"_w);
+        view.Vitoria.setCaption(players_.myName + ", Você Ganhou!!! Parabéns"_w);
         for (int i = 0; i < 3; ++i) ShowStatus("Parabens!!!, Voce Ganhou");
         SendFrame("ME:Voce Perdeu!!!");
         SendFrame("Perdedor");
     } else {
         SendFrame("LIMPA");
-        view.Vitoria.setCaption(myName + ", Você Perdeu!!!"_w);
+        view.Vitoria.setCaption(players_.myName + ", Você Perdeu!!!"_w);
         SendFrame("ME:Voce Ganhou!!!");
         SendFrame("Vencedor");
-        SendFrame("PA:" + std::to_string(clientPoints));
-        SendFrame("PB:" + std::to_string(serverPoints));
+        SendFrame("PA:" + std::to_string(score_.clientPoints));
+        SendFrame("PB:" + std::to_string(score_.serverPoints));
     }
     resetTableAfterMatch();
 }
@@ -163,15 +166,15 @@ void Table::resetTableAfterMatch() {
     for (ui::Control* c :
          {static_cast<ui::Control*>(&view.TrucoButton), &view.CorreButton, &view.EscondeB})
         c->setEnabled(false);
-    if (!isServer) services_.waits.paintNow();
+    if (!connection_.isServer) services_.waits.paintNow();
     for (ui::CardView* c : view.ownHand()) c->setEnabled(false);
     clearTrickLabels();
     for (ui::CardView* c : view.bothHands()) c->setVisible(false);
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         ui::CardView& card = view.deck[i];
-        SetCardFromCode(card, deck[i]);
+        SetCardFromCode(card, deal_.deck[i]);
         card.setShow(ui::ShowMode::Back);
-        card.setBackIndex(backIndex);
+        card.setBackIndex(options_.backIndex);
         ui::layout::inMatchEndRow(card, i);
         card.setSelected(false);
         card.setHandler(ui::CardHandler::None);
@@ -188,20 +191,20 @@ void Table::MarkClientTally(int k) {
 }
 
 void Table::ReceiveTrickNumber(std::string_view frame) {
-    trickNumber = decimalField(fieldFrom(frame, 4));
+    tricks_.trickNumber = decimalField(fieldFrom(frame, 4));
     // A new trick: a face-down card of the last one no longer bars this side from hiding.
-    hiddenOnTable = false;
+    tricks_.hiddenOnTable = false;
 }
 
 void Table::ReceivePoints(Route route, std::string_view frame) {
     int points = decimalField(field(frame, 4, 2));
     if (points > 12) points = 12;
     if (route == Route::ClientPoints) {
-        clientPoints = points;
-        ShowScore(twoDigits(clientPoints), ui::kLcdLit, view.PMT);
+        score_.clientPoints = points;
+        ShowScore(twoDigits(score_.clientPoints), ui::kLcdLit, view.PMT);
     } else {
-        serverPoints = points;
-        ShowScore(twoDigits(serverPoints), ui::kLcdLit, view.PST);
+        score_.serverPoints = points;
+        ShowScore(twoDigits(score_.serverPoints), ui::kLcdLit, view.PST);
     }
 }
 
@@ -224,23 +227,23 @@ void Table::ReceiveTally(std::string_view frame) {
 
 void Table::ReceiveLost() {
     // Only the server ends a match.
-    if (isServer) return LogUnknown("Perdedor");
+    if (connection_.isServer) return LogUnknown("Perdedor");
     view.Placar.setEnabled(false);
-    handLive = false;
+    tricks_.handLive = false;
     view.Vitoria.setVisible(true);
-    view.Vitoria.setCaption(myName + ", Você Perdeu!!!"_w);
+    view.Vitoria.setCaption(players_.myName + ", Você Perdeu!!!"_w);
     resetTableAfterMatch();
 }
 
 void Table::ReceiveWon() {
-    if (isServer) return LogUnknown("Vencedor");
+    if (connection_.isServer) return LogUnknown("Vencedor");
     view.Placar.setEnabled(false);
-    handLive = false;
+    tricks_.handLive = false;
     for (ui::Control* c :
          {&view.Image38, &view.Image39, &view.Image40, &view.Image41, &view.Image42})
         c->setVisible(true);
     view.Vitoria.setVisible(true);
-    view.Vitoria.setCaption(myName + ", Você Ganhou!!! Parabéns"_w);
+    view.Vitoria.setCaption(players_.myName + ", Você Ganhou!!! Parabéns"_w);
     ShowStatus("Parabens!!!, Voce Ganhou");
     pauseForFrame(1000);
     resetTableAfterMatch();
@@ -249,18 +252,18 @@ void Table::ReceiveWon() {
 void Table::PlacarTimer() {
     auto& v = view;
     v.setActiveControl(&v.Edit1);
-    if (connected) v.Label9.setCaption(isServer ? "Servidor" : "Cliente");
+    if (connection_.connected) v.Label9.setCaption(connection_.isServer ? "Servidor" : "Cliente");
 
     // A table that waits for the other player of its match to come back is engaged too, but no
     // new match starts before he is back or the wait is over.
-    const bool engaged = connected || listening || awaitingRejoin();
+    const bool engaged = connection_.connected || connection_.listening || awaitingRejoin();
     for (ui::Control* c : {&v.Cliente, &v.Servidor, &v.Listen, &v.Connect}) c->setEnabled(!engaged);
     v.Novob.setEnabled(engaged && !awaitingRejoin());
     v.Novo1.setEnabled(engaged && !awaitingRejoin());
 
     // The truco button names the next call; the lamps show the level reached.
     static constexpr const char* captions[] = {"&Truco", "&Seis", "&Nove", "&Doze", "&Doze"};
-    const int level = trucoLevel <= 4 ? trucoLevel : 4;
+    const int level = truco_.trucoLevel <= 4 ? truco_.trucoLevel : 4;
     v.TrucoButton.setCaption(captions[level]);
     ui::Control* lit[5][2] = {{nullptr, nullptr},
                               {&v.TRUCOL, &v.trucol2},
@@ -274,10 +277,10 @@ void Table::PlacarTimer() {
 
     refreshPlayControls();
 
-    if (clientPoints > 12) clientPoints = 12;
-    if (serverPoints > 12) serverPoints = 12;
-    ShowScore(twoDigits(clientPoints), ui::kLcdLit, v.PMT);
-    ShowScore(twoDigits(serverPoints), ui::kLcdLit, v.PST);
+    if (score_.clientPoints > 12) score_.clientPoints = 12;
+    if (score_.serverPoints > 12) score_.serverPoints = 12;
+    ShowScore(twoDigits(score_.clientPoints), ui::kLcdLit, v.PMT);
+    ShowScore(twoDigits(score_.serverPoints), ui::kLcdLit, v.PST);
 }
 
 }  // namespace quiranda

@@ -14,15 +14,15 @@ void Table::useSettingsFile(std::string path) {
 
 void Table::LoadMessageTexts() {
     const Settings stored = ui::storedSettings(*this);
-    for (int k = 1; k <= messageTexts.size(); ++k)
-        messageTexts[k] = stored.messageTexts[static_cast<std::size_t>(k - 1)];
+    for (int k = 1; k <= options_.messageTexts.size(); ++k)
+        options_.messageTexts[k] = stored.messageTexts[static_cast<std::size_t>(k - 1)];
 }
 
 void Table::LoadOptions() {
     const Settings stored = ui::storedSettings(*this);
-    backIndex = stored.backIndex;
-    backgroundIndex = stored.backgroundIndex;
-    pauseTime = stored.pauseTime;
+    options_.backIndex = stored.backIndex;
+    options_.backgroundIndex = stored.backgroundIndex;
+    options_.pauseTime = stored.pauseTime;
     relayAddress = stored.relayAddress;
     LoadEffects();
 }
@@ -43,6 +43,19 @@ void Table::ToolbarButton974Click() {
 
 void Table::PAPELDblClick() {
     ui::showBackgroundChooser(*this);
+}
+
+void Table::setBackAndPause(int backIndex, int pauseTime) {
+    options_.backIndex = backIndex;
+    options_.pauseTime = pauseTime;
+}
+
+void Table::setBackground(int backgroundIndex) {
+    options_.backgroundIndex = backgroundIndex;
+}
+
+void Table::setMessageTexts(const Slots<Bytes, 10>& texts) {
+    options_.messageTexts = texts;
 }
 
 }  // namespace quiranda

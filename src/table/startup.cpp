@@ -8,15 +8,15 @@ namespace quiranda {
 
 void Table::FormCreate() {
     LoadMessageTexts();
-    chatHistory.assign(1, Bytes());
+    chat_.chatHistory.assign(1, Bytes());
 
-    myPhoto = 2;
-    connectPhoto = 1;
-    view.ADVImage.setPicture({ui::Picture::Kind::Photo, connectPhoto});
-    view.Image25.setPicture({ui::Picture::Kind::Photo, myPhoto});
+    players_.myPhoto = 2;
+    players_.connectPhoto = 1;
+    view.ADVImage.setPicture({ui::Picture::Kind::Photo, players_.connectPhoto});
+    view.Image25.setPicture({ui::Picture::Kind::Photo, players_.myPhoto});
 
     showConnectionButtons(false);
-    isServer = false;
+    connection_.isServer = false;
 
     ShowLocalAddress();
 
@@ -24,8 +24,8 @@ void Table::FormCreate() {
     // Every card but the shuffle blink shows the chosen back from the start.
     for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3, &view.S1, &view.S2, &view.S3,
                             &view.M1, &view.M2, &view.M3, &view.Minha1, &view.Minha2, &view.Minha3})
-        c->setBackIndex(backIndex);
-    for (int i = 1; i <= ui::DeckCards::size(); ++i) view.deck[i].setBackIndex(backIndex);
+        c->setBackIndex(options_.backIndex);
+    for (int i = 1; i <= ui::DeckCards::size(); ++i) view.deck[i].setBackIndex(options_.backIndex);
 
     view.Luzes.setEnabled(true);
 }
@@ -38,14 +38,16 @@ void Table::ShowLocalAddress() {
 void Table::FormShow() {
     ShowStatus(ui::kGreeting);
     // Background 2 stands in for a number outside the eight pictures.
-    const int background = backgroundIndex >= 1 && backgroundIndex <= 8 ? backgroundIndex : 2;
+    const int background = options_.backgroundIndex >= 1 && options_.backgroundIndex <= 8
+                               ? options_.backgroundIndex
+                               : 2;
     view.PAPEL.setPicture({ui::Picture::Kind::Background, background});
 }
 
 void Table::ShowStatus(std::string_view text) {
     view.Display.setCaption(text);
     // While a hand is live every status text stays readable for a moment.
-    if (handLive) pause(100);
+    if (tricks_.handLive) pause(100);
 }
 
 void Table::pause(int ms) {

@@ -9,11 +9,11 @@ namespace quiranda {
 Table::Table(Services services) : Sockets1(services.sockets), services_(services) {
     Sockets1.setEvents(this);
     Sockets1.MaximumReceiveLength = 8192;
-    messageTexts[1] = "TRUCO!!!";
-    messageTexts[2] = "SEIS!!!";
-    messageTexts[3] = "NOVE!!!";
-    messageTexts[4] = "DOZE!!!";
-    messageTexts[5] = "VITORIA!!!";
+    options_.messageTexts[1] = "TRUCO!!!";
+    options_.messageTexts[2] = "SEIS!!!";
+    options_.messageTexts[3] = "NOVE!!!";
+    options_.messageTexts[4] = "DOZE!!!";
+    options_.messageTexts[5] = "VITORIA!!!";
     bindHandlers();
     engine_.onStep = [this](rules::Side who, rules::Move move, const rules::HandState& hand) {
         announceStep(who, move, hand);

@@ -54,7 +54,7 @@ inline constexpr std::size_t kStatusChars = 80;
 inline constexpr std::size_t kLogLineChars = 256;
 inline constexpr std::string_view kApplicationTitle = "QUIRANDA 4.1";
 
-class Table : public MatchState, public SocketEvents {
+class Table : public SocketEvents {
   public:
     explicit Table(Services services);
     ~Table() override;
@@ -63,6 +63,34 @@ class Table : public MatchState, public SocketEvents {
 
     ui::TableView view;
     SocketService& Sockets1;
+
+    // ---- The table's state by feature (match_state.h), for reading ----
+    const ConnectionState& connection() const { return connection_; }
+    const Players& players() const { return players_; }
+    const DealState& deal() const { return deal_; }
+    const TrickState& tricks() const { return tricks_; }
+    const TrucoState& truco() const { return truco_; }
+    const ElevenState& eleven() const { return eleven_; }
+    const ScoreState& score() const { return score_; }
+    const LightsState& lights() const { return lights_; }
+    const TableOptions& options() const { return options_; }
+    const ChatState& chat() const { return chat_; }
+
+    // ---- Taking a seat (connection.cpp) ----
+    // Who this side's player is: the name and photo the peer is told when the connection comes.
+    void setPlayer(Bytes name, std::uint8_t photo);
+    void setPlayerName(Bytes name);
+    // This table will be the server side (listening: its socket already listens) or the client
+    // side of the next connection, and tells the peer its player once connected.
+    void takeServerSide(bool listening);
+    void takeClientSide();
+    // The next connection tells the peer this side's player again (name and photo).
+    void introducePlayerOnConnect();
+    // What the options dialogs chose (settings_dialogs.cpp): the card back and the pause after a
+    // trick, the table's background, the ten texts.
+    void setBackAndPause(int backIndex, int pauseTime);
+    void setBackground(int backgroundIndex);
+    void setMessageTexts(const Slots<Bytes, 10>& texts);
 
     // ---- Start-up and the window (startup.cpp) ----
     void FormCreate();
@@ -314,7 +342,9 @@ class Table : public MatchState, public SocketEvents {
     // offers its own player only what it allows this seat (see match_engine.h).
     rules::MatchEngine& engine() { return engine_; }
     const rules::MatchEngine& engine() const { return engine_; }
-    rules::Side seat() const { return isServer ? rules::Side::Server : rules::Side::Client; }
+    rules::Side seat() const {
+        return connection_.isServer ? rules::Side::Server : rules::Side::Client;
+    }
     // The play controls of this side's player (its cards, the cut, EscondeB, TrucoButton,
     // CorreButton) follow the engine's legal steps for this seat, after every event and every
     // frame; no handler turns one on by itself.
@@ -398,6 +428,11 @@ class Table : public MatchState, public SocketEvents {
     // Settles a hand for one player (scoring.cpp).
     void takeHand(bool clientTakes);
     void resetTableAfterMatch();
+    // The steps of a call's answer shared by both sides (truco.cpp).
+    void endOwnPlay();
+    bool answerTruco();
+    void acceptTruco();
+    void receiveAnswer(std::string_view frame);
     // A new hand, a new match or a match's end: no call made yet, nobody holds the right to
     // raise, and a question still open from before belongs to a hand that is gone (truco.cpp).
     void startFreshRound();
@@ -437,6 +472,21 @@ class Table : public MatchState, public SocketEvents {
     // The connection ended or a new one begins: what the old one sent and is still waiting, to
     // its last unfinished frame, is dropped.
     void forgetReceivedFrames();
+
+    // The state of each feature, owned by its handlers.
+    ConnectionState connection_;
+    Players players_;
+    DealState deal_;
+    TrickState tricks_;
+    TrucoState truco_;
+    ElevenState eleven_;
+    ScoreState score_;
+    LightsState lights_;
+    TableOptions options_;
+    ChatState chat_;
+    // Test rigs set a table up in states a match would take long to reach (the score at 11, a
+    // given first turn); see table/test_access.h.
+    friend struct TableTestAccess;
 
     Services services_;
     rules::MatchEngine engine_;

@@ -38,7 +38,7 @@ ui::CardView& Table::handCard(rules::Side who, int slot) {
 // client's side and in S1..S3 by trick on the server's.
 ui::CardView& Table::playedCard(rules::Side who, int trick) {
     if (who == rules::Side::Client) return view.M1;
-    if (!isServer) return view.S1;
+    if (!connection_.isServer) return view.S1;
     return trick == 1 ? view.S1 : trick == 2 ? view.S2 : view.S3;
 }
 
@@ -80,7 +80,7 @@ void Table::tellNews() {
     if (seen.sweepDue && !view.M1.visible()) {
         const auto [trick, taken] = *seen.sweepDue;
         const ui::DesignRect toward = taken == rules::Tie ? kPile
-                                      : (taken == rules::ServerWon) == isServer
+                                      : (taken == rules::ServerWon) == connection_.isServer
                                           ? ui::rectOf(view.Sua2)
                                           : ui::rectOf(view.Minha2);
         ui::TableNews sweep{News::TrickTaken, {}};

@@ -56,7 +56,7 @@ std::optional<TrickWords> wordsFor(std::uint8_t result) {
 
 void Table::setTrickLabels(int t) {
     if (t < 1 || t > 3) return;
-    const std::optional<TrickWords> words = wordsFor(trickResult[t]);
+    const std::optional<TrickWords> words = wordsFor(tricks_.trickResult[t]);
     if (!words) return;  // not judged: the labels stay as they are
     const TrickLabels l = labelsOf(view, t);
     l.client->setCaption(words->client);
@@ -64,26 +64,27 @@ void Table::setTrickLabels(int t) {
 }
 
 void Table::JudgeTrick() {
-    const int t = trickNumber;
+    const int t = tricks_.trickNumber;
     if (t < 1 || t > 3) return;
-    hiddenOnTable = false;
+    tricks_.hiddenOnTable = false;
 
-    if (cardsOnTable == 2) {
+    if (tricks_.cardsOnTable == 2) {
         rules::StrengthTable table{};
-        for (int k = 1; k <= 14; ++k) table[static_cast<std::size_t>(k - 1)] = strengthTable[k];
+        for (int k = 1; k <= 14; ++k)
+            table[static_cast<std::size_t>(k - 1)] = deal_.strengthTable[k];
         const rules::TrickResult result =
-            rules::judgeTrick(table, clientPlayed[t], serverPlayedKey[t]);
-        trickResult[t] = result;
+            rules::judgeTrick(table, tricks_.clientPlayed[t], tricks_.serverPlayedKey[t]);
+        tricks_.trickResult[t] = result;
         if (result == rules::ServerWon) {
-            myTurn = true;  // the taker leads the next trick
+            tricks_.myTurn = true;  // the taker leads the next trick
             ShowStatus("SUA");
-            SendFrame("ME:" + myName + ", levou!!!");
+            SendFrame("ME:" + players_.myName + ", levou!!!");
         } else if (result == rules::Tie) {
             // Nothing is sent and the turn stays: whoever led the tied trick leads again.
             ShowStatus("EMPATOU");
         } else {
-            myTurn = false;
-            ShowStatus(opponentName + ", levou!!!");
+            tricks_.myTurn = false;
+            ShowStatus(players_.opponentName + ", levou!!!");
             SendFrame("ME:MINHA");
         }
     }
@@ -91,15 +92,15 @@ void Table::JudgeTrick() {
     setTrickLabels(t);
     // A trick that could not be judged (its cards are not both down) is told with no words, as
     // its labels show none since the hand began.
-    const std::optional<TrickWords> words = wordsFor(trickResult[t]);
+    const std::optional<TrickWords> words = wordsFor(tricks_.trickResult[t]);
     const std::string digit = std::to_string(t);
     SendFrame(digit + "C:" + (words ? words->client : ""));
     SendFrame(digit + "S:" + (words ? words->server : ""));
 
     // The pause: the table is painted and no game step runs until it ends.
-    handLive = false;
+    tricks_.handLive = false;
     services_.waits.paintNow();
-    pause(pauseTime);
+    pause(options_.pauseTime);
     view.CorreButton.setEnabled(false);
     view.TrucoButton.setEnabled(false);
     view.EscondeB.setEnabled(false);

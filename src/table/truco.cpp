@@ -30,9 +30,9 @@ bool accepts(std::string_view answer) {
 // The call texts are the player's own (they can be edited), so they lose their asterisks before
 // they become a chat frame.
 void sendCallLine(Table& t, int slot) {
-    Bytes text = t.messageTexts[slot];
+    Bytes text = t.options().messageTexts[slot];
     std::erase(text, '*');
-    const Bytes line = "<" + t.myName + ">" + text;
+    const Bytes line = "<" + t.players().myName + ">" + text;
     t.view.Memo1.addLine(line);
     t.SendFrame(line);
 }
@@ -57,135 +57,135 @@ void enablePlay(Table& t, bool withTrucoButton) {
     if (withTrucoButton) t.view.TrucoButton.setEnabled(true);
 }
 
-// The client's own part in the hand has ended (a refusal, a run): the server settles it, and
-// until its next deal arrives no card, call or run of this hand may be offered.
-void endOwnPlay(Table& t) {
-    t.handLive = false;
-    for (ui::Control* c : Controls{&t.view.TrucoButton, &t.view.CorreButton, &t.view.EscondeB,
-                                   &t.view.Sua1, &t.view.Sua2, &t.view.Sua3})
-        c->setEnabled(false);
-}
-
-// Shows the answer dialog for the call at the current level and sends its answer. False when
-// there is nothing to answer: DOZE cannot be raised, so a call at the top level gets no answer.
-bool answerTruco(Table& t) {
-    const std::uint8_t level = t.trucoLevel;
-    t.lastTrucoAnswer.clear();
-    if (level >= kTopLevel) return false;
-    ui::AnswerDialog dialog(level, t.view.TrucoButton);
-    t.ShowStatus(t.opponentName + "... " + Bytes(kCallStatus[level]));
-    dialog.LabelEffect1.setCaption(t.messageTexts[level + 1]);
-    // The call goes with its hand: an answer after the other player started a new match would
-    // raise the new one.
-    if (!t.askAboutHand(dialog)) return false;
-    t.lastTrucoAnswer = dialog.answer;
-    t.SendFrame("TR:" + t.lastTrucoAnswer);
-    return true;
-}
-
-// The answer accepted the call, and may raise it at once: the side that accepted holds the right
-// to the next raise.
-void acceptTruco(Table& t) {
-    const std::uint8_t level = t.trucoLevel;
-    t.trucoLevel = static_cast<std::uint8_t>(level + 1);
-    t.serverMayRaise = t.isServer;
-    if (t.lastTrucoAnswer != "TRUCO" || t.trucoLevel >= kTopLevel) return;
-    t.trucoPending = true;
-    t.view.TrucoButton.setEnabled(false);
-    sendCallLine(t, level + 2);
-    t.ShowStatus(kCallStatus[t.trucoLevel]);
-}
-
-// The caller's side learns the answer to its call.
-void receiveAnswer(Table& t, std::string_view frame) {
-    // The match engine let through only the answer to this side's own call, in this hand: one
-    // that crosses a new game was dropped rather than scored in the new match.
-    const std::string_view answer = frame.substr(3);
-    t.lastTrucoAnswer.clear();
-    if (accepts(answer)) {
-        if (t.trucoLevel < kTopLevel) ++t.trucoLevel;
-        t.serverMayRaise = !t.isServer;
-        // A raise makes this side the called one.
-        if (answer == "TRUCO") {
-            const std::uint32_t round = t.handRound;
-            if (t.isServer)
-                t.ServerAnswerTruco();
-            else
-                t.ClientAnswerTruco();
-            if (t.handRound != round) return;  // the hand went while the question was open
-        }
-    } else if (t.isServer) {
-        t.ServerTakesHand();
-    } else {
-        hidePlayedCards(t);
-    }
-    if (answer == "SIM") {
-        if (t.myTurn) {
-            t.ShowStatus("SUA VEZ...");
-            t.SendFrame("ME:Esperando " + t.myName + ", Jogar");
-        } else {
-            t.ShowStatus("Esperando " + t.opponentName + ", Jogar...");
-            t.SendFrame("ME:SUA VEZ...");
-        }
-    }
-    // This side refused the raise of its own call: the hand is over, nothing resumes.
-    if (answer == "TRUCO" && !accepts(t.lastTrucoAnswer)) {
-        t.trucoPending = false;
-        return;
-    }
-    // Play resumes unless this side has just raised and waits for the answer to that.
-    if (t.lastTrucoAnswer != "TRUCO") {
-        t.trucoPending = false;
-        enablePlay(t, !t.isServer);
-    }
-}
-
 // Truco is forbidden while a player stands at 11: the caller loses the match. The called side
 // tells the caller why and gives it time to read it before the server side ends the match.
 bool trucoAtEleven(Table& t) {
-    if (t.serverPoints != 11 && t.clientPoints != 11) return false;
-    t.SendFrame("ME:" + t.opponentName + ", TRUCOU EM MÃO DE ONZE!!!"_w);
+    if (t.score().serverPoints != 11 && t.score().clientPoints != 11) return false;
+    t.SendFrame("ME:" + t.players().opponentName + ", TRUCOU EM MÃO DE ONZE!!!"_w);
     t.pause(2500);
     return true;
 }
 
 }  // namespace
 
+// The client's own part in the hand has ended (a refusal, a run): the server settles it, and
+// until its next deal arrives no card, call or run of this hand may be offered.
+void Table::endOwnPlay() {
+    tricks_.handLive = false;
+    for (ui::Control* c : Controls{&view.TrucoButton, &view.CorreButton, &view.EscondeB, &view.Sua1,
+                                   &view.Sua2, &view.Sua3})
+        c->setEnabled(false);
+}
+
+// Shows the answer dialog for the call at the current level and sends its answer. False when
+// there is nothing to answer: DOZE cannot be raised, so a call at the top level gets no answer.
+bool Table::answerTruco() {
+    const std::uint8_t level = truco_.trucoLevel;
+    truco_.lastTrucoAnswer.clear();
+    if (level >= kTopLevel) return false;
+    ui::AnswerDialog dialog(level, view.TrucoButton);
+    ShowStatus(players_.opponentName + "... " + Bytes(kCallStatus[level]));
+    dialog.LabelEffect1.setCaption(options_.messageTexts[level + 1]);
+    // The call goes with its hand: an answer after the other player started a new match would
+    // raise the new one.
+    if (!askAboutHand(dialog)) return false;
+    truco_.lastTrucoAnswer = dialog.answer;
+    SendFrame("TR:" + truco_.lastTrucoAnswer);
+    return true;
+}
+
+// The answer accepted the call, and may raise it at once: the side that accepted holds the right
+// to the next raise.
+void Table::acceptTruco() {
+    const std::uint8_t level = truco_.trucoLevel;
+    truco_.trucoLevel = static_cast<std::uint8_t>(level + 1);
+    truco_.serverMayRaise = connection_.isServer;
+    if (truco_.lastTrucoAnswer != "TRUCO" || truco_.trucoLevel >= kTopLevel) return;
+    truco_.trucoPending = true;
+    view.TrucoButton.setEnabled(false);
+    sendCallLine(*this, level + 2);
+    ShowStatus(kCallStatus[truco_.trucoLevel]);
+}
+
+// The caller's side learns the answer to its call.
+void Table::receiveAnswer(std::string_view frame) {
+    // The match engine let through only the answer to this side's own call, in this hand: one
+    // that crosses a new game was dropped rather than scored in the new match.
+    const std::string_view answer = frame.substr(3);
+    truco_.lastTrucoAnswer.clear();
+    if (accepts(answer)) {
+        if (truco_.trucoLevel < kTopLevel) ++truco_.trucoLevel;
+        truco_.serverMayRaise = !connection_.isServer;
+        // A raise makes this side the called one.
+        if (answer == "TRUCO") {
+            const std::uint32_t round = deal_.handRound;
+            if (connection_.isServer)
+                ServerAnswerTruco();
+            else
+                ClientAnswerTruco();
+            if (deal_.handRound != round) return;  // the hand went while the question was open
+        }
+    } else if (connection_.isServer) {
+        ServerTakesHand();
+    } else {
+        hidePlayedCards(*this);
+    }
+    if (answer == "SIM") {
+        if (tricks_.myTurn) {
+            ShowStatus("SUA VEZ...");
+            SendFrame("ME:Esperando " + players_.myName + ", Jogar");
+        } else {
+            ShowStatus("Esperando " + players_.opponentName + ", Jogar...");
+            SendFrame("ME:SUA VEZ...");
+        }
+    }
+    // This side refused the raise of its own call: the hand is over, nothing resumes.
+    if (answer == "TRUCO" && !accepts(truco_.lastTrucoAnswer)) {
+        truco_.trucoPending = false;
+        return;
+    }
+    // Play resumes unless this side has just raised and waits for the answer to that.
+    if (truco_.lastTrucoAnswer != "TRUCO") {
+        truco_.trucoPending = false;
+        enablePlay(*this, !connection_.isServer);
+    }
+}
+
 void Table::startFreshRound() {
-    trucoLevel = 0;
-    serverMayRaise = false;
+    truco_.trucoLevel = 0;
+    truco_.serverMayRaise = false;
     // A call of the hand that went waits for nothing any more: left on, it would keep this
     // side's call button off and drop the other player's calls for the rest of the match.
-    trucoPending = false;
+    truco_.trucoPending = false;
     dropOpenQuestions();
 }
 
 void Table::dropOpenQuestions() {
-    ++handRound;
+    ++deal_.handRound;
     for (ui::Form* question : std::vector(openQuestions_)) question->close();
 }
 
 bool Table::askAboutHand(ui::Form& question) {
-    const std::uint32_t round = handRound;
+    const std::uint32_t round = deal_.handRound;
     openQuestions_.push_back(&question);
     struct Closed {
         std::vector<ui::Form*>& open;
         ~Closed() { open.pop_back(); }
     } closed{openQuestions_};
     services_.dialogs.showModal(question);
-    return handRound == round;
+    return deal_.handRound == round;
 }
 
 void Table::TrucoButtonClick() {
     // A call while a player stands at 11 loses the match at once: one click must not do it.
-    if ((serverPoints == 11 || clientPoints == 11) &&
+    if ((score_.serverPoints == 11 || score_.clientPoints == 11) &&
         !services_.dialogs.confirm(
             "Pedir truco na mão de onze perde a partida. Pedir assim mesmo?"_w))
         return;
-    const std::uint8_t level = trucoLevel;
+    const std::uint8_t level = truco_.trucoLevel;
     view.TrucoButton.setEnabled(false);
-    trucoPending = true;
-    lastTrucoAnswer.clear();
+    truco_.trucoPending = true;
+    truco_.lastTrucoAnswer.clear();
     if (level < kTopLevel) {
         sendCallLine(*this, level + 1);
         ShowStatus(kCallStatus[level]);
@@ -199,7 +199,7 @@ void Table::TrucoButtonClick() {
 
 void Table::ReceiveTrucoAtClient() {
     if (trucoAtEleven(*this)) {
-        trucoPending = false;
+        truco_.trucoPending = false;
         SendFrame("TRUCO11");
         return;
     }
@@ -211,7 +211,7 @@ void Table::ReceiveTrucoAtServer() {
     // dealt hand, holding the right to raise.
     if (trucoAtEleven(*this)) {
         // Whatever the server player had, taking this hand brings it to 12 or more.
-        serverPoints = 11;
+        score_.serverPoints = 11;
         ServerTakesHand();
         return;
     }
@@ -221,63 +221,63 @@ void Table::ReceiveTrucoAtServer() {
 void Table::ReceiveTruco11() {
     // The match engine let it through only as the reply to a call of the server player made
     // while a player stood at 11.
-    clientPoints = 11;
+    score_.clientPoints = 11;
     ClientTakesHand();
 }
 
 void Table::ServerAnswerTruco() {
-    if (!answerTruco(*this)) return;
-    if (!accepts(lastTrucoAnswer)) {
+    if (!answerTruco()) return;
+    if (!accepts(truco_.lastTrucoAnswer)) {
         // The caller takes the hand at the value it had before the call.
-        handLive = false;
+        tricks_.handLive = false;
         ClientTakesHand();
         return;
     }
-    acceptTruco(*this);
+    acceptTruco();
 }
 
 void Table::ClientAnswerTruco() {
-    if (!answerTruco(*this)) return;
-    if (!accepts(lastTrucoAnswer)) {
+    if (!answerTruco()) return;
+    if (!accepts(truco_.lastTrucoAnswer)) {
         // The server side scores the refusal on its own table; for this player the hand is
         // over, so nothing of it may be played or called any more.
         hidePlayedCards(*this);
-        endOwnPlay(*this);
+        endOwnPlay();
         return;
     }
-    acceptTruco(*this);
-    if (lastTrucoAnswer == "SIM") {
-        trucoPending = false;
+    acceptTruco();
+    if (truco_.lastTrucoAnswer == "SIM") {
+        truco_.trucoPending = false;
         enablePlay(*this, true);
     }
 }
 
 void Table::ReceiveAnswerAtServer(std::string_view frame) {
-    receiveAnswer(*this, frame);
+    receiveAnswer(frame);
 }
 
 void Table::ReceiveAnswerAtClient(std::string_view frame) {
-    receiveAnswer(*this, frame);
+    receiveAnswer(frame);
 }
 
 // Running gives the hand to the other player at its current value. Only the server side
 // scores, so the client side just tells it.
 void Table::CorreButtonClick() {
-    if (!isServer) {
+    if (!connection_.isServer) {
         SendFrame("CORRE");
-        endOwnPlay(*this);
+        endOwnPlay();
         return;
     }
     hideHands(*this);
-    if (handLive) ClientTakesHand();
+    if (tricks_.handLive) ClientTakesHand();
 }
 
 void Table::ReceiveCorre() {
     // Only the client side runs by message; a server side that says "CORRE" is not obeyed.
-    if (!isServer) return;
+    if (!connection_.isServer) return;
     hideHands(*this);
     SendFrame("LIMPA");
-    if (handLive) ServerTakesHand();
+    if (tricks_.handLive) ServerTakesHand();
 }
 
 }  // namespace quiranda

@@ -9,11 +9,11 @@ namespace quiranda {
 
 void Table::SendFrame(std::string_view message) {
     // Nothing is queued while no peer is connected: the message is simply dropped.
-    if (!connected) return;
+    if (!connection_.connected) return;
     tapFrame(message, true);
     Sockets1.sendText(frame(message));
     countStep(message, false);
-    if (!engine_.take(message, isServer)) ++ownStepsRefused_;
+    if (!engine_.take(message, connection_.isServer)) ++ownStepsRefused_;
     refreshPlayControls();
 }
 
@@ -47,7 +47,8 @@ void Table::SplitFrames(std::string_view chunk) {
 
 bool Table::isChatLine(std::string_view frame) const {
     // The first frame of a connection is the version, whatever it says.
-    return (!isServer || handshakeDone) && routeFor(frame, isServer) == Route::Unknown;
+    return (!connection_.isServer || connection_.handshakeDone) &&
+           routeFor(frame, connection_.isServer) == Route::Unknown;
 }
 
 void Table::showWaitingChat() {
@@ -70,7 +71,7 @@ void Table::showWaitingChat() {
 }
 
 void Table::countStep(std::string_view frame, bool received) {
-    switch (routeFor(frame, received ? isServer : !isServer)) {
+    switch (routeFor(frame, received ? connection_.isServer : !connection_.isServer)) {
         case Route::Status:
         case Route::Unknown:
         case Route::Name:
@@ -85,7 +86,7 @@ void Table::countStep(std::string_view frame, bool received) {
 }
 
 bool Table::takesTheHandAway(std::string_view frame) const {
-    switch (routeFor(frame, isServer)) {
+    switch (routeFor(frame, connection_.isServer)) {
         case Route::HandStart:
         case Route::NewGameAsked:
         case Route::ClearAll:
@@ -129,22 +130,22 @@ void Table::takeReceivedFrame(const ReceivedFrame& f) {
     // its box is closed.
     runHandler(
         [&] {
-            if (isServer && !handshakeDone && !f.afterRefusal) {
+            if (connection_.isServer && !connection_.handshakeDone && !f.afterRefusal) {
                 CheckVersion(f.text);
             } else if (takeRejoinFrame(f.text)) {
                 // The way back to a match: its frames never reach the engine's steps or the
                 // router's list.
-            } else if (isServer && onlyServerSends(routeFor(f.text, true))) {
+            } else if (connection_.isServer && onlyServerSends(routeFor(f.text, true))) {
                 quiet = true;
                 LogUnknown(f.text);
-            } else if (!engine_.take(f.text, !isServer)) {
+            } else if (!engine_.take(f.text, !connection_.isServer)) {
                 // A step its sender may not take now (a card out of turn, an answer to no
                 // call): shown in the log, not obeyed.
                 quiet = true;
                 ++peerStepsRefused_;
                 LogUnknown(f.text);
             } else {
-                const Route route = routeFor(f.text, isServer);
+                const Route route = routeFor(f.text, connection_.isServer);
                 quiet = route == Route::Unknown || route == Route::Status;
                 countStep(f.text, true);
                 if (!quiet) refreshPlayControls();
@@ -164,7 +165,7 @@ void Table::forgetReceivedFrames() {
 }
 
 void Table::CheckVersion(std::string_view frame) {
-    handshakeDone = true;
+    connection_.handshakeDone = true;
     view.VersionWait.setEnabled(false);
     if (frame == kVersionLiteral) return;
     RefuseVersion();
@@ -175,23 +176,23 @@ void Table::RefuseVersion() {
     SendFrame(refusal);
     RouteFrame(refusal);
 
-    listening = false;
+    connection_.listening = false;
     RouteFrame("LIMPATUDO");
     view.Placar.setEnabled(false);
     view.Novob.setEnabled(false);
-    handLive = false;
+    tricks_.handLive = false;
     view.Em.setEnabled(false);
 
     if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
     if (Sockets1.hasListeningSocket()) Sockets1.cancelListen();
-    handshakeDone = false;
+    connection_.handshakeDone = false;
     splitter_.reset();
     // The frames that came after the refused one are still routed, none of them taken for a
     // version (what they send is dropped: nothing is connected any more).
     for (ReceivedFrame& f : receivedFrames_) f.afterRefusal = true;
 
     showConnectionButtons(false);
-    connected = false;
+    connection_.connected = false;
 
     view.Placar.setEnabled(true);
     DisableQuickButtons();

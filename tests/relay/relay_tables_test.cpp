@@ -37,7 +37,7 @@ std::string openRoomFromTheMenu(TestTable& t) {
         f["Ok"].click();
     });
     t.table.view.AbrirSala.click();
-    EXPECT_TRUE(t.table.listening);
+    EXPECT_TRUE(t.table.connection().listening);
     EXPECT_TRUE(pumpUntil([&] { return !shown.empty(); })) << "no room code shown";
     EXPECT_EQ(t.dialogs.copied.size(), 1u);
     return t.dialogs.copied.empty() ? "" : t.dialogs.copied.back();
@@ -65,8 +65,9 @@ struct RoomPair {
         for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         joinRoomFromTheMenu(guest, typed);
         const bool joined = pumpUntil([&] {
-            return host.table.connected && guest.table.connected &&
-                   host.table.opponentName == guest.name && guest.table.opponentName == host.name;
+            return host.table.connection().connected && guest.table.connection().connected &&
+                   host.table.players().opponentName == guest.name &&
+                   guest.table.players().opponentName == host.name;
         });
         EXPECT_TRUE(joined) << "the two tables did not meet";
     }
@@ -85,12 +86,12 @@ void startMatch(TestTable& server) {
 
 TEST(RelayTables, TwoTablesPlayAWholeMatchThroughARoomAsOverADirectConnection) {
     RoomPair pair;
-    ASSERT_TRUE(pair.host.table.isServer);
-    ASSERT_FALSE(pair.guest.table.isServer);
+    ASSERT_TRUE(pair.host.table.connection().isServer);
+    ASSERT_FALSE(pair.guest.table.connection().isServer);
     // The room's opener is the server side: the guest's first frame is the version.
     ASSERT_FALSE(pair.host.received.empty());
     EXPECT_EQ(pair.host.received.front(), kVersionLiteral);
-    EXPECT_TRUE(pair.host.table.handshakeDone);
+    EXPECT_TRUE(pair.host.table.connection().handshakeDone);
 
     ScriptedPlayer server(pair.host), client(pair.guest);
     server.cardPolicy = [](const ScriptedPlayer::Turn& t) { return t.playable.back(); };
@@ -103,9 +104,9 @@ TEST(RelayTables, TwoTablesPlayAWholeMatchThroughARoomAsOverADirectConnection) {
     pumpFor(20);
     const Table& s = pair.host.table;
     const Table& c = pair.guest.table;
-    EXPECT_TRUE(s.serverPoints >= 12 || s.clientPoints >= 12);
-    EXPECT_EQ(c.clientPoints, s.clientPoints);
-    EXPECT_EQ(c.serverPoints, s.serverPoints);
+    EXPECT_TRUE(s.score().serverPoints >= 12 || s.score().clientPoints >= 12);
+    EXPECT_EQ(c.score().clientPoints, s.score().clientPoints);
+    EXPECT_EQ(c.score().serverPoints, s.score().serverPoints);
     EXPECT_EQ(s.engine().surprises(), 0);
     EXPECT_EQ(c.engine().surprises(), 0);
     // Every frame one side sent, the other took, in order: nothing added, nothing lost.
@@ -127,8 +128,8 @@ TEST(RelayTables, ASideThatDropsMidMatchTakesTheOthersConnection) {
     ASSERT_TRUE(pumpUntil([&] { return countOf(pair.guest.received, "EMB") >= 2; }, 20000));
     // The guest's program dies: no goodbye, the connection just ends.
     pair.guest.sockets.abortConnection();
-    EXPECT_TRUE(pumpUntil([&] { return !pair.host.table.connected; }));
-    EXPECT_FALSE(pair.host.table.handLive);
+    EXPECT_TRUE(pumpUntil([&] { return !pair.host.table.connection().connected; }));
+    EXPECT_FALSE(pair.host.table.tricks().handLive);
     EXPECT_TRUE(pair.host.table.view.Listen.enabled());
 }
 
@@ -139,7 +140,7 @@ TEST(RelayTables, ARefusedCodeOrAnUnreachableServerIsShownToThePlayer) {
     joinRoomFromTheMenu(guest, "AB3DEF");
     ASSERT_TRUE(pumpUntil([&] { return !guest.dialogs.boxes.empty(); }));
     EXPECT_EQ(guest.dialogs.boxes.back().text, RelayLink::refusalText(relay::kNoSuchRoom));
-    EXPECT_FALSE(guest.table.connected);
+    EXPECT_FALSE(guest.table.connection().connected);
     EXPECT_FALSE(guest.relay.inRoom());
 
     // A room asked of a server that is not there: the component's own words, and the room is
@@ -209,7 +210,7 @@ TEST(RelayTables, DisconnectingGivesAWaitingRoomUp) {
     const std::string code = openRoomFromTheMenu(host);
     ASSERT_TRUE(host.relay.waitingForGuest());
     host.table.view.CloseB.click();
-    EXPECT_FALSE(host.table.listening);
+    EXPECT_FALSE(host.table.connection().listening);
     EXPECT_FALSE(host.relay.inRoom());
     EXPECT_TRUE(host.table.view.AbrirSala.enabled());
     // Once the server has seen the room go, its code opens nothing any more.

@@ -192,17 +192,18 @@ class SoakMatch {
             se.points(rules::Side::Client) != ce.points(rules::Side::Client) ||
             se.points(rules::Side::Server) != ce.points(rules::Side::Server))
             fault(t, "the two engines disagree");
-        if (s.table.clientPoints != c.table.clientPoints ||
-            s.table.serverPoints != c.table.serverPoints)
+        if (s.table.score().clientPoints != c.table.score().clientPoints ||
+            s.table.score().serverPoints != c.table.score().serverPoints)
             fault(t, "the tables disagree on the score");
         if (se.phase() == rules::MatchPhase::InHand && se.hand().phase == rules::Phase::Play) {
-            if (s.table.trucoLevel != c.table.trucoLevel || s.table.trucoLevel != se.hand().level)
+            if (s.table.truco().trucoLevel != c.table.truco().trucoLevel ||
+                s.table.truco().trucoLevel != se.hand().level)
                 fault(t, "the tables disagree on the truco level");
             const bool serverMoves = se.toAct() == rules::Side::Server;
-            if (s.table.myTurn != serverMoves || c.table.myTurn == serverMoves)
+            if (s.table.tricks().myTurn != serverMoves || c.table.tricks().myTurn == serverMoves)
                 fault(t, "the tables disagree on whose turn it is: server " +
-                             std::to_string(s.table.myTurn) + ", client " +
-                             std::to_string(c.table.myTurn) + ", the rules " +
+                             std::to_string(s.table.tricks().myTurn) + ", client " +
+                             std::to_string(c.table.tricks().myTurn) + ", the rules " +
                              (serverMoves ? "server" : "client"));
         }
     }

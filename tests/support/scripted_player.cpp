@@ -58,7 +58,7 @@ bool ScriptedPlayer::tryCut() {
 bool ScriptedPlayer::tryPlay() {
     ui::TableView& v = table_.table.view;
     const auto hand = v.ownHand();
-    Turn turn{table_.table.trickNumber, {}, v.EscondeB.enabled()};
+    Turn turn{table_.table.tricks().trickNumber, {}, v.EscondeB.enabled()};
     for (int n = 1; n <= 3; ++n) {
         const ui::CardView& c = *hand[n - 1];
         if (clickable(c) && !ui::isCutHandler(c.handler())) turn.playable.push_back(n);

@@ -1,4 +1,5 @@
 #include "support/test_table.h"
+#include "table/test_access.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -60,12 +61,13 @@ quint16 TestTable::openServer() {
     dialogs.scripts["TForm9"].push_front([this](ui::Form& f) {
         f.get<ui::EditView>("Edit1").setText(name);
         f.get<ui::EditView>("Edit2").setText("0");
-        choosePhoto(f, table.myPhoto);
+        choosePhoto(f, table.players().myPhoto);
         f["Ok"].click();
     });
     table.ListenClick();
-    EXPECT_TRUE(table.listening) << "the open-server dialog did not take the name " << name;
-    name = table.myName;
+    EXPECT_TRUE(table.connection().listening)
+        << "the open-server dialog did not take the name " << name;
+    name = table.players().myName;
     // The kit's own connection dialogs are not what a test asks about.
     dialogs.shownForms.clear();
     return sockets.listeningPort();
@@ -76,13 +78,13 @@ void TestTable::connectTo(quint16 port) {
         f.get<ui::EditView>("Edit1").setText(name);
         f.get<ui::EditView>("Ipaddr").setText("127.0.0.1");
         f.get<ui::EditView>("Port").setText(std::to_string(port));
-        choosePhoto(f, table.myPhoto);
+        choosePhoto(f, table.players().myPhoto);
         f["Ok"].click();
     });
     table.ConnectClick();
-    EXPECT_FALSE(table.isServer);
+    EXPECT_FALSE(table.connection().isServer);
     EXPECT_FALSE(dialogs.shownForms.empty());
-    name = table.myName;
+    name = table.players().myName;
     dialogs.shownForms.clear();
 }
 
@@ -96,8 +98,9 @@ TablePair::TablePair() {
     const quint16 port = server.openServer();
     client.connectTo(port);
     const bool joined = pumpUntil([&] {
-        return server.table.connected && client.table.connected &&
-               server.table.opponentName == client.name && client.table.opponentName == server.name;
+        return server.table.connection().connected && client.table.connection().connected &&
+               server.table.players().opponentName == client.name &&
+               client.table.players().opponentName == server.name;
     });
     EXPECT_TRUE(joined) << "the two tables did not connect";
 }
@@ -125,7 +128,7 @@ bool RawPeer::waitClosed(int timeoutMs) {
 
 DealtHand::DealtHand() {
     server.table.view.Placar.setEnabled(true);
-    server.table.clientCuts = false;
+    TableTestAccess::deal(server.table).clientCuts = false;
     server.table.StartHand();
     Table& c = client.table;
     EXPECT_TRUE(pumpUntil([&] { return c.view.deck[7].handler() == ui::CardHandler::cSeleciona; }));

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "support/test_table.h"
+#include "table/test_access.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;
@@ -35,8 +36,8 @@ TEST(Chat, ALineWithAnAsteriskReachesBothLogsWithoutIt) {
     EXPECT_EQ(pair.client.sent.back(), "<CLIENTE>bomdia");
     EXPECT_EQ(pair.client.table.view.Edit1.text(), "");
     // The history keeps what was typed.
-    ASSERT_EQ(pair.client.table.chatHistory.size(), 2u);
-    EXPECT_EQ(pair.client.table.chatHistory[1], "bom*dia");
+    ASSERT_EQ(pair.client.table.chat().chatHistory.size(), 2u);
+    EXPECT_EQ(pair.client.table.chat().chatHistory[1], "bom*dia");
 
     ASSERT_TRUE(pumpUntil([&] { return logHas(pair.server, "<CLIENTE>bomdia"); }));
     EXPECT_EQ(pair.server.table.view.Memo1.lines().back().color, ui::kLogRed);
@@ -47,14 +48,14 @@ TEST(Chat, ALineWithAnAsteriskReachesBothLogsWithoutIt) {
     const auto sent = pair.client.sent.size();
     pair.client.table.view.Edit1.keyDown(kEnter);
     EXPECT_EQ(pair.client.sent.size(), sent);
-    EXPECT_EQ(pair.client.table.chatHistoryIndex, 1);
+    EXPECT_EQ(pair.client.table.chat().chatHistoryIndex, 1);
 }
 
 TEST(Chat, TheArrowsRecallTheFiveMostRecentLines) {
     TablePair pair;
     TestTable& me = pair.server;
     for (const char* line : {"L1", "L2", "L3", "L4", "L5", "L6"}) type(me, line);
-    EXPECT_EQ(me.table.chatHistory.size(), 6u);
+    EXPECT_EQ(me.table.chat().chatHistory.size(), 6u);
 
     ui::EditView& edit = me.table.view.Edit1;
     std::vector<std::string> shown;
@@ -72,7 +73,7 @@ TEST(Chat, TheArrowsRecallTheFiveMostRecentLines) {
     EXPECT_EQ(shown, (std::vector<std::string>{"L3", "L4", "L5", "L6", ""}));
     edit.keyDown(kDown);
     EXPECT_EQ(edit.text(), "");
-    EXPECT_EQ(me.table.chatHistoryIndex, 0);
+    EXPECT_EQ(me.table.chat().chatHistoryIndex, 0);
 }
 
 TEST(Chat, TheLogKeepsTenReceivedLinesAndElevenWithOwnLines) {
@@ -108,10 +109,12 @@ TEST(Chat, TheLogKeepsTenReceivedLinesAndElevenWithOwnLines) {
 TEST(Chat, QuickMessagesGoOnlyWhenTheirTextExists) {
     TestTable server("SERVIDOR");
     TestTable client("CLIENTE");
-    client.table.messageTexts[6] = "Boa* jogada!";
-    client.table.messageTexts[10] = "Tchau";
+    TableTestAccess::options(client.table).messageTexts[6] = "Boa* jogada!";
+    TableTestAccess::options(client.table).messageTexts[10] = "Tchau";
     client.connectTo(server.openServer());
-    ASSERT_TRUE(pumpUntil([&] { return client.table.connected && server.table.connected; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        return client.table.connection().connected && server.table.connection().connected;
+    }));
     const std::vector<bool> enabled = {
         client.table.view.mb1.enabled(), client.table.view.mb2.enabled(),
         client.table.view.mb3.enabled(), client.table.view.mb4.enabled(),
@@ -160,11 +163,11 @@ TEST(Chat, KeysTypedWhileAloneWaitForAConnection) {
     client.table.view.Edit1.keyDown(kEnter);
     client.table.view.Edit1.keyDown(kUp);
     EXPECT_EQ(client.table.view.Edit1.text(), "cheguei");
-    EXPECT_EQ(client.table.chatHistory.size(), 1u);
+    EXPECT_EQ(client.table.chat().chatHistory.size(), 1u);
     EXPECT_TRUE(client.sent.empty());
 
     client.connectTo(server.openServer());
-    ASSERT_TRUE(pumpUntil([&] { return client.table.connected; }));
+    ASSERT_TRUE(pumpUntil([&] { return client.table.connection().connected; }));
     client.table.view.Edit1.keyDown(kEnter);
     ASSERT_TRUE(pumpUntil([&] { return logHas(server, "<CLIENTE>cheguei"); }));
 }

@@ -14,6 +14,7 @@
 #include "table/dialogs/connect_dialog.h"
 #include "table/dialogs/name_dialog.h"
 #include "table/dialogs/open_server_dialog.h"
+#include "table/test_access.h"
 #include "ui/model/dialogs/player_name.h"
 
 using namespace quiranda;
@@ -49,8 +50,8 @@ void expectControls(TestTable& side, State state) {
     const Row& r = rows.at(state);
     Table& t = side.table;
     SCOPED_TRACE(side.name);
-    EXPECT_EQ(t.connected, r.connected);
-    EXPECT_EQ(t.listening, r.listening);
+    EXPECT_EQ(t.connection().connected, r.connected);
+    EXPECT_EQ(t.connection().listening, r.listening);
     EXPECT_EQ(t.view.Connect.enabled(), r.connect);
     EXPECT_EQ(t.view.Listen.enabled(), r.listen);
     if (r.closeB) {
@@ -62,7 +63,8 @@ void expectControls(TestTable& side, State state) {
     EXPECT_EQ(t.view.Novob.enabled(), r.novob);
     const bool quick = state == State::ConnectedAsServer || state == State::ConnectedAsClient;
     for (int n = 1; n <= 5; ++n)
-        EXPECT_EQ(t.view.quickButton(n).enabled(), quick && !t.messageTexts[5 + n].empty());
+        EXPECT_EQ(t.view.quickButton(n).enabled(),
+                  quick && !t.options().messageTexts[5 + n].empty());
 }
 
 // A port on this machine where nobody listens.
@@ -88,13 +90,13 @@ void answerConnect(TestTable& side, const std::string& address, const std::strin
 TEST(Connection, TwoTablesFindEachOtherThroughTheirDialogs) {
     TestTable server("SERVIDOR");
     TestTable client("CLIENTE");
-    server.table.myPhoto = 3;
-    client.table.myPhoto = 4;
-    client.table.messageTexts[6] = "Oi!";
+    TableTestAccess::players(server.table).myPhoto = 3;
+    TableTestAccess::players(client.table).myPhoto = 4;
+    TableTestAccess::options(client.table).messageTexts[6] = "Oi!";
 
     const quint16 port = server.openServer();
     expectControls(server, State::Listening);
-    EXPECT_TRUE(server.table.isServer);
+    EXPECT_TRUE(server.table.connection().isServer);
     EXPECT_EQ(server.table.view.Label3.caption(), "SERVIDOR");
     EXPECT_EQ(server.table.view.Image25.picture(), photo(3));
     const auto log = server.logTexts();
@@ -109,8 +111,8 @@ TEST(Connection, TwoTablesFindEachOtherThroughTheirDialogs) {
     EXPECT_EQ(client.table.view.ADVImage.picture(), photo(4));
 
     ASSERT_TRUE(pumpUntil([&] {
-        return server.table.opponentName == "CLIENTE" && client.table.opponentName == "SERVIDOR" &&
-               client.received.size() >= 2;
+        return server.table.players().opponentName == "CLIENTE" &&
+               client.table.players().opponentName == "SERVIDOR" && client.received.size() >= 2;
     }));
     // The client opens with the version literal and its offer of the way back to a match; each
     // side then tells its name and photo, and the server answers the offer.
@@ -165,11 +167,11 @@ TEST(Connection, ADisconnectFromEitherSideClearsBothTables) {
         // Answering No changes nothing.
         leaver.dialogs.confirmAnswers = {false};
         leaver.table.view.CloseB.click();
-        EXPECT_TRUE(leaver.table.connected);
+        EXPECT_TRUE(leaver.table.connection().connected);
         EXPECT_FALSE(has(leaver.sent, "LIMPATUDO"));
 
         leaver.table.view.CloseB.click();
-        ASSERT_TRUE(pumpUntil([&] { return !other.table.connected; }));
+        ASSERT_TRUE(pumpUntil([&] { return !other.table.connection().connected; }));
         EXPECT_EQ(leaver.dialogs.questions,
                   (std::vector<std::string>{"Deseja Desconectar ? ", "Deseja Desconectar ? "}));
         // The peer is told to clear its table before the socket closes.
@@ -186,7 +188,7 @@ TEST(Connection, ADisconnectFromEitherSideClearsBothTables) {
             EXPECT_EQ(side->table.view.Display.caption(), "Desconectado");
         }
         EXPECT_FALSE(pair.server.sockets.hasListeningSocket());
-        EXPECT_FALSE(pair.server.table.handshakeDone);
+        EXPECT_FALSE(pair.server.table.connection().handshakeDone);
         EXPECT_TRUE(pair.server.dialogs.boxes.empty());
         EXPECT_TRUE(pair.client.dialogs.boxes.empty());
     }
@@ -198,9 +200,9 @@ TEST(Connection, APeerThatClosesLeavesTheServerToOpenAgain) {
     {
         RawPeer peer(port);
         peer.send("*QUIRANDAPESCALU4.2**N:ZECA*");
-        ASSERT_TRUE(pumpUntil([&] { return server.table.opponentName == "ZECA"; }));
+        ASSERT_TRUE(pumpUntil([&] { return server.table.players().opponentName == "ZECA"; }));
         peer.socket.disconnectFromHost();
-        ASSERT_TRUE(pumpUntil([&] { return !server.table.connected; }));
+        ASSERT_TRUE(pumpUntil([&] { return !server.table.connection().connected; }));
     }
     const auto log = server.logTexts();
     ASSERT_GE(log.size(), 2u);
@@ -263,10 +265,12 @@ TEST(Connection, AnIPv6LiteralIsConnectedToAsItIs) {
         SCOPED_TRACE(address);
         answerConnect(client, address, std::to_string(port));
         client.table.ConnectClick();
-        ASSERT_TRUE(pumpUntil([&] { return server.table.connected && client.table.connected; }));
+        ASSERT_TRUE(pumpUntil([&] {
+            return server.table.connection().connected && client.table.connection().connected;
+        }));
         EXPECT_TRUE(startsWithAny(client.logTexts(), "Conectado com IP=::1 na porta #"));
         client.table.CloseBClick();
-        ASSERT_TRUE(pumpUntil([&] { return !server.table.connected; }));
+        ASSERT_TRUE(pumpUntil([&] { return !server.table.connection().connected; }));
         port = server.openServer();
     }
 }
@@ -285,7 +289,7 @@ TEST(Connection, AnErrorOnTheLiveConnectionShowsOneBoxThenTearsDown) {
     // Nothing claims the connection any more: a chat line is not even attempted.
     pair.client.table.view.Edit1.setText("alguém?"_w);
     pair.client.table.view.Edit1.keyDown(13);
-    ASSERT_TRUE(pumpUntil([&] { return !pair.server.table.connected; }));
+    ASSERT_TRUE(pumpUntil([&] { return !pair.server.table.connection().connected; }));
     EXPECT_EQ(pair.client.dialogs.boxes.size(), 1u);
     expectControls(pair.server, State::NotConnected);
 }
@@ -294,14 +298,14 @@ TEST(Connection, APeerThatResetsTheConnectionEndsTheSession) {
     TestTable server("SERVIDOR");
     RawPeer peer(server.openServer());
     peer.send("*QUIRANDAPESCALU4.2**N:ZECA*");
-    ASSERT_TRUE(pumpUntil([&] { return server.table.connected; }));
+    ASSERT_TRUE(pumpUntil([&] { return server.table.connection().connected; }));
     // A close with a zero linger sends a reset instead of the orderly end.
     linger abortive{1, 0};
     ASSERT_EQ(setsockopt(static_cast<int>(peer.socket.socketDescriptor()), SOL_SOCKET, SO_LINGER,
                          &abortive, sizeof abortive),
               0);
     peer.socket.close();
-    ASSERT_TRUE(pumpUntil([&] { return !server.table.connected; }));
+    ASSERT_TRUE(pumpUntil([&] { return !server.table.connection().connected; }));
     pumpFor(20);
     // Linux reports a reset met by a read as the peer's close; elsewhere it is one error box.
     EXPECT_LE(server.dialogs.boxes.size(), 1u);
@@ -314,7 +318,7 @@ TEST(Connection, ASecondClientWaitsInTheListeningQueue) {
     RawPeer second(pair.server.sockets.listeningPort());
     second.send("*QUIRANDAPESCALU4.2**N:INTRUSO*");
     pumpFor(100);
-    EXPECT_EQ(pair.server.table.opponentName, "CLIENTE");
+    EXPECT_EQ(pair.server.table.players().opponentName, "CLIENTE");
     EXPECT_FALSE(has(pair.server.received, "N:INTRUSO"));
     EXPECT_EQ(second.readAll(10), "");
     // It is let go when the server side stops listening.
@@ -345,7 +349,7 @@ TEST(Connection, ClosingTheWindowWhileConnectedAsksFirst) {
     pair.client.dialogs.confirmAnswers = {false};
     EXPECT_FALSE(pair.client.table.requestClose());
     EXPECT_EQ(pair.client.dialogs.questions.back(), "Deseja desconectar?");
-    EXPECT_TRUE(pair.client.table.connected);
+    EXPECT_TRUE(pair.client.table.connection().connected);
 
     const auto sentBefore = pair.client.sent.size();
     EXPECT_TRUE(pair.client.table.requestClose());
@@ -353,7 +357,7 @@ TEST(Connection, ClosingTheWindowWhileConnectedAsksFirst) {
     // the way back to a match); the peer sees the close.
     ASSERT_EQ(pair.client.sent.size(), sentBefore + 1);
     EXPECT_EQ(pair.client.sent.back(), "VOLTA:FIM");
-    ASSERT_TRUE(pumpUntil([&] { return !pair.server.table.connected; }));
+    ASSERT_TRUE(pumpUntil([&] { return !pair.server.table.connection().connected; }));
     EXPECT_FALSE(has(pair.server.received, "LIMPATUDO"));
 
     TestTable alone;
@@ -363,7 +367,7 @@ TEST(Connection, ClosingTheWindowWhileConnectedAsksFirst) {
 
 TEST(Connection, CancellingADialogKeepsTheNotConnectedState) {
     TestTable side("ANA");
-    side.table.myName = "ANA";
+    TableTestAccess::players(side.table).myName = "ANA";
     side.dialogs.scripts["TForm9"].push_back([](ui::Form& f) {
         f.get<ui::EditView>("Edit1").setText("OUTRO");
         f["BitBtn2"].click();
@@ -376,8 +380,8 @@ TEST(Connection, CancellingADialogKeepsTheNotConnectedState) {
     side.table.view.Connect.click();
     EXPECT_EQ(side.dialogs.shownForms, (std::vector<std::string>{"TForm9", "TForm8"}));
     expectControls(side, State::NotConnected);
-    EXPECT_EQ(side.table.myName, "ANA");
-    EXPECT_FALSE(side.table.isServer);
+    EXPECT_EQ(side.table.players().myName, "ANA");
+    EXPECT_FALSE(side.table.connection().isServer);
     EXPECT_TRUE(side.table.view.Luzes.enabled());
     EXPECT_FALSE(side.sockets.hasListeningSocket());
     EXPECT_FALSE(side.sockets.hasConnectedSocket());
@@ -402,10 +406,10 @@ TEST(Connection, OnlyTheOwnPanelOpensTheIdentityDialogAndOnlyWhileConnected) {
         f["Ok"].click();
     });
     pair.server.table.view.Image25.dblClick();
-    ASSERT_TRUE(pumpUntil([&] { return pair.client.table.opponentName == "ZECA"; }));
+    ASSERT_TRUE(pumpUntil([&] { return pair.client.table.players().opponentName == "ZECA"; }));
     ASSERT_TRUE(pumpUntil([&] { return pair.client.table.view.Image25.picture() == photo(1); }));
-    EXPECT_EQ(pair.server.table.myName, "ZECA");
-    EXPECT_EQ(pair.server.table.myPhoto, 1);
+    EXPECT_EQ(pair.server.table.players().myName, "ZECA");
+    EXPECT_EQ(pair.server.table.players().myPhoto, 1);
     for (TestTable* side : {&pair.server, &pair.client}) {
         SCOPED_TRACE(side->name);
         EXPECT_EQ(side->table.view.Label3.caption(), "ZECA");
@@ -486,7 +490,7 @@ TEST(ConnectionDialogs, NamesAreTakenInUpperCaseWithoutAsterisks) {
 
 TEST(ConnectionDialogs, ThePhotoSpinStopsAtOneAndAtFour) {
     TestTable side;
-    side.table.myPhoto = 2;
+    TableTestAccess::players(side.table).myPhoto = 2;
     ui::TForm8 photos(side.table);
     ui::TForm9 dialog(side.table, photos);
     dialog.FormShow();
@@ -520,8 +524,9 @@ TEST(Connection, ThePeersLongTextsAreCutToWhatTheirControlsHold) {
         ASSERT_TRUE(pumpUntil([&] {
             return to.received.size() >= 3 && to.received.back()[0] == '<';
         })) << from->name;
-        EXPECT_EQ(to.table.opponentName, std::string(10, 'X'));
-        const ui::Control& label = to.table.isServer ? to.table.view.Label2 : to.table.view.Label3;
+        EXPECT_EQ(to.table.players().opponentName, std::string(10, 'X'));
+        const ui::Control& label =
+            to.table.connection().isServer ? to.table.view.Label2 : to.table.view.Label3;
         EXPECT_EQ(label.caption(), std::string(10, 'X'));
         EXPECT_EQ(to.table.view.Display.caption(), std::string(kStatusChars, 'X'));
         EXPECT_EQ(to.logTexts().back(), ("<Z>" + huge).substr(0, kLogLineChars));
@@ -536,11 +541,11 @@ TEST(Connection, AClientWithoutTheVersionInTimeIsLetGoAndTheServerListensOn) {
     server.table.view.VersionWait.setInterval(50);
     for (const char* says : {"", "*QUI"}) {
         RawPeer stranger(port);
-        ASSERT_TRUE(pumpUntil([&] { return server.table.connected; })) << says;
+        ASSERT_TRUE(pumpUntil([&] { return server.table.connection().connected; })) << says;
         stranger.send(says);
-        ASSERT_TRUE(pumpUntil([&] { return !server.table.connected; })) << says;
+        ASSERT_TRUE(pumpUntil([&] { return !server.table.connection().connected; })) << says;
         EXPECT_TRUE(stranger.waitClosed()) << says;
-        EXPECT_TRUE(server.table.listening);
+        EXPECT_TRUE(server.table.connection().listening);
         EXPECT_TRUE(server.sockets.hasListeningSocket());
         EXPECT_TRUE(
             has(server.logTexts(), "Conexão fechada: o cliente não mandou a versão em 0 s"_w));
@@ -551,10 +556,11 @@ TEST(Connection, AClientWithoutTheVersionInTimeIsLetGoAndTheServerListensOn) {
     TestTable client("CLIENTE");
     client.connectTo(port);
     ASSERT_TRUE(pumpUntil([&] {
-        return server.table.opponentName == "CLIENTE" && client.table.opponentName == "SERVIDOR";
+        return server.table.players().opponentName == "CLIENTE" &&
+               client.table.players().opponentName == "SERVIDOR";
     }));
     pumpFor(50);
-    EXPECT_TRUE(server.table.connected);
+    EXPECT_TRUE(server.table.connection().connected);
 }
 
 // "Abrindo Servidor" says where the server will listen: the one address it was bound to, or every

@@ -6,6 +6,7 @@
 
 #include "support/test_table.h"
 #include "table/send_clock.h"
+#include "table/test_access.h"
 #include "ui/model/dialogs/eleven_dialog.h"
 
 using namespace quiranda;
@@ -44,15 +45,15 @@ const Script kClose = [](ui::Form&) {};
 struct Deal : TablePair {
     Deal(int serverPoints, int clientPoints, bool clientCuts_) : clientCuts(clientCuts_) {
         for (Table* t : {&server.table, &client.table}) {
-            t->serverPoints = serverPoints;
-            t->clientPoints = clientPoints;
+            TableTestAccess::score(*t).serverPoints = serverPoints;
+            TableTestAccess::score(*t).clientPoints = clientPoints;
         }
         // The score reaches the client as after any hand.
         server.table.SendFrame("PA:" + std::to_string(clientPoints));
         server.table.SendFrame("PB:" + std::to_string(serverPoints));
         // As a new game leaves it: the refresh tick runs; the hand start flips who cuts.
         server.table.view.Placar.setEnabled(true);
-        server.table.clientCuts = !clientCuts;
+        TableTestAccess::deal(server.table).clientCuts = !clientCuts;
         server.table.StartHand();
     }
     TestTable& cutter() { return clientCuts ? client : server; }
@@ -118,20 +119,22 @@ TEST(Eleven, TheServerPlayerDecidesWhileTheClientIsLocked) {
 
         if (!accept) {
             // The hand goes to the client player at once, without a card played.
-            ASSERT_TRUE(pumpUntil([&] { return s.clientPoints == 8 && c.clientPoints == 8; }));
+            ASSERT_TRUE(pumpUntil(
+                [&] { return s.score().clientPoints == 8 && c.score().clientPoints == 8; }));
             EXPECT_FALSE(sentPrefix(deal.server.sent, "VcJoga:"));
             EXPECT_FALSE(has(deal.server.sent, "destrava"));
-            EXPECT_FALSE(s.serverElevenPlayed);
+            EXPECT_FALSE(s.eleven().serverElevenPlayed);
             continue;
         }
         // Played: the client is unlocked and the first turn announced; losing it now costs 3.
         ASSERT_TRUE(pumpUntil([&] { return c.view.Placar.enabled() && s.view.Sua1.enabled(); }));
-        EXPECT_TRUE(s.serverElevenPlayed);
+        EXPECT_TRUE(s.eleven().serverElevenPlayed);
         EXPECT_TRUE(sentPrefix(deal.server.sent, "VcJoga:"));
         s.CorreButtonClick();
-        ASSERT_TRUE(pumpUntil([&] { return s.clientPoints == 10 && c.clientPoints == 10; }));
+        ASSERT_TRUE(pumpUntil(
+            [&] { return s.score().clientPoints == 10 && c.score().clientPoints == 10; }));
         EXPECT_TRUE(has(deal.server.sent, "LL23:7"));
-        EXPECT_EQ(s.serverPoints, 11);
+        EXPECT_EQ(s.score().serverPoints, 11);
     }
 }
 
@@ -166,18 +169,20 @@ TEST(Eleven, TheClientPlayerDecidesAfterTheServersCut) {
         ASSERT_TRUE(pumpUntil([&] { return s.view.Placar.enabled(); }));
 
         if (!accept) {
-            ASSERT_TRUE(pumpUntil([&] { return s.serverPoints == 6 && c.serverPoints == 6; }));
+            ASSERT_TRUE(pumpUntil(
+                [&] { return s.score().serverPoints == 6 && c.score().serverPoints == 6; }));
             EXPECT_EQ(deal.client.sent.back(), "OR:0");
             EXPECT_FALSE(sentPrefix(deal.server.sent, "VcJoga:"));
             continue;
         }
-        ASSERT_TRUE(pumpUntil([&] { return s.clientElevenPlayed; }));
+        ASSERT_TRUE(pumpUntil([&] { return s.eleven().clientElevenPlayed; }));
         EXPECT_TRUE(c.view.Placar.enabled());
         EXPECT_TRUE(sentPrefix(deal.server.sent, "VcJoga:"));
         deal.serverLeadsThenClientMayRun();
         c.CorreButtonClick();
-        ASSERT_TRUE(pumpUntil([&] { return s.serverPoints == 8 && c.serverPoints == 8; }));
-        EXPECT_EQ(s.clientPoints, 11);
+        ASSERT_TRUE(
+            pumpUntil([&] { return s.score().serverPoints == 8 && c.score().serverPoints == 8; }));
+        EXPECT_EQ(s.score().clientPoints, 11);
     }
 }
 
@@ -206,22 +211,24 @@ TEST(Eleven, TheClientPlayerDecidesAfterItsOwnCut) {
         EXPECT_EQ(serverStatus, "Mão de Onze, Aguarde!!!"_w);
 
         if (!accept) {
-            ASSERT_TRUE(pumpUntil([&] { return s.serverPoints == 6 && c.serverPoints == 6; }));
+            ASSERT_TRUE(pumpUntil(
+                [&] { return s.score().serverPoints == 6 && c.score().serverPoints == 6; }));
             EXPECT_EQ(deal.client.sent.back(), "OR:0");
-            EXPECT_FALSE(s.clientElevenPlayed);
+            EXPECT_FALSE(s.eleven().clientElevenPlayed);
             continue;
         }
         // The client's "destrava" reaches the server before its answer and unlocks it.
-        ASSERT_TRUE(pumpUntil([&] { return s.clientElevenPlayed; }));
+        ASSERT_TRUE(pumpUntil([&] { return s.eleven().clientElevenPlayed; }));
         EXPECT_TRUE(s.view.Placar.enabled());
         EXPECT_TRUE(s.view.Sua1.enabled());
         // Having chosen to play, the client cannot take it back mid-hand for one point.
         c.SendFrame("OR:0");
         ASSERT_TRUE(pumpUntil([&] { return has(deal.server.logTexts(), "OR:0"); }));
-        EXPECT_EQ(s.serverPoints, 5);
+        EXPECT_EQ(s.score().serverPoints, 5);
         deal.serverLeadsThenClientMayRun();
         c.CorreButtonClick();
-        ASSERT_TRUE(pumpUntil([&] { return s.serverPoints == 8 && c.serverPoints == 8; }));
+        ASSERT_TRUE(
+            pumpUntil([&] { return s.score().serverPoints == 8 && c.score().serverPoints == 8; }));
     }
 }
 
@@ -234,7 +241,7 @@ TEST(Dark, BothAtElevenPlayBlindAfterAWait) {
         SendClock clock(deal.server);
         deal.cut();
         ASSERT_TRUE(pumpUntil([&] {
-            return sentPrefix(deal.server.sent, "VcJoga:") && deal.client.table.cutDone &&
+            return sentPrefix(deal.server.sent, "VcJoga:") && deal.client.table.deal().cutDone &&
                    has(deal.client.received, "ME:ESCURA!!!");
         }));
         EXPECT_TRUE(has(deal.cutter().sent, "escuro"));
@@ -268,7 +275,7 @@ TEST(Eleven, AnAnswerAfterTheOpponentStartedANewMatchIsDropped) {
             deal.client.dialogs.confirmAnswers = {true};
             c.newClick(NewGameSender::Novob);
             ASSERT_TRUE(pumpUntil([&] {
-                return s.serverPoints == 0 &&
+                return s.score().serverPoints == 0 &&
                        c.view.deck[1].handler() == ui::CardHandler::cSeleciona;
             }));
             answer(f);
@@ -278,10 +285,10 @@ TEST(Eleven, AnAnswerAfterTheOpponentStartedANewMatchIsDropped) {
         ASSERT_TRUE(pumpUntil([&] { return answered; }));
         pumpFor(50);
         for (Table* t : {&s, &c}) {
-            EXPECT_EQ(t->serverPoints, 0);
-            EXPECT_EQ(t->clientPoints, 0);
+            EXPECT_EQ(t->score().serverPoints, 0);
+            EXPECT_EQ(t->score().clientPoints, 0);
         }
-        EXPECT_FALSE(s.serverElevenPlayed);
+        EXPECT_FALSE(s.eleven().serverElevenPlayed);
         EXPECT_FALSE(has(deal.server.sent, "destrava"));
     }
 }
@@ -301,7 +308,7 @@ TEST(Eleven, AQuestionAskedAgainOpensNoSecondDialog) {
         kSim(f);
     });
     deal.cut();
-    ASSERT_TRUE(pumpUntil([&] { return s.clientElevenPlayed; }));
+    ASSERT_TRUE(pumpUntil([&] { return s.eleven().clientElevenPlayed; }));
     for (int i = 0; i < 50; ++i) s.SendFrame("onze");
     ASSERT_TRUE(pumpUntil([&] { return countIn(deal.client.received, "onze") == 101; }));
     EXPECT_EQ(opened, 1);

@@ -12,6 +12,7 @@
 
 #include "support/scripted_player.h"
 #include "support/test_table.h"
+#include "table/test_access.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;
@@ -44,22 +45,22 @@ TEST(Faults, AHundredMegabytesWithoutAsteriskOrOfEmptyFramesLeaveTheTableWorking
     TestTable server("SERVIDOR");
     RawPeer peer(server.openServer());
     peer.send("*QUIRANDAPESCALU4.2**N:ZECA**FO:3*");
-    ASSERT_TRUE(pumpUntil([&] { return server.table.opponentName == "ZECA"; }));
+    ASSERT_TRUE(pumpUntil([&] { return server.table.players().opponentName == "ZECA"; }));
     // The kit's own record of every frame would grow with the flood; the table must not.
     server.table.frameTap = nullptr;
     const long before = residentKiB();
 
     flood(peer, "no asterisk here, just bytes ", 100u << 20);
     peer.send("*T:123*");
-    ASSERT_TRUE(pumpUntil([&] { return server.table.pauseTime == 123; }, 30000));
+    ASSERT_TRUE(pumpUntil([&] { return server.table.options().pauseTime == 123; }, 30000));
 
     flood(peer, "**", 100u << 20);
     peer.send("*T:321*");
-    ASSERT_TRUE(pumpUntil([&] { return server.table.pauseTime == 321; }, 60000));
+    ASSERT_TRUE(pumpUntil([&] { return server.table.options().pauseTime == 321; }, 60000));
 
     // What a flood leaves behind: a log of its last lines, nothing waiting in the stream.
     EXPECT_LE(server.table.view.Memo1.lineCount(), 11);
-    EXPECT_TRUE(server.table.connected);
+    EXPECT_TRUE(server.table.connection().connected);
     const long grown = residentKiB() - before;
     RecordProperty("resident_growth_kib", static_cast<int>(grown));
 #ifndef __SANITIZE_ADDRESS__
@@ -82,12 +83,12 @@ TEST(Faults, APeerThatResetsMidHandLeavesTheSurvivorReadyForAnotherGame) {
     ASSERT_TRUE(pumpUntil(
         [&] { return has(pair->server.received, "NJ:2") || has(pair->client.received, "NJ:2"); }));
     Table& t = pair->server.table;
-    ASSERT_TRUE(t.connected);
+    ASSERT_TRUE(t.connection().connected);
 
     // The client's program dies: its socket is torn down without a goodbye.
     pair->client.sockets.abortConnection();
-    ASSERT_TRUE(pumpUntil([&] { return !t.connected; }));
-    EXPECT_FALSE(t.handLive);
+    ASSERT_TRUE(pumpUntil([&] { return !t.connection().connected; }));
+    EXPECT_FALSE(t.tricks().handLive);
     EXPECT_TRUE(t.view.Listen.enabled());
     EXPECT_TRUE(t.view.Connect.enabled());
     EXPECT_FALSE(t.view.CloseB.enabled());
@@ -96,7 +97,8 @@ TEST(Faults, APeerThatResetsMidHandLeavesTheSurvivorReadyForAnotherGame) {
     // The survivor opens a new server, and a new player joins and gets a deal.
     TestTable newcomer("NOVATO");
     newcomer.connectTo(pair->server.openServer());
-    ASSERT_TRUE(pumpUntil([&] { return t.connected && t.opponentName == "NOVATO"; }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return t.connection().connected && t.players().opponentName == "NOVATO"; }));
     t.view.Novob.click();
     ASSERT_TRUE(pumpUntil([&] { return has(newcomer.received, "EMB"); }));
 }
@@ -109,7 +111,7 @@ TEST(Faults, APeerGoneWhileTheZapIsShownLeavesNoLiveHand) {
     Table& t = pair->server.table;
     ScriptedPlayer s(pair->server), c(pair->client);
     // The server player only leads, so it comes to a turn with the client's card on the table.
-    s.beforePlay = [&](const ScriptedPlayer::Turn&) { return t.cardsOnTable == 0; };
+    s.beforePlay = [&](const ScriptedPlayer::Turn&) { return t.tricks().cardsOnTable == 0; };
     // Without the way back to a match the close ends the hand at once.
     t.rejoinOffered = false;
     t.view.Novob.click();
@@ -117,12 +119,12 @@ TEST(Faults, APeerGoneWhileTheZapIsShownLeavesNoLiveHand) {
     int slot = 0;
     ASSERT_TRUE(pumpUntil([&] {
         for (int n = 1; n <= 3; ++n)
-            if (t.cardsOnTable == 1 && t.myTurn && hand[n - 1]->visible() &&
+            if (t.tricks().cardsOnTable == 1 && t.tricks().myTurn && hand[n - 1]->visible() &&
                 hand[n - 1]->handler() != ui::CardHandler::None)
                 slot = n;
         return slot != 0;
     }));
-    t.serverHand[slot] = t.strengthTable[1];
+    TableTestAccess::deal(t).serverHand[slot] = TableTestAccess::deal(t).strengthTable[1];
 
     pair->client.sockets.abortConnection();
     // One pass of the loop reads the end of the stream; the close it announces is still queued
@@ -130,9 +132,9 @@ TEST(Faults, APeerGoneWhileTheZapIsShownLeavesNoLiveHand) {
     QThread::msleep(50);
     QCoreApplication::processEvents();
     hand[slot - 1]->clickCard();
-    ASSERT_FALSE(t.connected) << "the close was not handled while the zap was shown";
+    ASSERT_FALSE(t.connection().connected) << "the close was not handled while the zap was shown";
     pumpFor(50);
-    EXPECT_FALSE(t.handLive);
+    EXPECT_FALSE(t.tricks().handLive);
     EXPECT_FALSE(t.view.Sua1.visible() || t.view.Sua2.visible() || t.view.Sua3.visible());
 }
 
@@ -149,12 +151,12 @@ TEST(Faults, ACallClickedWhileTheZapIsShownIsLost) {
     int slot = 0;
     ASSERT_TRUE(pumpUntil([&] {
         for (int n = 1; n <= 3; ++n)
-            if (t.myTurn && t.view.TrucoButton.enabled() && hand[n - 1]->visible() &&
+            if (t.tricks().myTurn && t.view.TrucoButton.enabled() && hand[n - 1]->visible() &&
                 hand[n - 1]->enabled() && hand[n - 1]->handler() != ui::CardHandler::None)
                 slot = n;
         return slot != 0;
     }));
-    t.serverHand[slot] = t.strengthTable[1];
+    TableTestAccess::deal(t).serverHand[slot] = TableTestAccess::deal(t).strengthTable[1];
     const std::size_t sentBefore = pair.server.sent.size();
     QTimer::singleShot(0, [&] { t.view.TrucoButton.click(); });
     hand[slot - 1]->clickCard();
@@ -164,7 +166,7 @@ TEST(Faults, ACallClickedWhileTheZapIsShownIsLost) {
     // The card played is the zap put in the dealt card's place, which neither engine knows: only
     // whether a call went out matters here.
     EXPECT_FALSE(has(sent, "TRUCO")) << "the call went out in the middle of the card";
-    EXPECT_EQ(t.trucoLevel, 0);
+    EXPECT_EQ(t.truco().trucoLevel, 0);
 }
 
 TEST(Faults, ASecondClientDuringAMatchWaitsAndTheMatchGoesOn) {
@@ -178,14 +180,15 @@ TEST(Faults, ASecondClientDuringAMatchWaitsAndTheMatchGoesOn) {
         std::stoi(pair.server.sockets.localPort(pair.server.sockets.listeningHandle()))));
     stranger.send("*QUIRANDAPESCALU4.2**N:INTRUSO**FO:1*");
     pumpFor(50);
-    EXPECT_EQ(pair.server.table.trickNumber, 2) << "the match went on before the stranger called";
+    EXPECT_EQ(pair.server.table.tricks().trickNumber, 2)
+        << "the match went on before the stranger called";
     s.stopBeforeTrick = c.stopBeforeTrick = 0;
     s.poke();
     c.poke();
     ASSERT_TRUE(pumpUntil([&] { return pair.client.table.view.Vitoria.visible(); }, 60000));
-    EXPECT_EQ(pair.server.table.opponentName, "CLIENTE");
+    EXPECT_EQ(pair.server.table.players().opponentName, "CLIENTE");
     EXPECT_TRUE(stranger.readAll(50).empty()) << "the waiting caller was answered";
-    EXPECT_TRUE(pair.server.table.connected);
+    EXPECT_TRUE(pair.server.table.connection().connected);
 }
 
 // Two tables whose players have played the first trick of a match and wait in the second: what
@@ -219,22 +222,22 @@ TEST(Faults, ContinueFromThePeerNeitherSkipsATrickNorScoresAHandTwice) {
     };
     // In the middle of the second trick.
     EXPECT_TRUE(sendContinues().empty());
-    EXPECT_EQ(server.trickNumber, 2);
+    EXPECT_EQ(server.tricks().trickNumber, 2);
     EXPECT_TRUE(has(pair.server.logTexts(), "CONTINUE"));
 
     // After a hand is settled (the player to move ran), in the second trick of the next one.
-    (server.myTurn ? server : pair.client.table).CorreButtonClick();
+    (server.tricks().myTurn ? server : pair.client.table).CorreButtonClick();
     ASSERT_TRUE(pumpUntil([&] {
-        return server.serverPoints + server.clientPoints > 0 &&
+        return server.score().serverPoints + server.score().clientPoints > 0 &&
                std::count(pair.client.received.begin(), pair.client.received.end(), "NJ:2") == 2;
     }));
-    const int points = server.serverPoints, clientPoints = server.clientPoints;
+    const int points = server.score().serverPoints, clientPoints = server.score().clientPoints;
     for (const std::string& frame : sendContinues())
         EXPECT_FALSE(frame.starts_with("LL") || frame.starts_with("PA:") ||
                      frame.starts_with("PB:"))
             << frame;
-    EXPECT_EQ(server.serverPoints, points);
-    EXPECT_EQ(server.clientPoints, clientPoints);
+    EXPECT_EQ(server.score().serverPoints, points);
+    EXPECT_EQ(server.score().clientPoints, clientPoints);
 }
 
 // The client's card counts only on its turn: one sent while the server player is to play (a
@@ -244,22 +247,22 @@ TEST(Faults, ACardOutOfTurnIsNotTaken) {
     ASSERT_TRUE(pair.ready);
     Table& server = pair.server.table;
     Table& client = pair.client.table;
-    if (!server.myTurn) {
+    if (!server.tricks().myTurn) {
         // The client leads the second trick: it plays, and the turn is the server player's.
         ASSERT_TRUE(
             pumpUntil([&] { return client.view.Sua2.handler() == ui::CardHandler::CJogar; }));
         client.view.Sua2.clickCard();
-        ASSERT_TRUE(pumpUntil([&] { return server.cardsOnTable == 1; }));
+        ASSERT_TRUE(pumpUntil([&] { return server.tricks().cardsOnTable == 1; }));
     }
-    const int cards = server.cardsOnTable;
-    ASSERT_TRUE(server.myTurn);
+    const int cards = server.tricks().cardsOnTable;
+    ASSERT_TRUE(server.tricks().myTurn);
     const std::size_t sent = pair.server.sent.size();
-    pair.client.table.SendFrame("3J:" + std::string(client.clientHand[3]));
+    pair.client.table.SendFrame("3J:" + std::string(client.deal().clientHand[3]));
     pumpFor(100);
-    EXPECT_EQ(server.cardsOnTable, cards);
-    EXPECT_EQ(server.trickNumber, 2);
+    EXPECT_EQ(server.tricks().cardsOnTable, cards);
+    EXPECT_EQ(server.tricks().trickNumber, 2);
     EXPECT_EQ(pair.server.sent.size(), sent) << pair.server.sent.back();
-    EXPECT_TRUE(has(pair.server.logTexts(), "3J:" + std::string(client.clientHand[3])));
+    EXPECT_TRUE(has(pair.server.logTexts(), "3J:" + std::string(client.deal().clientHand[3])));
 }
 
 // Messages only a server sends, sent to the server by its peer in the middle of a hand: each is
@@ -277,20 +280,20 @@ TEST(Faults, MessagesOnlyAServerSendsAreNotTakenFromThePeer) {
     const auto before = handlers();
     const Bytes label5 = server.view.Label5.caption(), label8 = server.view.Label8.caption();
     const bool placar = server.view.Placar.enabled(), shown = server.view.M1.visible();
-    const int points = server.serverPoints + server.clientPoints;
+    const int points = server.score().serverPoints + server.score().clientPoints;
     const std::vector<std::string> frames = {"NJ:3",      "JOGUE",     "onze",     "escuro",
                                              "trava",     "LIMPA",     "NEW",      "1C:Ganhou",
                                              "2S:Perdeu", "=C:Ganhou", "Vencedor", "Perdedor"};
     for (const std::string& f : frames) pair.client.table.SendFrame(f);
     ASSERT_TRUE(pumpUntil([&] { return has(pair.server.received, "Perdedor"); }));
     pumpFor(50);
-    EXPECT_EQ(server.trickNumber, 2);
+    EXPECT_EQ(server.tricks().trickNumber, 2);
     EXPECT_EQ(handlers(), before);
     EXPECT_EQ(server.view.Label5.caption(), label5);
     EXPECT_EQ(server.view.Label8.caption(), label8);
     EXPECT_EQ(server.view.Placar.enabled(), placar);
     EXPECT_EQ(server.view.M1.visible(), shown);
-    EXPECT_EQ(server.serverPoints + server.clientPoints, points);
+    EXPECT_EQ(server.score().serverPoints + server.score().clientPoints, points);
     for (ui::CardView* card : server.view.ownHand())
         if (card->visible()) {
             EXPECT_EQ(card->show(), ui::ShowMode::Face) << card->name();
@@ -309,7 +312,7 @@ TEST(Faults, APeerThatNeverReadsIsLetGoOnceAMegabyteWaitsForIt) {
     // Qt in the peer takes in nothing more, so the answers back up in the kernel and then here.
     peer.socket.setReadBufferSize(1);
     peer.send("*QUIRANDAPESCALU4.2**N:ZECA**FO:3*");
-    ASSERT_TRUE(pumpUntil([&] { return server.table.opponentName == "ZECA"; }));
+    ASSERT_TRUE(pumpUntil([&] { return server.table.players().opponentName == "ZECA"; }));
     server.table.frameTap = nullptr;
     const long before = residentKiB();
 
@@ -317,14 +320,17 @@ TEST(Faults, APeerThatNeverReadsIsLetGoOnceAMegabyteWaitsForIt) {
     while (block.size() < (256u << 10)) block += "*NOVO JOGO*";
     // Up to 64 MiB of requests, each answered with 17 bytes: without a limit all of it would
     // wait here.
-    for (int i = 0; i < 256 && server.table.connected; ++i) {
+    for (int i = 0; i < 256 && server.table.connection().connected; ++i) {
         peer.socket.write(block.data(), static_cast<qint64>(block.size()));
         pumpUntil(
-            [&] { return peer.socket.bytesToWrite() < (256 << 10) || !server.table.connected; },
+            [&] {
+                return peer.socket.bytesToWrite() < (256 << 10) ||
+                       !server.table.connection().connected;
+            },
             20000);
     }
     RecordProperty("resident_growth_kib", static_cast<int>(residentKiB() - before));
-    ASSERT_FALSE(server.table.connected);
+    ASSERT_FALSE(server.table.connection().connected);
     EXPECT_TRUE(has(server.logTexts(), "Conexão fechada: o outro lado não lê o que recebe"_w));
     EXPECT_TRUE(has(server.logTexts(), "Desconectado..."));
     EXPECT_FALSE(server.sockets.hasConnectedSocket());

@@ -201,7 +201,7 @@ void playThrough(const Nesting& nesting, const ReadPlan& plan) {
 
     client.connectTo(server.listener.serverPort());
     ASSERT_TRUE(server.accept());
-    ASSERT_TRUE(pumpUntil([&] { return c.connected; }));
+    ASSERT_TRUE(pumpUntil([&] { return c.connection().connected; }));
     server.send(bytesOf(nesting.frames));
 
     ASSERT_TRUE(pumpUntil([&] { return client.received.size() == nesting.frames.size(); }));
@@ -213,8 +213,8 @@ void playThrough(const Nesting& nesting, const ReadPlan& plan) {
     // The hand goes on: the client's turn, its own cards, the server player's card on the table.
     ASSERT_TRUE(pumpUntil([&] { return c.view.Sua1.handler() == ui::CardHandler::CJogar; }));
     EXPECT_TRUE(c.view.Sua1.visible() && c.view.Sua1.enabled());
-    EXPECT_EQ(c.clientHand[1], "4 P");
-    EXPECT_EQ(c.serverHand[3], "12P");
+    EXPECT_EQ(c.deal().clientHand[1], "4 P");
+    EXPECT_EQ(c.deal().serverHand[3], "12P");
     c.view.Sua1.clickCard();
     std::string replies;
     for (const std::string& a : nesting.answers) replies += frame(a);
@@ -243,30 +243,30 @@ TEST(FrameOrder, FramesWaitingWhenTheConnectionEndsAreDropped) {
     client.dialogs.scripts["TForm7"].push_back([&](ui::Form& f) {
         EXPECT_TRUE(pumpUntil([&] { return c.framesWaiting() == 2; }));
         server->peer->disconnectFromHost();
-        EXPECT_TRUE(pumpUntil([&] { return !c.connected; }));
+        EXPECT_TRUE(pumpUntil([&] { return !c.connection().connected; }));
         stillOpen = f.isOpen();
         f["SIM"].click();
     });
     client.connectTo(server->listener.serverPort());
     ASSERT_TRUE(server->accept());
-    ASSERT_TRUE(pumpUntil([&] { return c.connected; }));
+    ASSERT_TRUE(pumpUntil([&] { return c.connection().connected; }));
     const std::vector<std::string> hand =
         join({{"N:SERVIDOR", "NEW", "EMB"}, kDeal, {"VcJoga:1", "TRUCO", "ME:depois", "T:55"}});
     server->send(bytesOf(hand));
-    ASSERT_TRUE(pumpUntil([&] { return !c.connected; }));
+    ASSERT_TRUE(pumpUntil([&] { return !c.connection().connected; }));
     pumpFor(20);
     EXPECT_FALSE(stillOpen);
     EXPECT_EQ(client.received.back(), "TRUCO");
     EXPECT_EQ(c.framesWaiting(), 0u);
     EXPECT_NE(c.view.Display.caption(), "depois");
-    EXPECT_NE(c.pauseTime, 55);
+    EXPECT_NE(c.options().pauseTime, 55);
 
     server = std::make_unique<RawServer>();
     client.connectTo(server->listener.serverPort());
     ASSERT_TRUE(server->accept());
-    ASSERT_TRUE(pumpUntil([&] { return c.connected; }));
+    ASSERT_TRUE(pumpUntil([&] { return c.connection().connected; }));
     server->send(bytesOf({"N:OUTRO"}));
-    ASSERT_TRUE(pumpUntil([&] { return c.opponentName == "OUTRO"; }));
+    ASSERT_TRUE(pumpUntil([&] { return c.players().opponentName == "OUTRO"; }));
     EXPECT_EQ(client.received.back(), "N:OUTRO");
     EXPECT_FALSE(has(client.received, "ME:depois"));
 }

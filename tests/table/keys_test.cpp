@@ -65,7 +65,7 @@ TEST(TableKeys, EachKeyActsOnlyWhileItsClickWould) {
     hand.server.dialogs.scripts["TForm7"].push_back([](ui::Form& f) { f["NAO"].click(); });
     ASSERT_TRUE(KeyedHand::press(c, 'T'));
     EXPECT_TRUE(has(hand.client.sent, "TRUCO"));
-    ASSERT_TRUE(pumpUntil([&] { return c.clientPoints == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return c.score().clientPoints == 1; }));
 }
 
 TEST(TableKeys, CRunsWhenRunningIsAllowed) {
@@ -76,5 +76,6 @@ TEST(TableKeys, CRunsWhenRunningIsAllowed) {
     ASSERT_TRUE(pumpUntil([&] { return c.view.CorreButton.enabled(); }));
     ASSERT_TRUE(KeyedHand::press(c, 'C'));
     EXPECT_TRUE(has(hand.client.sent, "CORRE"));
-    ASSERT_TRUE(pumpUntil([&] { return s.serverPoints == 1 && c.serverPoints == 1; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return s.score().serverPoints == 1 && c.score().serverPoints == 1; }));
 }

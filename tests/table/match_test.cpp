@@ -9,6 +9,7 @@
 #include "support/scripted_player.h"
 #include "support/test_table.h"
 #include "table/card_faces.h"
+#include "table/test_access.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;
@@ -17,8 +18,8 @@ namespace {
 
 // The server starts a match the way a new game does: the client player cuts the first hand.
 void startMatch(TablePair& pair) {
-    pair.server.table.clientCuts = false;
-    pair.server.table.myTurn = true;
+    TableTestAccess::deal(pair.server.table).clientCuts = false;
+    TableTestAccess::tricks(pair.server.table).myTurn = true;
     pair.server.table.view.Placar.setEnabled(true);
     pair.server.table.StartHand();
 }
@@ -101,28 +102,28 @@ TEST(Match, TheDealFollowsTheCutAndTheClientShowsTheViraOnDeckCardTen) {
     server.stopBeforeTrick = 1;
     startMatch(pair);
     ASSERT_TRUE(pumpUntil(
-        [&] { return pair.client.table.cutDone && pair.client.table.view.Sua3.visible(); }));
+        [&] { return pair.client.table.deal().cutDone && pair.client.table.view.Sua3.visible(); }));
     pumpFor(50);
 
     const Table& s = pair.server.table;
     const Table& c = pair.client.table;
     // Each of the forty codes once.
-    std::multiset<std::string> deck(s.deck.begin(), s.deck.end());
+    std::multiset<std::string> deck(s.deal().deck.begin(), s.deal().deck.end());
     EXPECT_EQ(deck, std::multiset<std::string>(deckTemplate.begin(), deckTemplate.end()));
     // Cut at 35: 35 to 40 dealt, position 1 turned up.
-    EXPECT_EQ(s.serverHand[1], s.deck[35]);
-    EXPECT_EQ(s.clientHand[1], s.deck[36]);
-    EXPECT_EQ(s.serverHand[3], s.deck[39]);
-    EXPECT_EQ(s.clientHand[3], s.deck[40]);
-    EXPECT_EQ(c.clientHand, s.clientHand);
-    EXPECT_EQ(c.serverHand, s.serverHand);
-    EXPECT_EQ(c.manilhaRank, s.deck[1]);
+    EXPECT_EQ(s.deal().serverHand[1], s.deal().deck[35]);
+    EXPECT_EQ(s.deal().clientHand[1], s.deal().deck[36]);
+    EXPECT_EQ(s.deal().serverHand[3], s.deal().deck[39]);
+    EXPECT_EQ(s.deal().clientHand[3], s.deal().deck[40]);
+    EXPECT_EQ(c.deal().clientHand, s.deal().clientHand);
+    EXPECT_EQ(c.deal().serverHand, s.deal().serverHand);
+    EXPECT_EQ(c.deal().manilhaRank, s.deal().deck[1]);
 
     // The server's turned-up card lies at its own position; the client's always on deck card 10.
     EXPECT_EQ(s.view.deck[1].show(), ui::ShowMode::Face);
     EXPECT_EQ(s.view.deck[1].left(), 75);
     const ui::CardView& vira = c.view.deck[10];
-    EXPECT_EQ(CardToCode(vira), s.deck[1]);
+    EXPECT_EQ(CardToCode(vira), s.deal().deck[1]);
     EXPECT_EQ(vira.show(), ui::ShowMode::Face);
     EXPECT_TRUE(vira.visible());
     EXPECT_EQ(vira.left(), 75);
@@ -133,9 +134,9 @@ TEST(Match, TheDealFollowsTheCutAndTheClientShowsTheViraOnDeckCardTen) {
         }
 
     // The strength table of the hand.
-    EXPECT_EQ(s.strengthTable[1], s.manilhaRank + "P");
-    EXPECT_EQ(s.strengthTable[4], s.manilhaRank + "M");
-    EXPECT_EQ(s.strengthTable[14], "");
+    EXPECT_EQ(s.deal().strengthTable[1], s.deal().manilhaRank + "P");
+    EXPECT_EQ(s.deal().strengthTable[4], s.deal().manilhaRank + "M");
+    EXPECT_EQ(s.deal().strengthTable[14], "");
 }
 
 TEST(Match, EscondeBIsNeverLiveInTheFirstTrickNorAfterTheOpponentHid) {
@@ -152,8 +153,9 @@ TEST(Match, EscondeBIsNeverLiveInTheFirstTrickNorAfterTheOpponentHid) {
         t->table.view.addListener([t, &faults, &enabledSeen](ui::Control& c, ui::Prop p) {
             if (&c != &t->table.view.EscondeB || p != ui::Prop::Enabled || !c.enabled()) return;
             ++enabledSeen;
-            if (t->table.trickNumber == 1) faults.push_back(t->name + ": enabled in trick 1");
-            if (t->table.hiddenOnTable)
+            if (t->table.tricks().trickNumber == 1)
+                faults.push_back(t->name + ": enabled in trick 1");
+            if (t->table.tricks().hiddenOnTable)
                 faults.push_back(t->name + ": enabled after the opponent's hidden card");
         });
     }
@@ -220,8 +222,8 @@ TEST(Match, ScriptedPlayersPlayAMatchToTwelve) {
 
     const Table& s = pair.server.table;
     const Table& c = pair.client.table;
-    EXPECT_TRUE(s.serverPoints >= 12 || s.clientPoints >= 12);
-    const bool clientWon = s.clientPoints > s.serverPoints;
+    EXPECT_TRUE(s.score().serverPoints >= 12 || s.score().clientPoints >= 12);
+    const bool clientWon = s.score().clientPoints > s.score().serverPoints;
     const std::vector<std::string>& sent = pair.server.sent;
     const auto end = std::find(sent.begin(), sent.end(), clientWon ? "Vencedor" : "Perdedor");
     ASSERT_NE(end, sent.end());
@@ -243,14 +245,14 @@ TEST(Match, ScriptedPlayersPlayAMatchToTwelve) {
             EXPECT_EQ(std::stoi(f.substr(3)), pb) << i;
         }
     }
-    EXPECT_EQ(std::min(pa, 12), s.clientPoints);
-    EXPECT_EQ(std::min(pb, 12), s.serverPoints);
-    EXPECT_EQ(c.clientPoints, s.clientPoints);
-    EXPECT_EQ(c.serverPoints, s.serverPoints);
+    EXPECT_EQ(std::min(pa, 12), s.score().clientPoints);
+    EXPECT_EQ(std::min(pb, 12), s.score().serverPoints);
+    EXPECT_EQ(c.score().clientPoints, s.score().clientPoints);
+    EXPECT_EQ(c.score().serverPoints, s.score().serverPoints);
 
     // Both tables show the same score and tally lights.
-    expectBoard(s, s.clientPoints, s.serverPoints, "server");
-    expectBoard(c, s.clientPoints, s.serverPoints, "client");
+    expectBoard(s, s.score().clientPoints, s.score().serverPoints, "server");
+    expectBoard(c, s.score().clientPoints, s.score().serverPoints, "client");
 
     // The victory display on both tables.
     EXPECT_TRUE(s.view.Vitoria.visible());
@@ -264,7 +266,7 @@ TEST(Match, ScriptedPlayersPlayAMatchToTwelve) {
     for (const Table* t : {&s, &c}) {
         EXPECT_FALSE(t->view.Sua1.visible());
         EXPECT_FALSE(t->view.Minha1.visible());
-        EXPECT_FALSE(t->handLive);
+        EXPECT_FALSE(t->tricks().handLive);
         EXPECT_EQ(t->view.deck[40].left(), 320);
         EXPECT_TRUE(t->view.Luzes.enabled());
         EXPECT_EQ(t->view.Label5.caption(), "");
@@ -283,16 +285,16 @@ TEST(Match, ACutPositionOutsideTheDeckDealsNothingAndTheServerKeepsWaiting) {
     for (const char* bad : {"CA:99", "CA:0", "CA:x", "CA:", "CA:-5"})
         pair.client.table.SendFrame(bad);
     pumpFor(100);
-    EXPECT_FALSE(pair.server.table.dealt);
+    EXPECT_FALSE(pair.server.table.deal().dealt);
     const auto log = pair.server.logTexts();
     for (const char* bad : {"CA:99", "CA:0", "CA:x", "CA:", "CA:-5"})
         EXPECT_NE(std::find(log.begin(), log.end(), bad), log.end()) << bad;
     EXPECT_TRUE(pair.server.dialogs.boxes.empty());
 
     pair.client.table.view.deck[40].clickCard();
-    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.dealt; }));
-    EXPECT_EQ(pair.server.table.serverHand[1], pair.server.table.deck[40]);
-    EXPECT_EQ(pair.server.table.clientHand[1], pair.server.table.deck[1]);
+    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.deal().dealt; }));
+    EXPECT_EQ(pair.server.table.deal().serverHand[1], pair.server.table.deal().deck[40]);
+    EXPECT_EQ(pair.server.table.deal().clientHand[1], pair.server.table.deal().deck[1]);
 }
 
 // A slot digit that names no card: the server takes no card from it (the client player plays
@@ -305,7 +307,7 @@ TEST(Match, TheServerTakesOnlyTheClientsDealtCardsEachOnce) {
     server.stopBeforeTrick = 1;
     startMatch(pair);
     ASSERT_TRUE(pumpUntil([&] {
-        return pair.server.table.dealt &&
+        return pair.server.table.deal().dealt &&
                pair.server.table.view.Sua1.handler() == ui::CardHandler::Jogar;
     }));
     // The server player leads; the client answers with a slot digit that names no card, a card
@@ -314,24 +316,24 @@ TEST(Match, TheServerTakesOnlyTheClientsDealtCardsEachOnce) {
     pair.server.table.view.Sua2.clickCard();
     ASSERT_TRUE(pumpUntil([&] { return pair.client.table.view.S1.visible(); }));
     const Table& c = pair.client.table;
-    const Bytes own = c.clientHand[1];
+    const Bytes own = c.deal().clientHand[1];
     Bytes notDealt;
     for (const char* code : {"4 P", "7 C", "A E", "7 M"})
-        if (notDealt.empty() && code != c.clientHand[1] && code != c.clientHand[2] &&
-            code != c.clientHand[3])
+        if (notDealt.empty() && code != c.deal().clientHand[1] && code != c.deal().clientHand[2] &&
+            code != c.deal().clientHand[3])
             notDealt = code;
     for (const Bytes& f : {"7J:" + own, Bytes("2J:E"), "1J:" + notDealt})
         pair.client.table.SendFrame(f);
     ASSERT_TRUE(pumpUntil([&] { return has(pair.server.logTexts(), "1J:" + notDealt); }));
     EXPECT_TRUE(has(pair.server.logTexts(), "7J:" + own));
     EXPECT_TRUE(has(pair.server.logTexts(), "2J:E"));  // face down in the first trick
-    EXPECT_EQ(pair.server.table.trickNumber, 1);
+    EXPECT_EQ(pair.server.table.tricks().trickNumber, 1);
     for (const ui::CardView* m : {&pair.server.table.view.Minha1, &pair.server.table.view.Minha2,
                                   &pair.server.table.view.Minha3})
         EXPECT_TRUE(m->visible());
     pair.client.table.SendFrame("1J:" + own);
-    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.trickNumber == 2; }));
-    EXPECT_EQ(pair.server.table.clientPlayed[1], own);
+    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.tricks().trickNumber == 2; }));
+    EXPECT_EQ(pair.server.table.tricks().clientPlayed[1], own);
     EXPECT_FALSE(pair.server.table.view.Minha3.visible());
 
     // On the client, a server card with slot 0 hides none of the server's cards.
@@ -342,15 +344,15 @@ TEST(Match, TheServerTakesOnlyTheClientsDealtCardsEachOnce) {
 
     // The same card again, in the second trick, on the client's turn.
     Table& srv = pair.server.table;
-    if (srv.myTurn) {
+    if (srv.tricks().myTurn) {
         ASSERT_TRUE(pumpUntil([&] { return srv.view.Sua1.handler() == ui::CardHandler::Jogar2; }));
         (srv.view.Sua1.visible() ? srv.view.Sua1 : srv.view.Sua3).clickCard();
     }
-    ASSERT_TRUE(pumpUntil([&] { return !srv.myTurn; }));
-    const int cards = srv.cardsOnTable;
+    ASSERT_TRUE(pumpUntil([&] { return !srv.tricks().myTurn; }));
+    const int cards = srv.tricks().cardsOnTable;
     pair.client.table.SendFrame("1J:" + own);
     ASSERT_TRUE(pumpUntil([&] { return has(pair.server.logTexts(), "1J:" + own); }));
-    EXPECT_EQ(srv.cardsOnTable, cards);
+    EXPECT_EQ(srv.tricks().cardsOnTable, cards);
 }
 
 TEST(Match, EachJudgedTrickPausesForThePauseTimeThroughTheWaitService) {
@@ -358,9 +360,9 @@ TEST(Match, EachJudgedTrickPausesForThePauseTimeThroughTheWaitService) {
     ScriptedPlayer server(pair.server), client(pair.client);
     server.stopBeforeTrick = 2;
     client.stopBeforeTrick = 2;
-    pair.server.table.pauseTime = 345;
+    TableTestAccess::options(pair.server.table).pauseTime = 345;
     startMatch(pair);
-    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.trickNumber == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.tricks().trickNumber == 2; }));
     // The status texts shown while the hand is live wait 100 ms each; the trick's pause comes on
     // top of them, once.
     const long long slept = pair.server.waits.sleptMs;
@@ -387,7 +389,7 @@ TEST(Match, ADealThatArrivesDuringTheClientsBlinkIsNotLaidOutForCutting) {
     c.RouteFrame("CORTAR:S");
 
     EXPECT_FALSE(c.view.Em.enabled());
-    EXPECT_TRUE(c.cutDone);
+    EXPECT_TRUE(c.deal().cutDone);
     EXPECT_TRUE(c.view.Sua1.visible());
     EXPECT_EQ(CardToCode(c.view.Sua1), "3 P");
     EXPECT_EQ(CardToCode(c.view.Sua3), "7 C");

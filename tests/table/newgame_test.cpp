@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "support/test_table.h"
+#include "table/test_access.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;
@@ -39,10 +40,10 @@ struct MidMatch : TablePair {
         EXPECT_TRUE(
             pumpUntil([&] { return c.view.deck[3].handler() == ui::CardHandler::cSeleciona; }));
         c.view.deck[3].clickCard();
-        EXPECT_TRUE(pumpUntil([&] { return server.table.handLive && c.cutDone; }));
+        EXPECT_TRUE(pumpUntil([&] { return server.table.tricks().handLive && c.deal().cutDone; }));
         for (TestTable* t : {&server, &client}) {
-            t->table.serverPoints = 7;
-            t->table.clientPoints = 4;
+            TableTestAccess::score(t->table).serverPoints = 7;
+            TableTestAccess::score(t->table).clientPoints = 4;
             for (int p = 1; p <= 7; ++p) t->table.MarkServerTally(p);
             for (int p = 1; p <= 4; ++p) t->table.MarkClientTally(p);
         }
@@ -57,17 +58,18 @@ struct MidMatch : TablePair {
         Table& s = server.table;
         Table& c = client.table;
         ASSERT_TRUE(pumpUntil([&] {
-            return c.view.deck[1].handler() == ui::CardHandler::cSeleciona && c.clientPoints == 0;
+            return c.view.deck[1].handler() == ui::CardHandler::cSeleciona &&
+                   c.score().clientPoints == 0;
         }));
         for (Table* t : {&s, &c}) {
-            EXPECT_EQ(t->serverPoints, 0);
-            EXPECT_EQ(t->clientPoints, 0);
-            EXPECT_EQ(t->trucoLevel, 0);
-            EXPECT_FALSE(t->trucoPending);
+            EXPECT_EQ(t->score().serverPoints, 0);
+            EXPECT_EQ(t->score().clientPoints, 0);
+            EXPECT_EQ(t->truco().trucoLevel, 0);
+            EXPECT_FALSE(t->truco().trucoPending);
             EXPECT_TRUE(talliesOff(*t));
         }
-        EXPECT_TRUE(s.myTurn);
-        EXPECT_FALSE(s.serverElevenPlayed || s.clientElevenPlayed);
+        EXPECT_TRUE(s.tricks().myTurn);
+        EXPECT_FALSE(s.eleven().serverElevenPlayed || s.eleven().clientElevenPlayed);
         // The next refresh tick shows the new score on both displays.
         for (Table* t : {&s, &c}) {
             t->PlacarTimer();
@@ -92,8 +94,8 @@ TEST(NewGame, NovobDuringAHandAsksFirst) {
     EXPECT_EQ(match.server.dialogs.questions[0], kQuestion);
     // No changes nothing: the hand and the score stay as they were.
     EXPECT_EQ(match.server.sent.size(), before);
-    EXPECT_TRUE(s.handLive);
-    EXPECT_EQ(s.serverPoints, 7);
+    EXPECT_TRUE(s.tricks().handLive);
+    EXPECT_EQ(s.score().serverPoints, 7);
     EXPECT_EQ(s.view.serverTally[7]->picture(), s.view.lampImage(3).picture());
 
     match.server.dialogs.confirmAnswers = {true};
@@ -124,14 +126,14 @@ TEST(NewGame, TheMenuItemNeverAsks) {
 TEST(NewGame, TheClientAsksAndTheServerPlayerIsNotAsked) {
     MidMatch match;
     Table& c = match.client.table;
-    c.handLive = true;  // the client's own turn
+    TableTestAccess::tricks(c).handLive = true;  // the client's own turn
     match.client.dialogs.confirmAnswers = {true};
     ASSERT_TRUE(pumpUntil([&] { return c.view.Novob.enabled(); }));
     c.view.Novob.click();
     EXPECT_EQ(match.client.dialogs.questions.size(), 1u);
     EXPECT_EQ(match.client.sent.back(), "NOVO JOGO");
     // The client resets its own table at once; the server follows on the request.
-    EXPECT_EQ(c.serverPoints, 0);
+    EXPECT_EQ(c.score().serverPoints, 0);
     EXPECT_TRUE(talliesOff(c));
     ASSERT_TRUE(pumpUntil([&] { return has(match.client.received, "NEW"); }));
     EXPECT_TRUE(match.server.dialogs.questions.empty());
@@ -157,7 +159,7 @@ TEST(NewGame, ClearingTheWholeTableLaysTheDeckOutFaceDown) {
         EXPECT_EQ(card.left(), 40 + 8 * i);
         EXPECT_EQ(card.top(), 10);
         EXPECT_EQ(card.show(), ui::ShowMode::Back);
-        EXPECT_EQ(card.backIndex(), c.backIndex);
+        EXPECT_EQ(card.backIndex(), c.options().backIndex);
         EXPECT_FALSE(card.selected());
         EXPECT_EQ(card.handler(), ui::CardHandler::None);
     }
@@ -202,8 +204,8 @@ TEST(NewGame, ALateAnswerToATrucoOfTheOldMatchIsDropped) {
         for (std::size_t i = sentBeforeAnswer; i < answering.sent.size(); ++i)
             EXPECT_NE(answering.sent[i].rfind("TR:", 0), 0u) << answering.sent[i];
         for (Table* t : {&match.server.table, &match.client.table}) {
-            EXPECT_EQ(t->trucoLevel, 0);
-            EXPECT_FALSE(t->trucoPending);
+            EXPECT_EQ(t->truco().trucoLevel, 0);
+            EXPECT_FALSE(t->truco().trucoPending);
         }
         match.expectFreshMatch();
     }

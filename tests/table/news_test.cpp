@@ -8,6 +8,7 @@
 
 #include "support/scripted_player.h"
 #include "support/test_table.h"
+#include "table/test_access.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;
@@ -48,8 +49,8 @@ struct NewsLog {
 };
 
 void startMatch(TablePair& pair) {
-    pair.server.table.clientCuts = false;
-    pair.server.table.myTurn = true;
+    TableTestAccess::deal(pair.server.table).clientCuts = false;
+    TableTestAccess::tricks(pair.server.table).myTurn = true;
     pair.server.table.view.Placar.setEnabled(true);
     pair.server.table.StartHand();
 }
@@ -96,7 +97,8 @@ TEST(News, BothTablesTellTheWholeMatchAndEachTrickGoesTowardItsTaker) {
                 << k;
         }
     }
-    const bool clientWon = pair.server.table.clientPoints > pair.server.table.serverPoints;
+    const bool clientWon =
+        pair.server.table.score().clientPoints > pair.server.table.score().serverPoints;
     EXPECT_EQ(server.count[ui::News::MatchWon], clientWon ? 0 : 1);
     EXPECT_EQ(server.count[ui::News::MatchLost], clientWon ? 1 : 0);
     EXPECT_EQ(client.count[ui::News::MatchWon], clientWon ? 1 : 0);

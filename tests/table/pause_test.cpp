@@ -6,6 +6,7 @@
 
 #include "support/scripted_player.h"
 #include "support/test_table.h"
+#include "table/test_access.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;
@@ -18,7 +19,7 @@ struct FirstTrick : TablePair {
     explicit FirstTrick(bool serverLeads) {
         s.stopBeforeTrick = c.stopBeforeTrick = 2;
         server.table.view.Novob.click();
-        server.table.myTurn = serverLeads;
+        TableTestAccess::tricks(server.table).myTurn = serverLeads;
     }
     bool inSecondTrick() {
         return pumpUntil([&] { return has(client.received, "NJ:2"); });
@@ -42,7 +43,7 @@ TEST(Pauses, AThousandStatusTextsBetweenTwoStepsOfALiveHandCostOnePause) {
     FirstTrick pair(false);
     ASSERT_TRUE(pair.inSecondTrick());
     Table& server = pair.server.table;
-    ASSERT_TRUE(server.handLive);
+    ASSERT_TRUE(server.tricks().handLive);
     const int pauses = pair.server.waits.pauses;
     const long long slept = pair.server.waits.sleptMs;
 
@@ -76,7 +77,8 @@ TEST(Pauses, DuringAPauseChatIsShownAtOnceAndTheRestWaitsForTheStepToEnd) {
         std::vector<std::string> liveDuringPause;
         std::size_t sentByClicks = 0;
         server.waits.duringPause = [&](int ms) {
-            if (paused || s.handLive || ms != s.pauseTime) return;  // not the trick's pause
+            if (paused || s.tricks().handLive || ms != s.options().pauseTime)
+                return;  // not the trick's pause
             paused = true;
             fromFrame = s.handlingReceivedFrames();
             pair.client.table.SendFrame("ME:segura");

@@ -49,8 +49,8 @@ std::string scoreText(int points) {
 }
 
 void expectBoard(const Table& t, Score s, const char* who) {
-    EXPECT_EQ(t.clientPoints, s[0]) << who;
-    EXPECT_EQ(t.serverPoints, s[1]) << who;
+    EXPECT_EQ(t.score().clientPoints, s[0]) << who;
+    EXPECT_EQ(t.score().serverPoints, s[1]) << who;
     EXPECT_EQ(t.view.PMT.text(), scoreText(s[0])) << who;
     EXPECT_EQ(t.view.PST.text(), scoreText(s[1])) << who;
     for (int k = 1; k <= 12; ++k) {
@@ -80,11 +80,12 @@ struct MatchAt {
 // Both tables play to the end of the match, and agree on it.
 void expectPlayedToTheEnd(TestTable& server, TestTable& client) {
     const auto over = [](const Table& t) {
-        return t.view.Vitoria.visible() && std::max(t.clientPoints, t.serverPoints) >= 12;
+        return t.view.Vitoria.visible() &&
+               std::max(t.score().clientPoints, t.score().serverPoints) >= 12;
     };
     ASSERT_TRUE(pumpUntil([&] { return over(server.table) && over(client.table); }, 60000));
-    EXPECT_EQ(client.table.clientPoints, server.table.clientPoints);
-    EXPECT_EQ(client.table.serverPoints, server.table.serverPoints);
+    EXPECT_EQ(client.table.score().clientPoints, server.table.score().clientPoints);
+    EXPECT_EQ(client.table.score().serverPoints, server.table.score().serverPoints);
     for (TestTable* t : {&server, &client}) {
         EXPECT_EQ(t->table.ownStepsRefused(), 0) << t->name;
         EXPECT_EQ(t->table.peerStepsRefused(), 0) << t->name;
@@ -128,11 +129,14 @@ TEST(Rejoin, APeerWithoutTheWayBackSeesAtMostOneRedLineAndPlaysAsBefore) {
         TestTable server("SERVIDOR"), client("CLIENTE");
         (oldServer ? server : client).table.rejoinOffered = false;
         client.connectTo(server.openServer());
-        ASSERT_TRUE(pumpUntil([&] { return server.table.opponentName == "CLIENTE"; }));
+        ASSERT_TRUE(pumpUntil([&] { return server.table.players().opponentName == "CLIENTE"; }));
         ScriptedPlayer sp(server), cp(client);
         startMatch(server);
         ASSERT_TRUE(pumpUntil(
-            [&] { return server.table.clientPoints + server.table.serverPoints > 0; }, 20000));
+            [&] {
+                return server.table.score().clientPoints + server.table.score().serverPoints > 0;
+            },
+            20000));
 
         const auto voltaLines = [](const TestTable& t) {
             const auto log = t.logTexts();
@@ -149,7 +153,7 @@ TEST(Rejoin, APeerWithoutTheWayBackSeesAtMostOneRedLineAndPlaysAsBefore) {
         EXPECT_FALSE(client.table.rejoinToken());
 
         loseConnection(server);
-        ASSERT_TRUE(pumpUntil([&] { return !client.table.connected; }));
+        ASSERT_TRUE(pumpUntil([&] { return !client.table.connection().connected; }));
         for (TestTable* t : {&server, &client}) {
             EXPECT_FALSE(t->table.awaitingRejoin()) << t->name;
             EXPECT_TRUE(t->table.view.Connect.enabled()) << t->name;
@@ -189,7 +193,7 @@ TEST(Rejoin, ALostConnectionInEveryPhaseOfAHandResumesTheMatch) {
          When::AfterAnEvent,
          [](const Table& s) {
              return s.engine().phase() == rules::MatchPhase::Shuffling &&
-                    s.clientPoints + s.serverPoints > 2;
+                    s.score().clientPoints + s.score().serverPoints > 2;
          }},
         {"just after the match end",
          {11, 11},
@@ -292,13 +296,13 @@ TEST(Rejoin, TheWaitSaysWhoIsAwaitedAndLastsTwoMinutes) {
         EXPECT_FALSE(server.table.awaitingRejoin());
         EXPECT_FALSE(server.sockets.hasListeningSocket());
         pumpFor(50);
-        EXPECT_FALSE(server.table.connected);
+        EXPECT_FALSE(server.table.connection().connected);
         wait(client, 2);
         EXPECT_FALSE(client.table.awaitingRejoin());
         for (TestTable* t : {&server, &client}) {
             EXPECT_TRUE(
-                has(t->logTexts(),
-                    t->table.opponentName + " não voltou em 2 minutos: a partida foi encerrada"_w))
+                has(t->logTexts(), t->table.players().opponentName +
+                                       " não voltou em 2 minutos: a partida foi encerrada"_w))
                 << t->name;
             EXPECT_TRUE(t->table.view.Connect.enabled()) << t->name;
             EXPECT_FALSE(t->table.view.Computador.visible()) << t->name;
@@ -347,7 +351,7 @@ TEST(Rejoin, DesconectarIsNeverALostConnection) {
     ASSERT_TRUE(pumpUntil(
         [&] { return match.client.table.engine().phase() == rules::MatchPhase::Cutting; }));
     match.client.table.view.Desconectar.click();
-    ASSERT_TRUE(pumpUntil([&] { return !match.server.table.connected; }));
+    ASSERT_TRUE(pumpUntil([&] { return !match.server.table.connection().connected; }));
     pumpFor(20);
     EXPECT_FALSE(match.server.table.awaitingRejoin());
     EXPECT_FALSE(match.client.table.awaitingRejoin());
@@ -362,7 +366,7 @@ TEST(Rejoin, DesconectarIsNeverALostConnection) {
     EXPECT_TRUE(again.client.table.view.Connect.enabled());
     wait(again.client, 4);
     pumpFor(20);
-    EXPECT_FALSE(again.server.table.connected);
+    EXPECT_FALSE(again.server.table.connection().connected);
 }
 
 // The client's side of the connection breaks, and it calls again before the server has seen the

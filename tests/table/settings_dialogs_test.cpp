@@ -14,6 +14,7 @@
 #include "table/dialogs/background_dialog.h"
 #include "table/dialogs/messages_dialog.h"
 #include "table/dialogs/options_dialog.h"
+#include "table/test_access.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;
@@ -79,13 +80,13 @@ TEST_F(SettingsDialogs, FirstStartWithoutAFileShowsTheDefaultsAndTheFirstOkCreat
     TestTable t;
     startWith(t, path);
     Table& table = t.table;
-    EXPECT_EQ(table.messageTexts[1], "TRUCO!!!");
-    EXPECT_EQ(table.messageTexts[4], "DOZE!!!");
-    EXPECT_EQ(table.messageTexts[5], "VITORIA!!!");
-    for (int k = 6; k <= 10; ++k) EXPECT_EQ(table.messageTexts[k], "");
-    EXPECT_EQ(table.backIndex, 1);
-    EXPECT_EQ(table.backgroundIndex, 1);
-    EXPECT_EQ(table.pauseTime, 100);
+    EXPECT_EQ(table.options().messageTexts[1], "TRUCO!!!");
+    EXPECT_EQ(table.options().messageTexts[4], "DOZE!!!");
+    EXPECT_EQ(table.options().messageTexts[5], "VITORIA!!!");
+    for (int k = 6; k <= 10; ++k) EXPECT_EQ(table.options().messageTexts[k], "");
+    EXPECT_EQ(table.options().backIndex, 1);
+    EXPECT_EQ(table.options().backgroundIndex, 1);
+    EXPECT_EQ(table.options().pauseTime, 100);
     for (ui::CardView* c : everyCard(table)) EXPECT_EQ(c->backIndex(), 1) << c->name();
     EXPECT_EQ(table.view.PAPEL.picture(), background(1));
     EXPECT_TRUE(t.dialogs.boxes.empty());
@@ -116,11 +117,11 @@ TEST_F(SettingsDialogs, HandWrittenWindowsFileIsShownAndKeptByteForByte) {
     TestTable t;
     startWith(t, path);
     Table& table = t.table;
-    EXPECT_EQ(table.messageTexts[1], "Truca, se \xe9s homem!");
-    EXPECT_EQ(table.messageTexts[6], "N\xe3o corre!");
-    EXPECT_EQ(cp1252::toUtf8(table.messageTexts[6]), "Não corre!");
-    EXPECT_EQ(table.pauseTime, 100);
-    EXPECT_EQ(table.backgroundIndex, 3);
+    EXPECT_EQ(table.options().messageTexts[1], "Truca, se \xe9s homem!");
+    EXPECT_EQ(table.options().messageTexts[6], "N\xe3o corre!");
+    EXPECT_EQ(cp1252::toUtf8(table.options().messageTexts[6]), "Não corre!");
+    EXPECT_EQ(table.options().pauseTime, 100);
+    EXPECT_EQ(table.options().backgroundIndex, 3);
     EXPECT_EQ(table.view.PAPEL.picture(), background(3));
     for (ui::CardView* c : everyCard(table)) EXPECT_EQ(c->backIndex(), 7) << c->name();
 
@@ -164,7 +165,7 @@ TEST_F(SettingsDialogs, EditorCutsLongTextsAndOnlyOkStores) {
         EXPECT_FALSE(e.isOpen());
     });
     table.ToolbarButton974Click();
-    EXPECT_EQ(table.messageTexts[6], "");
+    EXPECT_EQ(table.options().messageTexts[6], "");
     EXPECT_FALSE(std::filesystem::exists(path));
 
     onEditor(t, [&](ui::TForm11& e) {
@@ -175,15 +176,15 @@ TEST_F(SettingsDialogs, EditorCutsLongTextsAndOnlyOkStores) {
         EXPECT_EQ(e.EditedTexts[8], typed.substr(0, 60));
     });
     table.ToolbarButton974Click();
-    EXPECT_EQ(table.messageTexts[4], "Doze, valendo!");
-    EXPECT_EQ(table.messageTexts[8], typed.substr(0, 60));
+    EXPECT_EQ(table.options().messageTexts[4], "Doze, valendo!");
+    EXPECT_EQ(table.options().messageTexts[8], typed.substr(0, 60));
 
     // The next start reads what was stored.
     TestTable restarted;
     startWith(restarted, path);
-    EXPECT_EQ(restarted.table.messageTexts[4], "Doze, valendo!");
-    EXPECT_EQ(restarted.table.messageTexts[8], typed.substr(0, 60));
-    EXPECT_EQ(restarted.table.messageTexts[1], "TRUCO!!!");
+    EXPECT_EQ(restarted.table.options().messageTexts[4], "Doze, valendo!");
+    EXPECT_EQ(restarted.table.options().messageTexts[8], typed.substr(0, 60));
+    EXPECT_EQ(restarted.table.options().messageTexts[1], "TRUCO!!!");
 }
 
 TEST_F(SettingsDialogs, ChooserWritesItsValueAndLeavesTheRestOfTheFile) {
@@ -204,7 +205,7 @@ TEST_F(SettingsDialogs, ChooserWritesItsValueAndLeavesTheRestOfTheFile) {
         EXPECT_FALSE(c.isOpen());
     });
     t.table.view.PAPEL.dblClick();
-    EXPECT_EQ(t.table.backgroundIndex, 6);
+    EXPECT_EQ(t.table.options().backgroundIndex, 6);
     EXPECT_EQ(t.table.view.PAPEL.picture(), background(6));
     EXPECT_EQ(t.table.view.Wallpaper1.picture(), background(6));
     std::string expected = file;
@@ -250,8 +251,8 @@ TEST_F(SettingsDialogs, OptionsKeepTheScrollBarButResetThePauseAndOkAppliesToEve
         d.SpinEdit2.setPosition(700);
     });
     table.Opes1Click();
-    EXPECT_EQ(table.backIndex, 1);
-    EXPECT_EQ(table.pauseTime, 100);
+    EXPECT_EQ(table.options().backIndex, 1);
+    EXPECT_EQ(table.options().pauseTime, 100);
     EXPECT_FALSE(std::filesystem::exists(path));
 
     onOptions(t, [](ui::TForm2& d) {
@@ -262,8 +263,8 @@ TEST_F(SettingsDialogs, OptionsKeepTheScrollBarButResetThePauseAndOkAppliesToEve
         d.ToolbarButton971.click();
     });
     table.Opes1Click();
-    EXPECT_EQ(table.backIndex, 5);
-    EXPECT_EQ(table.pauseTime, 999);
+    EXPECT_EQ(table.options().backIndex, 5);
+    EXPECT_EQ(table.options().pauseTime, 999);
     for (ui::CardView* c : everyCard(table)) EXPECT_EQ(c->backIndex(), 5) << c->name();
     EXPECT_EQ(table.view.Cart.backIndex(), 5);
     EXPECT_EQ(readBack(path).backIndex, 5);
@@ -289,7 +290,7 @@ TEST_F(SettingsDialogs, UnwritableFileShowsTheErrorAndTheTableGoesOn) {
     startWith(t, unwritable);
     Table& table = t.table;
     EXPECT_TRUE(t.dialogs.boxes.empty());
-    const int backAtStart = table.backIndex;
+    const int backAtStart = table.options().backIndex;
 
     // A failed "Ok" applies nothing and leaves the options open; the close box still closes.
     onOptions(t, [&](ui::TForm2& d) {
@@ -304,8 +305,8 @@ TEST_F(SettingsDialogs, UnwritableFileShowsTheErrorAndTheTableGoesOn) {
     EXPECT_EQ(t.dialogs.boxes[0].text, error);
     EXPECT_EQ(t.dialogs.boxes[0].icon, BoxIcon::Error);
     EXPECT_FALSE(table.optionsDialog()->isOpen());
-    EXPECT_EQ(table.backIndex, backAtStart);
-    EXPECT_EQ(table.pauseTime, 100);
+    EXPECT_EQ(table.options().backIndex, backAtStart);
+    EXPECT_EQ(table.options().pauseTime, 100);
     EXPECT_EQ(table.view.Sua1.backIndex(), backAtStart);
 
     // A failed editor "Ok" keeps the texts in use for this run and the editor open.
@@ -319,21 +320,22 @@ TEST_F(SettingsDialogs, UnwritableFileShowsTheErrorAndTheTableGoesOn) {
     table.view.ToolbarButton974.click();
     ASSERT_EQ(t.dialogs.boxes.size(), 2u);
     EXPECT_EQ(t.dialogs.boxes[1].text, error);
-    EXPECT_EQ(table.messageTexts[6], "Oi!");
+    EXPECT_EQ(table.options().messageTexts[6], "Oi!");
 
     // A failed chooser write still puts the chosen background on the table for this run.
     onChooser(t, [](ui::TForm5& c) { c.Image4.click(); });
     table.view.PAPEL.dblClick();
     ASSERT_EQ(t.dialogs.boxes.size(), 3u);
     EXPECT_EQ(t.dialogs.boxes[2].text, error);
-    EXPECT_EQ(table.backgroundIndex, 4);
+    EXPECT_EQ(table.options().backgroundIndex, 4);
     EXPECT_EQ(table.view.PAPEL.picture(), background(4));
     EXPECT_EQ(table.view.Wallpaper1.picture(), background(4));
 
     // The table goes on: a player can still join it.
     TestTable peer("ZECA");
     peer.connectTo(t.openServer());
-    EXPECT_TRUE(pumpUntil([&] { return table.connected && table.opponentName == "ZECA"; }));
+    EXPECT_TRUE(pumpUntil(
+        [&] { return table.connection().connected && table.players().opponentName == "ZECA"; }));
     if (geteuid() != 0) {
         EXPECT_EQ(readBytes(path), "[Option]\nCarta=2\n");
     }
@@ -362,7 +364,7 @@ TEST_F(SettingsDialogs, OkWhileConnectedSendsThePauseOnceAndThePeerShowsIt) {
     pair.client.table.Opes1Click();
     EXPECT_EQ(pauseFrames(pair.client), 1);
     EXPECT_EQ(pair.client.sent.back(), "T:500");
-    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.pauseTime == 500; }));
+    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.options().pauseTime == 500; }));
     EXPECT_EQ(readBack(serverFile).pauseTime, 100);  // taken, not stored
 
     onOptions(pair.server, [](ui::TForm2& d) {
@@ -404,7 +406,7 @@ TEST_F(SettingsDialogs, QuickButtonsFollowTheEditorWhileConnected) {
     onOptions(pair.client, [](ui::TForm2& d) { d.ToolbarButton972.click(); });
     client.Opes1Click();
     EXPECT_FALSE(client.view.mb3.enabled());
-    EXPECT_EQ(client.messageTexts[8], "");
+    EXPECT_EQ(client.options().messageTexts[8], "");
 }
 
 // The connection dialogs open as they were last confirmed, from a section of their own: the
@@ -420,11 +422,13 @@ TEST_F(SettingsDialogs, TheConnectionDialogsOpenWithTheLastNamePhotoAddressAndPo
         TestTable client{"CLIENTE"};
         startWith(server, path);
         startWith(client, clientPath);
-        server.table.myPhoto = 4;
-        client.table.myPhoto = 3;
+        TableTestAccess::players(server.table).myPhoto = 4;
+        TableTestAccess::players(client.table).myPhoto = 3;
         port = server.openServer();
         client.connectTo(port);
-        ASSERT_TRUE(pumpUntil([&] { return server.table.connected && client.table.connected; }));
+        ASSERT_TRUE(pumpUntil([&] {
+            return server.table.connection().connected && client.table.connection().connected;
+        }));
     }
     for (const std::string& p : {path, clientPath}) {
         const std::string now = readBytes(p);
@@ -470,6 +474,6 @@ TEST_F(SettingsDialogs, TheConnectionDialogsOpenWithTheLastNamePhotoAddressAndPo
     const std::string hostFile = readBytes(path);
     host.dialogs.scripts["TForm9"].push_back([](ui::Form& f) { f["Ok"].click(); });
     host.table.ListenClick();
-    EXPECT_TRUE(host.table.listening);
+    EXPECT_TRUE(host.table.connection().listening);
     EXPECT_EQ(readBytes(path), hostFile);
 }

@@ -6,6 +6,7 @@
 #include "support/scripted_player.h"
 #include "support/test_table.h"
 #include "table/send_clock.h"
+#include "table/test_access.h"
 #include "ui/model/dialogs/answer_dialog.h"
 
 using namespace quiranda;
@@ -26,32 +27,32 @@ struct LiveHand : TablePair {
     explicit LiveHand(std::uint8_t level = 0, bool serverTurn = false,
                       bool serverMayRaise = false) {
         for (Table* t : {&server.table, &client.table}) {
-            t->handLive = true;
-            t->betweenHands = false;
-            t->dealt = true;
-            t->trickNumber = 1;
-            t->trucoLevel = level;
-            t->serverMayRaise = serverMayRaise;
+            TableTestAccess::tricks(*t).handLive = true;
+            TableTestAccess::deal(*t).betweenHands = false;
+            TableTestAccess::deal(*t).dealt = true;
+            TableTestAccess::tricks(*t).trickNumber = 1;
+            TableTestAccess::truco(*t).trucoLevel = level;
+            TableTestAccess::truco(*t).serverMayRaise = serverMayRaise;
             for (ui::CardView* c : {&t->view.Sua1, &t->view.Sua2, &t->view.Sua3})
                 c->setVisible(true);
         }
-        server.table.myTurn = serverTurn;
-        client.table.myTurn = !serverTurn;
+        TableTestAccess::tricks(server.table).myTurn = serverTurn;
+        TableTestAccess::tricks(client.table).myTurn = !serverTurn;
         sync();
     }
     // Both engines take the hand as the server table's fields describe it: the points, the truco
     // level, who may raise and whose turn it is (a test calls this again after changing them).
     void sync() {
         const Table& s = server.table;
-        const rules::Side leader = s.myTurn ? rules::Side::Server : rules::Side::Client;
-        rules::HandState h =
-            rules::dealHand({0, 4, 8}, {1, 5, 9}, 39, {s.clientPoints, s.serverPoints}, leader);
+        const rules::Side leader = s.tricks().myTurn ? rules::Side::Server : rules::Side::Client;
+        rules::HandState h = rules::dealHand(
+            {0, 4, 8}, {1, 5, 9}, 39, {s.score().clientPoints, s.score().serverPoints}, leader);
         h.phase = rules::Phase::Play;
-        h.level = s.trucoLevel;
-        if (s.trucoLevel > 0)
-            h.raiser = s.serverMayRaise ? rules::Side::Server : rules::Side::Client;
+        h.level = s.truco().trucoLevel;
+        if (s.truco().trucoLevel > 0)
+            h.raiser = s.truco().serverMayRaise ? rules::Side::Server : rules::Side::Client;
         for (Table* t : {&server.table, &client.table}) {
-            t->engine().resumeHand(h, {s.clientPoints, s.serverPoints});
+            t->engine().resumeHand(h, {s.score().clientPoints, s.score().serverPoints});
             t->refreshPlayControls();
         }
     }
@@ -109,7 +110,7 @@ TEST(Truco, ClientCallsServerRaisesToSixClientAccepts) {
         clientLabel = f["LabelEffect1"].caption();
         clientRetruco = f["Retruco"].caption();
         // While the SEIS call waits for this answer the server may not call again.
-        EXPECT_TRUE(hand.server.table.trucoPending);
+        EXPECT_TRUE(hand.server.table.truco().trucoPending);
         EXPECT_FALSE(hand.server.table.view.TrucoButton.enabled());
         kYes(f);
     });
@@ -118,11 +119,12 @@ TEST(Truco, ClientCallsServerRaisesToSixClientAccepts) {
 
     c.view.TrucoButton.setEnabled(true);
     c.view.TrucoButton.click();
-    EXPECT_TRUE(c.trucoPending);
+    EXPECT_TRUE(c.truco().trucoPending);
     for (ui::Control* ctl : {&c.view.TrucoButton, &c.view.CorreButton, &c.view.EscondeB,
                              static_cast<ui::Control*>(&c.view.Sua1)})
         EXPECT_FALSE(ctl->enabled()) << ctl->name();
-    ASSERT_TRUE(pumpUntil([&] { return has(hand.server.received, "TR:SIM") && !s.trucoPending; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return has(hand.server.received, "TR:SIM") && !s.truco().trucoPending; }));
 
     // The calls travel as chat lines beside the protocol frames.
     const auto& cs = hand.client.sent;
@@ -141,11 +143,11 @@ TEST(Truco, ClientCallsServerRaisesToSixClientAccepts) {
 
     // The hand is worth six and the client, who accepted last, holds the next raise.
     for (Table* t : {&s, &c}) {
-        EXPECT_EQ(t->trucoLevel, 2);
-        EXPECT_FALSE(t->serverMayRaise);
-        EXPECT_FALSE(t->trucoPending);
+        EXPECT_EQ(t->truco().trucoLevel, 2);
+        EXPECT_FALSE(t->truco().serverMayRaise);
+        EXPECT_FALSE(t->truco().trucoPending);
     }
-    EXPECT_EQ(s.lastTrucoAnswer, "");
+    EXPECT_EQ(s.truco().lastTrucoAnswer, "");
     // It is the client's turn: the server waits and tells the client to play.
     EXPECT_EQ(s.view.Display.caption(), "Esperando CLIENTE, Jogar...");
     ASSERT_TRUE(pumpUntil([&] { return has(hand.client.received, "ME:SUA VEZ..."); }));
@@ -175,14 +177,14 @@ TEST(Truco, ARefusalGivesTheCallerTheHandAtItsValueBeforeTheCall) {
 
         Table& s = hand.server.table;
         auto callerPoints = [&](Table& t) {
-            return k.serverCalls ? t.serverPoints : t.clientPoints;
+            return k.serverCalls ? t.score().serverPoints : t.score().clientPoints;
         };
         ASSERT_TRUE(pumpUntil([&] { return callerPoints(s) == k.callerPoints; }));
         ASSERT_TRUE(pumpUntil([&] { return callerPoints(hand.client.table) == k.callerPoints; }));
-        EXPECT_EQ(k.serverCalls ? s.clientPoints : s.serverPoints, 0);
+        EXPECT_EQ(k.serverCalls ? s.score().clientPoints : s.score().serverPoints, 0);
         // Closing the dialog sends an empty answer, which both sides take as a refusal.
         EXPECT_TRUE(has(called.sent, k.answer));
-        EXPECT_FALSE(caller.table.trucoPending);
+        EXPECT_FALSE(caller.table.truco().trucoPending);
     }
 }
 
@@ -200,7 +202,8 @@ TEST(Truco, ARefusedRaiseLeavesNoCallWaitingAndNoControlLive) {
         caller.table.view.addListener([&](ui::Control&, ui::Prop p) {
             if (p != ui::Prop::Enabled && p != ui::Prop::Handler && p != ui::Prop::Visible) return;
             if (!has(caller.sent, "TR:NAO")) return;
-            if (has(caller.table.isServer ? caller.sent : caller.received, "EMB")) return;
+            if (has(caller.table.connection().isServer ? caller.sent : caller.received, "EMB"))
+                return;
             for (const std::string& name : livePlayControls(caller.table))
                 liveAfterRefusal.push_back(name);
         });
@@ -209,11 +212,14 @@ TEST(Truco, ARefusedRaiseLeavesNoCallWaitingAndNoControlLive) {
         pumpFor(20);
         EXPECT_TRUE(liveAfterRefusal.empty()) << ::testing::PrintToString(liveAfterRefusal);
         for (Table* t : {&hand.server.table, &hand.client.table}) {
-            EXPECT_FALSE(t->trucoPending) << (t->isServer ? "server" : "client");
-            EXPECT_EQ(t->trucoLevel, 0);
+            EXPECT_FALSE(t->truco().trucoPending)
+                << (t->connection().isServer ? "server" : "client");
+            EXPECT_EQ(t->truco().trucoLevel, 0);
         }
         // The raiser took the hand at the value of the first call.
-        EXPECT_EQ(serverCalls ? hand.server.table.clientPoints : hand.server.table.serverPoints, 3);
+        EXPECT_EQ(serverCalls ? hand.server.table.score().clientPoints
+                              : hand.server.table.score().serverPoints,
+                  3);
     }
 }
 
@@ -225,8 +231,9 @@ TEST(Truco, RunningAtSixGivesTheOtherPlayerSix) {
         runner.table.view.CorreButton.setEnabled(true);
         runner.table.view.CorreButton.click();
         Table& s = hand.server.table;
-        ASSERT_TRUE(pumpUntil([&] { return (serverRuns ? s.clientPoints : s.serverPoints) == 6; }));
-        EXPECT_EQ(serverRuns ? s.serverPoints : s.clientPoints, 0);
+        ASSERT_TRUE(pumpUntil(
+            [&] { return (serverRuns ? s.score().clientPoints : s.score().serverPoints) == 6; }));
+        EXPECT_EQ(serverRuns ? s.score().serverPoints : s.score().clientPoints, 0);
         if (!serverRuns) {
             EXPECT_EQ(hand.client.sent.back(), "CORRE");
             EXPECT_TRUE(has(hand.server.sent, "LIMPA"));
@@ -244,11 +251,11 @@ TEST(Truco, AtNineTheCallIsTwelveAndCannotBeRaisedAgain) {
     });
     hand.server.table.TrucoButtonClick();
     EXPECT_TRUE(has(hand.server.sent, "<SERVIDOR>DOZE!!!"));
-    ASSERT_TRUE(pumpUntil([&] { return !hand.server.table.trucoPending; }));
+    ASSERT_TRUE(pumpUntil([&] { return !hand.server.table.truco().trucoPending; }));
     EXPECT_FALSE(retrucoEnabled);
     EXPECT_EQ(hand.client.sent.back(), "TR:SIM");
-    EXPECT_EQ(hand.server.table.trucoLevel, 4);
-    EXPECT_EQ(hand.client.table.trucoLevel, 4);
+    EXPECT_EQ(hand.server.table.truco().trucoLevel, 4);
+    EXPECT_EQ(hand.client.table.truco().trucoLevel, 4);
 
     // A call at twelve has nothing above it: no dialog, no answer.
     const auto formsBefore = hand.server.dialogs.shownForms.size();
@@ -272,7 +279,7 @@ TEST(Truco, OnlyTheSideThatAcceptedMayRaiseNext) {
     // Each side may raise only on its own turn: the turn passes to `serverTurn`'s side (the hand
     // as the tables now hold it, the level and who accepted last included).
     const auto withTurn = [&](bool serverTurn) {
-        s.myTurn = serverTurn;
+        TableTestAccess::tricks(s).myTurn = serverTurn;
         hand.sync();
         return buttons();
     };
@@ -282,7 +289,8 @@ TEST(Truco, OnlyTheSideThatAcceptedMayRaiseNext) {
 
     hand.answerWith(hand.server, kYes);
     c.TrucoButtonClick();
-    ASSERT_TRUE(pumpUntil([&] { return has(hand.client.received, "TR:SIM") && !c.trucoPending; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return has(hand.client.received, "TR:SIM") && !c.truco().trucoPending; }));
     // Still the client's turn, but the right to raise is the server player's now.
     EXPECT_EQ(buttons(), std::pair(false, false));
     EXPECT_EQ(c.engine().hand().raiser, rules::Side::Server);
@@ -292,8 +300,9 @@ TEST(Truco, OnlyTheSideThatAcceptedMayRaiseNext) {
     EXPECT_EQ(withTurn(true), std::pair(true, false));
     hand.answerWith(hand.client, kYes);
     s.TrucoButtonClick();
-    ASSERT_TRUE(pumpUntil([&] { return has(hand.server.received, "TR:SIM") && !s.trucoPending; }));
-    EXPECT_EQ(s.trucoLevel, 2);
+    ASSERT_TRUE(
+        pumpUntil([&] { return has(hand.server.received, "TR:SIM") && !s.truco().trucoPending; }));
+    EXPECT_EQ(s.truco().trucoLevel, 2);
     EXPECT_EQ(buttons(), std::pair(false, false));
     EXPECT_EQ(withTurn(false), std::pair(false, true));
     EXPECT_EQ(c.view.TrucoButton.caption(), "&Nove");
@@ -304,8 +313,8 @@ TEST(Truco, TrucoAtElevenLosesTheMatchForTheCaller) {
         SCOPED_TRACE(serverCalls ? "server calls" : "client calls");
         LiveHand hand(0, serverCalls);
         for (Table* t : {&hand.server.table, &hand.client.table}) {
-            t->serverPoints = 11;
-            t->clientPoints = 5;
+            TableTestAccess::score(*t).serverPoints = 11;
+            TableTestAccess::score(*t).clientPoints = 5;
         }
         hand.sync();
         TestTable& caller = hand.side(serverCalls);
@@ -315,7 +324,7 @@ TEST(Truco, TrucoAtElevenLosesTheMatchForTheCaller) {
         caller.dialogs.confirmAnswers = {false, true};
         caller.table.TrucoButtonClick();
         EXPECT_FALSE(has(caller.sent, "TRUCO"));
-        EXPECT_FALSE(caller.table.trucoPending);
+        EXPECT_FALSE(caller.table.truco().trucoPending);
         caller.table.TrucoButtonClick();
         EXPECT_EQ(caller.dialogs.questions,
                   std::vector<std::string>(
@@ -335,18 +344,18 @@ TEST(Truco, TrucoAtElevenLosesTheMatchForTheCaller) {
         EXPECT_GE(sends[1].second - sends[0].second, 2500) << sends[1].first;
         if (serverCalls) {
             EXPECT_EQ(sends[1].first, "TRUCO11");
-            EXPECT_GE(s.clientPoints, 12);
+            EXPECT_GE(s.score().clientPoints, 12);
         } else {
-            EXPECT_GE(s.serverPoints, 12);
+            EXPECT_GE(s.score().serverPoints, 12);
         }
-        EXPECT_FALSE(s.handLive);
-        EXPECT_FALSE(hand.client.table.handLive);
+        EXPECT_FALSE(s.tricks().handLive);
+        EXPECT_FALSE(hand.client.table.tricks().handLive);
 
         // The call got no answer; the next match, started from either table, forgets it.
         s.newClick(NewGameSender::Novo1);
         ASSERT_TRUE(pumpUntil([&] { return has(hand.client.received, "NEW"); }));
-        EXPECT_FALSE(s.trucoPending);
-        EXPECT_FALSE(hand.client.table.trucoPending);
+        EXPECT_FALSE(s.truco().trucoPending);
+        EXPECT_FALSE(hand.client.table.truco().trucoPending);
     }
 }
 
@@ -360,12 +369,13 @@ TEST(Truco, AnswersToNoCallAreIgnored) {
         hand.client.table.SendFrame(f);
     hand.server.table.SendFrame("TR:NAO");
     hand.server.table.SendFrame("T:321");
-    ASSERT_TRUE(pumpUntil([&] { return s.pauseTime == 321 && c.pauseTime == 321; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return s.options().pauseTime == 321 && c.options().pauseTime == 321; }));
     for (Table* t : {&s, &c}) {
-        EXPECT_EQ(t->trucoLevel, 1);
-        EXPECT_EQ(t->serverPoints, 0);
-        EXPECT_EQ(t->clientPoints, 0);
-        EXPECT_TRUE(t->handLive);
+        EXPECT_EQ(t->truco().trucoLevel, 1);
+        EXPECT_EQ(t->score().serverPoints, 0);
+        EXPECT_EQ(t->score().clientPoints, 0);
+        EXPECT_TRUE(t->tricks().handLive);
     }
     EXPECT_TRUE(hand.server.dialogs.shownForms.empty());
     EXPECT_FALSE(has(hand.server.sent, "EMB"));
@@ -396,15 +406,15 @@ TEST(Truco, AnAcceptedTrucoInAPlayedHandIsWorthThree) {
 
     Table& s = pair.server.table;
     s.newClick(NewGameSender::Novo1);
-    ASSERT_TRUE(pumpUntil([&] { return s.clientPoints + s.serverPoints > 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return s.score().clientPoints + s.score().serverPoints > 0; }));
     pumpFor(50);
     EXPECT_TRUE(called);
     EXPECT_TRUE(has(pair.server.sent, "TR:SIM"));
-    EXPECT_EQ(s.clientPoints + s.serverPoints, 3);
-    EXPECT_TRUE(has(pair.server.sent, s.serverPoints == 3 ? "LL13:0" : "LL23:0"));
+    EXPECT_EQ(s.score().clientPoints + s.score().serverPoints, 3);
+    EXPECT_TRUE(has(pair.server.sent, s.score().serverPoints == 3 ? "LL13:0" : "LL23:0"));
     EXPECT_GE(clientPlayer.cardsPlayed + serverPlayer.cardsPlayed, 4);
-    EXPECT_EQ(pair.client.table.clientPoints, s.clientPoints);
-    EXPECT_EQ(pair.client.table.serverPoints, s.serverPoints);
+    EXPECT_EQ(pair.client.table.score().clientPoints, s.score().clientPoints);
+    EXPECT_EQ(pair.client.table.score().serverPoints, s.score().serverPoints);
 }
 
 // The caller leaves while the other player still has the question open: the question closes
@@ -416,14 +426,14 @@ TEST(Truco, TheQuestionClosesWhenTheCallerLeaves) {
     hand.answerWith(hand.client, [&](ui::Form& f) {
         hand.server.dialogs.confirmAnswers = {true};
         hand.server.table.CloseBClick();
-        ASSERT_TRUE(pumpUntil([&] { return !c.connected; }));
+        ASSERT_TRUE(pumpUntil([&] { return !c.connection().connected; }));
         stillOpen = f.isOpen();
         kYes(f);
     });
     hand.server.table.TrucoButtonClick();
-    ASSERT_TRUE(pumpUntil([&] { return !c.connected; }));
+    ASSERT_TRUE(pumpUntil([&] { return !c.connection().connected; }));
     EXPECT_FALSE(stillOpen);
-    EXPECT_EQ(c.trucoLevel, 1);
+    EXPECT_EQ(c.truco().trucoLevel, 1);
     EXPECT_FALSE(has(hand.client.sent, "TR:SIM"));
 }
 
@@ -443,7 +453,7 @@ TEST(Truco, TheServerIgnoresACallTheClientMayNotMake) {
         hand.client.table.SendFrame("TRUCO");
         pumpFor(50);
         EXPECT_TRUE(hand.server.dialogs.shownForms.empty());
-        EXPECT_EQ(hand.server.table.trucoLevel, k.level);
+        EXPECT_EQ(hand.server.table.truco().trucoLevel, k.level);
         EXPECT_TRUE(has(hand.server.logTexts(), "TRUCO"));
     }
 }
@@ -461,8 +471,8 @@ TEST(Truco, TrucoElevenAnswersOnlyACallAtEleven) {
     });
     s.TrucoButtonClick();
     ASSERT_TRUE(pumpUntil([&] { return has(hand.server.received, "TR:SIM"); }));
-    EXPECT_EQ(s.clientPoints, 0);
-    EXPECT_EQ(s.trucoLevel, 1);
+    EXPECT_EQ(s.score().clientPoints, 0);
+    EXPECT_EQ(s.truco().trucoLevel, 1);
     EXPECT_TRUE(has(hand.server.logTexts(), "TRUCO11"));
 }
 
@@ -488,8 +498,8 @@ TEST(Truco, ACallRepeatedWhileItsQuestionIsOpenOpensNoOther) {
         EXPECT_EQ(std::count(called.dialogs.shownForms.begin(), called.dialogs.shownForms.end(),
                              "TForm7"),
                   1);
-        EXPECT_TRUE(caller.table.connected && called.table.connected);
-        EXPECT_EQ(called.table.trucoLevel, 1);
+        EXPECT_TRUE(caller.table.connection().connected && called.table.connection().connected);
+        EXPECT_EQ(called.table.truco().trucoLevel, 1);
     }
 }
 

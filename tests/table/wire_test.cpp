@@ -6,6 +6,7 @@
 
 #include "rules/frames.h"
 #include "support/test_table.h"
+#include "table/test_access.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;
@@ -19,7 +20,7 @@ TEST(Wire, TheClientOpensWithTheVersionThenNameAndPhoto) {
     EXPECT_EQ(pair.client.sent[3], "FO:2");
     EXPECT_EQ(pair.server.sent[0], "N:SERVIDOR");
     EXPECT_EQ(pair.server.sent[1], "FO:2");
-    EXPECT_TRUE(pair.server.table.handshakeDone);
+    EXPECT_TRUE(pair.server.table.connection().handshakeDone);
     // The version literal is checked, never routed: no red line on the server.
     EXPECT_FALSE(has(pair.server.logTexts(), "QUIRANDAPESCALU4.2"));
     EXPECT_EQ(pair.server.table.view.Label2.caption(), "CLIENTE");
@@ -30,10 +31,10 @@ TEST(Wire, VersionAndIdentityInOneReadRouteTheIdentity) {
     TestTable server("SERVIDOR");
     RawPeer peer(server.openServer());
     peer.send("*QUIRANDAPESCALU4.2**N:ZECA**FO:3*");
-    ASSERT_TRUE(pumpUntil([&] { return server.table.opponentName == "ZECA"; }));
+    ASSERT_TRUE(pumpUntil([&] { return server.table.players().opponentName == "ZECA"; }));
     EXPECT_EQ(server.table.view.Label2.caption(), "ZECA");
     EXPECT_EQ(server.table.view.ADVImage.picture(), (ui::Picture{ui::Picture::Kind::Photo, 3}));
-    EXPECT_TRUE(server.table.connected);
+    EXPECT_TRUE(server.table.connection().connected);
 }
 
 TEST(Wire, AWrongFirstFrameRefusesTheConnection) {
@@ -46,10 +47,10 @@ TEST(Wire, AWrongFirstFrameRefusesTheConnection) {
     EXPECT_EQ(bytes, "*N:SERVIDOR**FO:2**Versões dos aplicativos são incompatíveis...*"_w);
 
     Table& t = server.table;
-    EXPECT_FALSE(t.connected);
-    EXPECT_FALSE(t.listening);
-    EXPECT_FALSE(t.handshakeDone);
-    EXPECT_FALSE(t.handLive);
+    EXPECT_FALSE(t.connection().connected);
+    EXPECT_FALSE(t.connection().listening);
+    EXPECT_FALSE(t.connection().handshakeDone);
+    EXPECT_FALSE(t.tricks().handLive);
     EXPECT_FALSE(server.sockets.hasListeningSocket());
     EXPECT_FALSE(server.sockets.hasConnectedSocket());
     EXPECT_TRUE(t.view.Connect.enabled());
@@ -68,7 +69,7 @@ TEST(Wire, AWrongFirstFrameRefusesTheConnection) {
     EXPECT_EQ(server.dialogs.boxes.back().text,
               "As versões são incompatíveis entre o SERVIDOR e o CLIENTE"_w);
     // The frame after the refused one, in the same read, is still routed.
-    EXPECT_EQ(t.opponentName, "");
+    EXPECT_EQ(t.players().opponentName, "");
     EXPECT_EQ(t.view.ADVImage.picture(), (ui::Picture{ui::Picture::Kind::Photo, 3}));
 }
 
@@ -79,14 +80,14 @@ TEST(Wire, AMalformedNumberAbandonsOnlyItsOwnHandler) {
     pair.server.table.SendFrame("FO:x");
     pair.server.table.SendFrame("N:OUTRO");
     pair.server.table.SendFrame("T:250");
-    ASSERT_TRUE(pumpUntil([&] { return c.pauseTime == 250; }));
-    EXPECT_EQ(c.opponentName, "OUTRO");
+    ASSERT_TRUE(pumpUntil([&] { return c.options().pauseTime == 250; }));
+    EXPECT_EQ(c.players().opponentName, "OUTRO");
     ASSERT_EQ(pair.client.dialogs.boxes.size(), boxesBefore + 1);
     const auto& box = pair.client.dialogs.boxes.back();
     EXPECT_EQ(box.caption, "QUIRANDA 4.1");
     EXPECT_EQ(box.text, "'x' is not a valid integer value.");
     EXPECT_EQ(box.icon, BoxIcon::Error);
-    EXPECT_TRUE(c.connected);
+    EXPECT_TRUE(c.connection().connected);
 }
 
 TEST(Wire, FramesArriveWholeWhateverTheReadsCutThem) {
@@ -97,8 +98,8 @@ TEST(Wire, FramesArriveWholeWhateverTheReadsCutThem) {
         peer.send(std::string(1, ch));
         pumpFor(1);
     }
-    ASSERT_TRUE(pumpUntil([&] { return server.table.pauseTime == 321; }));
-    EXPECT_EQ(server.table.opponentName, "ZECA");
+    ASSERT_TRUE(pumpUntil([&] { return server.table.options().pauseTime == 321; }));
+    EXPECT_EQ(server.table.players().opponentName, "ZECA");
     EXPECT_EQ(server.table.view.Display.caption(), "Oi!");
     EXPECT_TRUE(has(server.logTexts(), "<ZECA>tudo bem?"));
 }
@@ -128,12 +129,12 @@ TEST(Wire, AnOverlongFrameIsDroppedWithOneRedLine) {
     TestTable server("SERVIDOR");
     RawPeer peer(server.openServer());
     peer.send("*QUIRANDAPESCALU4.2**N:ZECA**ME:" + std::string(20000, 'x') + "**T:444*");
-    ASSERT_TRUE(pumpUntil([&] { return server.table.pauseTime == 444; }));
+    ASSERT_TRUE(pumpUntil([&] { return server.table.options().pauseTime == 444; }));
     const auto log = server.logTexts();
     EXPECT_EQ(
         std::count(log.begin(), log.end(), "Mensagem longa demais descartada (mais de 8192 bytes)"),
         1);
-    EXPECT_EQ(server.table.opponentName, "ZECA");
+    EXPECT_EQ(server.table.players().opponentName, "ZECA");
 }
 
 TEST(Wire, APeersPauseIsKeptToWhatTheOptionsCanSet) {
@@ -141,7 +142,7 @@ TEST(Wire, APeersPauseIsKeptToWhatTheOptionsCanSet) {
     Table& s = pair.server.table;
     for (auto [frame, expected] : {std::pair{"T:100000000", 999}, {"T:-5", 0}, {"T:250", 250}}) {
         pair.client.table.SendFrame(frame);
-        ASSERT_TRUE(pumpUntil([&] { return s.pauseTime == expected; })) << frame;
+        ASSERT_TRUE(pumpUntil([&] { return s.options().pauseTime == expected; })) << frame;
     }
 }
 
@@ -159,7 +160,7 @@ TEST(Wire, APeerCannotStackErrorBoxes) {
         waitingWhileOpen = c.framesWaiting();
     };
     pair.server.table.SendFrame("FO:x");
-    ASSERT_TRUE(pumpUntil([&] { return c.pauseTime == 77; }));
+    ASSERT_TRUE(pumpUntil([&] { return c.options().pauseTime == 77; }));
     EXPECT_EQ(waitingWhileOpen, 3u);
     const auto& boxes = pair.client.dialogs.boxes;
     EXPECT_EQ(boxes.size(), before + 1);
@@ -178,19 +179,19 @@ TEST(Wire, WhatIsSentBeforeAPauseReachesThePeerDuringIt) {
     RawPeer peer(server.openServer());
     Table& s = server.table;
     peer.send("*QUIRANDAPESCALU4.2**N:ZECA**FO:3*");
-    ASSERT_TRUE(pumpUntil([&] { return s.opponentName == "ZECA"; }));
+    ASSERT_TRUE(pumpUntil([&] { return s.players().opponentName == "ZECA"; }));
     // The client player cuts and leads; the server player's card ends the first trick.
     s.newClick(NewGameSender::Novo1);
-    s.myTurn = false;
+    TableTestAccess::tricks(s).myTurn = false;
     ASSERT_TRUE(pumpUntil([&] { return has(server.sent, "CORTAR:S"); }));
     peer.send("*CA:5*");
     ASSERT_TRUE(pumpUntil([&] { return has(server.sent, "JOGUE"); }));
-    peer.send(frame("1J:" + s.clientHand[1]));
+    peer.send(frame("1J:" + s.deal().clientHand[1]));
     ASSERT_TRUE(pumpUntil([&] { return s.view.Sua1.handler() == ui::CardHandler::Jogar; }));
 
     // From the card on the waits really sleep; at each, the peer is read (blocking on its own
     // socket, so the table's loop does not turn) for the last frame the table sent before it.
-    const std::string card = "1M:" + s.serverHand[1];
+    const std::string card = "1M:" + s.deal().serverHand[1];
     std::string atPeer;
     auto peerHas = [&](const std::string& f) {
         QDeadlineTimer deadline(5000);
@@ -200,7 +201,7 @@ TEST(Wire, WhatIsSentBeforeAPauseReachesThePeerDuringIt) {
         }
         return atPeer.find(frame(f)) != std::string::npos;
     };
-    s.pauseTime = 7;
+    TableTestAccess::options(s).pauseTime = 7;
     server.waits.instant = false;
     long long slept = server.waits.sleptMs;
     std::vector<std::string> missed, pauseSaw;
@@ -210,7 +211,7 @@ TEST(Wire, WhatIsSentBeforeAPauseReachesThePeerDuringIt) {
         // A paint of its own, a wait before the card, or one after the pause that takes no time.
         if (ms == 0 || !has(server.sent, card) || server.waits.instant) return;
         if (!peerHas(server.sent.back())) missed.push_back(server.sent.back());
-        if (ms != s.pauseTime) return;
+        if (ms != s.options().pauseTime) return;
         for (const std::string& f :
              {card, "1C:" + s.view.Label5.caption(), "1S:" + s.view.Label15.caption()})
             if (peerHas(f)) pauseSaw.push_back(f);

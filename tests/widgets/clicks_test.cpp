@@ -10,6 +10,7 @@
 #include <QTextBlock>
 
 #include "rules/errors.h"
+#include "table/test_access.h"
 #include "ui/lettering/qt_text.h"
 #include "window_fixture.h"
 
@@ -194,7 +195,7 @@ TEST(Clicks, APlainWaitPaintsTheWindowFirst) {
     PaintCounter counter;
     f.widget("Display")->installEventFilter(&counter);
     f.t.waits.paint = [&] { f.window.paintNow(); };
-    f.t.table.handLive = true;
+    TableTestAccess::tricks(f.t.table).handLive = true;
     // No event loop runs between the change and the wait: only the paint hook can show it.
     f.t.table.ShowStatus("Sua vez");
     EXPECT_GE(counter.paints, 1);
@@ -262,7 +263,7 @@ TEST(Clicks, EscapeInTheChatLineHandsTheKeysToTheTableAndTypingHandsThemBack) {
 
 TEST(Clicks, TheExitCommandsCloseTheWindowOnlyWhenTheTableAgrees) {
     WindowFixture f;
-    f.t.table.connected = true;
+    TableTestAccess::connection(f.t.table).connected = true;
     f.t.dialogs.confirmAnswers = {false};
     QTest::mouseClick(f.widget("ToolbarButton971"), Qt::LeftButton);
     EXPECT_TRUE(f.window.isVisible());

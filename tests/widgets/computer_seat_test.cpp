@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QTest>
 
+#include "table/test_access.h"
 #include "window_fixture.h"
 
 using namespace quiranda;
@@ -22,8 +23,8 @@ TEST(ComputerSeat, TheStatusLineButtonAndTheMenuItemAppearOnlyDuringTheWait) {
     EXPECT_FALSE(button->isVisible());
     EXPECT_FALSE(item->isEnabled());
 
-    f.t.table.isServer = true;
-    f.t.table.opponentName = "JOÃO"_w;
+    TableTestAccess::connection(f.t.table).isServer = true;
+    TableTestAccess::players(f.t.table).opponentName = "JOÃO"_w;
     f.t.table.awaitRejoin(rules::RejoinToken{}, {3, 4});
     f.t.table.guarded([&] { f.t.table.VoltaTimer(); });
     EXPECT_TRUE(button->isVisible());

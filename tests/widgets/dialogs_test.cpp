@@ -238,6 +238,8 @@ TEST(Dialogs, EnterInTheConnectDialogPressesConectar) {
     dialogs.showModal(form);
     EXPECT_TRUE(isDefault);
     EXPECT_FALSE(form.isOpen());
-    EXPECT_EQ(client.table.myName, "ZE");
-    EXPECT_TRUE(pumpUntil([&] { return client.table.connected && server.table.connected; }));
+    EXPECT_EQ(client.table.players().myName, "ZE");
+    EXPECT_TRUE(pumpUntil([&] {
+        return client.table.connection().connected && server.table.connection().connected;
+    }));
 }

@@ -12,6 +12,7 @@
 
 #include "settings/temp_folder.h"
 #include "support/test_table.h"
+#include "table/test_access.h"
 #include "ui/widgets/table_window.h"
 
 using namespace quiranda;
@@ -53,7 +54,7 @@ struct WatchedHand {
     // The client player cuts; the server player leads.
     void deal() {
         server.view.Placar.setEnabled(true);
-        server.clientCuts = false;
+        TableTestAccess::deal(server).clientCuts = false;
         server.StartHand();
         ASSERT_TRUE(pumpUntil(
             [&] { return client.view.deck[7].handler() == ui::CardHandler::cSeleciona; }));

@@ -31,7 +31,7 @@ TEST(PracticeWindow, TheComputerDealsAndThePlayersCardsAreOnScreen) {
         return true;
     };
     ASSERT_TRUE(pumpUntil(onScreen, 10000));
-    EXPECT_EQ(f.t.table.opponentName, "MAQUINA");
+    EXPECT_EQ(f.t.table.players().opponentName, "MAQUINA");
     EXPECT_EQ(f.view().Label2.caption(), "JOGADOR");
     EXPECT_TRUE(f.view().Sua1.visible());
     f.t.table.DesconectarClick();

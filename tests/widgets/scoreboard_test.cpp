@@ -132,7 +132,7 @@ TEST(Lights, NothingMovesWhileAnotherProgramIsActive) {
     EXPECT_EQ(litPairs(v), onlyPair(5));
     v.PiscaLuz.setEnabled(true);
     t.table.PiscaLuzTimer();
-    EXPECT_EQ(t.table.blinkTicks, 0);
+    EXPECT_EQ(t.table.lights().blinkTicks, 0);
     active = true;
     t.table.LuzesTimer();
     EXPECT_EQ(litPairs(v), onlyPair(6));
@@ -142,7 +142,7 @@ TEST(Lights, TheyRunOnTheirTimerInTheWindow) {
     WindowFixture f;
     f.t.timers.setScale("Luzes", 1.0);  // the fixture holds them back
     ASSERT_TRUE(f.view().Luzes.enabled());
-    ASSERT_TRUE(pumpUntil([&] { return f.t.table.lightPos >= 2; }, 3000));
+    ASSERT_TRUE(pumpUntil([&] { return f.t.table.lights().lightPos >= 2; }, 3000));
 }
 
 TEST(HiddenSequence, FiveClicksInOrderTurnTheOpponentsCardsFaceUp) {
@@ -184,7 +184,7 @@ TEST(HiddenSequence, FiveClicksInOrderTurnTheOpponentsCardsFaceUp) {
             EXPECT_FALSE(m->visible());  // before the first deal they stay hidden
         }
         if (c.faceUp) {
-            for (bool step : t.table.revealSteps) EXPECT_FALSE(step);
+            for (bool step : t.table.lights().revealSteps) EXPECT_FALSE(step);
         }
         EXPECT_TRUE(t.sent.empty() || t.sent.back() != "PST");
     }

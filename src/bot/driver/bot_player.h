@@ -68,7 +68,7 @@ class BotPlayer {
     Action choose(const Observation& o);
     void watch(ui::Control& c, ui::Prop p);
 
-    Side me() const { return table_.isServer ? Side::Server : Side::Client; }
+    Side me() const { return table_.connection().isServer ? Side::Server : Side::Client; }
 
     Table& table_;
     BotDialogs& dialogs_;

@@ -65,26 +65,28 @@ BotSession::BotSession(SessionOptions options)
         // A match the other player asked for is counted like one the session started.
         if (sent && f == "NEW") inMatch_ = true;
         if (sent) return;
-        if (table_->isServer && !firstFrameSeen_) {
+        if (table_->connection().isServer && !firstFrameSeen_) {
             firstFrameSeen_ = true;
             versionAccepted_ = f == kVersionLiteral;
         }
-        if (table_->isServer && versionAccepted_ && f.starts_with("N:") && !startScheduled_ &&
-            matchesPlayed_ == 0) {
+        if (table_->connection().isServer && versionAccepted_ && f.starts_with("N:") &&
+            !startScheduled_ && matchesPlayed_ == 0) {
             // The client's name is in: the server side starts the first match.
             startScheduled_ = true;
             QTimer::singleShot(0, &context_, [this] { startMatch(); });
         }
-        if (!table_->isServer && f == "NEW") inMatch_ = true;
+        if (!table_->connection().isServer && f == "NEW") inMatch_ = true;
     };
     table_->view.addListener([this](ui::Control& c, ui::Prop p) {
         if (&c == &table_->view.Vitoria && p == ui::Prop::Visible && c.visible() && inMatch_) {
             // The score is read now: a next match may reset it before the loop turns.
             inMatch_ = false;
             const Table& t = *table_;
-            MatchLine line{++matchesPlayed_, t.isServer ? t.opponentName : t.myName,
-                           std::min(12, t.clientPoints), std::min(12, t.serverPoints),
-                           t.isServer ? t.myName : t.opponentName};
+            MatchLine line{++matchesPlayed_,
+                           t.connection().isServer ? t.players().opponentName : t.players().myName,
+                           std::min(12, t.score().clientPoints),
+                           std::min(12, t.score().serverPoints),
+                           t.connection().isServer ? t.players().myName : t.players().opponentName};
             QTimer::singleShot(0, &context_, [this, line] { matchEnded(line); });
         }
     });
@@ -105,21 +107,21 @@ bool BotSession::start() {
     t.localAddressText = [] { return Bytes("127.0.0.1"); };
     t.FormCreate();
     t.FormShow();
-    t.myName = options_.name;
-    t.myPhoto = static_cast<std::uint8_t>(options_.photo);
-    t.identitySent = false;
+    t.setPlayer(options_.name, static_cast<std::uint8_t>(options_.photo));
+    t.introducePlayerOnConnect();
     sockets_.Port = std::to_string(options_.port);
     sockets_.ListenAddr = options_.bind;
     if (inRoom()) {
         const auto colon = options_.relay.rfind(':');
         relay_.RelayHost = options_.relay.substr(0, colon);
         relay_.RelayPort = options_.relay.substr(colon + 1);
-        t.isServer = options_.server;
         if (options_.server) {
+            t.takeServerSide(false);
             relay_.openRoomNext();
             relay_.listen();
-            t.listening = true;
+            t.takeServerSide(true);
         } else {
+            t.takeClientSide();
             relay_.joinRoomNext(options_.room);
             relay_.connect();
         }
@@ -127,14 +129,14 @@ bool BotSession::start() {
         return true;
     }
     if (options_.server) {
-        t.isServer = true;
+        t.takeServerSide(false);
         sockets_.listen();
         if (sockets_.listeningPort() == 0) return false;
         // Listening again after a stranger uses the same port, even one the system chose.
         sockets_.Port = std::to_string(sockets_.listeningPort());
-        t.listening = true;
+        t.takeServerSide(true);
     } else {
-        t.isServer = false;
+        t.takeClientSide();
         sockets_.IPAddr = options_.host;
     }
     if (options_.rejoinToken) {
@@ -150,7 +152,7 @@ bool BotSession::start() {
 }
 
 void BotSession::startMatch() {
-    if (finished_ || !table_->connected || !sockets_.hasConnectedSocket()) return;
+    if (finished_ || !table_->connection().connected || !sockets_.hasConnectedSocket()) return;
     inMatch_ = true;
     // The menu's new game: it never asks, and it is what the player would choose.
     Table& t = *table_;
@@ -172,7 +174,7 @@ void BotSession::matchEnded(const MatchLine& line) {
         finish(0, "");
         return;
     }
-    if (table_->isServer && !options_.waitForNewGame)
+    if (table_->connection().isServer && !options_.waitForNewGame)
         QTimer::singleShot(options_.fast ? 0 : 2000, &context_, [this] { startMatch(); });
 }
 
@@ -183,7 +185,7 @@ void BotSession::finish(int status, const std::string& why) {
 }
 
 void BotSession::checkConnection() {
-    if (table_->connected) everConnected_ = true;
+    if (table_->connection().connected) everConnected_ = true;
     // The table waits for the other player of its match to come back, or calls him again.
     if (table_->awaitingRejoin()) return;
     if (sockets_.hasConnectedSocket()) return;
@@ -215,28 +217,27 @@ void BotSession::listenAgain() {
     startScheduled_ = false;
     inMatch_ = false;
     Table& t = *table_;
-    t.identitySent = false;
+    t.introducePlayerOnConnect();
     if (!sockets_.hasListeningSocket() || sockets_.listeningPort() == 0) sockets_.listen();
     if (sockets_.listeningPort() == 0) {
         finish(1, "cannot listen again on port " + sockets_.Port);
         return;
     }
-    t.isServer = true;
-    t.listening = true;
+    t.takeServerSide(true);
 }
 
 void BotSession::Events::Sockets1SessionAvailable(SocketHandle h) {
-    if (!session.table_->connected) {
+    if (!session.table_->connection().connected) {
         session.firstFrameSeen_ = false;
         session.versionAccepted_ = false;
     }
     session.table_->Sockets1SessionAvailable(h);
-    if (session.table_->connected) session.everConnected_ = true;
+    if (session.table_->connection().connected) session.everConnected_ = true;
 }
 
 void BotSession::Events::Sockets1SessionConnected(SocketHandle h) {
     session.table_->Sockets1SessionConnected(h);
-    if (session.table_->connected) session.everConnected_ = true;
+    if (session.table_->connection().connected) session.everConnected_ = true;
 }
 
 void BotSession::Events::Sockets1DataAvailable(SocketHandle h) {
@@ -246,10 +247,11 @@ void BotSession::Events::Sockets1DataAvailable(SocketHandle h) {
 void BotSession::Events::Sockets1SessionClosed(SocketHandle h) {
     // A fast match can be over before the session looked at the connection: the one that is
     // closing was one, whatever was seen of it.
-    if (session.table_->connected) session.everConnected_ = true;
+    if (session.table_->connection().connected) session.everConnected_ = true;
     // A stranger who goes before the version leaves the listening socket, and whoever waits in
     // its queue, as they were.
-    if (session.options_.server && !session.versionAccepted_ && session.table_->connected) {
+    if (session.options_.server && !session.versionAccepted_ &&
+        session.table_->connection().connected) {
         session.table_->guarded([&] { session.table_->LetClientGo(""); });
         return;
     }
@@ -265,7 +267,7 @@ void BotSession::Events::Sockets1SendBacklogFull(SocketHandle h) {
 void BotSession::Events::Sockets1ErrorOccurred(SocketHandle h, std::string_view d, int code) {
     session.table_->Sockets1ErrorOccurred(h, d, code);
     // A room that could not be opened, or was closed before its guest came, is the end.
-    if (session.inRoom() && session.options_.server && !session.table_->connected &&
+    if (session.inRoom() && session.options_.server && !session.table_->connection().connected &&
         !session.relay_.waitingForGuest()) {
         session.finish(1, cp1252::toUtf8(d));
         return;

@@ -83,9 +83,9 @@ QString findBotProgram(const QString& besideDir, const QString& searchPath) {
 bool startPractice(Table& table, PracticeOpponent& opponent, std::string_view playerName) {
     const quint16 port = opponent.start();
     if (port == 0) return false;
-    table.myName = playerName.empty() ? Bytes("JOGADOR") : Bytes(playerName);
-    table.isServer = false;
-    table.identitySent = false;
+    table.setPlayerName(playerName.empty() ? Bytes("JOGADOR") : Bytes(playerName));
+    table.takeClientSide();
+    table.introducePlayerOnConnect();
     table.Sockets1.IPAddr = "127.0.0.1";
     table.Sockets1.Port = std::to_string(port);
     table.Sockets1.connect();
@@ -118,7 +118,7 @@ std::unique_ptr<PracticeOpponent> takeEmptySeat(Table& table, const QString& pro
         return nullptr;
     }
     // When the server side left, the computer becomes the server at the match's score.
-    if (!table.isServer) {
+    if (!table.connection().isServer) {
         const std::array<int, 2> score = table.awaitedScore();
         extra << "--resume" << QString::number(score[0]) + ":" + QString::number(score[1])
               << "--token-stdin";
@@ -126,7 +126,7 @@ std::unique_ptr<PracticeOpponent> takeEmptySeat(Table& table, const QString& pro
     auto opponent = std::make_unique<PracticeOpponent>(program, level, std::move(extra));
     opponent->input = QByteArray::fromStdString(rules::tokenText(*token) + "\n");
     bool started = false;
-    if (table.isServer) {
+    if (table.connection().isServer) {
         const Bytes port = table.Sockets1.localPort(table.Sockets1.listeningHandle());
         started = opponent->startJoining(
             {"--connect", QString::fromStdString("127.0.0.1:" + port), "--token-stdin"});
@@ -151,7 +151,7 @@ std::unique_ptr<PracticeOpponent> beginPractice(Table& table, const QString& pro
         return nullptr;
     }
     auto opponent = std::make_unique<PracticeOpponent>(program, level, std::move(extra));
-    if (!startPractice(table, *opponent, table.myName)) {
+    if (!startPractice(table, *opponent, table.players().myName)) {
         sayOpponentDidNotStart(table);
         return nullptr;
     }

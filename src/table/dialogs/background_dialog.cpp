@@ -81,7 +81,7 @@ Control& TForm5::background(int n) {
 }
 
 void TForm5::FormCreate() {
-    Choice = table_.backgroundIndex;
+    Choice = table_.options().backgroundIndex;
 }
 
 void TForm5::BackgroundClick(int n) {
@@ -93,7 +93,7 @@ void TForm5::FormClose() {
     // The choice goes on the table before the write, so that a file that cannot be written
     // still leaves the chosen background for the rest of this run.
     TableView& view = table_.view;
-    table_.backgroundIndex = Choice;
+    table_.setBackground(Choice);
     if (Choice >= 1 && Choice <= kBackgrounds) view.PAPEL.setPicture(background(Choice).picture());
     view.Wallpaper1.setPicture(view.PAPEL.picture());
     if (IniFile* file = table_.settingsFile()) storeBackground(*file, Choice);

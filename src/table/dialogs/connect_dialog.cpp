@@ -72,7 +72,7 @@ void TForm8::FormShow() {
     // The dialog opens as it was last confirmed, so joining the same friend again is one Enter.
     const LastConnection last = lastConnection(owner_);
     if (Edit1.text().empty()) Edit1.setText(last.name);
-    picker.show(last.photo ? last.photo : owner_.connectPhoto);
+    picker.show(last.photo ? last.photo : owner_.players().connectPhoto);
     if (room) return;
     if (!last.address.empty()) Ipaddr.setText(last.address);
     if (!last.port.empty()) Port.setText(last.port);
@@ -85,7 +85,7 @@ void TForm8::Timer1Timer() {
 void TForm8::OkClick() {
     if (!entriesAcceptable()) return;
     Table& t = owner_;
-    t.identitySent = false;
+    t.introducePlayerOnConnect();
     t.view.Listen.setEnabled(false);
 
     // The attempt only starts here; its outcome is an event handled after the dialog has closed.
@@ -103,16 +103,15 @@ void TForm8::OkClick() {
     t.view.Cliente.setEnabled(false);
     t.view.Desconectar.setEnabled(true);
 
-    t.myPhoto = static_cast<std::uint8_t>(picker.index());
-    t.myName = playerName(Edit1.text());
-    t.view.ADVImage.setPicture(photo(t.myPhoto));
-    t.view.Label2.setCaption(t.myName);
+    t.setPlayer(playerName(Edit1.text()), static_cast<std::uint8_t>(picker.index()));
+    t.view.ADVImage.setPicture(photo(t.players().myPhoto));
+    t.view.Label2.setCaption(t.players().myName);
     t.view.Luzes.setEnabled(true);
     close();
 
     // Last, as a file that cannot be written shows its box and must not stop the connection.
     if (IniFile* file = t.settingsFile()) {
-        storeLastPlayer(*file, t.myName, t.myPhoto);
+        storeLastPlayer(*file, t.players().myName, t.players().myPhoto);
         // A room's code is good for one meeting only.
         if (!room) storeLastServer(*file, Ipaddr.text(), Port.text());
     }

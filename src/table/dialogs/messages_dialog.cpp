@@ -96,7 +96,7 @@ EditView& TForm11::field(int k) {
 void TForm11::FormShow() {
     // Every field opens with the text in use, the five call texts too, so that "Ok" without
     // an edit keeps the texts as they are.
-    EditedTexts = table_.messageTexts;
+    EditedTexts = table_.options().messageTexts;
     for (int k = 1; k <= 10; ++k) field(k).setText(EditedTexts[k]);
 }
 
@@ -112,7 +112,7 @@ void TForm11::ToolbarButton971Click() {
         texts[static_cast<std::size_t>(k - 1)] = EditedTexts[k];
     }
     // The texts are in use from here on; a write that fails leaves the editor open.
-    table_.messageTexts = EditedTexts;
+    table_.setMessageTexts(EditedTexts);
     if (IniFile* file = table_.settingsFile()) storeMessageTexts(*file, texts);
     close();
 }
@@ -127,7 +127,7 @@ void showMessageEditor(Table& table) {
         table.services().dialogs.showModal(editor);
     }
     // Connecting sets the buttons; while connected, the editor is what can change them.
-    if (table.connected) table.EnableQuickButtons();
+    if (table.connection().connected) table.EnableQuickButtons();
 }
 
 }  // namespace quiranda::ui

@@ -30,8 +30,8 @@ TForm10::TForm10(Table& owner, const TForm8& photos)
 
 void TForm10::FormShow() {
     const Table& t = owner_;
-    if (!t.myName.empty()) Edit1.setText(t.myName);
-    picker.show(t.myPhoto);
+    if (!t.players().myName.empty()) Edit1.setText(t.players().myName);
+    picker.show(t.players().myPhoto);
 }
 
 void TForm10::Timer1Timer() {
@@ -41,16 +41,17 @@ void TForm10::Timer1Timer() {
 void TForm10::OkClick() {
     Table& t = owner_;
     // Each side edits only the panel of its own role.
-    (t.isServer ? t.view.Image25 : t.view.ADVImage).setPicture(photos_.photo(picker.index()));
-    t.myPhoto = static_cast<std::uint8_t>(picker.index());
-    t.myName = playerName(Edit1.text());
-    t.SendFrame("N:" + t.myName);
-    t.SendFrame("FO:" + std::to_string(t.myPhoto));
-    (t.isServer ? t.view.Label3 : t.view.Label2).setCaption(t.myName);
+    (t.connection().isServer ? t.view.Image25 : t.view.ADVImage)
+        .setPicture(photos_.photo(picker.index()));
+    t.setPlayer(playerName(Edit1.text()), static_cast<std::uint8_t>(picker.index()));
+    t.SendFrame("N:" + t.players().myName);
+    t.SendFrame("FO:" + std::to_string(t.players().myPhoto));
+    (t.connection().isServer ? t.view.Label3 : t.view.Label2).setCaption(t.players().myName);
     if (!acceptableName(Edit1.text())) return;
     close();
     // The connection dialogs open with the name and photo last taken here too.
-    if (IniFile* file = t.settingsFile()) storeLastPlayer(*file, t.myName, t.myPhoto);
+    if (IniFile* file = t.settingsFile())
+        storeLastPlayer(*file, t.players().myName, t.players().myPhoto);
 }
 
 void TForm10::BitBtn2Click() {

@@ -45,11 +45,11 @@ void TForm9::roomMode() {
 void TForm9::FormShow() {
     Table& t = owner_;
     const LastConnection last = lastConnection(t);
-    if (!t.myName.empty())
-        Edit1.setText(t.myName);
+    if (!t.players().myName.empty())
+        Edit1.setText(t.players().myName);
     else
         Edit1.setText(last.name);
-    picker.show(last.photo ? last.photo : t.myPhoto);
+    picker.show(last.photo ? last.photo : t.players().myPhoto);
     if (!room && !last.serverPort.empty()) Edit2.setText(last.serverPort);
     Label3.setCaption(room ? "Servidor de encontro: " + t.relayAddress
                            : "Escuta em: " + t.Sockets1.listenAddresses());
@@ -79,27 +79,25 @@ void TForm9::OkClick() {
 
     // A listen that failed has shown its box; the table still shows the listening state, and
     // CloseB brings it back.
-    t.listening = true;
-    t.isServer = true;
+    t.takeServerSide(true);
     t.view.Novob.setEnabled(false);
     t.showConnectionButtons(true);
 
-    t.myPhoto = static_cast<std::uint8_t>(picker.index());
-    t.myName = playerName(Edit1.text());
+    t.setPlayer(playerName(Edit1.text()), static_cast<std::uint8_t>(picker.index()));
     t.view.Memo1.setCurrentColor(kLogSilver);
-    t.view.Label3.setCaption(t.myName);
+    t.view.Label3.setCaption(t.players().myName);
     t.view.Luzes.setEnabled(true);
     if (!acceptableName(Edit1.text())) return;
     close();
     if (IniFile* file = t.settingsFile()) {
-        storeLastPlayer(*file, t.myName, t.myPhoto);
+        storeLastPlayer(*file, t.players().myName, t.players().myPhoto);
         if (!room) storeLastServerPort(*file, Edit2.text());
     }
 }
 
 void TForm9::BitBtn2Click() {
     Table& t = owner_;
-    Edit1.setText(t.myName);
+    Edit1.setText(t.players().myName);
     t.view.Luzes.setEnabled(true);
     close();
 }

@@ -77,7 +77,7 @@ void TForm2::FormCreate() {
 
 void TForm2::FormShow() {
     // The pause may have changed since the last opening: the peer sends its choice with "T:".
-    SpinEdit2.setPosition(table_.pauseTime);
+    SpinEdit2.setPosition(table_.options().pauseTime);
     Encontro.setText(table_.relayAddress);
     FormPaint();
 }
@@ -115,11 +115,10 @@ void TForm2::ToolbarButton971Click() {
         storeRelayAddress(*file, relay);
     }
     table_.relayAddress = relay;
-    table_.backIndex = back;
-    table_.pauseTime = pause;
+    table_.setBackAndPause(back, pause);
     // Only the server side pauses after a trick, so a client player's choice counts once the
     // server has it; the peer takes it for this match without storing it.
-    if (table_.connected) table_.SendFrame("T:" + std::to_string(pause));
+    if (table_.connection().connected) table_.SendFrame("T:" + std::to_string(pause));
     giveEveryCardTheBack(table_.view, back);
     close();
 }

@@ -81,6 +81,6 @@ TEST(BotLookup, WithoutAnOpponentABoxSaysWhyAndNothingStarts) {
         EXPECT_NE(window.dialogs.boxes[0].text.find(c.says), std::string::npos)
             << window.dialogs.boxes[0].text;
         EXPECT_EQ(window.dialogs.boxes[0].icon, BoxIcon::Error);
-        EXPECT_FALSE(window.table.connected);
+        EXPECT_FALSE(window.table.connection().connected);
     }
 }

@@ -30,17 +30,18 @@ TEST(PeerKilled, TheSurvivorReachesTheNotConnectedControlsAndCanHostAgain) {
     t.rejoinOffered = false;
     QProcess first;
     joinWithBot(first, server.openServer());
-    ASSERT_TRUE(pumpUntil([&] { return t.connected && t.opponentName == "MAQUINA"; }, 10000));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return t.connection().connected && t.players().opponentName == "MAQUINA"; }, 10000));
     t.view.Novob.click();
     ASSERT_TRUE(pumpUntil([&] { return has(server.sent, "NJ:2"); }, 10000));
 
     first.kill();  // no goodbye: the process is gone
     ASSERT_TRUE(first.waitForFinished(10000));
-    ASSERT_TRUE(pumpUntil([&] { return !t.connected; }, 10000));
-    EXPECT_FALSE(t.handLive);
+    ASSERT_TRUE(pumpUntil([&] { return !t.connection().connected; }, 10000));
+    EXPECT_FALSE(t.tricks().handLive);
     // A hand that had just started is not dealt against nobody.
     pumpFor(100);
-    EXPECT_FALSE(t.handLive);
+    EXPECT_FALSE(t.tricks().handLive);
     EXPECT_EQ(t.view.deck[1].handler(), ui::CardHandler::None);
     EXPECT_TRUE(t.view.Listen.enabled());
     EXPECT_TRUE(t.view.Connect.enabled());
@@ -51,7 +52,8 @@ TEST(PeerKilled, TheSurvivorReachesTheNotConnectedControlsAndCanHostAgain) {
     server.sent.clear();
     QProcess second;
     joinWithBot(second, server.openServer());
-    ASSERT_TRUE(pumpUntil([&] { return t.connected && t.opponentName == "MAQUINA"; }, 10000));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return t.connection().connected && t.players().opponentName == "MAQUINA"; }, 10000));
     t.view.Novob.click();
     ASSERT_TRUE(pumpUntil([&] { return has(server.sent, "EMB"); }, 10000));
     second.kill();

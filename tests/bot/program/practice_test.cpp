@@ -17,7 +17,7 @@ TEST(Practice, TheComputerStartsTheMatchAndThePlayerReachesTheFirstDeal) {
     player.stopBeforeTrick = 1;  // the player cuts, then only looks at the cards
     auto opponent = std::make_unique<bot::PracticeOpponent>(QUIRANDA_BOT_PROGRAM, 1);
     ASSERT_TRUE(bot::startPractice(window.table, *opponent, ""));
-    EXPECT_EQ(window.table.myName, "JOGADOR");
+    EXPECT_EQ(window.table.players().myName, "JOGADOR");
 
     // The computer starts the match; the player cuts the first hand and is dealt three cards.
     const bool dealt = pumpUntil(
@@ -28,7 +28,7 @@ TEST(Practice, TheComputerStartsTheMatchAndThePlayerReachesTheFirstDeal) {
         },
         10000);
     ASSERT_TRUE(dealt);
-    EXPECT_EQ(window.table.opponentName, "MAQUINA");
+    EXPECT_EQ(window.table.players().opponentName, "MAQUINA");
     EXPECT_EQ(player.cutsMade, 1);
     EXPECT_NE(std::find(window.received.begin(), window.received.end(), "NEW"),
               window.received.end());
@@ -53,7 +53,7 @@ TEST(Practice, AfterAMatchTheComputerWaitsForThePlayersNewGame) {
     // A fast opponent that restarted by itself would have dealt again by now.
     pumpFor(300);
     EXPECT_EQ(matchesStarted(), 1);
-    EXPECT_FALSE(window.table.handLive);
+    EXPECT_FALSE(window.table.tricks().handLive);
 
     window.table.newClick(NewGameSender::Novo1);
     EXPECT_TRUE(pumpUntil([&] { return matchesStarted() == 2; }, 10000));
@@ -64,7 +64,7 @@ TEST(Practice, TheOpponentGoesWithThePracticeItBelongsTo) {
     TestTable window("ANA");
     auto opponent = std::make_unique<bot::PracticeOpponent>(QUIRANDA_BOT_PROGRAM, 2);
     ASSERT_TRUE(bot::startPractice(window.table, *opponent, "ANA"));
-    ASSERT_TRUE(pumpUntil([&] { return window.table.connected; }));
+    ASSERT_TRUE(pumpUntil([&] { return window.table.connection().connected; }));
     const qint64 pid = opponent->process().processId();
     EXPECT_GT(pid, 0);
     opponent.reset();  // the window closes
@@ -84,5 +84,5 @@ TEST(Practice, AMissingProgramIsReportedNotHung) {
     TestTable window("ANA");
     bot::PracticeOpponent opponent("/nonexistent/quiranda-bot", 1);
     EXPECT_FALSE(bot::startPractice(window.table, opponent, "ANA"));
-    EXPECT_FALSE(window.table.connected);
+    EXPECT_FALSE(window.table.connection().connected);
 }

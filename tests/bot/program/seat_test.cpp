@@ -51,7 +51,7 @@ void expectPlayedToTheEnd(TestTable& t) {
     ASSERT_TRUE(pumpUntil(
         [&] {
             return t.table.view.Vitoria.visible() &&
-                   std::max(t.table.clientPoints, t.table.serverPoints) >= 12;
+                   std::max(t.table.score().clientPoints, t.table.score().serverPoints) >= 12;
         },
         60000));
     EXPECT_EQ(t.table.ownStepsRefused(), 0);
@@ -65,7 +65,7 @@ TEST(Seat, TheComputerTakesTheSeatOfWhicheverSideLeft) {
         SCOPED_TRACE(clientLeft ? "the client left" : "the server left");
         TestTable server("SERVIDOR"), client("CLIENTE");
         client.connectTo(server.openServer());
-        ASSERT_TRUE(pumpUntil([&] { return server.table.opponentName == "CLIENTE"; }));
+        ASSERT_TRUE(pumpUntil([&] { return server.table.players().opponentName == "CLIENTE"; }));
         TestTable& stays = clientLeft ? server : client;
         ScriptedPlayer sp(server), cp(client);
         bool holding = false;
@@ -88,9 +88,9 @@ TEST(Seat, TheComputerTakesTheSeatOfWhicheverSideLeft) {
             for (const auto& l : stays.received) all += "< " + l + "\n";
             return all;
         }();
-        EXPECT_EQ(stays.table.clientPoints, settled[0]);
-        EXPECT_EQ(stays.table.serverPoints, settled[1]);
-        EXPECT_EQ(stays.table.opponentName, "MAQUINA");
+        EXPECT_EQ(stays.table.score().clientPoints, settled[0]);
+        EXPECT_EQ(stays.table.score().serverPoints, settled[1]);
+        EXPECT_EQ(stays.table.players().opponentName, "MAQUINA");
         holding = false;
         (clientLeft ? sp : cp).poke();
         expectPlayedToTheEnd(stays);
@@ -115,7 +115,7 @@ TEST(Seat, AServerKilledOutrightLeavesTheClientToGoOnAgainstTheComputer) {
     ASSERT_TRUE(pumpUntil(
         [&] {
             return client.table.rejoinToken() &&
-                   client.table.clientPoints + client.table.serverPoints > 0;
+                   client.table.score().clientPoints + client.table.score().serverPoints > 0;
         },
         20000));
     holding = true;
@@ -128,8 +128,8 @@ TEST(Seat, AServerKilledOutrightLeavesTheClientToGoOnAgainstTheComputer) {
     auto seat = pressComputer(client);
     ASSERT_TRUE(seat);
     ASSERT_TRUE(pumpUntil([&] { return resumedAt(client, settled); }, 10000));
-    EXPECT_EQ(client.table.clientPoints, settled[0]);
-    EXPECT_EQ(client.table.serverPoints, settled[1]);
+    EXPECT_EQ(client.table.score().clientPoints, settled[0]);
+    EXPECT_EQ(client.table.score().serverPoints, settled[1]);
     holding = false;
     player.poke();
     expectPlayedToTheEnd(client);

@@ -1,0 +1,22 @@
+#pragma once
+// For test rigs, fuzzers and benches only: sets a table up in a state a match would take long
+// to reach (the score at 11, the first turn, the first cut), writing the feature state the
+// handlers own. The program itself never includes this.
+#include "table/table.h"
+
+namespace quiranda {
+
+struct TableTestAccess {
+    static ConnectionState& connection(Table& t) { return t.connection_; }
+    static Players& players(Table& t) { return t.players_; }
+    static DealState& deal(Table& t) { return t.deal_; }
+    static TrickState& tricks(Table& t) { return t.tricks_; }
+    static TrucoState& truco(Table& t) { return t.truco_; }
+    static ElevenState& eleven(Table& t) { return t.eleven_; }
+    static ScoreState& score(Table& t) { return t.score_; }
+    static LightsState& lights(Table& t) { return t.lights_; }
+    static TableOptions& options(Table& t) { return t.options_; }
+    static ChatState& chat(Table& t) { return t.chat_; }
+};
+
+}  // namespace quiranda
