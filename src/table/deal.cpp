@@ -45,9 +45,8 @@ void Table::StartHand() {
     deal_.clientCuts = !deal_.clientCuts;
     deal_.cutDone = false;
 
-    for (ui::Control* c :
-         {&view.Vitoria, &view.Image38, &view.Image39, &view.Image40, &view.Image41, &view.Image42})
-        c->setVisible(false);
+    view.Vitoria.setVisible(false);
+    for (ui::Control* c : view.victoryPictures()) c->setVisible(false);
     for (ui::CardView* c : view.ownHand()) c->setEnabled(true);
 
     if (connection_.isServer) SendFrame("EMB");
@@ -96,8 +95,7 @@ void Table::Emb() {
         deal_.serverHand[k].clear();
         tricks_.trickResult[k] = kNotPlayed;
     }
-    for (ui::CardView* c : {&view.M1, &view.M2, &view.M3, &view.S1, &view.S2, &view.S3})
-        c->setVisible(false);
+    for (ui::CardView* c : view.playedCards()) c->setVisible(false);
 
     // Two passes, each card into a uniformly drawn empty slot. The generator is seeded from the
     // system's random source at every shuffle: a seed taken from the clock would let a peer who

@@ -50,9 +50,8 @@ void Table::newClick(NewGameSender sender) {
         return;
     }
     SendFrame("LIMPA");
-    for (ui::Control* c :
-         {&view.Image38, &view.Image39, &view.Image40, &view.Image41, &view.Image42, &view.Vitoria})
-        c->setVisible(false);
+    for (ui::Control* c : view.victoryPictures()) c->setVisible(false);
+    view.Vitoria.setVisible(false);
     SendFrame("NEW");
     // A new match, a new token: only the player of this match may come back to it.
     giveRejoinToken();

@@ -69,8 +69,7 @@ bool Table::HandDecided() {
 
 void Table::DecideHand() {
     tricks_.handLive = false;
-    for (ui::CardView* c : {&view.S1, &view.S2, &view.S3, &view.M1, &view.M2, &view.M3})
-        c->setVisible(false);
+    for (ui::CardView* c : view.playedCards()) c->setVisible(false);
     view.TrucoButton.setEnabled(false);
     view.CorreButton.setEnabled(false);
     view.EscondeB.setEnabled(false);
@@ -112,8 +111,7 @@ void Table::takeHand(bool clientTakes) {
     view.Label18.setCaption(serverWords);
     SendFrame("=C:" + clientWords);
     SendFrame("=S:" + serverWords);
-    for (ui::CardView* c : {&view.M1, &view.M2, &view.M3, &view.S1, &view.S2, &view.S3})
-        c->setVisible(false);
+    for (ui::CardView* c : view.playedCards()) c->setVisible(false);
     deal_.nextStarter = !deal_.nextStarter;
 
     // The opponent's accepted hand of eleven is worth 3 to the taker.
@@ -142,9 +140,7 @@ void Table::EndGame() {
     view.Vitoria.setVisible(true);
     tricks_.handLive = false;
     if (score_.serverPoints > score_.clientPoints) {
-        for (ui::Control* c :
-             {&view.Image38, &view.Image39, &view.Image40, &view.Image41, &view.Image42})
-            c->setVisible(true);
+        for (ui::Control* c : view.victoryPictures()) c->setVisible(true);
         SendFrame("LIMPA");
         view.Vitoria.setCaption(players_.myName + ", Você Ganhou!!! Parabéns"_w);
         for (int i = 0; i < 3; ++i) ShowStatus("Parabens!!!, Voce Ganhou");
@@ -239,9 +235,7 @@ void Table::ReceiveWon() {
     if (connection_.isServer) return LogUnknown("Vencedor");
     view.Placar.setEnabled(false);
     tricks_.handLive = false;
-    for (ui::Control* c :
-         {&view.Image38, &view.Image39, &view.Image40, &view.Image41, &view.Image42})
-        c->setVisible(true);
+    for (ui::Control* c : view.victoryPictures()) c->setVisible(true);
     view.Vitoria.setVisible(true);
     view.Vitoria.setCaption(players_.myName + ", Você Ganhou!!! Parabéns"_w);
     ShowStatus("Parabens!!!, Voce Ganhou");

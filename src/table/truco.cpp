@@ -38,9 +38,7 @@ void sendCallLine(Table& t, int slot) {
 }
 
 void hidePlayedCards(Table& t) {
-    for (ui::Control* c :
-         Controls{&t.view.S1, &t.view.S2, &t.view.S3, &t.view.M1, &t.view.M2, &t.view.M3})
-        c->setVisible(false);
+    for (ui::CardView* c : t.view.playedCards()) c->setVisible(false);
 }
 
 void hideHands(Table& t) {

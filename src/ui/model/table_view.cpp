@@ -185,7 +185,7 @@ TableView::TableView()
         c->setShow(ShowMode::Face);
         c->handCursor = true;
     }
-    for (CardView* c : {&M1, &M2, &M3, &S1, &S2, &S3}) c->setShow(ShowMode::Face);
+    for (CardView* c : playedCards()) c->setShow(ShowMode::Face);
     hide({&Sua1, &Sua2, &Sua3, &Minha1, &Minha2, &Minha3, &M1, &M2, &M3, &S1, &S2, &S3, &Cart});
 
     Image38.setPicture({Picture::Kind::Trophy, 0});
@@ -498,6 +498,16 @@ std::array<CardView*, 3> TableView::opponentHand() const {
 std::array<CardView*, 6> TableView::bothHands() const {
     auto* self = const_cast<TableView*>(this);
     return {&self->Minha1, &self->Minha2, &self->Minha3, &self->Sua1, &self->Sua2, &self->Sua3};
+}
+
+std::array<CardView*, 6> TableView::playedCards() const {
+    auto* self = const_cast<TableView*>(this);
+    return {&self->M1, &self->M2, &self->M3, &self->S1, &self->S2, &self->S3};
+}
+
+std::array<Control*, 5> TableView::victoryPictures() const {
+    auto* self = const_cast<TableView*>(this);
+    return {&self->Image38, &self->Image39, &self->Image40, &self->Image41, &self->Image42};
 }
 
 std::vector<Control*> TableView::pressablePlayControls() {

@@ -122,12 +122,14 @@ class TableView : public Form {
     Control Computador, Computador1;
     TimerCtl Volta;
 
-    Control& quickButton(int n);                    // mb1..mb5
-    std::array<Control*, 8> trucoLamps() const;     // TRUCOL, SEISL, NOVEL, DOZEL, trucol2, ...
-    std::array<CardView*, 3> ownHand() const;       // Sua1..Sua3: this side's player's cards
-    std::array<CardView*, 3> opponentHand() const;  // Minha1..Minha3: the other player's
-    std::array<CardView*, 6> bothHands() const;     // Minha1..Minha3, then Sua1..Sua3
-    Control& lampImage(int lamp);                   // IM0..IM5 by lamp number 0..5
+    Control& quickButton(int n);                      // mb1..mb5
+    std::array<Control*, 8> trucoLamps() const;       // TRUCOL, SEISL, NOVEL, DOZEL, trucol2, ...
+    std::array<CardView*, 3> ownHand() const;         // Sua1..Sua3: this side's player's cards
+    std::array<CardView*, 3> opponentHand() const;    // Minha1..Minha3: the other player's
+    std::array<CardView*, 6> bothHands() const;       // Minha1..Minha3, then Sua1..Sua3
+    std::array<CardView*, 6> playedCards() const;     // M1..M3, then S1..S3: both sides' tricks
+    std::array<Control*, 5> victoryPictures() const;  // Image38..Image42, over the table
+    Control& lampImage(int lamp);                     // IM0..IM5 by lamp number 0..5
     // What the player can press now to move the hand on: a deck card armed for the cut, an own
     // card armed to be played, EscondeB (unless already down), TrucoButton, CorreButton.
     std::vector<Control*> pressablePlayControls();
