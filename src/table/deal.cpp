@@ -104,11 +104,8 @@ void Table::Emb() {
     // system's random source at every shuffle: a seed taken from the clock would let a peer who
     // knows the time predict the deck.
     const rules::Shuffle shuffled = rules::shuffleDeck(services_.random.seed());
-    for (int k = 1; k <= rules::kDeckSize; ++k) {
-        freshDeck[k] = CodeText(deckTemplate[static_cast<std::size_t>(k - 1)]);
-        shuffleScratch[k] = shuffled.scratch[static_cast<std::size_t>(k - 1)];
+    for (int k = 1; k <= rules::kDeckSize; ++k)
         deck[k] = shuffled.deck[static_cast<std::size_t>(k - 1)];
-    }
 
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         SetCardFromCode(view.deck[i], deck[i]);

@@ -44,8 +44,6 @@ struct MatchState {
     std::vector<Bytes> chatHistory;  // sent chat lines; entry 0 is the empty line
     std::uint8_t chatHistoryIndex = 0;
     Slots<CodeText, 14> strengthTable;  // 1..4 manilhas, 5..13 the other ranks, 14 empty
-    Slots<CodeText, 40> freshDeck;
-    Slots<CodeText, 40> shuffleScratch;
     Slots<CodeText, 40> deck;
     Slots<CodeText, 3> clientHand;
     Slots<CodeText, 3> serverHand;

@@ -461,7 +461,6 @@ class Table : public MatchState, public SocketEvents {
     bool pausing_ = false;
     long long steps_ = 0;
     long long framePauseStep_ = -1;
-    int routeDepth_ = 0;
     bool refreshing_ = false;
     bool errorBoxOpen_ = false;
     std::optional<IniFile> settingsFile_;
