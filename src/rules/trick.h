@@ -9,6 +9,12 @@
 
 namespace quiranda::rules {
 
+// The server side pauses after judging each trick so both players see the cards: this many
+// milliseconds at most, and at least none. The options dialog offers that range, and a pause
+// read from the settings file or asked for by the peer is brought into it, so nobody can freeze
+// the other's table.
+inline constexpr int kLongestTrickPause = 999;
+
 // Trick results as the match state stores them.
 enum TrickResult : std::uint8_t { ClientWon = 0, ServerWon = 1, Tie = 2, NotPlayed = 3 };
 

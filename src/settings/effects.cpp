@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::string_view kEffectsSection = "Efeitos";
 
-bool readSwitch(const IniFile& file, std::string_view key) {
+bool readSwitch(const IniValues& file, std::string_view key) {
     return file.readInteger(kEffectsSection, key, 1) != 0;
 }
 
@@ -20,7 +20,7 @@ void storeSwitch(IniFile& file, std::string_view key, bool on) {
 
 }  // namespace
 
-Effects loadEffects(const IniFile& file) {
+Effects loadEffects(const IniValues& file) {
     return {readSwitch(file, "Som"), readSwitch(file, "Animacoes")};
 }
 

@@ -11,7 +11,7 @@ struct Effects {
     bool motion = true;  // "Animacoes"
 };
 
-Effects loadEffects(const IniFile& file);
+Effects loadEffects(const IniValues& file);
 // Writes only what differs from the file, so a toggle clicked twice leaves the file as it was
 // apart from the section once made.
 void storeEffects(IniFile& file, const Effects& effects);

@@ -92,20 +92,31 @@ bool parseProfileInteger(std::string_view text, int& value) {
     return true;
 }
 
-Bytes IniFile::readString(std::string_view section, std::string_view key,
-                          std::string_view defaultValue) const {
-    std::optional<Bytes> text = fileText(path_);
-    if (!text) return Bytes(defaultValue);
+struct IniValues::Parsed {
     // CSimpleIniA compares names without regard to ASCII case (CSimpleIniCaseA is the one that
     // minds case). Not in UTF-8 mode: the bytes of the file are the bytes of the value.
-    CSimpleIniA ini(false, false, false);
-    if (ini.LoadData(text->data(), text->size()) < 0) return Bytes(defaultValue);
-    const char* value = ini.GetValue(Bytes(section).c_str(), Bytes(key).c_str(), nullptr);
+    CSimpleIniA ini{false, false, false};
+};
+
+IniValues IniFile::values() const {
+    IniValues values;
+    const std::optional<Bytes> text = fileText(path_);
+    if (!text) return values;
+    auto parsed = std::make_shared<IniValues::Parsed>();
+    if (parsed->ini.LoadData(text->data(), text->size()) < 0) return values;
+    values.parsed_ = std::move(parsed);
+    return values;
+}
+
+Bytes IniValues::readString(std::string_view section, std::string_view key,
+                            std::string_view defaultValue) const {
+    if (!parsed_) return Bytes(defaultValue);
+    const char* value = parsed_->ini.GetValue(Bytes(section).c_str(), Bytes(key).c_str(), nullptr);
     if (!value) return Bytes(defaultValue);
     return Bytes(value).substr(0, kMaxValueLength);
 }
 
-int IniFile::readInteger(std::string_view section, std::string_view key, int defaultValue) const {
+int IniValues::readInteger(std::string_view section, std::string_view key, int defaultValue) const {
     // The default is no text at all, so a missing key and a value that is no number both
     // fall to the caller's default.
     int value = 0;

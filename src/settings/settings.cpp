@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/trick.h"
+
 namespace quiranda {
 
 namespace {
@@ -34,7 +36,7 @@ Bytes messageText(std::string_view text) {
     return Bytes(text.substr(0, kMessageTextLength));
 }
 
-int numberInRange(const IniFile& file, std::string_view key, int defaultValue, int lowest,
+int numberInRange(const IniValues& file, std::string_view key, int defaultValue, int lowest,
                   int highest) {
     int value = file.readInteger(kNumberSection, key, defaultValue);
     return value < lowest || value > highest ? defaultValue : value;
@@ -49,7 +51,7 @@ void storeChanged(IniFile& file, std::string_view key, std::string_view value) {
 
 }  // namespace
 
-LastConnection loadLastConnection(const IniFile& file) {
+LastConnection loadLastConnection(const IniValues& file) {
     LastConnection last;
     last.name = file.readString(kConnectionSection, "Nome", "");
     last.photo = file.readInteger(kConnectionSection, "Foto", 0);
@@ -74,7 +76,7 @@ void storeLastServerPort(IniFile& file, std::string_view port) {
     storeChanged(file, "PortaServidor", port);
 }
 
-int loadWindowZoom(const IniFile& file) {
+int loadWindowZoom(const IniValues& file) {
     const int percent = file.readInteger(kWindowSection, "Zoom", 0);
     return percent < 100 || percent > 300 ? 0 : percent;
 }
@@ -84,7 +86,7 @@ void storeWindowZoom(IniFile& file, int percent) {
         file.writeInteger(kWindowSection, "Zoom", percent);
 }
 
-Settings loadSettings(const IniFile& file) {
+Settings loadSettings(const IniValues& file) {
     Settings settings;
     for (std::size_t k = 0; k < kTextKeys.size(); ++k)
         settings.messageTexts[k] =
@@ -92,9 +94,14 @@ Settings loadSettings(const IniFile& file) {
     settings.backIndex = numberInRange(file, "Carta", 1, 1, 10);
     settings.backgroundIndex = numberInRange(file, "Fundo", 1, 1, 8);
     // A pause out of range becomes the nearest one the options dialog offers.
-    settings.pauseTime = std::clamp(file.readInteger(kNumberSection, "Tempo", 100), 0, 999);
+    settings.pauseTime =
+        std::clamp(file.readInteger(kNumberSection, "Tempo", 100), 0, rules::kLongestTrickPause);
     settings.relayAddress = file.readString(kTextSection, "Encontro", "");
     return settings;
+}
+
+StartingSettings loadStartingSettings(const IniValues& file) {
+    return {loadSettings(file), loadEffects(file), loadWindowZoom(file)};
 }
 
 void storeMessageTexts(IniFile& file, const std::array<Bytes, 10>& texts) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "rules/text.h"
+#include "settings/effects.h"
 #include "settings/ini_file.h"
 
 namespace quiranda {
@@ -20,7 +21,7 @@ struct Settings {
     std::array<Bytes, 10> messageTexts;
     int backIndex = 1;        // card back design, 1..10
     int backgroundIndex = 1;  // table background picture, 1..8
-    int pauseTime = 100;      // milliseconds the server side waits after judging a trick, 0..999
+    int pauseTime = 100;      // milliseconds after judging a trick, up to kLongestTrickPause
     // The meeting server for rooms on the internet, "host:port"; empty: none.
     Bytes relayAddress;
 };
@@ -35,7 +36,7 @@ struct LastConnection {
     Bytes port;        // "Porta": its port
     Bytes serverPort;  // "PortaServidor": the port last listened on
 };
-LastConnection loadLastConnection(const IniFile& file);
+LastConnection loadLastConnection(const IniValues& file);
 // Each stores only the values that differ from the file's, so a dialog confirmed as it opened
 // leaves the file as it was.
 void storeLastPlayer(IniFile& file, std::string_view name, int photo);
@@ -45,13 +46,21 @@ void storeLastServerPort(IniFile& file, std::string_view port);
 // The table window's zoom in per cent, in a section of its own ("Janela", key "Zoom"), written
 // only when it changed; 0 when the file names none in 100..300 (the window then picks one for
 // the screen it opens on).
-int loadWindowZoom(const IniFile& file);
+int loadWindowZoom(const IniValues& file);
 void storeWindowZoom(IniFile& file, int percent);
 
 // The settings as the table window takes them at start. A missing file or key gives the
 // defaults; numbers out of range found in the file give the default (back design, background)
 // or are brought into range (pause), so the game never starts with a design it cannot draw.
-Settings loadSettings(const IniFile& file);
+Settings loadSettings(const IniValues& file);
+
+// What the game takes from the file as it starts, all from one read of it.
+struct StartingSettings {
+    Settings settings;
+    Effects effects;
+    int windowZoom = 0;  // as loadWindowZoom gives it
+};
+StartingSettings loadStartingSettings(const IniValues& file);
 
 // What the message editor's "Ok" stores: the ten texts, "T", "S", "N", "D", "V", "M1".."M5".
 void storeMessageTexts(IniFile& file, const std::array<Bytes, 10>& texts);

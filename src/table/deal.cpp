@@ -101,11 +101,8 @@ void Table::Emb() {
     // system's random source at every shuffle: a seed taken from the clock would let a peer who
     // knows the time predict the deck.
     const rules::Shuffle shuffled = rules::shuffleDeck(services_.random.seed());
-    for (int k = 1; k <= rules::kDeckSize; ++k) {
-        deal_.freshDeck[k] = CodeText(deckTemplate[static_cast<std::size_t>(k - 1)]);
-        deal_.shuffleScratch[k] = shuffled.scratch[static_cast<std::size_t>(k - 1)];
+    for (int k = 1; k <= rules::kDeckSize; ++k)
         deal_.deck[k] = shuffled.deck[static_cast<std::size_t>(k - 1)];
-    }
 
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         SetCardFromCode(view.deck[i], deal_.deck[i]);

@@ -62,8 +62,6 @@ struct Players {
 // The deck, the cut and the deal of the hand on the table.
 struct DealState {
     Slots<CodeText, 14> strengthTable;  // 1..4 manilhas, 5..13 the other ranks, 14 empty
-    Slots<CodeText, 40> freshDeck;
-    Slots<CodeText, 40> shuffleScratch;
     Slots<CodeText, 40> deck;
     Slots<CodeText, 3> clientHand;
     Slots<CodeText, 3> serverHand;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "rules/number.h"
+#include "rules/trick.h"
 #include "table/table.h"
 
 namespace quiranda {
@@ -22,9 +23,9 @@ void Table::RouteFrame(std::string_view frame) {
         case Route::YourTurn:
             return BeginClientTurn();
         case Route::PauseTime:
-            // The server side sleeps this long after every trick: a peer's value is kept to
-            // what the options dialog can set, so nobody can freeze the other's table.
-            options_.pauseTime = std::clamp(decimalField(frame.substr(2)), 0, 999);
+            // The server side sleeps this long after every trick.
+            options_.pauseTime =
+                std::clamp(decimalField(frame.substr(2)), 0, rules::kLongestTrickPause);
             return;
         case Route::ClientCard:
             return ReceiveClientCard(frame);

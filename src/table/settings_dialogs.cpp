@@ -10,30 +10,32 @@ namespace quiranda {
 
 void Table::useSettingsFile(std::string path) {
     settingsFile_.emplace(std::move(path));
+    startingSettings_ = loadStartingSettings(settingsFile_->values());
 }
 
-void Table::LoadMessageTexts() {
-    const Settings stored = ui::storedSettings(*this);
+void Table::LoadMessageTexts(const Settings& stored) {
     for (int k = 1; k <= options_.messageTexts.size(); ++k)
         options_.messageTexts[k] = stored.messageTexts[static_cast<std::size_t>(k - 1)];
 }
 
-void Table::LoadOptions() {
-    const Settings stored = ui::storedSettings(*this);
-    options_.backIndex = stored.backIndex;
-    options_.backgroundIndex = stored.backgroundIndex;
-    options_.pauseTime = stored.pauseTime;
-    relayAddress = stored.relayAddress;
-    LoadEffects();
+void Table::LoadOptions(const StartingSettings& stored) {
+    options_.backIndex = stored.settings.backIndex;
+    options_.backgroundIndex = stored.settings.backgroundIndex;
+    options_.pauseTime = stored.settings.pauseTime;
+    relayAddress = stored.settings.relayAddress;
+    LoadEffects(stored.effects);
 }
 
 void Table::CreateOptionsDialog() {
-    if (!optionsDialog_) optionsDialog_ = std::make_shared<ui::TForm2>(*this);
+    if (!optionsDialog_)
+        optionsDialog_ = std::make_shared<ui::TForm2>(*this, startingSettings_.settings);
 }
 
 void Table::Opes1Click() {
-    // Created at start; a table started without that step gets it on first use.
-    CreateOptionsDialog();
+    // Created at start; a table started without that step gets it on first use, from the file
+    // as it is then.
+    if (!optionsDialog_)
+        optionsDialog_ = std::make_shared<ui::TForm2>(*this, ui::storedSettings(*this));
     services_.dialogs.showModal(*optionsDialog_);
 }
 

@@ -7,7 +7,7 @@
 namespace quiranda {
 
 void Table::FormCreate() {
-    LoadMessageTexts();
+    LoadMessageTexts(startingSettings_.settings);
     chat_.chatHistory.assign(1, Bytes());
 
     players_.myPhoto = 2;
@@ -20,7 +20,7 @@ void Table::FormCreate() {
 
     ShowLocalAddress();
 
-    LoadOptions();
+    LoadOptions(startingSettings_);
     // Every card but the shuffle blink shows the chosen back from the start.
     for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3, &view.S1, &view.S2, &view.S3,
                             &view.M1, &view.M2, &view.M3, &view.Minha1, &view.Minha2, &view.Minha3})

@@ -19,6 +19,7 @@
 #include "rules/rejoin.h"
 #include "rules/routes.h"
 #include "settings/ini_file.h"
+#include "settings/settings.h"
 #include "table/match_state.h"
 #include "table/services.h"
 #include "table/table_news.h"
@@ -310,13 +311,16 @@ class Table : public SocketEvents {
     std::function<bool()> isActiveApplication = [] { return true; };
 
     // ---- Settings and their dialogs (settings_dialogs.cpp) ----
-    // The file the settings live in, given before FormCreate. A table given none starts from
-    // the defaults and keeps what the dialogs change for this run only.
+    // The file the settings live in, given before FormCreate, and read once right then: the
+    // window's zoom, FormCreate and the options dialog made at start all take what that read
+    // found. A table given none starts from the defaults and keeps what the dialogs change for
+    // this run only.
     void useSettingsFile(std::string path);
     IniFile* settingsFile() { return settingsFile_ ? &*settingsFile_ : nullptr; }
-    // FormCreate reads the ten texts first, and the numbers just before the cards take the back.
-    void LoadMessageTexts();
-    void LoadOptions();  // backIndex, backgroundIndex, pauseTime
+    const StartingSettings& startingSettings() const { return startingSettings_; }
+    // FormCreate takes the ten texts first, and the numbers just before the cards take the back.
+    void LoadMessageTexts(const Settings& stored);
+    void LoadOptions(const StartingSettings& stored);  // backIndex, backgroundIndex, pauseTime
     // The options dialog lives from start to end: created once, after FormCreate and FormShow.
     void CreateOptionsDialog();
     ui::TForm2* optionsDialog() const { return optionsDialog_.get(); }
@@ -358,7 +362,7 @@ class Table : public SocketEvents {
     // before every paint the game asks for, so the news follow a state the view already shows.
     void tellNews();
     // The toggles of the sounds and the moving cards, kept in the settings file.
-    void LoadEffects();
+    void LoadEffects(const Effects& stored);
     void Som1Click();
     void Animacoes1Click();
     // Who took a trick, as this side's player reads it: "VOCÊ", the other player's name, or
@@ -511,10 +515,10 @@ class Table : public SocketEvents {
     bool pausing_ = false;
     long long steps_ = 0;
     long long framePauseStep_ = -1;
-    int routeDepth_ = 0;
     bool refreshing_ = false;
     bool errorBoxOpen_ = false;
     std::optional<IniFile> settingsFile_;
+    StartingSettings startingSettings_ = loadStartingSettings(IniValues());
     int zoomPercent_ = 100;
     // Shared only so that this header need not know the dialog's type.
     std::shared_ptr<ui::TForm2> optionsDialog_;

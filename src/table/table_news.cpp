@@ -131,10 +131,9 @@ void Table::tellNews() {
     for (const ui::TableNews& n : news) view.news.tell(n);
 }
 
-void Table::LoadEffects() {
-    const Effects effects = settingsFile() ? loadEffects(*settingsFile()) : Effects{};
-    view.Som1.setDown(effects.sound);
-    view.Animacoes1.setDown(effects.motion);
+void Table::LoadEffects(const Effects& stored) {
+    view.Som1.setDown(stored.sound);
+    view.Animacoes1.setDown(stored.motion);
 }
 
 void Table::Som1Click() {

@@ -17,7 +17,7 @@ class SettingsTest : public testing::Test {
 };
 
 TEST_F(SettingsTest, FirstStartWithoutAFileGivesTheDefaultsAndCreatesNothing) {
-    Settings s = loadSettings(ini);
+    Settings s = loadSettings(ini.values());
     const std::array<Bytes, 10> texts = {"TRUCO!!!", "SEIS!!!", "NOVE!!!", "DOZE!!!", "VITORIA!!!",
                                          "",         "",        "",        "",        ""};
     EXPECT_EQ(s.messageTexts, texts);
@@ -38,7 +38,7 @@ TEST_F(SettingsTest, HandWrittenWindowsFileIsReadByteForByteWhateverTheCase) {
                "CARTA=7\r\n"
                "fundo=8\r\n"
                "TEMPO=0\r\n");
-    Settings s = loadSettings(ini);
+    Settings s = loadSettings(ini.values());
     EXPECT_EQ(s.messageTexts[0], "Truca, se \xe9s homem!");
     EXPECT_EQ(s.messageTexts[1], "SEIS!!!");
     EXPECT_EQ(s.messageTexts[5], "N\xe3o corre!");
@@ -64,7 +64,7 @@ TEST_F(SettingsTest, NumbersFromTheFileAreReadAndKeptInRange) {
     };
     for (const Case& c : cases) {
         writeBytes(path, std::string("[Option]\n") + c.line + "\n");
-        Settings s = loadSettings(ini);
+        Settings s = loadSettings(ini.values());
         EXPECT_EQ(s.backIndex, c.backIndex) << c.line;
         EXPECT_EQ(s.backgroundIndex, c.backgroundIndex) << c.line;
         EXPECT_EQ(s.pauseTime, c.pauseTime) << c.line;
@@ -73,15 +73,15 @@ TEST_F(SettingsTest, NumbersFromTheFileAreReadAndKeptInRange) {
 
 TEST_F(SettingsTest, TextsLongerThanSixtyBytesAreCut) {
     const std::string typed(75, 'q');
-    std::array<Bytes, 10> texts = loadSettings(ini).messageTexts;
+    std::array<Bytes, 10> texts = loadSettings(ini.values()).messageTexts;
     texts[7] = typed;
     storeMessageTexts(ini, texts);
     EXPECT_EQ(ini.readString("options", "M3", ""), typed.substr(0, 60));
-    EXPECT_EQ(loadSettings(ini).messageTexts[7], typed.substr(0, 60));
+    EXPECT_EQ(loadSettings(ini.values()).messageTexts[7], typed.substr(0, 60));
 
     // A long text put in the file by hand is cut when read.
     writeBytes(path, "[options]\nV=" + typed + "\n");
-    EXPECT_EQ(loadSettings(ini).messageTexts[4], typed.substr(0, 60));
+    EXPECT_EQ(loadSettings(ini.values()).messageTexts[4], typed.substr(0, 60));
 }
 
 TEST_F(SettingsTest, StoresWriteTheirKeysToTheirOwnSections) {
@@ -97,7 +97,7 @@ TEST_F(SettingsTest, StoresWriteTheirKeysToTheirOwnSections) {
               "\n"
               "[Option]\n"
               "Carta=3\nTempo=250\nFundo=6\n");
-    Settings s = loadSettings(ini);
+    Settings s = loadSettings(ini.values());
     EXPECT_EQ(s.messageTexts, texts);
     EXPECT_EQ(s.backIndex, 3);
     EXPECT_EQ(s.backgroundIndex, 6);
@@ -107,12 +107,12 @@ TEST_F(SettingsTest, StoresWriteTheirKeysToTheirOwnSections) {
 TEST_F(SettingsTest, WindowZoomLivesInItsOwnSectionAndIsWrittenOnlyWhenItChanges) {
     const std::string original = "[Option]\r\nCarta=3\r\nFundo=6\r\n";
     writeBytes(path, original);
-    EXPECT_EQ(loadWindowZoom(ini), 0);
+    EXPECT_EQ(loadWindowZoom(ini.values()), 0);
     storeWindowZoom(ini, 150);
     EXPECT_EQ(readBytes(path).substr(0, original.size()), original);
     EXPECT_NE(readBytes(path).find("[Janela]"), std::string::npos);
-    EXPECT_EQ(loadWindowZoom(ini), 150);
-    EXPECT_EQ(loadSettings(ini).backIndex, 3);
+    EXPECT_EQ(loadWindowZoom(ini.values()), 150);
+    EXPECT_EQ(loadSettings(ini.values()).backIndex, 3);
 
     // The same zoom again leaves the file as it is, even when its value was written by hand.
     writeBytes(path, original + "[Janela]\r\nZoom= 150\r\n");
@@ -123,7 +123,7 @@ TEST_F(SettingsTest, WindowZoomLivesInItsOwnSectionAndIsWrittenOnlyWhenItChanges
     // A zoom the menu cannot show is no zoom: the window picks one for its screen.
     for (const char* bad : {"99", "301", "-5", "x"}) {
         writeBytes(path, std::string("[Janela]\nZoom=") + bad + "\n");
-        EXPECT_EQ(loadWindowZoom(ini), 0) << bad;
+        EXPECT_EQ(loadWindowZoom(ini.values()), 0) << bad;
     }
 }
 

@@ -65,7 +65,7 @@ ui::Picture background(int n) {
 }
 
 Settings readBack(const std::string& path) {
-    return loadSettings(IniFile(path));
+    return loadSettings(IniFile(path).values());
 }
 
 class SettingsDialogs : public ::testing::Test {
@@ -146,6 +146,30 @@ TEST_F(SettingsDialogs, HandWrittenWindowsFileIsShownAndKeptByteForByte) {
         EXPECT_EQ(d.SpinEdit2.position(), 100);
     });
     table.Opes1Click();
+}
+
+TEST_F(SettingsDialogs, AStartTakesEverythingFromOneReadOfTheFile) {
+    writeBytes(path,
+               "[options]\nT=Truca!\n[Option]\nCarta=4\nFundo=5\nTempo=300\n"
+               "[Efeitos]\nSom=0\n[Janela]\nZoom=150\n");
+    TestTable t;
+    t.table.useSettingsFile(path);
+    // Changed on disk while the window starts: the start goes on with what it read.
+    writeBytes(path, "[options]\nT=Outro\n[Option]\nCarta=9\nFundo=2\nTempo=0\n");
+    t.table.FormCreate();
+    t.table.FormShow();
+    t.table.CreateOptionsDialog();
+
+    Table& table = t.table;
+    EXPECT_EQ(table.startingSettings().windowZoom, 150);
+    EXPECT_EQ(table.options().messageTexts[1], "Truca!");
+    EXPECT_EQ(table.options().backIndex, 4);
+    EXPECT_EQ(table.view.PAPEL.picture(), background(5));
+    EXPECT_EQ(table.options().pauseTime, 300);
+    EXPECT_FALSE(table.view.Som1.down());
+    EXPECT_TRUE(table.view.Animacoes1.down());
+    ASSERT_NE(table.optionsDialog(), nullptr);
+    EXPECT_EQ(table.optionsDialog()->Scroll.position(), 4);
 }
 
 TEST_F(SettingsDialogs, EditorCutsLongTextsAndOnlyOkStores) {

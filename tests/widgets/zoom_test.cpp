@@ -158,7 +158,7 @@ TEST(Zoom, TheChosenZoomIsKeptAndTheNextStartOpensAtIt) {
         f.t.table.setZoom(f.window.startingZoom(0), false);
         EXPECT_FALSE(std::filesystem::exists(path));
         f.window.renderer().action(f.view().ZoomIn)->trigger();
-        EXPECT_EQ(loadWindowZoom(IniFile(path)), f.t.table.zoomPercent());
+        EXPECT_EQ(loadWindowZoom(IniFile(path).values()), f.t.table.zoomPercent());
         f.t.table.setZoom(250, true);
     }
     WindowFixture next;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "rules/trick.h"
 #include "settings/settings.h"
 #include "table/dialogs/background_dialog.h"
 #include "table/dialogs/dialog_handlers.h"
 #include "table/dialogs/messages_dialog.h"
-#include "table/dialogs/stored_settings.h"
 #include "table/table.h"
 
 namespace quiranda::ui {
@@ -27,7 +27,7 @@ void giveEveryCardTheBack(TableView& view, int back) {
 
 }  // namespace
 
-TForm2::TForm2(Table& table)
+TForm2::TForm2(Table& table, const Settings& stored)
     : Form("TForm2", "Opções"_w, 326, 262),
       // Left half: the back design and its two previews.
       Scroll(*this, Kind::ScrollBar, "Scroll", nullptr, 8, 182, 145, 17, 1, 10),
@@ -38,7 +38,8 @@ TForm2::TForm2(Table& table)
       ToolbarButton971(*this, Kind::ToolButton, "ToolbarButton971", nullptr, 176, 8, 142, 25),
       ToolbarButton972(*this, Kind::ToolButton, "ToolbarButton972", nullptr, 176, 37, 142, 25),
       Label2(*this, Kind::Label, "Label2", nullptr, 176, 68, 142, 14),
-      SpinEdit2(*this, Kind::SpinEdit, "SpinEdit2", nullptr, 176, 84, 80, 22, 0, 999),
+      SpinEdit2(*this, Kind::SpinEdit, "SpinEdit2", nullptr, 176, 84, 80, 22, 0,
+                rules::kLongestTrickPause),
       Label3(*this, Kind::Label, "Label3", nullptr, 166, 112, 153, 14),
       WFundo(*this, Kind::Panel, "WFundo", nullptr, 166, 128, 153, 73),
       Label4(*this, Kind::Label, "Label4", nullptr, 8, 212, 310, 14),
@@ -64,12 +65,11 @@ TForm2::TForm2(Table& table)
     WFundo.onClick = guardedHandler(table, *this, &TForm2::WFundoClick);
     ToolbarButton972.onClick = guardedHandler(table, *this, &TForm2::ToolbarButton972Click);
     ToolbarButton971.onClick = guardedHandler(table, *this, &TForm2::ToolbarButton971Click);
-    FormCreate();
+    FormCreate(stored);
 }
 
-void TForm2::FormCreate() {
-    // The dialog reads the file again rather than taking the table's fields.
-    const Settings stored = storedSettings(table_);
+void TForm2::FormCreate(const Settings& stored) {
+    // The dialog starts from the file rather than from the table's fields.
     Scroll.setPosition(stored.backIndex);
     SpinEdit2.setPosition(stored.pauseTime);
     ScrollChange();

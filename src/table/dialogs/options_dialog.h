@@ -3,6 +3,7 @@
 // the background chooser and the message editor. It is created once at start and lives as long
 // as the table, so its scroll bar keeps the design last chosen even when it was closed without
 // "Ok"; the pause field starts from the table's pause at every opening.
+#include "settings/settings.h"
 #include "ui/model/controls.h"
 
 namespace quiranda {
@@ -13,7 +14,8 @@ namespace quiranda::ui {
 
 class TForm2 : public Form {
   public:
-    explicit TForm2(Table& table);
+    // `stored`: the settings as the file holds them, which the dialog starts from.
+    TForm2(Table& table, const Settings& stored);
 
     RangeView Scroll;
     Control Label1;
@@ -27,7 +29,7 @@ class TForm2 : public Form {
     Control Label4;
     EditView Encontro;
 
-    void FormCreate();
+    void FormCreate(const Settings& stored);
     void FormShow();
     void FormPaint();
     void ScrollChange();

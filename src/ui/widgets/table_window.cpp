@@ -99,8 +99,7 @@ QSize TableWindow::designSize() const {
 
 int TableWindow::startingZoom(int requested) {
     if (requested > 0) return requested;
-    if (IniFile* file = table_.settingsFile())
-        if (const int chosen = loadWindowZoom(*file)) return chosen;
+    if (const int chosen = table_.startingSettings().windowZoom) return chosen;
     const QScreen* s = screen();
     if (!s) return 100;
     return ui::zoomForScreen(s->availableGeometry().height(), designSize().height());
