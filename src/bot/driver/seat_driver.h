@@ -7,8 +7,9 @@
 // tests' scripted players and the soak's random one: each is a `Choices` on top of a driver.
 //
 // What may be done comes from the table alone: a play control is live only when the table's
-// match engine allows its step to this seat, and a card is offered only when the engine also
-// lets this seat play it now. The driver keeps nothing of its own about whose turn it is.
+// match engine allows its step to this seat, and a card (of the cut or of the hand) is offered
+// only when the engine also lets this seat take it now. The driver keeps nothing of its own
+// about whose turn it is.
 #include <QObject>
 #include <optional>
 #include <vector>
