@@ -1,44 +1,45 @@
 #include "random_player.h"
 
+#include <vector>
+
 namespace quiranda::testing {
 
-RandomPlayer::RandomPlayer(TestTable& table, std::uint64_t seed) : table_(table), rng_(seed) {
-    for (const char* question : {"TForm7", "TForm12"})
-        table_.dialogs.always[question] = [this](ui::Form& f) { answer(f); };
+using Step = bot::SeatDriver::Step;
+using Answer = bot::SeatDriver::Answer;
+
+RandomPlayer::RandomPlayer(TestTable& table, std::uint64_t seed)
+    : rng_(seed), seat_(table.table, *this, bot::SeatDriver::Pace::WhenAsked) {
+    seat_.answerQuestionsIn(table.dialogs);
 }
 
-std::vector<ui::Control*> RandomPlayer::liveControls() const {
-    return table_.table.view.pressablePlayControls();
+bool RandomPlayer::act(int percent) {
+    if (static_cast<int>(rng_() % 100) >= percent) return false;
+    return seat_.act();
 }
 
-std::string RandomPlayer::act(int percent) {
-    if (static_cast<int>(rng_() % 100) >= percent) return {};
-    const std::vector<ui::Control*> live = liveControls();
-    if (live.empty()) return {};
-    ui::Control* pick = live[rng_() % live.size()];
-    ++presses;
-    if (pick->kind() == ui::Kind::Card)
-        static_cast<ui::CardView*>(pick)->clickCard();
-    else
-        pick->click();
-    return pick->name();
+std::optional<Step> RandomPlayer::choose(const bot::SeatDriver::Turn& turn) {
+    // Every live control is as likely as another: each deck card of the cut, each own card,
+    // EscondeB (until it is down), TrucoButton, CorreButton.
+    std::vector<Step> live;
+    for (int at : turn.cuts) live.push_back(Step::cut(at));
+    for (int slot : turn.playable) live.push_back(Step::play(slot, turn.hideDown));
+    if (turn.mayHide && !turn.hideDown) live.push_back(Step::hide());
+    if (turn.mayCall) live.push_back(Step::truco());
+    if (turn.mayRun) live.push_back(Step::run());
+    if (live.empty()) return std::nullopt;
+    return live[rng_() % live.size()];
 }
 
-void RandomPlayer::answer(ui::Form& question) {
+std::optional<Answer> RandomPlayer::answer(const bot::SeatDriver::Question& q) {
     // While the question is open, the rest of the table may still be pressed.
     if (rng_() % 4 == 0) act(100);
-    if (!question.isOpen()) return;
-    const bool truco = question.name() == "TForm7";
-    std::vector<std::string> buttons = truco ? std::vector<std::string>{"SIM", "NAO", "Retruco"}
-                                             : std::vector<std::string>{"Sim", "Nao"};
+    if (!q.open()) return std::nullopt;
     // One time in eight the question is closed by its close box.
-    if (rng_() % 8 == 0) return;
-    const std::string& pick = buttons[rng_() % buttons.size()];
-    ui::Control& button = question[pick];
-    if (button.enabled())
-        button.click();
-    else
-        question[buttons.front()].click();
+    if (rng_() % 8 == 0) return std::nullopt;
+    if (q.kind == bot::SeatDriver::Question::Kind::Eleven)
+        return rng_() % 2 == 0 ? Answer::Yes : Answer::No;
+    const Answer truco[] = {Answer::Yes, Answer::No, Answer::Raise};
+    return truco[rng_() % 3];
 }
 
 }  // namespace quiranda::testing

@@ -3,31 +3,27 @@
 // spread while it may cut, an own card, EscondeB, TrucoButton, CorreButton. It answers the truco
 // and hand-of-eleven questions at random too (closing them included), and while a question is
 // open it may first press something else on its table, as an impatient person would.
+#include <optional>
 #include <random>
-#include <string>
-#include <vector>
 
+#include "bot/driver/seat_driver.h"
 #include "support/test_table.h"
 
 namespace quiranda::testing {
 
-class RandomPlayer {
+class RandomPlayer : private bot::SeatDriver::Choices {
   public:
     RandomPlayer(TestTable& table, std::uint64_t seed);
-    RandomPlayer(const RandomPlayer&) = delete;
-    RandomPlayer& operator=(const RandomPlayer&) = delete;
 
-    // What a person could press now, by control name.
-    std::vector<ui::Control*> liveControls() const;
-    // With the given chance presses one live control; returns its name (empty: nothing).
-    std::string act(int percent);
-
-    int presses = 0;
+    // With the given chance presses one live control; returns whether it pressed one.
+    bool act(int percent);
 
   private:
-    void answer(ui::Form& question);
-    TestTable& table_;
+    std::optional<bot::SeatDriver::Step> choose(const bot::SeatDriver::Turn& turn) override;
+    std::optional<bot::SeatDriver::Answer> answer(const bot::SeatDriver::Question& q) override;
+
     std::mt19937_64 rng_;
+    bot::SeatDriver seat_;
 };
 
 }  // namespace quiranda::testing

@@ -109,11 +109,7 @@ class SoakMatch {
         bot::BotPlayer::Options o;
         o.level = who == Who::Level0 ? 0 : 1;
         o.seed = seed_ * 131 + index;
-        botDialogs_[index] = std::make_unique<bot::BotDialogs>();
-        bots_[index] = std::make_unique<bot::BotPlayer>(t.table, *botDialogs_[index], o);
-        bot::BotPlayer* b = bots_[index].get();
-        t.dialogs.always["TForm7"] = [b](ui::Form& f) { b->answerTruco(f); };
-        t.dialogs.always["TForm12"] = [b](ui::Form& f) { b->answerEleven(f); };
+        bots_[index] = std::make_unique<bot::BotPlayer>(t.table, t.dialogs, o);
     }
 
     // Nothing is on its way: each table has taken every frame the other sent.
@@ -213,7 +209,6 @@ class SoakMatch {
     std::mt19937_64 cuts_;
     TablePair pair_;
     std::unique_ptr<RandomPlayer> randoms_[2];
-    std::unique_ptr<bot::BotDialogs> botDialogs_[2];
     std::unique_ptr<bot::BotPlayer> bots_[2];
     std::vector<std::string> faults_;
     std::vector<std::string> journal_[2];

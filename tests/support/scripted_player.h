@@ -3,28 +3,22 @@
 // clicks a deck card when its side is to cut, presses EscondeB and clicks an own card when its
 // hand is armed. It acts only through the view model (armed handlers, visibility, enabled
 // state), from the event loop: a change of the view schedules a look on the next pass, so it
-// never clicks inside a handler that is still running.
-#include <QObject>
+// never clicks inside a handler that is still running. The questions about the hand are left to
+// the table's scripted dialogs.
 #include <functional>
 #include <vector>
 
+#include "bot/driver/seat_driver.h"
 #include "support/test_table.h"
 
 namespace quiranda::testing {
 
-class ScriptedPlayer {
+class ScriptedPlayer : private bot::SeatDriver::Choices {
   public:
-    // What the player sees when its hand is armed.
-    struct Turn {
-        int trick;                  // the table's trick number
-        std::vector<int> playable;  // own slots 1..3 that can be clicked
-        bool mayHide;               // EscondeB is enabled
-    };
+    // What the player sees when its hand is armed (trick, playable, mayHide, ...).
+    using Turn = bot::SeatDriver::Turn;
 
     explicit ScriptedPlayer(TestTable& table);
-    ~ScriptedPlayer();
-    ScriptedPlayer(const ScriptedPlayer&) = delete;
-    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
     // Which deck position to click (1..40) when this side cuts; default 1.
     std::function<int()> cutPolicy;
@@ -44,9 +38,9 @@ class ScriptedPlayer {
     std::function<bool()> holdWhen;
 
     // Looks at the table on the next pass of the event loop.
-    void poke();
+    void poke() { seat_.poke(); }
     // Looks at the table now; returns whether it clicked something.
-    bool act();
+    bool act() { return seat_.act(); }
 
     int cutsMade = 0;
     int cardsPlayed = 0;
@@ -55,13 +49,11 @@ class ScriptedPlayer {
     TestTable& table() { return table_; }
 
   private:
-    bool tryCut();
-    bool tryPlay();
+    bool holds() override { return holdWhen && holdWhen(); }
+    std::optional<bot::SeatDriver::Step> choose(const Turn& turn) override;
 
     TestTable& table_;
-    int listener_ = 0;
-    bool scheduled_ = false;
-    QObject context_;
+    bot::SeatDriver seat_;
 };
 
 }  // namespace quiranda::testing

@@ -10,13 +10,17 @@
 #include <string_view>
 #include <vector>
 
+#include "bot/driver/seat_dialogs.h"
 #include "net/qt_sockets.h"
 #include "net/relay_link.h"
-#include "support/scripted_dialogs.h"
 #include "table/qt_services.h"
 #include "table/table.h"
 
 namespace quiranda::testing {
+
+// A test's dialogs are answered by its script, as at any seat nobody looks at.
+using bot::SeatDialogs;
+using bot::ShownBox;
 
 class FixedRandom : public RandomSource {
   public:
@@ -50,7 +54,7 @@ class TestTable {
     // through until a test opens or joins a room.
     RelayLink relay{sockets};
     QtWaits waits;
-    ScriptedDialogs dialogs;
+    SeatDialogs dialogs;
     FixedRandom random;
     Table table;
     TimerDriver timers;

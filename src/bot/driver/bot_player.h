@@ -8,32 +8,17 @@
 // cards on the table, the score, the truco level, who may raise and whose turn it is. The
 // opponent's cards, which the table knows on both sides, are blanked out before it decides, and
 // it acts only through the controls its table offers.
-#include <QObject>
 #include <cstdint>
-#include <functional>
-#include <string>
 
 #include "bot/decision_times.h"
+#include "bot/driver/seat_dialogs.h"
+#include "bot/driver/seat_driver.h"
 #include "bot/players.h"
 #include "table/table.h"
 
 namespace quiranda::bot {
 
-class BotPlayer;
-
-// The dialogs of a table played by the computer: the truco answer and the hand of eleven are
-// answered by its player; questions are answered yes; message boxes go to `onMessage`.
-class BotDialogs : public DialogService {
-  public:
-    void messageBox(std::string_view caption, std::string_view text, BoxIcon icon) override;
-    bool confirm(std::string_view text) override;
-    void showModal(ui::Form& dialog) override;
-
-    std::function<void(std::string_view caption, std::string_view text)> onMessage;
-    BotPlayer* player = nullptr;
-};
-
-class BotPlayer {
+class BotPlayer : private SeatDriver::Choices {
   public:
     struct Options {
         int level = 2;
@@ -44,39 +29,28 @@ class BotPlayer {
         bool idle = false;
     };
 
-    BotPlayer(Table& table, BotDialogs& dialogs, Options options);
-    ~BotPlayer();
-    BotPlayer(const BotPlayer&) = delete;
-    BotPlayer& operator=(const BotPlayer&) = delete;
+    // The truco call and the hand of eleven that the table shows through `dialogs` are
+    // answered by this player; the rest of them as the dialogs are told.
+    BotPlayer(Table& table, SeatDialogs& dialogs, Options options);
 
     // Looks at the table on the next pass of the event loop.
-    void poke();
-
-    // Answers of the dialogs, called by BotDialogs while the dialog is open.
-    void answerTruco(ui::Form& dialog);
-    void answerEleven(ui::Form& dialog);
+    void poke() { seat_.poke(); }
 
     // How long the decisions took, in milliseconds (for the bench figures).
     DecisionTimes decisionMs;
 
   private:
-    void act();
-    bool tryCut();
-    bool tryPlay();
+    bool holds() override { return options_.idle; }
+    std::optional<SeatDriver::Step> choose(const SeatDriver::Turn& turn) override;
+    std::optional<SeatDriver::Answer> answer(const SeatDriver::Question& q) override;
+
     // What this player may know of the hand on its table.
     Observation observation() const;
-    Action choose(const Observation& o);
-    void watch(ui::Control& c, ui::Prop p);
+    Action decideTimed(const Observation& o);
 
-    Side me() const { return table_.connection().isServer ? Side::Server : Side::Client; }
-
-    Table& table_;
-    BotDialogs& dialogs_;
     Options options_;
     Rng rng_;
-    int listener_ = 0;
-    bool scheduled_ = false;
-    QObject context_;
+    SeatDriver seat_;
 };
 
 }  // namespace quiranda::bot

@@ -53,8 +53,8 @@ BotSession::BotSession(SessionOptions options)
 
     // A client that never got through has nothing to play: its box is the end. A server's box
     // (a stranger's bad number, a refused version) ends nothing; it listens on.
-    dialogs_.onMessage = [this](std::string_view, std::string_view text) {
-        if (!everConnected_ && !options_.server) finish(1, cp1252::toUtf8(text));
+    dialogs_.whileBoxOpen = [this](const ShownBox& box) {
+        if (!everConnected_ && !options_.server) finish(1, cp1252::toUtf8(box.text));
     };
     // A host name that does not resolve: said, and the end.
     sockets_.showMessage = [this](std::string_view, std::string_view text) {

@@ -1,9 +1,10 @@
 #pragma once
-// Dialogs answered by a script: a test says in advance how each question and each dialog is
-// answered, and can read afterwards what was shown. A dialog shown modally runs its onShow, then
-// every enabled timer of the dialog ticks once, then its script runs (so a script sees the
-// controls as the dialog's timers keep them; the connection dialogs also re-check their Ok on
-// every change of an entry, so a script may type and click at once).
+// The dialogs of a table nobody looks at: the computer's, a test's, a soak's. Whoever plays the
+// seat says in advance how each question and each dialog is answered, and can read afterwards
+// what was shown. A dialog shown modally runs its onShow, then every enabled timer of the dialog
+// ticks once, then its script runs (so a script sees the controls as the dialog's timers keep
+// them; the connection dialogs also re-check their Ok on every change of an entry, so a script
+// may type and click at once).
 #include <deque>
 #include <functional>
 #include <map>
@@ -13,7 +14,7 @@
 #include "table/services.h"
 #include "ui/model/controls.h"
 
-namespace quiranda::testing {
+namespace quiranda::bot {
 
 struct ShownBox {
     std::string caption;
@@ -21,11 +22,12 @@ struct ShownBox {
     BoxIcon icon;
 };
 
-class ScriptedDialogs : public DialogService {
+class SeatDialogs : public DialogService {
   public:
     void messageBox(std::string_view caption, std::string_view text, BoxIcon icon) override;
     bool confirm(std::string_view text) override;
     void showModal(ui::Form& dialog) override;
+    void copyText(std::string_view text) override;
 
     // Answers for the Yes/No question, in order; when none is left the answer is `defaultYes`.
     std::deque<bool> confirmAnswers;
@@ -35,14 +37,22 @@ class ScriptedDialogs : public DialogService {
     std::map<std::string, std::deque<std::function<void(ui::Form&)>>> scripts;
     // A script used for every showing of a dialog when no one-time script is queued.
     std::map<std::string, std::function<void(ui::Form&)>> always;
-
-    std::vector<ShownBox> boxes;
     // Runs while a message box is "open" (a modal box keeps the event loop turning).
     std::function<void(const ShownBox&)> whileBoxOpen;
-    void copyText(std::string_view text) override { copied.emplace_back(text); }
+
+    // What was shown, for a test to read. A table that plays on for days keeps none of it.
+    bool keepsRecords = true;
+    std::vector<ShownBox> boxes;
     std::vector<std::string> copied;  // what went to the clipboard
     std::vector<std::string> questions;
     std::vector<std::string> shownForms;
 };
 
-}  // namespace quiranda::testing
+// The dialogs of the computer's own table, which may play match after match for as long as the
+// program runs: answered the same way, with nothing kept of what was shown.
+class BotDialogs : public SeatDialogs {
+  public:
+    BotDialogs() { keepsRecords = false; }
+};
+
+}  // namespace quiranda::bot

@@ -1,25 +1,23 @@
-#include "support/scripted_dialogs.h"
+#include "bot/driver/seat_dialogs.h"
 
-namespace quiranda::testing {
+namespace quiranda::bot {
 
-void ScriptedDialogs::messageBox(std::string_view caption, std::string_view text, BoxIcon icon) {
-    boxes.push_back({std::string(caption), std::string(text), icon});
-    if (whileBoxOpen) {
-        const ShownBox box = boxes.back();
-        whileBoxOpen(box);
-    }
+void SeatDialogs::messageBox(std::string_view caption, std::string_view text, BoxIcon icon) {
+    const ShownBox box{std::string(caption), std::string(text), icon};
+    if (keepsRecords) boxes.push_back(box);
+    if (whileBoxOpen) whileBoxOpen(box);
 }
 
-bool ScriptedDialogs::confirm(std::string_view text) {
-    questions.emplace_back(text);
+bool SeatDialogs::confirm(std::string_view text) {
+    if (keepsRecords) questions.emplace_back(text);
     if (confirmAnswers.empty()) return defaultYes;
     const bool yes = confirmAnswers.front();
     confirmAnswers.pop_front();
     return yes;
 }
 
-void ScriptedDialogs::showModal(ui::Form& dialog) {
-    shownForms.push_back(dialog.name());
+void SeatDialogs::showModal(ui::Form& dialog) {
+    if (keepsRecords) shownForms.push_back(dialog.name());
     dialog.setOpen(true);
     if (dialog.onShow) dialog.onShow();
     // A dialog's timers (the Ok rule of the connection dialogs) have had their tick by the time
@@ -32,9 +30,15 @@ void ScriptedDialogs::showModal(ui::Form& dialog) {
         queued->second.pop_front();
         script(dialog);
     } else if (auto a = always.find(dialog.name()); a != always.end()) {
-        a->second(dialog);
+        // A copy: the script may replace itself while it runs.
+        const auto script = a->second;
+        script(dialog);
     }
     dialog.close();
 }
 
-}  // namespace quiranda::testing
+void SeatDialogs::copyText(std::string_view text) {
+    if (keepsRecords) copied.emplace_back(text);
+}
+
+}  // namespace quiranda::bot
