@@ -175,21 +175,21 @@ int main(int argc, char** argv) {
 
     // Steps 1 to 4: the splash, whose hidden image gives the application its icon.
     ui::SplashWindow splashModel;
-    widgets::SplashScreen splash(splashModel);
+    auto splash = std::make_unique<widgets::SplashScreen>(splashModel);
     QApplication::setWindowIcon(widgets::applicationIcon());
     QGuiApplication::setDesktopFileName("quiranda");
     const bool interactive = options.screenshot.empty();
     // The art lettering is drawn from glyph outlines, slow enough to start it on other threads
     // while the windows are made and mapped; each label takes its picture at its first paint.
-    widgets::prepareLettering(&splash);
-    if (interactive) splash.showNow();
-    splash.advance(10);
+    widgets::prepareLettering(splash.get());
+    if (interactive) splash->showNow();
+    splash->advance(10);
 
     // The application title "QUIRANDA 4.1" captions the error box (the table's AppException)
     // and names the task-bar entry through the desktop file; the window keeps its own caption.
     // The program's name stays plain, so the desktop matches the window to that entry.
     QApplication::setApplicationName("quiranda");
-    splash.advance(25);
+    splash->advance(25);
 
     SocketsOnDemand sockets(SocketsOnDemand::programFolders());
     sockets.ListenAddr = options.bind;
@@ -249,13 +249,15 @@ int main(int argc, char** argv) {
     const widgets::Guard guarded = widgets::tableGuard(table);
     guarded([&] { table.FormShow(); });
     widgets::prepareLettering(&window);  // after the status line has its greeting
-    splash.advance(40);
+    splash->advance(40);
 
     // The options dialog lives from here to the end.
     guarded([&] { table.CreateOptionsDialog(); });
-    splash.advance(25);
-    splash.advance(10);
-    splash.hide();
+    splash->advance(25);
+    splash->advance(10);
+    // Closed for good: a hidden window keeps its back buffer, a third of a megabyte of memory
+    // shared with the display, for as long as it lives.
+    splash.reset();
     widgets::forgetPicture({ui::Picture::Kind::Splash, 0});
 
     if (!interactive) {
