@@ -33,9 +33,11 @@ void drawBevel(QPainter& p, const QRect& r, ui::Bevel bevel) {
 namespace {
 
 // The texture laid tile by tile over the design rectangle, only where the paint reaches. Unscaled,
-// each tile is a plain copy of pixels on this thread; Qt's own tiling cuts a large face into
-// slices for its thread pool, which wakes two threads at every repaint of the table.
-void drawTilesOver(QPainter& p, const QPixmap& tile, const QRect& area, const QRect& exposed) {
+// each tile is a plain copy of pixels on this thread, provided that the painter clips to one
+// rectangle: hence one pass per rectangle of the exposed region. Qt's own tiling, and any copy
+// under a clip of many rectangles, cuts a large face into slices for Qt's thread pool, which wakes
+// two threads at every repaint of the table.
+void drawTilesOver(QPainter& p, const QPixmap& tile, const QRect& area, const QRegion& exposed) {
     const QSizeF size = tile.deviceIndependentSize();
     const int w = qMax(1, qRound(size.width())), h = qMax(1, qRound(size.height()));
     // Scaled (a zoom), tiles side by side could show seams between them: Qt's tiling it is.
@@ -43,15 +45,22 @@ void drawTilesOver(QPainter& p, const QPixmap& tile, const QRect& area, const QR
         p.drawTiledPixmap(area, tile);
         return;
     }
-    const QRect reach = area & exposed.translated(-p.transform().dx(), -p.transform().dy());
-    for (int y = area.top() + (reach.top() - area.top()) / h * h; y <= reach.bottom(); y += h)
-        for (int x = area.left() + (reach.left() - area.left()) / w * w; x <= reach.right();
-             x += w) {
-            const QRect cell = QRect(x, y, w, h) & area;
-            p.drawPixmap(cell.topLeft(), tile,
-                         QRectF(QPointF(cell.x() - x, cell.y() - y) * tile.devicePixelRatio(),
-                                QSizeF(cell.size()) * tile.devicePixelRatio()));
-        }
+    const QPoint shift(qRound(p.transform().dx()), qRound(p.transform().dy()));
+    for (const QRect& piece : exposed) {
+        const QRect reach = area & piece.translated(-shift);
+        if (reach.isEmpty()) continue;
+        p.save();
+        p.setClipRect(reach);
+        for (int y = area.top() + (reach.top() - area.top()) / h * h; y <= reach.bottom(); y += h)
+            for (int x = area.left() + (reach.left() - area.left()) / w * w; x <= reach.right();
+                 x += w) {
+                const QRect cell = QRect(x, y, w, h) & reach;
+                p.drawPixmap(cell.topLeft(), tile,
+                             QRectF(QPointF(cell.x() - x, cell.y() - y) * tile.devicePixelRatio(),
+                                    QSizeF(cell.size()) * tile.devicePixelRatio()));
+            }
+        p.restore();
+    }
 }
 
 }  // namespace
@@ -75,7 +84,7 @@ void PanelWidget::paintEvent(QPaintEvent* e) {
         p.fillRect(e->rect(), base.value() < 8 ? QBrush(base) : QBrush(g));
     }
     scaleToDesign(p);
-    if (!tile.isNull()) drawTilesOver(p, tile, designRect(), e->rect());
+    if (!tile.isNull()) drawTilesOver(p, tile, designRect(), e->region());
     drawBevel(p, designRect(), c.bevel);
 }
 
