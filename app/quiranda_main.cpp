@@ -3,6 +3,7 @@
 //
 //   quiranda [--settings FILE] [--screenshot FILE.png] [--zoom FACTOR]
 //            [--practice [--level 0|1|2]] [--bind ADDRESS] [--relay HOST:PORT] [--version] [--help]
+//            [--bench-...: see bench_options.h]
 //
 // --practice starts a computer opponent beside the window and joins its table as the client.
 // --screenshot renders the table window in its start-up state, off screen, to a PNG and exits.
@@ -25,6 +26,8 @@
 #include <optional>
 #include <string>
 
+#include "bench_hooks.h"
+#include "bench_options.h"
 #include "bot/driver/bot_player.h"
 #include "bot/driver/practice.h"
 #include "net/relay_link.h"
@@ -78,19 +81,17 @@ constexpr const char* kUsage =
     "                       draw the table window as it looks at start-up, off screen, into\n"
     "                       FILE.png and exit\n"
     "  --version            the program's version\n"
-    "  --help               this text\n";
+    "  --help               this text\n"
+    "\n";
 
 struct Options {
     std::string screenshot;
     std::string settingsFile;  // the settings file to use instead of the one beside the program
-    bool reportFirstFrame = false;  // bench: print when the first frame has been painted
-    bool idle = false;              // bench: the lights stay off
-    int practiceLevel = -1;         // a computer opponent of this level, or none
-    std::string servePort;          // bench: open a server and start a match once a peer joins
-    std::string bind;               // the one local address a server listens on (default: all)
-    int autoplayHands = 0;  // bench: with practice, the computer plays this side for so many hands
-    std::string relay;      // the meeting server for rooms, instead of the options' one
-    int zoomPercent = 0;    // the zoom asked for, or 0
+    int practiceLevel = -1;    // a computer opponent of this level, or none
+    std::string bind;          // the one local address a server listens on (default: all)
+    std::string relay;         // the meeting server for rooms, instead of the options' one
+    int zoomPercent = 0;       // the zoom asked for, or 0
+    quiranda::app::BenchOptions bench;
 };
 
 // A numeric IPv4 or IPv6 address (no name to look up).
@@ -112,6 +113,11 @@ int zoomPercentOf(const char* text) {
     return static_cast<int>(factor * 100 + 0.5);
 }
 
+void usage(std::FILE* to) {
+    std::fputs(kUsage, to);
+    std::fputs(quiranda::app::BenchOptions::kUsage, to);
+}
+
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -119,101 +125,23 @@ bool parse(int argc, char** argv, Options& o) {
             o.screenshot = argv[++i];
         else if (a == "--settings" && i + 1 < argc)
             o.settingsFile = argv[++i];
-        else if (a == "--bench-first-frame")
-            o.reportFirstFrame = true;
-        else if (a == "--bench-idle")
-            o.idle = true;
         else if (a == "--practice" && o.practiceLevel < 0)
             o.practiceLevel = 2;
         else if (a == "--level" && o.practiceLevel >= 0 && i + 1 < argc &&
                  std::strlen(argv[i + 1]) == 1 && argv[i + 1][0] >= '0' && argv[i + 1][0] <= '2')
             o.practiceLevel = argv[++i][0] - '0';
-        else if (a == "--bench-serve" && i + 1 < argc)
-            o.servePort = argv[++i];
-        else if (a == "--bench-autoplay" && i + 1 < argc && std::atoi(argv[i + 1]) > 0)
-            o.autoplayHands = std::atoi(argv[++i]);
         else if (a == "--bind" && i + 1 < argc && isNumericAddress(argv[i + 1]))
             o.bind = argv[++i];
         else if (a == "--relay" && i + 1 < argc && std::strchr(argv[i + 1], ':'))
             o.relay = argv[++i];
         else if (a == "--zoom" && i + 1 < argc && zoomPercentOf(argv[i + 1]) > 0)
             o.zoomPercent = zoomPercentOf(argv[++i]);
-        else {
-            std::fputs(kUsage, stderr);
+        else if (!o.bench.take(argc, argv, i)) {
+            usage(stderr);
             return false;
         }
     }
     return true;
-}
-
-// The table at rest in a hand, for the bench: a server that the peer (bench/window/hand_peer)
-// joins; the match starts as the New game button would once the peer has a name, and the first
-// card is played as a person would, so the table then waits for the opponent.
-void serveOneHand(quiranda::Table& table, quiranda::SocketService& sockets,
-                  const quiranda::widgets::Guard& guarded, const std::string& port) {
-    using namespace quiranda;
-    table.setPlayerName("BANCADA");
-    sockets.Port = port;
-    table.takeServerSide(false);
-    sockets.listen();
-    // Every step runs on the next pass of the loop, outside the handler that announced it.
-    auto playFirstCard = [&table, guarded] {
-        auto listener = std::make_shared<int>(-1);
-        *listener = table.view.addListener([&table, guarded, listener](ui::Control&, ui::Prop) {
-            const ui::CardView& first = table.view.Sua1;
-            if (*listener < 0 || !first.visible() || !first.enabled() ||
-                first.handler() != ui::CardHandler::Jogar)
-                return;
-            const int id = *listener;
-            *listener = -1;
-            QTimer::singleShot(0, [&table, guarded, id] {
-                table.view.removeListener(id);
-                guarded([&] { table.view.Sua1.clickCard(); });
-            });
-        });
-    };
-    auto started = std::make_shared<bool>(false);
-    table.afterEvent = [&table, guarded, playFirstCard, started] {
-        if (*started || !table.connection().connected || table.players().opponentName.empty())
-            return;
-        *started = true;
-        QTimer::singleShot(0, [&table, guarded, playFirstCard] {
-            table.afterEvent = nullptr;
-            playFirstCard();
-            guarded([&] { table.view.Novob.click(); });
-        });
-    };
-}
-
-// The memory bench: the computer plays this window's side against the practice opponent, as
-// fast as both can, for `hands` hands; then the player goes and the window rests, its memory
-// as a long session leaves it ("autoplay-done" on standard output).
-std::unique_ptr<quiranda::bot::BotPlayer> playHands(quiranda::Table& table,
-                                                    quiranda::bot::BotDialogs& dialogs, int hands) {
-    using namespace quiranda;
-    bot::BotPlayer::Options o;
-    o.level = 1;
-    auto player = std::make_unique<bot::BotPlayer>(table, dialogs, o);
-    auto dealt = std::make_shared<int>(0);
-    Table* t = &table;
-    // The practice opponent waits for the player to ask for the next match, as a person would.
-    table.view.addListener([t](ui::Control& c, ui::Prop p) {
-        if (&c != &t->view.Vitoria || p != ui::Prop::Visible || !c.visible()) return;
-        QTimer::singleShot(0, [t] {
-            if (t->connection().connected) t->guarded([t] { t->newClick(NewGameSender::Novo1); });
-        });
-    });
-    table.frameTap = [t, dealt, hands](std::string_view f, bool) {
-        // Every hand begins with the shuffle, whoever deals.
-        if (f != "EMB" || ++*dealt != hands + 1) return;
-        QTimer::singleShot(0, [t] {
-            t->frameTap = nullptr;
-            t->guarded([t] { t->DesconectarClick(); });
-            std::printf("autoplay-done\n");
-            std::fflush(stdout);
-        });
-    };
-    return player;
 }
 
 }  // namespace
@@ -222,7 +150,7 @@ int main(int argc, char** argv) {
     // Answered before any window system is needed, so they work on a console and at build time.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kUsage, stdout);
+            usage(stdout);
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -247,21 +175,21 @@ int main(int argc, char** argv) {
 
     // Steps 1 to 4: the splash, whose hidden image gives the application its icon.
     ui::SplashWindow splashModel;
-    widgets::SplashScreen splash(splashModel);
+    auto splash = std::make_unique<widgets::SplashScreen>(splashModel);
     QApplication::setWindowIcon(widgets::applicationIcon());
     QGuiApplication::setDesktopFileName("quiranda");
     const bool interactive = options.screenshot.empty();
     // The art lettering is drawn from glyph outlines, slow enough to start it on other threads
     // while the windows are made and mapped; each label takes its picture at its first paint.
-    widgets::prepareLettering(&splash);
-    if (interactive) splash.showNow();
-    splash.advance(10);
+    widgets::prepareLettering(splash.get());
+    if (interactive) splash->showNow();
+    splash->advance(10);
 
     // The application title "QUIRANDA 4.1" captions the error box (the table's AppException)
     // and names the task-bar entry through the desktop file; the window keeps its own caption.
     // The program's name stays plain, so the desktop matches the window to that entry.
     QApplication::setApplicationName("quiranda");
-    splash.advance(25);
+    splash->advance(25);
 
     SocketsOnDemand sockets(SocketsOnDemand::programFolders());
     sockets.ListenAddr = options.bind;
@@ -271,7 +199,7 @@ int main(int argc, char** argv) {
     widgets::WidgetDialogs dialogs;
     // The memory bench lets the computer play the player's side too, and answer its questions.
     bot::BotDialogs autoplayDialogs;
-    const bool autoplay = options.autoplayHands > 0 && options.practiceLevel >= 0;
+    const bool autoplay = options.bench.autoplayHands > 0 && options.practiceLevel >= 0;
     waits.instant = autoplay;
     SystemRandom random;
     Table table({relay, waits, autoplay ? static_cast<DialogService&>(autoplayDialogs) : dialogs,
@@ -305,7 +233,7 @@ int main(int argc, char** argv) {
         });
     }
     FirstFrame firstFrame;
-    if (options.reportFirstFrame) window.installEventFilter(&firstFrame);
+    if (options.bench.reportFirstFrame) window.installEventFilter(&firstFrame);
 
     // An error in the window's creation is shown as the platform would, and the rest of the
     // creation is skipped; the window is still shown.
@@ -315,19 +243,21 @@ int main(int argc, char** argv) {
         dialogs.messageBox(kApplicationTitle, e.what(), BoxIcon::Error);
     }
     if (!options.relay.empty()) table.relayAddress = options.relay;
-    if (options.idle) table.view.Luzes.setEnabled(false);
+    if (options.bench.idle) table.view.Luzes.setEnabled(false);
     window.show();
     // From here on every error that reaches the message loop goes to the error box.
     const widgets::Guard guarded = widgets::tableGuard(table);
     guarded([&] { table.FormShow(); });
     widgets::prepareLettering(&window);  // after the status line has its greeting
-    splash.advance(40);
+    splash->advance(40);
 
     // The options dialog lives from here to the end.
     guarded([&] { table.CreateOptionsDialog(); });
-    splash.advance(25);
-    splash.advance(10);
-    splash.hide();
+    splash->advance(25);
+    splash->advance(10);
+    // Closed for good: a hidden window keeps its back buffer, a third of a megabyte of memory
+    // shared with the display, for as long as it lives.
+    splash.reset();
     widgets::forgetPicture({ui::Picture::Kind::Splash, 0});
 
     if (!interactive) {
@@ -353,9 +283,10 @@ int main(int argc, char** argv) {
         if (auto seat = bot::takeEmptySeat(table, bot::findBotProgram(), 2))
             opponent = std::move(seat);
     };
-    if (!options.servePort.empty()) serveOneHand(table, sockets, guarded, options.servePort);
+    if (options.bench.servePort)
+        app::serveOneHand(table, sockets, guarded, options.bench.servePort);
     widgets::IdleTrim trim(table.view);
     std::unique_ptr<bot::BotPlayer> autoplayer;
-    if (autoplay) autoplayer = playHands(table, autoplayDialogs, options.autoplayHands);
+    if (autoplay) autoplayer = app::playHands(table, autoplayDialogs, options.bench.autoplayHands);
     return app.exec();
 }

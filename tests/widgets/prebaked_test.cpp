@@ -32,6 +32,24 @@ TEST(Prebaked, EveryResourceIsThePictureTheArtDraws) {
     }
 }
 
+TEST(Prebaked, PicturesReadTheSameAfterTheirPagesAreGivenBack) {
+    widgets::usePrebakedResources();
+    std::vector<QImage> before;
+    for (const art::Prebaked& pic : art::prebakedPictures())
+        for (int ratio : art::kPrebakedRatios)
+            before.push_back(art::loadPrebaked(pic.name, ratio).copy());
+    // One read in place and still held, as a shown picture is.
+    const QImage shown = art::loadPrebaked("background-1", 1);
+    const QImage shownCopy = shown.copy();
+    art::releasePrebakedPages();
+    EXPECT_EQ(shown, shownCopy);
+    std::size_t i = 0;
+    for (const art::Prebaked& pic : art::prebakedPictures())
+        for (int ratio : art::kPrebakedRatios)
+            EXPECT_EQ(art::loadPrebaked(pic.name, ratio), before[i++])
+                << art::prebakedFile(pic.name, ratio).toStdString();
+}
+
 TEST(Prebaked, PicturesKeepTheirLogicalSizeAtEveryRatio) {
     // 1 and 2 come from the resources, 1.5 is drawn: all three must lay out the same.
     const struct {

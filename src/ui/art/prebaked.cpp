@@ -1,11 +1,18 @@
 #include "ui/art/prebaked.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QResource>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "ui/art/art.h"
 
@@ -45,8 +52,11 @@ const std::vector<Prebaked>& prebakedPictures() {
     return all;
 }
 
+// One folder per ratio: the resource compiler lays out each folder's files together, so the
+// pictures a usual screen shows do not lie among the packed ones for sharp screens, and the pages
+// the system maps around each one read stay few.
 QString prebakedFile(const QString& name, int ratio) {
-    return QString("art/%1@%2x.argb").arg(name).arg(ratio);
+    return QString("art/%2x/%1.argb").arg(name).arg(ratio);
 }
 
 namespace {
@@ -112,6 +122,45 @@ bool hasPrebakedAt(const QString& name, qreal dpr) {
     return false;
 }
 
+namespace {
+
+using Span = std::pair<std::uintptr_t, std::uintptr_t>;  // [first, end) of bytes in the program
+
+// Where the prebaked files lie, the files of one resource compiler run joined into one span.
+std::vector<Span> prebakedSpans() {
+    std::vector<Span> files;
+    QDirIterator it(":/art", QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QResource res(it.next());
+        const auto first = reinterpret_cast<std::uintptr_t>(res.data());
+        if (first && res.size() > 0) files.push_back({first, first + res.size()});
+    }
+    std::sort(files.begin(), files.end());
+    // Files closer than this lie in the same resource data; two resource libraries lie apart.
+    constexpr std::uintptr_t kGap = 64 * 1024;
+    std::vector<Span> spans;
+    for (const Span& f : files) {
+        if (!spans.empty() && f.first <= spans.back().second + kGap)
+            spans.back().second = std::max(spans.back().second, f.second);
+        else
+            spans.push_back(f);
+    }
+    return spans;
+}
+
+}  // namespace
+
+void releasePrebakedPages() {
+    static const std::vector<Span> spans = prebakedSpans();
+    static const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    for (const auto& [first, end] : spans) {
+        // Only whole pages: the ones at the edges may hold the program's other constants.
+        const std::uintptr_t from = (first + page - 1) & ~(page - 1);
+        const std::uintptr_t to = end & ~(page - 1);
+        if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    }
+}
+
 QString prebakedNameFor(const QString& kind, const QString& description) {
     const QByteArray digest =
         QCryptographicHash::hash(description.toUtf8(), QCryptographicHash::Md5);
@@ -120,7 +169,8 @@ QString prebakedNameFor(const QString& kind, const QString& description) {
 
 int bakeInto(const QString& path, const std::vector<Prebaked>& pictures) {
     const QDir dir(path);
-    if (!dir.mkpath("art")) return 1;
+    for (int ratio : kPrebakedRatios)
+        if (!dir.mkpath(QString("art/%1x").arg(ratio))) return 1;
     QString qrc = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
     for (const Prebaked& pic : pictures) {
         for (int ratio : kPrebakedRatios) {

@@ -33,6 +33,13 @@ QImage loadPrebakedAt(const QString& name, qreal dpr);
 // Whether loadPrebakedAt would find a resource, without reading it.
 bool hasPrebakedAt(const QString& name, qreal dpr);
 
+// Lets the system take back the memory pages of every prebaked picture the program has read.
+// Those stored as they are lie in the program's file, so the pages are clean copies of it: a
+// picture still shown is read back from the file when it is next painted, and the rest (the
+// splash once it is gone, the textures and backs the settings did not choose, which the system
+// maps beside the ones read) no longer count against the window.
+void releasePrebakedPages();
+
 // The name of a picture known by what it shows rather than by a number: `kind` and a digest of
 // `description`, which must name everything the drawing depends on.
 QString prebakedNameFor(const QString& kind, const QString& description);

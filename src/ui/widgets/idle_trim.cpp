@@ -1,5 +1,7 @@
 #include "ui/widgets/idle_trim.h"
 
+#include "ui/art/prebaked.h"
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -15,6 +17,7 @@ IdleTrim::IdleTrim(ui::Form& form, int afterMs) : form_(form) {
 #if defined(__GLIBC__)
         malloc_trim(0);
 #endif
+        art::releasePrebakedPages();
     });
     // Armed by the first change after a trim, not pushed back by the later ones: the idle lights
     // change the table many times a second, and a trim that waited for stillness would wait for

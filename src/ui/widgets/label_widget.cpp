@@ -44,6 +44,12 @@ const QPixmap& LabelWidget::drawnLettering(const Lettering& l) {
     return drawn_.front().picture;
 }
 
+// A hidden label lets go of its drawn lettering: the large ones (the match's result) are shown
+// for a moment once a match, and drawn anew should they come back.
+void LabelWidget::hideEvent(QHideEvent*) {
+    drawn_.clear();
+}
+
 void LabelWidget::paintEvent(QPaintEvent*) {
     const ui::Control& c = control();
     QPainter p(this);

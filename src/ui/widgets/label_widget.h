@@ -19,6 +19,7 @@ class LabelWidget : public PaintedControl {
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    void hideEvent(QHideEvent*) override;
 
   private:
     // Art lettering is drawn from glyph outlines, which is slow; the status line alternates

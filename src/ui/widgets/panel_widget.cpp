@@ -30,6 +30,41 @@ void drawBevel(QPainter& p, const QRect& r, ui::Bevel bevel) {
     p.restore();
 }
 
+namespace {
+
+// The texture laid tile by tile over the design rectangle, only where the paint reaches. Unscaled,
+// each tile is a plain copy of pixels on this thread, provided that the painter clips to one
+// rectangle: hence one pass per rectangle of the exposed region. Qt's own tiling, and any copy
+// under a clip of many rectangles, cuts a large face into slices for Qt's thread pool, which wakes
+// two threads at every repaint of the table.
+void drawTilesOver(QPainter& p, const QPixmap& tile, const QRect& area, const QRegion& exposed) {
+    const QSizeF size = tile.deviceIndependentSize();
+    const int w = qMax(1, qRound(size.width())), h = qMax(1, qRound(size.height()));
+    // Scaled (a zoom), tiles side by side could show seams between them: Qt's tiling it is.
+    if (p.transform().type() > QTransform::TxTranslate || w != size.width() || h != size.height()) {
+        p.drawTiledPixmap(area, tile);
+        return;
+    }
+    const QPoint shift(qRound(p.transform().dx()), qRound(p.transform().dy()));
+    for (const QRect& piece : exposed) {
+        const QRect reach = area & piece.translated(-shift);
+        if (reach.isEmpty()) continue;
+        p.save();
+        p.setClipRect(reach);
+        for (int y = area.top() + (reach.top() - area.top()) / h * h; y <= reach.bottom(); y += h)
+            for (int x = area.left() + (reach.left() - area.left()) / w * w; x <= reach.right();
+                 x += w) {
+                const QRect cell = QRect(x, y, w, h) & reach;
+                p.drawPixmap(cell.topLeft(), tile,
+                             QRectF(QPointF(cell.x() - x, cell.y() - y) * tile.devicePixelRatio(),
+                                    QSizeF(cell.size()) * tile.devicePixelRatio()));
+            }
+        p.restore();
+    }
+}
+
+}  // namespace
+
 PanelWidget::PanelWidget(ui::Control& panel, QWidget* parent) : PaintedControl(panel, parent) {
     if (!panel.transparent) setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -49,7 +84,7 @@ void PanelWidget::paintEvent(QPaintEvent* e) {
         p.fillRect(e->rect(), base.value() < 8 ? QBrush(base) : QBrush(g));
     }
     scaleToDesign(p);
-    if (!tile.isNull()) p.drawTiledPixmap(designRect(), tile);
+    if (!tile.isNull()) drawTilesOver(p, tile, designRect(), e->region());
     drawBevel(p, designRect(), c.bevel);
 }
 

@@ -1,0 +1,71 @@
+#include "bench_hooks.h"
+
+#include <QTimer>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace quiranda::app {
+
+void serveOneHand(Table& table, SocketService& sockets, const widgets::Guard& guarded, int port) {
+    table.setPlayerName("BANCADA");
+    sockets.Port = std::to_string(port);
+    table.takeServerSide(false);
+    sockets.listen();
+    // Every step runs on the next pass of the loop, outside the handler that announced it.
+    auto playFirstCard = [&table, guarded] {
+        auto listener = std::make_shared<int>(-1);
+        *listener = table.view.addListener([&table, guarded, listener](ui::Control&, ui::Prop) {
+            const ui::CardView& first = table.view.Sua1;
+            if (*listener < 0 || !first.visible() || !first.enabled() ||
+                first.handler() != ui::CardHandler::Jogar)
+                return;
+            const int id = *listener;
+            *listener = -1;
+            QTimer::singleShot(0, [&table, guarded, id] {
+                table.view.removeListener(id);
+                guarded([&] { table.view.Sua1.clickCard(); });
+            });
+        });
+    };
+    auto started = std::make_shared<bool>(false);
+    table.afterEvent = [&table, guarded, playFirstCard, started] {
+        if (*started || !table.connection().connected || table.players().opponentName.empty())
+            return;
+        *started = true;
+        QTimer::singleShot(0, [&table, guarded, playFirstCard] {
+            table.afterEvent = nullptr;
+            playFirstCard();
+            guarded([&] { table.view.Novob.click(); });
+        });
+    };
+}
+
+std::unique_ptr<bot::BotPlayer> playHands(Table& table, bot::BotDialogs& dialogs, int hands) {
+    bot::BotPlayer::Options o;
+    o.level = 1;
+    auto player = std::make_unique<bot::BotPlayer>(table, dialogs, o);
+    auto dealt = std::make_shared<int>(0);
+    Table* t = &table;
+    // The practice opponent waits for the player to ask for the next match, as a person would.
+    table.view.addListener([t](ui::Control& c, ui::Prop p) {
+        if (&c != &t->view.Vitoria || p != ui::Prop::Visible || !c.visible()) return;
+        QTimer::singleShot(0, [t] {
+            if (t->connection().connected) t->guarded([t] { t->newClick(NewGameSender::Novo1); });
+        });
+    });
+    table.frameTap = [t, dealt, hands](std::string_view f, bool) {
+        // Every hand begins with the shuffle, whoever deals.
+        if (f != "EMB" || ++*dealt != hands + 1) return;
+        QTimer::singleShot(0, [t] {
+            t->frameTap = nullptr;
+            t->guarded([t] { t->DesconectarClick(); });
+            std::printf("autoplay-done\n");
+            std::fflush(stdout);
+        });
+    };
+    return player;
+}
+
+}  // namespace quiranda::app

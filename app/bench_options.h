@@ -1,0 +1,24 @@
+#pragma once
+// The window's benchmark options: hooks that let scripts/bench_window.sh time the first frame,
+// keep the table still, put it in a live hand and play a long session without a person. They
+// all begin with --bench-, are listed in --help under a heading of their own and are read here
+// only, so the game's own options stay apart from them.
+#include <string>
+
+namespace quiranda::app {
+
+struct BenchOptions {
+    bool reportFirstFrame = false;  // print when the first frame has been painted
+    bool idle = false;              // the lights stay off
+    int servePort = 0;      // open a server on this port and start a match once a peer joins
+    int autoplayHands = 0;  // with practice, the computer plays this side for so many hands
+
+    // The part of --help that lists them.
+    static const char* const kUsage;
+
+    // Takes the benchmark option at argv[i] and its value, if any, moving i past them. False
+    // when argv[i] is not one, or its value is missing or out of range.
+    bool take(int argc, char** argv, int& i);
+};
+
+}  // namespace quiranda::app
