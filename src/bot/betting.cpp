@@ -242,4 +242,24 @@ double bettingChance(const HandState& s, Action a) {
     return 0;
 }
 
+HandState beforeTheCall(const HandState& s) {
+    HandState pre = s;
+    const Side caller = s.caller, answerer = opponentOf(caller);
+    if (s.toMove == caller) {
+        pre.phase = Phase::Play;
+        pre.called[at(seat(caller))] = s.level > 0;
+    } else {
+        pre.level -= 1;
+        pre.caller = answerer;
+        pre.raiser = pre.level == 0 ? std::nullopt : std::optional<Side>(answerer);
+        pre.called[at(seat(caller))] = false;
+    }
+    return pre;
+}
+
+double callLikelihood(const HandState& s) {
+    const HandState pre = beforeTheCall(s);
+    return bettingChance(pre, {pre.phase == Phase::Play ? ActionKind::Truco : ActionKind::Raise});
+}
+
 }  // namespace quiranda::bot

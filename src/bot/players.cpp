@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bot/answers.h"
 #include "bot/betting.h"
 
 namespace quiranda::bot {
@@ -314,6 +315,10 @@ Action decide(int level, const Observation& o, Rng& rng, SearchLimits limits) {
             if (o.state.phase == Phase::Play) {
                 if (const auto bet = bettingAction(o, rng)) return *bet;
                 return searchCard(o, rng, limits);
+            }
+            if (const auto accept = informedCallerAccept(o.state, o.me)) {
+                const double u = static_cast<double>(rng() >> 40) / static_cast<double>(1ULL << 24);
+                return {u < *accept ? ActionKind::Accept : ActionKind::Refuse};
             }
             return searchAction(o, rng, limits);
     }
