@@ -44,6 +44,16 @@ struct HandTrack {
     Side atEleven = Side::Server;
     bool elevenPlayed = false;
 
+    std::string callDown;
+
+    // Which card is down in the trick, seen from the answerer `me`.
+    static std::string down(const HandState& s, Side me) {
+        const auto t = static_cast<std::size_t>(s.trick - 1);
+        if (s.played[static_cast<std::size_t>(seat(me))][t] != kNoCard) return " (answerer's card down)";
+        if (s.played[static_cast<std::size_t>(seat(opponentOf(me)))][t] != kNoCard)
+            return " (caller's card down)";
+        return "";
+    }
     const char* who(Side s) const {
         return s == tested ? "tested" : "other";
     }
@@ -54,14 +64,15 @@ struct HandTrack {
             case ActionKind::Raise:
                 lastCaller = seat(me);
                 callTrick = s.trick;
+                callDown = down(s, opponentOf(me));
                 break;
             case ActionKind::Refuse: {
                 HandState accepted = s;
                 apply(accepted, {ActionKind::Accept});
                 refuserWouldWin = takesPlayedOut(accepted, me);
                 category = std::string(who(me)) + " refused " + who(opponentOf(me)) +
-                           "'s call, trick " + std::to_string(s.trick) + ", level " +
-                           std::to_string(s.level + 1);
+                           "'s call, trick " + std::to_string(s.trick) + down(s, me) +
+                           ", level " + std::to_string(s.level + 1);
                 break;
             }
             case ActionKind::Run:
@@ -86,7 +97,7 @@ struct HandTrack {
         if (lastCaller < 0) return "cards, no call";
         const Side caller = lastCaller == seat(tested) ? tested : opponentOf(tested);
         return std::string(who(caller)) + "'s call accepted, trick " + std::to_string(callTrick) +
-               ", " + (s.taker == caller ? "caller won" : "caller lost");
+               callDown + ", " + (s.taker == caller ? "caller won" : "caller lost");
     }
 };
 
@@ -182,11 +193,11 @@ int main(int argc, char** argv) {
     std::printf("level %d vs %s: %d matches, won %d (%.1f%%), 95%% CI %.1f%%..%.1f%%\n", o.level,
                 o.vs.c_str(), o.matches, wins, 100 * p, 100 * (centre - half),
                 100 * (centre + half));
-    std::printf("%-58s %7s %7s %7s %7s %7s\n", "how the hand's value was settled", "hands",
+    std::printf("%-80s %7s %7s %7s %7s %7s\n", "how the hand's value was settled", "hands",
                 "won", "lost", "net", "refWin");
     long long net = 0;
     for (const auto& [k, v] : total) {
-        std::printf("%-58s %7lld %7lld %7lld %+7lld %7lld\n", k.c_str(), v.hands, v.won, v.lost,
+        std::printf("%-80s %7lld %7lld %7lld %+7lld %7lld\n", k.c_str(), v.hands, v.won, v.lost,
                     v.won - v.lost, v.wouldHaveWon);
         net += v.won - v.lost;
     }
