@@ -49,14 +49,13 @@ struct HandTrack {
     // Which card is down in the trick, seen from the answerer `me`.
     static std::string down(const HandState& s, Side me) {
         const auto t = static_cast<std::size_t>(s.trick - 1);
-        if (s.played[static_cast<std::size_t>(seat(me))][t] != kNoCard) return " (answerer's card down)";
+        if (s.played[static_cast<std::size_t>(seat(me))][t] != kNoCard)
+            return " (answerer's card down)";
         if (s.played[static_cast<std::size_t>(seat(opponentOf(me)))][t] != kNoCard)
             return " (caller's card down)";
         return "";
     }
-    const char* who(Side s) const {
-        return s == tested ? "tested" : "other";
-    }
+    const char* who(Side s) const { return s == tested ? "tested" : "other"; }
     void see(const HandState& s, Action a) {
         const Side me = actor(s);
         switch (a.kind) {
@@ -71,8 +70,8 @@ struct HandTrack {
                 apply(accepted, {ActionKind::Accept});
                 refuserWouldWin = takesPlayedOut(accepted, me);
                 category = std::string(who(me)) + " refused " + who(opponentOf(me)) +
-                           "'s call, trick " + std::to_string(s.trick) + down(s, me) +
-                           ", level " + std::to_string(s.level + 1);
+                           "'s call, trick " + std::to_string(s.trick) + down(s, me) + ", level " +
+                           std::to_string(s.level + 1);
                 break;
             }
             case ActionKind::Run:
@@ -113,7 +112,8 @@ Decider deciderFor(const std::string& who, int testedLevel) {
         style.victim = testedLevel;
         return [style](const Observation& o, Rng& r) { return exploiterAction(o, r, style); };
     }
-    if (who == "reference") return [](const Observation& o, Rng& r) { return referenceAction(o, r); };
+    if (who == "reference")
+        return [](const Observation& o, Rng& r) { return referenceAction(o, r); };
     const int level = std::atoi(who.c_str());
     return [level](const Observation& o, Rng& r) { return decide(level, o, r); };
 }
@@ -170,8 +170,8 @@ int main(int argc, char** argv) {
                 if (after.phase != Phase::Over) return;
                 Line& line = ledger[track.finish(after)];
                 ++line.hands;
-                const int value = std::min(after.value, 12 - after.points[static_cast<std::size_t>(
-                                                                 seat(after.taker))]);
+                const int value = std::min(
+                    after.value, 12 - after.points[static_cast<std::size_t>(seat(after.taker))]);
                 (after.taker == tested ? line.won : line.lost) += value;
                 if (track.refuserWouldWin) ++line.wouldHaveWon;
                 track = HandTrack{tested};
@@ -193,8 +193,8 @@ int main(int argc, char** argv) {
     std::printf("level %d vs %s: %d matches, won %d (%.1f%%), 95%% CI %.1f%%..%.1f%%\n", o.level,
                 o.vs.c_str(), o.matches, wins, 100 * p, 100 * (centre - half),
                 100 * (centre + half));
-    std::printf("%-80s %7s %7s %7s %7s %7s\n", "how the hand's value was settled", "hands",
-                "won", "lost", "net", "refWin");
+    std::printf("%-80s %7s %7s %7s %7s %7s\n", "how the hand's value was settled", "hands", "won",
+                "lost", "net", "refWin");
     long long net = 0;
     for (const auto& [k, v] : total) {
         std::printf("%-80s %7lld %7lld %7lld %+7lld %7lld\n", k.c_str(), v.hands, v.won, v.lost,

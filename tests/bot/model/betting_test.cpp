@@ -129,8 +129,8 @@ TEST(Betting, LevelTwoRarelyCallsWithAHandAlreadyLost) {
             // The one place for a lost call: the last trick, the card across face up and ours
             // still in hand, where the opponent cannot tell it from a sure one.
             const Card across = s.played[static_cast<std::size_t>(seat(opponentOf(me)))][2];
-            const bool lastTrickOpen = s.trick == 3 && across != kNoCard &&
-                                       across != kFaceDown && a.kind == ActionKind::Truco;
+            const bool lastTrickOpen = s.trick == 3 && across != kNoCard && across != kFaceDown &&
+                                       a.kind == ActionKind::Truco;
             lostElsewhere += chance <= 0 && !lastTrickOpen ? 1 : 0;
             sureThere += chance >= 1 && lastTrickOpen ? 1 : 0;
         });
