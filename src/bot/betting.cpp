@@ -1,6 +1,10 @@
 #include "bot/betting.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include "bot/answers.h"
+#include "bot/sampling.h"
 
 namespace quiranda::bot {
 
@@ -197,7 +201,69 @@ BetChances betChances(const BetKey& key, const HandState& s, const std::array<bo
 }
 
 namespace {
+
+// The last trick with the opponent's last card face up on the table and ours still in hand:
+// we know how the hand ends, the opponent knows only its own card. A call there is either sure
+// (our card holds) or a bluff. Sure calls are always made, and bluffs just often enough that
+// the opponent, whichever card it holds, gains nothing by refusing them all or accepting them
+// all: the bluffs make up the share of our calls at which accepting and refusing are worth the
+// same to it. The chance of calling; nothing outside that spot.
+std::optional<double> knownEndCall(const HandState& s) {
+    if (s.phase != Phase::Play || s.trick != 3 || s.dark) return std::nullopt;
+    const Side me = actor(s), them = opponentOf(me);
+    const Card across = s.played[at(seat(them))][2];
+    if (across == kNoCard || across == kFaceDown || s.played[at(seat(me))][2] != kNoCard)
+        return std::nullopt;
+    if (!offers(legalActions(s), ActionKind::Truco)) return std::nullopt;
+    int slot = 0;
+    for (int k = 0; k < 3 && slot == 0; ++k)
+        if (s.hand[at(seat(me))][at(k)] != kNoCard) slot = k + 1;
+    if (slot == 0) return std::nullopt;
+    // Whether we take the hand with a given last card.
+    auto takesWith = [&](Card c) {
+        HandState t = s;
+        t.hand[at(seat(me))][at(slot - 1)] = c;
+        apply(t, {ActionKind::Play, slot});
+        return t.phase == Phase::Over && t.taker == me;
+    };
+    if (takesWith(s.hand[at(seat(me))][at(slot - 1)])) return 1.0;
+    // The cards the opponent may think we hold: ours and those neither of us has seen.
+    std::array<Card, 40> pool{};
+    const int n = unseenCards(s, me, pool);
+    int holds = 0;
+    for (int i = 0; i < n; ++i) holds += takesWith(pool[at(i)]) ? 1 : 0;
+    const double q = holds / static_cast<double>(n + 1);
+    if (q <= 0) return 0.0;
+    if (q >= 1) return 1.0;
+    // The opponent's odds: the chance to win it needs to accept our call.
+    HandState called = s;
+    apply(called, {ActionKind::Truco});
+    HandState accepted = called;
+    apply(accepted, {ActionKind::Accept});
+    const double refuse = equityIfTaken(called, them, me);
+    const double win = equityIfTaken(accepted, them, them);
+    const double lose = equityIfTaken(accepted, them, me);
+    if (win <= lose) return 0.0;
+    const double needed = std::clamp((refuse - lose) / (win - lose), 0.0, 0.99);
+    // Bluffs per sure call needed / (1 - needed), spread over the losing cards.
+    return std::clamp(q / (1 - q) * needed / (1 - needed), 0.0, 1.0);
+}
+
+}  // namespace
+
+namespace {
 std::optional<Action> drawBet(const HandState& s, const Actions& acts, Rng& rng) {
+    if (const auto call = knownEndCall(s)) {
+        const bool open = std::any_of(acts.begin(), acts.end(),
+                                      [](Action a) { return a.kind == ActionKind::Truco; });
+        const double u = static_cast<double>(rng() >> 40) / static_cast<double>(1ULL << 24);
+        if (open && u < *call) return Action{ActionKind::Truco};
+        return std::nullopt;
+    }
+    if (const auto accept = informedCallerAccept(s, actor(s))) {
+        const double u = static_cast<double>(rng() >> 40) / static_cast<double>(1ULL << 24);
+        return Action{u < *accept ? ActionKind::Accept : ActionKind::Refuse};
+    }
     const auto key = betKey(s);
     if (!key) return std::nullopt;
     const BetChances c = betChances(*key, s, betChoicesAllowed(key->node, acts));
@@ -215,6 +281,7 @@ std::optional<Action> drawBet(const HandState& s, const Actions& acts, Rng& rng)
 }  // namespace
 
 std::optional<Action> bettingAction(const Observation& o, Rng& rng) {
+    if (knownEndCall(o.state)) return drawBet(o.state, available(o), rng);
     const auto key = betKey(o.state);
     if (!key || key->node != BetNode::Call) return std::nullopt;
     return drawBet(o.state, available(o), rng);
@@ -231,8 +298,10 @@ Action policyPlayout(const HandState& s, Rng& rng) {
 }
 
 double bettingChance(const HandState& s, Action a) {
-    const auto key = betKey(s);
     const bool card = a.kind == ActionKind::Play || a.kind == ActionKind::PlayHidden;
+    if (const auto call = knownEndCall(s))
+        return a.kind == ActionKind::Truco ? *call : card ? 1 - *call : 0.0;
+    const auto key = betKey(s);
     if (!key) return card ? 1.0 : 0.0;
     const BetChances c = betChances(*key, s, betChoicesAllowed(key->node, legalActions(s)));
     for (int i = 0; i < betChoices(key->node); ++i) {
@@ -240,6 +309,26 @@ double bettingChance(const HandState& s, Action a) {
         if (concrete ? concrete->kind == a.kind : card) return c.p[at(i)];
     }
     return 0;
+}
+
+HandState beforeTheCall(const HandState& s) {
+    HandState pre = s;
+    const Side caller = s.caller, answerer = opponentOf(caller);
+    if (s.toMove == caller) {
+        pre.phase = Phase::Play;
+        pre.called[at(seat(caller))] = s.level > 0;
+    } else {
+        pre.level -= 1;
+        pre.caller = answerer;
+        pre.raiser = pre.level == 0 ? std::nullopt : std::optional<Side>(answerer);
+        pre.called[at(seat(caller))] = false;
+    }
+    return pre;
+}
+
+double callLikelihood(const HandState& s) {
+    const HandState pre = beforeTheCall(s);
+    return bettingChance(pre, {pre.phase == Phase::Play ? ActionKind::Truco : ActionKind::Raise});
 }
 
 }  // namespace quiranda::bot

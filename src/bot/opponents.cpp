@@ -149,23 +149,6 @@ double victimChance(const HandState& world, Side victim, Action a, const Exploit
     return victimAction(world, victim, style, rng).kind == a.kind ? 1.0 : 0.0;
 }
 
-// The hand as it stood just before the victim's call that waits for our answer: its call on
-// its own turn, or its raise of our call made on ours.
-HandState beforeTheirCall(const HandState& s, Side me) {
-    HandState pre = s;
-    const Side them = opponentOf(me);
-    if (s.toMove == them) {
-        pre.phase = Phase::Play;
-        pre.called[at(seat(them))] = s.level > 0;
-    } else {
-        pre.level -= 1;
-        pre.caller = me;
-        pre.raiser = pre.level == 0 ? std::nullopt : std::optional<Side>(me);
-        pre.called[at(seat(them))] = false;
-    }
-    return pre;
-}
-
 // Our equity after the victim answers our call or raise in `asked` (its answer phase).
 double afterAsking(HandState asked, Side me, const ExploiterStyle& style, Rng& rng, Onward& onward,
                    double weight) {
@@ -213,7 +196,7 @@ Action exploiterAction(const Observation& o, Rng& rng, const ExploiterStyle& sty
             double total = 0, refuse = 0, raise = 0;
             Onward accept, raised;
             for (Guess& g : worlds) {
-                const HandState pre = beforeTheirCall(g.state, me);
+                const HandState pre = beforeTheCall(g.state);
                 const Action call{pre.phase == Phase::Play ? ActionKind::Truco : ActionKind::Raise};
                 g.weight = std::max(0.02, victimChance(pre, them, call, style, rng));
                 total += g.weight;

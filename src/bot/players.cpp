@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bot/answers.h"
 #include "bot/betting.h"
 
 namespace quiranda::bot {
@@ -309,13 +310,22 @@ Action decide(int level, const Observation& o, Rng& rng, SearchLimits limits) {
         case 1:
             return heuristicAction(o.state, available(o), rng);
         default:
-            // Calls and raises on its own turn come from the trained table; the cards, the
+            // Calls and raises on its own turn come from the trained table; the cards, most
             // answers and the hand of eleven from the search, whose playouts bet by the table.
+            // A caller who sees how the hand ends, and one who calls before any card is down,
+            // are answered by the frequencies that leave their bluffs nothing (answers.h).
             if (o.state.phase == Phase::Play) {
                 if (const auto bet = bettingAction(o, rng)) return *bet;
                 return searchCard(o, rng, limits);
             }
-            return searchAction(o, rng, limits);
+            if (const auto accept = informedCallerAccept(o.state, o.me)) {
+                const double u = static_cast<double>(rng() >> 40) / static_cast<double>(1ULL << 24);
+                return {u < *accept ? ActionKind::Accept : ActionKind::Refuse};
+            }
+            const Action a = searchAction(o, rng, limits);
+            if (a.kind == ActionKind::Refuse && defendsTheOpeningCall(o, rng))
+                return {ActionKind::Accept};
+            return a;
     }
 }
 

@@ -1,5 +1,6 @@
 // The trained betting table: it covers the states play reaches, its choices are legal, its
-// draws follow its own chances, and it does not call with a hand already lost on the table.
+// draws follow its own chances, and it calls a hand already lost on the table only as a rare
+// bluff where the opponent cannot see it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,7 +113,7 @@ TEST(Betting, LevelTwoRarelyCallsWithAHandAlreadyLost) {
     Rng deals(2026), decisions(7);
     const Decider level2 = [](const Observation& o, Rng& r) { return decide(2, o, r, {150, 1e9}); };
     const Decider reference = [](const Observation& o, Rng& r) { return referenceAction(o, r); };
-    int calls = 0, lost = 0, bluffs = 0;
+    int calls = 0, lost = 0, lostElsewhere = 0, sureThere = 0, bluffs = 0;
     for (int m = 0; m < 40; ++m) {
         const Side me = m % 2 ? Side::Client : Side::Server;
         std::array<Decider, 2> players;
@@ -125,10 +126,22 @@ TEST(Betting, LevelTwoRarelyCallsWithAHandAlreadyLost) {
             const double chance = handChance(observe(s, me).state, me);
             lost += chance <= 0 ? 1 : 0;
             bluffs += chance < 0.2 ? 1 : 0;
+            // The one place for a lost call: the last trick, the card across face up and ours
+            // still in hand, where the opponent cannot tell it from a sure one.
+            const Card across = s.played[static_cast<std::size_t>(seat(opponentOf(me)))][2];
+            const bool lastTrickOpen = s.trick == 3 && across != kNoCard && across != kFaceDown &&
+                                       a.kind == ActionKind::Truco;
+            lostElsewhere += chance <= 0 && !lastTrickOpen ? 1 : 0;
+            sureThere += chance >= 1 && lastTrickOpen ? 1 : 0;
         });
     }
     ASSERT_GT(calls, 50);
-    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(lostElsewhere, 0);
+    // There bluffs come just often enough to leave the opponent nothing to gain: half as many
+    // as the sure calls at truco's one-to-three odds, never more than the sure ones while the
+    // opponent needs at most an even chance to accept.
+    EXPECT_LE(lost, sureThere + 2) << lost << " lost calls, " << sureThere << " sure ones";
+    EXPECT_LT(lost, calls / 10) << lost << " lost calls in " << calls;
     EXPECT_LT(bluffs, calls / 5) << bluffs << " bluffs in " << calls << " calls";
 }
 

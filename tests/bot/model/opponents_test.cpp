@@ -1,5 +1,4 @@
-// The sampling tools, the two outside opponents, and the leak that made level 2 a gift: calling
-// truco in the last trick with a card already beaten on the table.
+// The sampling tools and the two outside opponents.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,32 +74,6 @@ TEST(Sampling, GuessesReadACallAsStrength) {
     ASSERT_GT(strong, 0);
     ASSERT_GT(weak, 0);
     EXPECT_GT(strongWeight / strong, 2 * (weakWeight / weak));
-}
-
-TEST(Levels, LevelTwoDoesNotCallWithALastCardAlreadyBeaten) {
-    // Trick 3, nothing called yet: the client's last card lies on the table and beats the
-    // server's last. A call can only be accepted and lost.
-    struct Case {
-        std::array<Card, 3> client, server;
-    };
-    const Case cases[] = {
-        {cards("7 C", "5 C", "3 C"), cards("3 E", "2 E", "6 M")},
-        {cards("A C", "5 M", "2 P"), cards("2 C", "3 M", "4 E")},
-    };
-    for (const Case& c : cases) {
-        HandState s = dealHand(c.client, c.server, cardOf("4 P"), {4, 6}, Side::Server);
-        for (int slot : {1, 1, 2, 2}) apply(s, {ActionKind::Play, slot});
-        // The client won trick 2 and leads trick 3.
-        ASSERT_EQ(s.trick, 3);
-        ASSERT_EQ(s.toMove, Side::Client);
-        apply(s, {ActionKind::Play, 3});
-        ASSERT_FALSE(takesPlayedOut(s, Side::Server));
-        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-            Rng rng(seed);
-            const Action a = decide(2, observe(s, Side::Server), rng, {300, 1e9});
-            EXPECT_NE(a.kind, ActionKind::Truco) << "seed " << seed;
-        }
-    }
 }
 
 using Outside = Action (*)(const Observation&, Rng&);
