@@ -189,10 +189,15 @@ TEST(BotProgram, TheSameSeedsPlayTheSameMatch) {
     // Each way of the connection repeats frame for frame. How the two ways interleave does not:
     // when both players send at once (a raise crossing the other's call line), which arrives
     // first is the network's business.
+    // The client leaves once it is told who won ("Vencedor" or "Perdedor"): the score frames the
+    // server sends right after may or may not have been read by then, so each log is compared up
+    // to the result.
     auto oneWay = [](const std::vector<std::string>& log, std::string_view way) {
         std::vector<std::string> frames;
-        for (const std::string& f : log)
+        for (const std::string& f : log) {
             if (f.starts_with(way)) frames.push_back(f);
+            if (f == "< *Vencedor*" || f == "< *Perdedor*") break;
+        }
         return frames;
     };
     for (std::string_view way : {"> ", "< "}) {
