@@ -24,6 +24,19 @@ void spreadForCut(ui::CardView& card, int i, int backIndex, ui::CardHandler hand
     card.setHandler(handler);
 }
 
+// A hand travels in the deal's messages as its three card codes one after another, the first
+// from character `first` of the message.
+using Hand = Slots<CodeText, 3>;
+
+Bytes handCodes(const Hand& hand) {
+    return hand[1] + hand[2] + hand[3];
+}
+
+void readHand(Hand& hand, std::string_view frame, std::size_t first) {
+    for (int k = 1; k <= 3; ++k)
+        hand[k] = CodeText(field(frame, first + 3 * static_cast<std::size_t>(k - 1), 3));
+}
+
 // The pile after the cut.
 void collapse(ui::CardView& card) {
     card.setLeft(39);
@@ -208,8 +221,8 @@ void Table::Seleciona(ui::CardView& card) {
     if (serverPoints == 11 && clientPoints == 11) SendFrame("escuro");
 
     dealFrom(cut);
-    SendFrame("C:" + clientHand[1] + clientHand[2] + clientHand[3]);
-    SendFrame("CC:" + serverHand[1] + serverHand[2] + serverHand[3]);
+    SendFrame("C:" + handCodes(clientHand));
+    SendFrame("CC:" + handCodes(serverHand));
     SendFrame("MA:" + deck[turnedUpPosition_]);
     showHandFaces();
     settleDeal();
@@ -228,8 +241,8 @@ void Table::DealAfterClientCut(std::string_view frame) {
     dealFrom(cut);
     // The client's cut sends the deal in the reverse order of the server's.
     SendFrame("MA:" + deck[turnedUpPosition_]);
-    SendFrame("CC:" + serverHand[1] + serverHand[2] + serverHand[3]);
-    SendFrame("C:" + clientHand[1] + clientHand[2] + clientHand[3]);
+    SendFrame("CC:" + handCodes(serverHand));
+    SendFrame("C:" + handCodes(clientHand));
     showHandFaces();
     settleDeal();
     finishDeal(true);
@@ -281,9 +294,7 @@ void Table::ReceiveCutRequest(std::string_view frame) {
 }
 
 void Table::ReceiveClientHand(std::string_view frame) {
-    clientHand[1] = CodeText(field(frame, 3, 3));
-    clientHand[2] = CodeText(field(frame, 6, 3));
-    clientHand[3] = CodeText(field(frame, 9, 3));
+    readHand(clientHand, frame, 3);
     SetCardFromCode(view.Sua1, clientHand[1]);
     SetCardFromCode(view.Sua2, clientHand[2]);
     SetCardFromCode(view.Sua3, clientHand[3]);
@@ -296,9 +307,7 @@ void Table::ReceiveClientHand(std::string_view frame) {
 void Table::ReceiveServerHand(std::string_view frame) {
     // Only the server deals; a peer cannot tell the server what its own cards are.
     if (isServer) return LogUnknown(frame);
-    serverHand[1] = CodeText(field(frame, 4, 3));
-    serverHand[2] = CodeText(field(frame, 7, 3));
-    serverHand[3] = CodeText(field(frame, 10, 3));
+    readHand(serverHand, frame, 4);
     SetCardFromCode(view.Minha1, serverHand[3]);
     SetCardFromCode(view.Minha2, serverHand[2]);
     SetCardFromCode(view.Minha3, serverHand[1]);

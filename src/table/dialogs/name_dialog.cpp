@@ -4,24 +4,19 @@
 
 #include "table/dialogs/connect_dialog.h"
 #include "table/dialogs/dialog_handlers.h"
-#include "table/dialogs/stored_settings.h"
 #include "table/table.h"
-#include "ui/model/dialogs/player_name.h"
 
 namespace quiranda::ui {
 
 TForm10::TForm10(Table& owner, const TForm8& photos)
     : Form("TForm10", "NOME", 290, 128),
-      Label1(*this, Kind::Label, "Label1", nullptr, 8, 8, 180, 14),
-      Edit1(*this, "Edit1", nullptr, 8, 24, 169, 21),
+      name(*this),
       picker(*this, photos, 188, 8),
       Ok(*this, Kind::Button, "Ok", nullptr, 8, 88, 89, 29),
       BitBtn2(*this, Kind::Button, "BitBtn2", nullptr, 104, 88, 89, 29),
       Timer1(*this, "Timer1", 1),
       owner_(owner),
       photos_(photos) {
-    Label1.setCaption("Nome:    (Somente 10 Caracteres)");
-    Edit1.upperCase = true;
     Ok.setCaption("Ok");
     BitBtn2.setCaption("Cancelar");
 
@@ -30,24 +25,23 @@ TForm10::TForm10(Table& owner, const TForm8& photos)
 
 void TForm10::FormShow() {
     const Table& t = owner_;
-    if (!t.myName.empty()) Edit1.setText(t.myName);
+    if (!t.myName.empty()) name.Edit1.setText(t.myName);
     picker.show(t.myPhoto);
 }
 
 void TForm10::Timer1Timer() {
-    Ok.setEnabled(acceptableName(Edit1.text()));
+    Ok.setEnabled(name.acceptable());
 }
 
 void TForm10::OkClick() {
     Table& t = owner_;
     // Each side edits only the panel of its own role.
     (t.isServer ? t.view.Image25 : t.view.ADVImage).setPicture(photos_.photo(picker.index()));
-    t.myPhoto = static_cast<std::uint8_t>(picker.index());
-    t.myName = playerName(Edit1.text());
+    takeIdentity(t, name, picker);
     t.SendFrame("N:" + t.myName);
     t.SendFrame("FO:" + std::to_string(t.myPhoto));
     (t.isServer ? t.view.Label3 : t.view.Label2).setCaption(t.myName);
-    if (!acceptableName(Edit1.text())) return;
+    if (!name.acceptable()) return;
     close();
     // The connection dialogs open with the name and photo last taken here too.
     if (IniFile* file = t.settingsFile()) storeLastPlayer(*file, t.myName, t.myPhoto);
