@@ -264,7 +264,7 @@ void Table::closeSockets() {
 void Table::showNotConnected() {
     showConnectionButtons(false);
     connected = false;
-    // The scoreboard's timer starts again, for the idle table.
+    // The refresh after every event (PlacarTimer) runs again.
     view.Placar.setEnabled(true);
     DisableQuickButtons();
 }

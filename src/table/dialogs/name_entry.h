@@ -1,8 +1,8 @@
 #pragma once
 // The identity part of the three connection dialogs (connect, open server, name): the name
 // entry at their top left, and what their "Ok" takes of it and of the photo picker. The picker
-// stands apart (photo_picker.h) because the dialogs put their own entries between the two.
-#include "rules/text.h"
+// stands apart (photo_picker.h): the connect and open-server dialogs create their own entries
+// between the two, and a dialog's controls take the keyboard's focus in the order they were made.
 #include "table/dialogs/photo_picker.h"
 #include "ui/model/controls.h"
 
