@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
     FirstFrame firstFrame;
     if (options.bench.reportFirstFrame) window.installEventFilter(&firstFrame);
 
-    // An error in the window's creation is shown as the platform would, and the rest of the
+    // An error in the window's creation is shown in an error box, and the rest of the
     // creation is skipped; the window is still shown.
     try {
         table.FormCreate();

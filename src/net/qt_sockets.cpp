@@ -189,7 +189,7 @@ QString qtext(const Bytes& b) {
     return QString::fromLatin1(b.data(), static_cast<qsizetype>(b.size()));
 }
 
-// Port is a number or a service name ("telnet"), as the component has always accepted.
+// Port is a number or a service name ("telnet").
 std::optional<quint16> portNumber(const Bytes& text) {
     bool ok = false;
     const uint n = qtext(text).trimmed().toUInt(&ok);

@@ -1,7 +1,8 @@
 #pragma once
 // The socket component on Qt Network. Events are delivered from the Qt event loop, one at a time,
-// like the window messages of the game's original platform: data that is still waiting after a
-// read of at most MaximumReceiveLength bytes is announced again by a further data event.
+// each handler returning before the next event starts: data that is still waiting after a read
+// of at most MaximumReceiveLength bytes is announced again by a further data event, so one busy
+// connection never keeps the window from its clicks and timers.
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
@@ -15,8 +16,8 @@
 
 namespace quiranda {
 
-// What Qt reports (its error and its message), as the Windows Sockets code the game's players
-// know; 0 when there is none.
+// What Qt reports (its error and its message), as the Windows Sockets code the error texts name
+// (winsockDescription); 0 when there is none.
 int winsockCode(QAbstractSocket::SocketError e, const QString& message);
 
 class QtSockets : public SocketService {

@@ -1,7 +1,7 @@
 #pragma once
-// Reading the fields of a received message by character position, counted from 1 as the
-// message catalogue counts them. A message shorter than the field gives what there is (possibly
-// nothing), never a read past its end.
+// Reading the fields of a received message by character position, counted from 1: in "CA:12"
+// the position field starts at character 4. A message shorter than the field gives what there
+// is (possibly nothing), never a read past its end.
 #include <string_view>
 
 namespace quiranda {

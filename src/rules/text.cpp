@@ -5,37 +5,10 @@ namespace quiranda::cp1252 {
 std::string fromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        auto c = static_cast<unsigned char>(utf8[i]);
-        char32_t cp = 0;
-        int extra = 0;
-        if (c < 0x80) {
-            cp = c;
-        } else if ((c & 0xE0) == 0xC0) {
-            cp = c & 0x1F;
-            extra = 1;
-        } else if ((c & 0xF0) == 0xE0) {
-            cp = c & 0x0F;
-            extra = 2;
-        } else if ((c & 0xF8) == 0xF0) {
-            cp = c & 0x07;
-            extra = 3;
-        } else {
-            out += '?';  // a stray continuation byte
-            ++i;
-            continue;
-        }
-        ++i;
-        bool broken = false;
-        for (int k = 0; k < extra; ++k, ++i) {
-            if (i >= utf8.size() || (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
-                broken = true;
-                break;
-            }
-            cp = (cp << 6) | (utf8[i] & 0x3F);
-        }
-        int b = broken ? -1 : fromUnicode(cp);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Utf8Char d = decodeUtf8(utf8, i);
+        i += d.length;
+        const int b = d.valid ? fromUnicode(d.codePoint) : -1;
         out += b < 0 ? '?' : static_cast<char>(b);
     }
     return out;

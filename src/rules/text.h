@@ -37,7 +37,49 @@ constexpr int fromUnicode(char32_t cp) {
     return -1;
 }
 
-// Turns UTF-8 into Windows-1252; an unrepresentable character becomes '?' (text typed by users).
+// One character of UTF-8 read at byte `at`: its code point and how many bytes it took. A stray
+// continuation byte, or a lead byte whose continuation bytes do not all follow, is no character:
+// it takes the bytes up to where the sequence broke.
+struct Utf8Char {
+    char32_t codePoint = 0;
+    std::size_t length = 1;
+    bool valid = true;
+};
+
+constexpr Utf8Char decodeUtf8(std::string_view utf8, std::size_t at) {
+    const auto c = static_cast<unsigned char>(utf8[at]);
+    Utf8Char d;
+    int extra = 0;
+    if (c < 0x80) {
+        d.codePoint = c;
+        return d;
+    } else if ((c & 0xE0) == 0xC0) {
+        d.codePoint = c & 0x1F;
+        extra = 1;
+    } else if ((c & 0xF0) == 0xE0) {
+        d.codePoint = c & 0x0F;
+        extra = 2;
+    } else if ((c & 0xF8) == 0xF0) {
+        d.codePoint = c & 0x07;
+        extra = 3;
+    } else {
+        d.valid = false;
+        return d;
+    }
+    for (int k = 0; k < extra; ++k) {
+        const std::size_t i = at + d.length;
+        if (i >= utf8.size() || (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
+            d.valid = false;
+            return d;
+        }
+        d.codePoint = (d.codePoint << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+        ++d.length;
+    }
+    return d;
+}
+
+// Turns UTF-8 into Windows-1252; an unrepresentable or broken character becomes '?' (text typed
+// by users).
 std::string fromUtf8(std::string_view utf8);
 // Windows-1252 to UTF-8, for logs and tools that print.
 std::string toUtf8(std::string_view text);
@@ -47,26 +89,12 @@ struct Literal {
     char data[N]{};
     std::size_t size = 0;
     consteval Literal(const char (&utf8)[N]) {
-        std::size_t i = 0;
-        while (i + 1 < N) {
-            auto c = static_cast<unsigned char>(utf8[i]);
-            char32_t cp = 0;
-            int extra = 0;
-            if (c < 0x80) {
-                cp = c;
-            } else if ((c & 0xE0) == 0xC0) {
-                cp = c & 0x1F;
-                extra = 1;
-            } else if ((c & 0xF0) == 0xE0) {
-                cp = c & 0x0F;
-                extra = 2;
-            } else {
-                cp = c & 0x07;
-                extra = 3;
-            }
-            ++i;
-            for (int k = 0; k < extra; ++k, ++i) cp = (cp << 6) | (utf8[i] & 0x3F);
-            int b = fromUnicode(cp);
+        const std::string_view text(utf8, N - 1);
+        for (std::size_t i = 0; i < text.size();) {
+            const Utf8Char d = decodeUtf8(text, i);
+            i += d.length;
+            if (!d.valid) throw "not UTF-8";
+            const int b = fromUnicode(d.codePoint);
             if (b < 0) throw "character not in Windows-1252";
             data[size++] = static_cast<char>(b);
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The window's sounds and moving cards, each on or off. They live in a section of their own,
-// "Efeitos", so the game's original sections keep exactly the keys and bytes they always had; a
-// file without it plays the sounds and moves the cards.
+// "Efeitos", so the sections "options" and "Option" keep exactly their keys and bytes; a file
+// without it plays the sounds and moves the cards.
 #include "settings/ini_file.h"
 
 namespace quiranda {

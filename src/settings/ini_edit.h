@@ -1,9 +1,9 @@
 #pragma once
-// Changing one value of a settings file as text. The profile routines the game was written
-// against rewrite only the line of the key they set; a player who edits the file by hand keeps
-// every comment, blank line, spacing and line ending he put there. Rebuilding the file from a
-// parsed copy would lose blank lines between keys, comments after the last key and the CRLF
-// endings of a file brought from Windows, so the new file is the old text with one line changed.
+// Changing one value of a settings file as text: only the line of the key being set is
+// rewritten, so a player who edits the file by hand keeps every comment, blank line, spacing and
+// line ending he put there. Rebuilding the file from a parsed copy would lose blank lines between
+// keys, comments after the last key and the CRLF endings of a file brought from Windows, so the
+// new file is the old text with one line changed.
 #include <string_view>
 
 #include "rules/text.h"

@@ -1,8 +1,7 @@
 #pragma once
-// The settings file, read and written value by value in the manner of the Windows profile
-// routines: a missing file, section or key gives the caller's default, and writing a value leaves
-// the rest of the file as it was. Values are Windows-1252 bytes, section and key names are
-// compared without regard to letter case.
+// The settings file, read and written value by value: a missing file, section or key gives the
+// caller's default, and writing a value leaves the rest of the file as it was. Values are
+// Windows-1252 bytes; section and key names are compared without regard to letter case.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 // The four settings that outlive the program: the ten message texts, the card back design, the
 // table background and the pause after each judged trick. The texts live in section "options",
-// the numbers in section "Option"; the two names differ by more than letter case, and files
-// written by every version of the game hold both.
+// the numbers in section "Option"; the two names differ by more than letter case (names are
+// compared without it), and a file the game writes holds both.
 #include <array>
 #include <cstddef>
 
@@ -27,8 +27,8 @@ struct Settings {
 };
 
 // What the connection dialogs remember of the last time they were used. It lives in a section
-// of its own, "Conexao", so the game's original sections keep exactly the keys and bytes they
-// always had; a file without it opens the dialogs as they always opened.
+// of its own, "Conexao", so the sections "options" and "Option" keep exactly their keys and
+// bytes; a file without it opens the dialogs with their usual entries.
 struct LastConnection {
     Bytes name;        // "Nome": the player's name as last taken, empty when none was
     int photo = 0;     // "Foto": the photo last chosen, 1..4; 0 when none was

@@ -1,7 +1,7 @@
 #pragma once
-// Where the settings file lives. On Windows the game opened it by the bare file name and the
-// profile routines put it in the system's Windows folder; here it lives in the user's own
-// configuration folder, under the same name: the program file's name with the extension ".INI".
+// Where the settings file lives: in the user's own configuration folder, named after the program
+// file with the extension ".INI", so two copies of the program under different names keep
+// settings of their own.
 #include <string>
 #include <string_view>
 

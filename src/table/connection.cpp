@@ -25,17 +25,20 @@ void Table::ServidorClick() {
 }
 
 void Table::ConnectClick() {
+    askWhereToConnect(false);
+    connection_.isServer = false;
+}
+
+void Table::askWhereToConnect(bool room) {
     view.PiscaLuz.setEnabled(false);
     view.Luzes.setEnabled(false);
     // A host name that does not resolve is reported by the component in a box of its own.
     Sockets1.showMessage = [this](std::string_view caption, std::string_view text) {
         services_.dialogs.messageBox(caption, text, BoxIcon::Error);
     };
-    {
-        ui::TForm8 dialog(*this);
-        services_.dialogs.showModal(dialog);
-    }
-    connection_.isServer = false;
+    ui::TForm8 dialog(*this);
+    if (room) dialog.roomMode();
+    services_.dialogs.showModal(dialog);
 }
 
 void Table::ClienteClick() {
@@ -214,27 +217,12 @@ void Table::CloseBClick() {
     }
     // Leaving while the other player is awaited ends the wait and the match.
     endRejoinWait(false);
-    connection_.listening = false;
-    RouteFrame("LIMPATUDO");
-    view.Placar.setEnabled(false);
-    view.Novob.setEnabled(false);
-    tricks_.handLive = false;
-    // A hand that was just starting must not go on alone: the shuffle blink would lay the deck
-    // out for a cut against nobody.
-    view.Em.setEnabled(false);
+    clearTableForDisconnect();
     view.VersionWait.setEnabled(false);
-    if (connection_.isServer) {
-        if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
-        if (Sockets1.hasListeningSocket()) Sockets1.cancelListen();
-        connection_.handshakeDone = false;
-    } else {
-        Sockets1.disconnect();
-    }
+    closeSockets();
+    if (connection_.isServer) connection_.handshakeDone = false;
     forgetReceivedFrames();
-    showConnectionButtons(false);
-    connection_.connected = false;
-    view.Placar.setEnabled(true);
-    DisableQuickButtons();
+    showNotConnected();
     // The names and the score stay as the match left them; the status line must not go on
     // saying whose turn it is.
     ShowStatus("Desconectado");
@@ -248,14 +236,39 @@ bool Table::FormCloseQuery() {
         SendFrame("LIMPATUDO");
     else if (peerRejoins_)
         SendFrame(rules::kRejoinFarewell);
+    closeSockets();
+    connection_.connected = false;
+    return true;
+}
+
+void Table::clearTableForDisconnect() {
+    connection_.listening = false;
+    RouteFrame("LIMPATUDO");
+    view.Placar.setEnabled(false);
+    view.Novob.setEnabled(false);
+    tricks_.handLive = false;
+    // A hand that was just starting must not go on alone: the shuffle blink would lay the deck
+    // out for a cut against nobody.
+    view.Em.setEnabled(false);
+}
+
+void Table::closeSockets() {
+    // The server side may hold a connection and the listening socket, the client side only its
+    // connection.
     if (connection_.isServer) {
         if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
         if (Sockets1.hasListeningSocket()) Sockets1.cancelListen();
     } else {
         Sockets1.disconnect();
     }
+}
+
+void Table::showNotConnected() {
+    showConnectionButtons(false);
     connection_.connected = false;
-    return true;
+    // The refresh after every event (PlacarTimer) runs again.
+    view.Placar.setEnabled(true);
+    DisableQuickButtons();
 }
 
 void Table::ReceiveName(std::string_view frame) {

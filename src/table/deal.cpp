@@ -24,6 +24,19 @@ void spreadForCut(ui::CardView& card, int i, int backIndex, ui::CardHandler hand
     card.setHandler(handler);
 }
 
+// A hand travels in the deal's messages as its three card codes one after another, the first
+// from character `first` of the message.
+using Hand = Slots<CodeText, 3>;
+
+Bytes handCodes(const Hand& hand) {
+    return hand[1] + hand[2] + hand[3];
+}
+
+void readHand(Hand& hand, std::string_view frame, std::size_t first) {
+    for (int k = 1; k <= 3; ++k)
+        hand[k] = CodeText(field(frame, first + 3 * static_cast<std::size_t>(k - 1), 3));
+}
+
 // The pile after the cut.
 void collapse(ui::CardView& card) {
     ui::layout::cutPile(card);
@@ -204,8 +217,8 @@ void Table::Seleciona(ui::CardView& card) {
     if (score_.serverPoints == 11 && score_.clientPoints == 11) SendFrame("escuro");
 
     dealFrom(cut);
-    SendFrame("C:" + deal_.clientHand[1] + deal_.clientHand[2] + deal_.clientHand[3]);
-    SendFrame("CC:" + deal_.serverHand[1] + deal_.serverHand[2] + deal_.serverHand[3]);
+    SendFrame("C:" + handCodes(deal_.clientHand));
+    SendFrame("CC:" + handCodes(deal_.serverHand));
     SendFrame("MA:" + deal_.deck[turnedUpPosition_]);
     showHandFaces();
     settleDeal();
@@ -224,8 +237,8 @@ void Table::DealAfterClientCut(std::string_view frame) {
     dealFrom(cut);
     // The client's cut sends the deal in the reverse order of the server's.
     SendFrame("MA:" + deal_.deck[turnedUpPosition_]);
-    SendFrame("CC:" + deal_.serverHand[1] + deal_.serverHand[2] + deal_.serverHand[3]);
-    SendFrame("C:" + deal_.clientHand[1] + deal_.clientHand[2] + deal_.clientHand[3]);
+    SendFrame("CC:" + handCodes(deal_.serverHand));
+    SendFrame("C:" + handCodes(deal_.clientHand));
     showHandFaces();
     settleDeal();
     finishDeal(true);
@@ -277,9 +290,7 @@ void Table::ReceiveCutRequest(std::string_view frame) {
 }
 
 void Table::ReceiveClientHand(std::string_view frame) {
-    deal_.clientHand[1] = CodeText(field(frame, 3, 3));
-    deal_.clientHand[2] = CodeText(field(frame, 6, 3));
-    deal_.clientHand[3] = CodeText(field(frame, 9, 3));
+    readHand(deal_.clientHand, frame, 3);
     SetCardFromCode(view.Sua1, deal_.clientHand[1]);
     SetCardFromCode(view.Sua2, deal_.clientHand[2]);
     SetCardFromCode(view.Sua3, deal_.clientHand[3]);
@@ -292,9 +303,7 @@ void Table::ReceiveClientHand(std::string_view frame) {
 void Table::ReceiveServerHand(std::string_view frame) {
     // Only the server deals; a peer cannot tell the server what its own cards are.
     if (connection_.isServer) return LogUnknown(frame);
-    deal_.serverHand[1] = CodeText(field(frame, 4, 3));
-    deal_.serverHand[2] = CodeText(field(frame, 7, 3));
-    deal_.serverHand[3] = CodeText(field(frame, 10, 3));
+    readHand(deal_.serverHand, frame, 4);
     SetCardFromCode(view.Minha1, deal_.serverHand[3]);
     SetCardFromCode(view.Minha2, deal_.serverHand[2]);
     SetCardFromCode(view.Minha3, deal_.serverHand[1]);

@@ -81,16 +81,7 @@ void Table::AbrirSalaClick() {
 void Table::EntrarSalaClick() {
     RelayLink* relay = services_.relay;
     if (!relay || !aimOrSay(*this, *relay, services_.dialogs)) return;
-    view.PiscaLuz.setEnabled(false);
-    view.Luzes.setEnabled(false);
-    Sockets1.showMessage = [this](std::string_view caption, std::string_view text) {
-        services_.dialogs.messageBox(caption, text, BoxIcon::Error);
-    };
-    {
-        ui::TForm8 dialog(*this);
-        dialog.roomMode();
-        services_.dialogs.showModal(dialog);
-    }
+    askWhereToConnect(true);
     relay->disarm();
     connection_.isServer = false;
 }

@@ -427,6 +427,14 @@ class Table : public SocketEvents {
     void finishDeal(bool afterClientCut);
     // Steps shared by the three card handlers of the server player (play.cpp).
     void playServerCard(ui::CardView& card, ui::CardView& playedSlot);
+    // The connect dialog, asking for an address and a port, or for a room's code (connection.cpp).
+    void askWhereToConnect(bool room);
+    // Ending the connection from this side (connection.cpp): the table is cleared and its
+    // timers stopped; the sockets of this side's role are closed; then the controls of a table
+    // that is not connected.
+    void clearTableForDisconnect();
+    void closeSockets();
+    void showNotConnected();
     // The labels of trick t from its result (trick.cpp).
     void setTrickLabels(int t);
     // Settles a hand for one player (scoring.cpp).

@@ -176,26 +176,15 @@ void Table::RefuseVersion() {
     SendFrame(refusal);
     RouteFrame(refusal);
 
-    connection_.listening = false;
-    RouteFrame("LIMPATUDO");
-    view.Placar.setEnabled(false);
-    view.Novob.setEnabled(false);
-    tricks_.handLive = false;
-    view.Em.setEnabled(false);
-
-    if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
-    if (Sockets1.hasListeningSocket()) Sockets1.cancelListen();
+    clearTableForDisconnect();
+    // Only the server side checks the version.
+    closeSockets();
     connection_.handshakeDone = false;
     splitter_.reset();
     // The frames that came after the refused one are still routed, none of them taken for a
     // version (what they send is dropped: nothing is connected any more).
     for (ReceivedFrame& f : receivedFrames_) f.afterRefusal = true;
-
-    showConnectionButtons(false);
-    connection_.connected = false;
-
-    view.Placar.setEnabled(true);
-    DisableQuickButtons();
+    showNotConnected();
     services_.dialogs.messageBox(kApplicationTitle,
                                  "As versões são incompatíveis entre o SERVIDOR e o CLIENTE"_w,
                                  BoxIcon::Information);

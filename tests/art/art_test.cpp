@@ -1,4 +1,4 @@
-// The pictures have the documented sizes and ratios, differ where they must, and tile.
+// The pictures have the sizes and ratios art.h gives them, differ where they must, and tile.
 #include <gtest/gtest.h>
 #include <QGuiApplication>
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 #include "rules/text.h"
 
 using namespace quiranda;
@@ -23,6 +26,20 @@ TEST(Windows1252, TypedCharactersItCannotHoldBecomeQuestionMarks) {
     EXPECT_EQ(cp1252::fromUtf8("ok ação €"), "ok a\xE7\xE3o \x80");
     EXPECT_EQ(cp1252::fromUtf8("日本"), "??");
     EXPECT_EQ(cp1252::fromUtf8("a\xC3"), "a?");  // cut in the middle of a character
+}
+
+TEST(Windows1252, BrokenUtf8BecomesOneQuestionMarkAndKeepsWhatFollows) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"\x80x", "?x"},            // a stray continuation byte
+        {"\xE3\x81x", "?x"},        // a three-byte lead with one continuation: the x still counts
+        {"\xC3\xC3\xA7", "?\xE7"},  // a lead without its continuation, then a whole "ç"
+        {"\xFFok", "?ok"},          // no lead byte at all
+        {"\xF0\x9F\x98\x80", "?"},  // whole, but outside the code page
+    };
+    for (const auto& [utf8, expected] : cases) EXPECT_EQ(cp1252::fromUtf8(utf8), expected) << utf8;
+    // The same decoder turns the game's texts into bytes while compiling.
+    static_assert(cp1252::decodeUtf8("\xC3\xA3", 0).codePoint == 0xE3);
+    static_assert(!cp1252::decodeUtf8("\xE3\x81x", 0).valid);
 }
 
 TEST(Windows1252, GameTextsJoinWithRuntimeTexts) {

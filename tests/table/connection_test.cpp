@@ -471,13 +471,13 @@ TEST(ConnectionDialogs, OkIsEnabledOnlyForANameThatCanTravel) {
         }
     }
     // The connect dialog also needs an address and a port; the open-server port takes no part.
-    connect.Edit1.setText("ANA");
+    connect.name.Edit1.setText("ANA");
     connect.Ipaddr.setText("");
     EXPECT_FALSE(connect.Ok.enabled());
     connect.Ipaddr.setText("127.0.0.1");
     connect.Port.setText("");
     EXPECT_FALSE(connect.Ok.enabled());
-    open.Edit1.setText("ANA");
+    open.name.Edit1.setText("ANA");
     open.Edit2.setText("");
     EXPECT_TRUE(open.Ok.enabled());
 }

@@ -77,7 +77,7 @@ TEST(Faults, APeerThatResetsMidHandLeavesTheSurvivorReadyForAnotherGame) {
     s.stopBeforeTrick = 2;
     ScriptedPlayer c(pair->client);
     c.stopBeforeTrick = 2;
-    // Without the way back to a match the reset ends it, as it always did.
+    // Without the way back to a match the reset ends it.
     pair->server.table.rejoinOffered = false;
     pair->server.table.view.Novob.click();
     ASSERT_TRUE(pumpUntil(

@@ -434,7 +434,7 @@ TEST_F(SettingsDialogs, QuickButtonsFollowTheEditorWhileConnected) {
 }
 
 // The connection dialogs open as they were last confirmed, from a section of their own: the
-// original keys keep their bytes, and a dialog confirmed unchanged writes nothing.
+// other sections keep their bytes, and a dialog confirmed unchanged writes nothing.
 TEST_F(SettingsDialogs, TheConnectionDialogsOpenWithTheLastNamePhotoAddressAndPort) {
     const std::string original = "[Option]\r\nCarta=3\r\n\r\n; mine\r\n[options]\r\nT=PEDE!\r\n";
     const std::string clientPath = folder.file("client.INI");

@@ -5,14 +5,12 @@
 #include "table/dialogs/dialog_handlers.h"
 #include "table/dialogs/stored_settings.h"
 #include "table/table.h"
-#include "ui/model/dialogs/player_name.h"
 
 namespace quiranda::ui {
 
 TForm8::TForm8(Table& owner)
     : Form("TForm8", "Conexão Com Servidor"_w, 290, 196),
-      Label1(*this, Kind::Label, "Label1", nullptr, 8, 8, 180, 14),
-      Edit1(*this, "Edit1", nullptr, 8, 24, 169, 21),
+      name(*this),
       Label2(*this, Kind::Label, "Label2", nullptr, 8, 52, 180, 14),
       Ipaddr(*this, "Ipaddr", nullptr, 8, 68, 169, 21),
       Label3(*this, Kind::Label, "Label3", nullptr, 8, 96, 60, 14),
@@ -26,8 +24,6 @@ TForm8::TForm8(Table& owner)
       I4(*this, Kind::Image, "I4", nullptr, 400, 96, 80, 80),
       Timer1(*this, "Timer1", 1),
       owner_(owner) {
-    Label1.setCaption("Nome:    (Somente 10 Caracteres)");
-    Edit1.upperCase = true;
     Label2.setCaption("Endereço IP ou Host a Conectar"_w);
     Ipaddr.setText("127.0.0.1");
     Label3.setCaption("Porta");
@@ -64,14 +60,14 @@ void TForm8::roomMode() {
 }
 
 bool TForm8::entriesAcceptable() const {
-    if (room) return acceptableName(Edit1.text()) && relay::normaliseCode(Ipaddr.text());
-    return acceptableName(Edit1.text()) && !Ipaddr.text().empty() && !Port.text().empty();
+    if (room) return name.acceptable() && relay::normaliseCode(Ipaddr.text());
+    return name.acceptable() && !Ipaddr.text().empty() && !Port.text().empty();
 }
 
 void TForm8::FormShow() {
     // The dialog opens as it was last confirmed, so joining the same friend again is one Enter.
     const LastConnection last = lastConnection(owner_);
-    if (Edit1.text().empty()) Edit1.setText(last.name);
+    if (name.Edit1.text().empty()) name.Edit1.setText(last.name);
     picker.show(last.photo ? last.photo : owner_.players().connectPhoto);
     if (room) return;
     if (!last.address.empty()) Ipaddr.setText(last.address);
@@ -103,7 +99,7 @@ void TForm8::OkClick() {
     t.view.Cliente.setEnabled(false);
     t.view.Desconectar.setEnabled(true);
 
-    t.setPlayer(playerName(Edit1.text()), static_cast<std::uint8_t>(picker.index()));
+    takeIdentity(t, name, picker);
     t.view.ADVImage.setPicture(photo(t.players().myPhoto));
     t.view.Label2.setCaption(t.players().myName);
     t.view.Luzes.setEnabled(true);

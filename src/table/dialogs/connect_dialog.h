@@ -4,6 +4,7 @@
 // visible area): whoever needs a photo by number makes one without showing it and copies it.
 #include <array>
 
+#include "table/dialogs/name_entry.h"
 #include "table/dialogs/photo_picker.h"
 #include "ui/model/controls.h"
 
@@ -19,8 +20,7 @@ class TForm8 : public Form {
 
     explicit TForm8(Table& owner);
 
-    Control Label1;
-    EditView Edit1;
+    NameEntry name;
     Control Label2;
     EditView Ipaddr;
     Control Label3;

@@ -4,24 +4,19 @@
 
 #include "table/dialogs/connect_dialog.h"
 #include "table/dialogs/dialog_handlers.h"
-#include "table/dialogs/stored_settings.h"
 #include "table/table.h"
-#include "ui/model/dialogs/player_name.h"
 
 namespace quiranda::ui {
 
 TForm10::TForm10(Table& owner, const TForm8& photos)
     : Form("TForm10", "NOME", 290, 128),
-      Label1(*this, Kind::Label, "Label1", nullptr, 8, 8, 180, 14),
-      Edit1(*this, "Edit1", nullptr, 8, 24, 169, 21),
+      name(*this),
       picker(*this, photos, 188, 8),
       Ok(*this, Kind::Button, "Ok", nullptr, 8, 88, 89, 29),
       BitBtn2(*this, Kind::Button, "BitBtn2", nullptr, 104, 88, 89, 29),
       Timer1(*this, "Timer1", 1),
       owner_(owner),
       photos_(photos) {
-    Label1.setCaption("Nome:    (Somente 10 Caracteres)");
-    Edit1.upperCase = true;
     Ok.setCaption("Ok");
     BitBtn2.setCaption("Cancelar");
 
@@ -30,12 +25,12 @@ TForm10::TForm10(Table& owner, const TForm8& photos)
 
 void TForm10::FormShow() {
     const Table& t = owner_;
-    if (!t.players().myName.empty()) Edit1.setText(t.players().myName);
+    if (!t.players().myName.empty()) name.Edit1.setText(t.players().myName);
     picker.show(t.players().myPhoto);
 }
 
 void TForm10::Timer1Timer() {
-    Ok.setEnabled(acceptableName(Edit1.text()));
+    Ok.setEnabled(name.acceptable());
 }
 
 void TForm10::OkClick() {
@@ -43,11 +38,11 @@ void TForm10::OkClick() {
     // Each side edits only the panel of its own role.
     (t.connection().isServer ? t.view.Image25 : t.view.ADVImage)
         .setPicture(photos_.photo(picker.index()));
-    t.setPlayer(playerName(Edit1.text()), static_cast<std::uint8_t>(picker.index()));
+    takeIdentity(t, name, picker);
     t.SendFrame("N:" + t.players().myName);
     t.SendFrame("FO:" + std::to_string(t.players().myPhoto));
     (t.connection().isServer ? t.view.Label3 : t.view.Label2).setCaption(t.players().myName);
-    if (!acceptableName(Edit1.text())) return;
+    if (!name.acceptable()) return;
     close();
     // The connection dialogs open with the name and photo last taken here too.
     if (IniFile* file = t.settingsFile())

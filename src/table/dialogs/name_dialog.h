@@ -1,6 +1,7 @@
 #pragma once
 // The identity dialog "NOME": a player changes name and photo during a connection, and the peer
 // is told at once.
+#include "table/dialogs/name_entry.h"
 #include "table/dialogs/photo_picker.h"
 #include "ui/model/controls.h"
 
@@ -16,8 +17,7 @@ class TForm10 : public Form {
   public:
     TForm10(Table& owner, const TForm8& photos);
 
-    Control Label1;
-    EditView Edit1;
+    NameEntry name;
     PhotoPicker picker;
     Control Ok;
     Control BitBtn2;

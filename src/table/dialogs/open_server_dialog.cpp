@@ -6,14 +6,12 @@
 #include "table/dialogs/dialog_handlers.h"
 #include "table/dialogs/stored_settings.h"
 #include "table/table.h"
-#include "ui/model/dialogs/player_name.h"
 
 namespace quiranda::ui {
 
 TForm9::TForm9(Table& owner, const TForm8& photos)
     : Form("TForm9", "Abrindo Servidor", 290, 160),
-      Label1(*this, Kind::Label, "Label1", nullptr, 8, 8, 180, 14),
-      Edit1(*this, "Edit1", nullptr, 8, 24, 169, 21),
+      name(*this),
       Label2(*this, Kind::Label, "Label2", nullptr, 8, 52, 60, 14),
       Edit2(*this, "Edit2", nullptr, 8, 68, 73, 21),
       picker(*this, photos, 188, 8),
@@ -23,8 +21,6 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
       Timer1(*this, "Timer1", 1),
       owner_(owner),
       photos_(photos) {
-    Label1.setCaption("Nome:    (Somente 10 Caracteres)");
-    Edit1.upperCase = true;
     Label2.setCaption("Porta:");
     Edit2.setText("5000");
     Ok.setCaption("Conectar");
@@ -45,10 +41,7 @@ void TForm9::roomMode() {
 void TForm9::FormShow() {
     Table& t = owner_;
     const LastConnection last = lastConnection(t);
-    if (!t.players().myName.empty())
-        Edit1.setText(t.players().myName);
-    else
-        Edit1.setText(last.name);
+    name.Edit1.setText(t.players().myName.empty() ? last.name : t.players().myName);
     picker.show(last.photo ? last.photo : t.players().myPhoto);
     if (!room && !last.serverPort.empty()) Edit2.setText(last.serverPort);
     Label3.setCaption(room ? "Servidor de encontro: " + t.relayAddress
@@ -57,7 +50,7 @@ void TForm9::FormShow() {
 
 void TForm9::Timer1Timer() {
     // The port takes no part: a port that cannot be opened is the socket's error to report.
-    Ok.setEnabled(acceptableName(Edit1.text()));
+    Ok.setEnabled(name.acceptable());
 }
 
 void TForm9::OkClick() {
@@ -83,11 +76,11 @@ void TForm9::OkClick() {
     t.view.Novob.setEnabled(false);
     t.showConnectionButtons(true);
 
-    t.setPlayer(playerName(Edit1.text()), static_cast<std::uint8_t>(picker.index()));
+    takeIdentity(t, name, picker);
     t.view.Memo1.setCurrentColor(kLogSilver);
     t.view.Label3.setCaption(t.players().myName);
     t.view.Luzes.setEnabled(true);
-    if (!acceptableName(Edit1.text())) return;
+    if (!name.acceptable()) return;
     close();
     if (IniFile* file = t.settingsFile()) {
         storeLastPlayer(*file, t.players().myName, t.players().myPhoto);
@@ -97,7 +90,7 @@ void TForm9::OkClick() {
 
 void TForm9::BitBtn2Click() {
     Table& t = owner_;
-    Edit1.setText(t.players().myName);
+    name.Edit1.setText(t.players().myName);
     t.view.Luzes.setEnabled(true);
     close();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The open-server dialog "Abrindo Servidor": the player's name and photo and the port to listen
 // on. Its Ok opens the listening socket and puts the table in the listening state.
+#include "table/dialogs/name_entry.h"
 #include "table/dialogs/photo_picker.h"
 #include "ui/model/controls.h"
 
@@ -16,8 +17,7 @@ class TForm9 : public Form {
   public:
     TForm9(Table& owner, const TForm8& photos);
 
-    Control Label1;
-    EditView Edit1;
+    NameEntry name;
     Control Label2;
     EditView Edit2;
     PhotoPicker picker;

@@ -2,7 +2,7 @@
 // QUIRANDA's pictures, all drawn in code with QPainter (no image files, no SVG).
 //
 // Every function returns a QImage whose devicePixelRatio is the given dpr and whose logical size
-// (pixel size / dpr) is the size documented here, so it stays crisp on high-density screens.
+// (pixel size / dpr) is the size given beside it here, so it stays crisp on high-density screens.
 // A QGuiApplication must exist (the lettering needs the font database).
 #include <QImage>
 

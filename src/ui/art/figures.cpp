@@ -2,6 +2,7 @@
 // the Spanish deck, each holding the emblem of its suit.
 #include "ui/art/art_p.h"
 
+#include <array>
 #include <cmath>
 
 namespace quiranda::art::detail {
@@ -33,7 +34,8 @@ Palette palette(int suit) {
 
 const QColor kSkin(246, 206, 166);
 
-QPainterPath poly(std::initializer_list<QPointF> pts) {
+// Straight segments through the points, left open.
+QPainterPath polyline(std::initializer_list<QPointF> pts) {
     QPainterPath path;
     bool first = true;
     for (const QPointF& q : pts) {
@@ -43,6 +45,11 @@ QPainterPath poly(std::initializer_list<QPointF> pts) {
             path.lineTo(q);
         first = false;
     }
+    return path;
+}
+
+QPainterPath poly(std::initializer_list<QPointF> pts) {
+    QPainterPath path = polyline(pts);
     path.closeSubpath();
     return path;
 }
@@ -186,6 +193,42 @@ void heldEmblem(QPainter& p, int suit, QPointF grip, qreal h, qreal angle) {
     p.restore();
 }
 
+// Where each figure's near hand holds its emblem, by suit: the hand's place and the emblem's
+// height and tilt (the sword and the baton lean, the cup and the coin stand).
+struct Grip {
+    QPointF at;
+    qreal height;
+    qreal angle;
+};
+using SuitGrips = std::array<Grip, 4>;  // baton, coin, cup, sword
+
+constexpr SuitGrips kSotaGrips = {{
+    {{48.5, 53}, 54, 10},
+    {{48, 49}, 17, 0},
+    {{48, 47}, 19, 0},
+    {{48.5, 51}, 54, 6},
+}};
+constexpr SuitGrips kCaballoGrips = {{
+    {{50, 40}, 38, 20},
+    {{51, 35}, 15, 0},
+    {{50.5, 34}, 16, 0},
+    {{50, 38}, 36, 14},
+}};
+constexpr SuitGrips kReyGrips = {{
+    {{47, 54}, 52, 8},
+    {{46.5, 49}, 17, 0},
+    {{46.5, 47}, 19, 0},
+    {{47, 52}, 54, 4},
+}};
+
+// Draws the emblem of `suit` in the hand and gives back where the hand goes over it.
+QPointF holdEmblem(QPainter& p, int suit, const SuitGrips& grips) {
+    const int s = suit >= 0 && suit < 4 ? suit : 1;
+    const Grip& g = grips[static_cast<std::size_t>(s)];
+    heldEmblem(p, s, g.at, g.height, g.angle);
+    return g.at;
+}
+
 void trimBand(QPainter& p, const QPainterPath& clipTo, const QPainterPath& band, const QColor& c) {
     p.save();
     p.setClipPath(clipTo, Qt::IntersectClip);
@@ -288,25 +331,7 @@ void sota(QPainter& p, int suit) {
     feather.closeSubpath();
     fill(p, feather, QColor(250, 250, 240), 0.45);
     // The emblem in the near hand, then the hand over it.
-    QPointF grip;
-    switch (suit) {
-        case 3:
-            grip = QPointF(48.5, 51);
-            heldEmblem(p, 3, grip, 54, 6);
-            break;
-        case 0:
-            grip = QPointF(48.5, 53);
-            heldEmblem(p, 0, grip, 54, 10);
-            break;
-        case 2:
-            grip = QPointF(48, 47);
-            heldEmblem(p, 2, grip, 19, 0);
-            break;
-        default:
-            grip = QPointF(48, 49);
-            heldEmblem(p, 1, grip, 17, 0);
-            break;
-    }
+    const QPointF grip = holdEmblem(p, suit, kSotaGrips);
     QPainterPath armR;
     armR.moveTo(42, 38.5);
     armR.cubicTo(44, 43, 45, 46, grip.x() - 1.2, grip.y() - 0.5);
@@ -322,16 +347,7 @@ void caballo(QPainter& p, int suit) {
     const QColor mane = horse.lightness() > 150 ? QColor(190, 186, 176) : shade(horse, 0.45);
     groundShadow(p, QPointF(35, 87.5), 22);
     auto leg = [&](std::initializer_list<QPointF> pts, const QColor& col) {
-        QPainterPath path;
-        bool first = true;
-        for (const QPointF& q : pts) {
-            if (first)
-                path.moveTo(q);
-            else
-                path.lineTo(q);
-            first = false;
-        }
-        limb(p, path, col, 3.0);
+        limb(p, polyline(pts), col, 3.0);
         const QPointF hoof = *(pts.end() - 1);
         fill(p,
              poly({hoof + QPointF(-1.9, -0.6), hoof + QPointF(1.9, -0.6), hoof + QPointF(2.3, 1.6),
@@ -453,25 +469,7 @@ void caballo(QPainter& p, int suit) {
     fill(p, ellipse({40, 25.3}, 9.5, 1.8), shade(c.secondary, 0.75), 0.45);
     fill(p, roundRect(QRectF(34.5, 22.4, 11, 1.8), 0.6), c.trim, 0.35);
     // Emblem raised in the near hand.
-    QPointF grip;
-    switch (suit) {
-        case 3:
-            grip = QPointF(50, 38);
-            heldEmblem(p, 3, grip, 36, 14);
-            break;
-        case 0:
-            grip = QPointF(50, 40);
-            heldEmblem(p, 0, grip, 38, 20);
-            break;
-        case 2:
-            grip = QPointF(50.5, 34);
-            heldEmblem(p, 2, grip, 16, 0);
-            break;
-        default:
-            grip = QPointF(51, 35);
-            heldEmblem(p, 1, grip, 15, 0);
-            break;
-    }
+    const QPointF grip = holdEmblem(p, suit, kCaballoGrips);
     QPainterPath armR;
     armR.moveTo(44, 40);
     armR.cubicTo(47, 43, 49, 42, grip.x() - 0.5, grip.y() + 0.6);
@@ -561,25 +559,7 @@ void rey(QPainter& p, int suit) {
         fill(p, ellipse(b, 0.95, 0.95), bg, 0.35);
     }
     // The emblem in the near hand.
-    QPointF grip;
-    switch (suit) {
-        case 3:
-            grip = QPointF(47, 52);
-            heldEmblem(p, 3, grip, 54, 4);
-            break;
-        case 0:
-            grip = QPointF(47, 54);
-            heldEmblem(p, 0, grip, 52, 8);
-            break;
-        case 2:
-            grip = QPointF(46.5, 47);
-            heldEmblem(p, 2, grip, 19, 0);
-            break;
-        default:
-            grip = QPointF(46.5, 49);
-            heldEmblem(p, 1, grip, 17, 0);
-            break;
-    }
+    const QPointF grip = holdEmblem(p, suit, kReyGrips);
     QPainterPath armR;
     armR.moveTo(40, 41);
     armR.cubicTo(43, 46, 44.5, 49, grip.x() - 1.2, grip.y() + 0.2);

@@ -130,7 +130,8 @@ void EditWidget::follow(ui::Prop p) {
 }
 
 void EditWidget::keyPressEvent(QKeyEvent* e) {
-    // The handler sees the key before the edit acts on it, as on the original platform.
+    // The handler sees the key before the edit acts on it, with the text as it stood before the
+    // key (Enter sends the line as typed).
     if (const int vk = virtualKey(e->key())) forward([&] { edit_.keyDown(vk); });
     QLineEdit::keyPressEvent(e);
 }

@@ -25,8 +25,8 @@ TEST(PeerKilled, TheSurvivorReachesTheNotConnectedControlsAndCanHostAgain) {
     TestTable server("SERVIDOR");
     ScriptedPlayer player(server);
     Table& t = server.table;
-    // A table without the way back to a match: the close ends it, as it always did (the wait for
-    // a player who comes back has tests of its own).
+    // A table without the way back to a match: the close ends it (the wait for a player who
+    // comes back has tests of its own).
     t.rejoinOffered = false;
     QProcess first;
     joinWithBot(first, server.openServer());
