@@ -93,10 +93,9 @@ std::vector<std::string> gameFrames(const std::string& err) {
         const std::string line = err.substr(from, end - from);
         from = end == std::string::npos ? err.size() : end + 1;
         if (!line.starts_with("< *") && !line.starts_with("> *")) continue;
-        // After the result only the final score still belongs to the match; what this side sends
-        // then answers the next match.
-        if (over && line.starts_with("> *")) continue;
-        if (over && !line.starts_with("< *PA:") && !line.starts_with("< *PB:")) break;
+        // The result ends the match. The score sent again after it may or may not arrive before
+        // a client that won leaves, so it is not compared.
+        if (over) break;
         frames.push_back(line);
         if (line == "< *Perdedor*" || line == "< *Vencedor*") over = true;
     }
