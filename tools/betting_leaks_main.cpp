@@ -11,12 +11,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bot/decision_times.h"
 #include "bot/model_match.h"
 #include "bot/opponents.h"
 #include "bot/sampling.h"
@@ -100,6 +102,14 @@ struct HandTrack {
     }
 };
 
+// The processor time of this thread, in milliseconds: what a decision costs on one core, however
+// loaded the machine is.
+double threadMillis() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 struct Options {
     int matches = 200, level = 2, jobs = 1;
     std::string vs = "exploiter";
@@ -145,10 +155,12 @@ int main(int argc, char** argv) {
 
     std::mutex lock;
     Ledger total;
+    DecisionTimes times;
     int wins = 0;
     std::atomic<int> next{0};
     auto work = [&] {
         Ledger ledger;
+        DecisionTimes cpu;
         int won = 0;
         for (int i = next++; i < o.matches; i = next++) {
             // The same seeds and seats as model selfplay.
@@ -157,8 +169,11 @@ int main(int argc, char** argv) {
             Rng deals(seed * 2 + 1), decisions(seed * 2 + 2);
             std::array<Decider, 2> players;
             const int level = o.level;
-            players[testedServes ? 1 : 0] = [level](const Observation& ob, Rng& r) {
-                return decide(level, ob, r);
+            players[testedServes ? 1 : 0] = [level, &cpu](const Observation& ob, Rng& r) {
+                const double start = threadMillis();
+                const Action a = decide(level, ob, r);
+                cpu.add(threadMillis() - start);
+                return a;
             };
             players[testedServes ? 0 : 1] = deciderFor(o.vs, o.level);
             const Side tested = testedServes ? Side::Server : Side::Client;
@@ -181,6 +196,7 @@ int main(int argc, char** argv) {
         }
         std::lock_guard<std::mutex> g(lock);
         wins += won;
+        times.merge(cpu);
         for (const auto& [k, v] : ledger) total[k].add(v);
     };
     std::vector<std::thread> threads;
@@ -202,5 +218,10 @@ int main(int argc, char** argv) {
         net += v.won - v.lost;
     }
     std::printf("net points for the tested player: %+lld\n", net);
+    std::printf(
+        "decisions of the tested player: %llu, processor time median %.2f ms, 99th percentile "
+        "%.2f ms, max %.2f ms\n",
+        static_cast<unsigned long long>(times.count()), times.quantile(0.5), times.quantile(0.99),
+        times.max());
     return 0;
 }

@@ -45,47 +45,4 @@ std::optional<double> informedCallerAccept(const HandState& s, Side me) {
     return std::clamp((keep - refuse) / (win - refuse), 0.0, 1.0);
 }
 
-double defenceShare(const HandState& s, Side me) {
-    const Side them = opponentOf(me);
-    HandState accepted = s;
-    apply(accepted, {ActionKind::Accept});
-    const double refuse = equityIfTaken(s, me, them);
-    const double keep = equityIfTaken(s, me, me);
-    const double win = equityIfTaken(accepted, me, me);
-    if (win <= refuse) return 0;
-    return std::clamp((keep - refuse) / (win - refuse), 0.0, 1.0);
-}
-
-double handRank(const HandState& s, Side me, Rng& rng, int samples) {
-    const double mine = handChance(s, me);
-    // The hands we might hold, as the caller sees it: our cards and those we have not seen,
-    // mixed. The caller's own cards are among the latter: they are left out of the deal.
-    std::array<Card, 40> pool{};
-    int n = unseenCards(s, me, pool);
-    HandState other = s;
-    for (Card& c : other.hand[at(seat(me))])
-        if (c != kNoCard) {
-            if (n < 40) pool[at(n++)] = c;
-            c = kUnseen;
-        }
-    for (Card& c : other.hand[at(seat(opponentOf(me)))])
-        if (c == kUnseen) c = kNoCard;
-    double below = 0;
-    for (int i = 0; i < samples; ++i) {
-        HandState alt = other;
-        std::array<Card, 40> draw = pool;
-        dealFromPool(alt, draw, n, rng);
-        const double theirs = handChance(alt, me);
-        below += theirs < mine ? 1.0 : theirs == mine ? 0.5 : 0.0;
-    }
-    return below / samples;
-}
-
-bool defendsTheOpeningCall(const Observation& o, Rng& rng) {
-    const HandState& s = o.state;
-    if (s.phase != Phase::Answer || s.trick != 1 || s.dark || s.caller == o.me) return false;
-    if (s.played[0][0] != kNoCard || s.played[1][0] != kNoCard) return false;
-    return handRank(s, o.me, rng) >= 1 - defenceShare(s, o.me);
-}
-
 }  // namespace quiranda::bot

@@ -312,8 +312,8 @@ Action decide(int level, const Observation& o, Rng& rng, SearchLimits limits) {
         default:
             // Calls and raises on its own turn come from the trained table; the cards, most
             // answers and the hand of eleven from the search, whose playouts bet by the table.
-            // A caller who sees how the hand ends, and one who calls before any card is down,
-            // are answered by the frequencies that leave their bluffs nothing (answers.h).
+            // A caller who sees how the hand ends is answered by the frequency that leaves its
+            // bluffs nothing (answers.h).
             if (o.state.phase == Phase::Play) {
                 if (const auto bet = bettingAction(o, rng)) return *bet;
                 return searchCard(o, rng, limits);
@@ -322,10 +322,7 @@ Action decide(int level, const Observation& o, Rng& rng, SearchLimits limits) {
                 const double u = static_cast<double>(rng() >> 40) / static_cast<double>(1ULL << 24);
                 return {u < *accept ? ActionKind::Accept : ActionKind::Refuse};
             }
-            const Action a = searchAction(o, rng, limits);
-            if (a.kind == ActionKind::Refuse && defendsTheOpeningCall(o, rng))
-                return {ActionKind::Accept};
-            return a;
+            return searchAction(o, rng, limits);
     }
 }
 

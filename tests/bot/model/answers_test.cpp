@@ -1,13 +1,11 @@
 // Where a caller may bluff with impunity unless the answers keep it honest. In the last trick,
 // when one side already sees how the hand ends (its own last card and the one across, face up),
 // its calls are sure ones plus bluffs just frequent enough, and the other side accepts just
-// often enough, that neither side earns more by knowing the other's policy. A call before any
-// card is down is accepted with enough hands that calling blind does not pay.
+// often enough, that neither side earns more by knowing the other's policy.
 #include <gtest/gtest.h>
 
 #include "bot/answers.h"
 #include "bot/betting.h"
-#include "bot/model_match.h"
 #include "bot/sampling.h"
 
 namespace quiranda::bot {
@@ -130,31 +128,6 @@ TEST(KnownEnd, ARaiseOverOurBluffIsRefused) {
         EXPECT_EQ(decide(2, observe(s, Side::Server), rng, {300, 1e9}).kind, ActionKind::Refuse)
             << "seed " << seed;
     }
-}
-
-TEST(OpeningCall, IsAcceptedWithEnoughHandsThatCallingBlindDoesNotPay) {
-    // The client leads and calls before any card; the server answers with hand after hand.
-    Rng deals(31), rng(32);
-    int accepted = 0, hands = 0;
-    double share = 0;
-    for (; hands < 300; ++hands) {
-        HandState s = randomHand(deals, {0, 0}, Side::Client);
-        apply(s, {ActionKind::Truco});
-        share = defenceShare(s, Side::Server);
-        const Action a = decide(2, observe(s, Side::Server), rng, {40, 1e9});
-        accepted += a.kind == ActionKind::Accept || a.kind == ActionKind::Raise ? 1 : 0;
-    }
-    ASSERT_GT(share, 0.3);
-    EXPECT_GE(accepted / static_cast<double>(hands), share - 0.06)
-        << accepted << " of " << hands << " accepted, " << share << " needed";
-    // The hands that accept are the strong ones: the best possible accepts, the worst does not.
-    HandState best = dealHand(cards("7 C", "5 C", "3 C"), cards("5 P", "5 M", "5 E"), cardOf("4 P"),
-                              {0, 0}, Side::Client);
-    HandState worst = dealHand(cards("7 C", "5 C", "3 C"), cards("4 C", "4 E", "4 M"),
-                               cardOf("4 P"), {0, 0}, Side::Client);
-    for (HandState* s : {&best, &worst}) apply(*s, {ActionKind::Truco});
-    EXPECT_TRUE(defendsTheOpeningCall(observe(best, Side::Server), rng));
-    EXPECT_FALSE(defendsTheOpeningCall(observe(worst, Side::Server), rng));
 }
 
 }  // namespace

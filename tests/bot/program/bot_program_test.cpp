@@ -93,10 +93,9 @@ std::vector<std::string> gameFrames(const std::string& err) {
         const std::string line = err.substr(from, end - from);
         from = end == std::string::npos ? err.size() : end + 1;
         if (!line.starts_with("< *") && !line.starts_with("> *")) continue;
-        // After the result only the final score still belongs to the match; what this side sends
-        // then answers the next match.
-        if (over && line.starts_with("> *")) continue;
-        if (over && !line.starts_with("< *PA:") && !line.starts_with("< *PB:")) break;
+        // The result ends the match. The score sent again after it may or may not arrive before
+        // a client that won leaves, so it is not compared.
+        if (over) break;
         frames.push_back(line);
         if (line == "< *Perdedor*" || line == "< *Vencedor*") over = true;
     }
@@ -189,15 +188,10 @@ TEST(BotProgram, TheSameSeedsPlayTheSameMatch) {
     // Each way of the connection repeats frame for frame. How the two ways interleave does not:
     // when both players send at once (a raise crossing the other's call line), which arrives
     // first is the network's business.
-    // The client leaves once it is told who won ("Vencedor" or "Perdedor"): the score frames the
-    // server sends right after may or may not have been read by then, so each log is compared up
-    // to the result.
     auto oneWay = [](const std::vector<std::string>& log, std::string_view way) {
         std::vector<std::string> frames;
-        for (const std::string& f : log) {
+        for (const std::string& f : log)
             if (f.starts_with(way)) frames.push_back(f);
-            if (f == "< *Vencedor*" || f == "< *Perdedor*") break;
-        }
         return frames;
     };
     for (std::string_view way : {"> ", "< "}) {
