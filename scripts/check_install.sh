@@ -20,7 +20,7 @@ desktop=$usr/share/applications/quiranda.desktop
 for f in bin/quiranda bin/quiranda-bot "${desktop#"$usr/"}" "${metainfo#"$usr/"}" \
   share/icons/hicolor/16x16/apps/quiranda.png share/icons/hicolor/256x256/apps/quiranda.png \
   share/man/man6/quiranda.6.gz share/man/man6/quiranda-bot.6.gz \
-  share/doc/quiranda/copyright share/doc/quiranda/changelog.gz lib/quiranda/libquiranda_sound.so; do
+  share/doc/quiranda/copyright share/doc/quiranda/changelog.gz; do
   [ -e "$usr/$f" ] || fail "the install lacks $f"
 done
 echo "installed: $(cd "$usr" && find . -type f | sort | tr '\n' ' ')"
@@ -30,6 +30,8 @@ echo "installed: $(cd "$usr" && find . -type f | sort | tr '\n' ' ')"
 # (the computer playing both sides) loads it from there.
 module=$(find "$usr" -name quiranda-sockets.so -path '*/quiranda/*')
 [ -n "$module" ] || fail "the install lacks the network module quiranda-sockets.so"
+[ -e "$(dirname "$module")/libquiranda_sound.so" ] ||
+  fail "the install lacks the sound module beside the network module"
 if readelf -d "$usr/bin/quiranda" | grep -q 'NEEDED.*libQt6Network'; then
   fail "the window links Qt Network at start-up"
 fi

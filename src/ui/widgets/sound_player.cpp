@@ -1,6 +1,7 @@
 #include "ui/widgets/sound_player.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 #include <cstdlib>
@@ -23,7 +24,8 @@ SoundPlayer::~SoundPlayer() {
 
 QStringList SoundPlayer::defaultModules() {
     const QString dir = QCoreApplication::applicationDirPath();
-    return {dir + "/libquiranda_sound.so", dir + "/../lib/quiranda/libquiranda_sound.so"};
+    return {dir + "/libquiranda_sound.so",
+            QDir::cleanPath(dir + "/" QUIRANDA_MODULE_DIR "/libquiranda_sound.so")};
 }
 
 std::optional<Sound> SoundPlayer::soundFor(ui::News what) {

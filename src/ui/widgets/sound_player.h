@@ -20,7 +20,7 @@ class SoundPlayer {
   public:
     // `enabled` says whether sounds play at all (the "Som" toggle); read at each news. The
     // module is looked for in `modules`, first found first (by default beside the program, and
-    // in ../lib/quiranda from it, where it is installed).
+    // in the install's module folder found from it, where it is installed).
     SoundPlayer(ui::NewsFeed& news, std::function<bool()> enabled,
                 QStringList modules = defaultModules());
     ~SoundPlayer();
