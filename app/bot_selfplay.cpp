@@ -54,6 +54,9 @@ std::uint64_t digest(std::uint64_t h, std::string_view bytes) {
     return h;
 }
 constexpr std::uint64_t kDigestStart = 0xcbf29ce484222325ULL;
+std::uint64_t digest(std::uint64_t h, std::uint64_t word) {
+    return digest(h, std::string_view(reinterpret_cast<const char*>(&word), sizeof word));
+}
 
 // The frames one match's tables sent, each table's in its own order (the two interleave by
 // timing, the order of each side's own frames does not).
@@ -66,8 +69,7 @@ struct FrameDigest {
     }
     std::uint64_t value() const {
         std::uint64_t h = kDigestStart;
-        for (std::uint64_t part : sent)
-            h = digest(h, std::string_view(reinterpret_cast<const char*>(&part), sizeof part));
+        for (std::uint64_t part : sent) h = digest(h, part);
         return h;
     }
 };
@@ -295,8 +297,7 @@ int selfplay(const SelfplayOptions& o) {
     }
     if (o.signature && !o.model) {
         std::uint64_t all = kDigestStart;
-        for (std::uint64_t one : tally.signatures)
-            all = digest(all, std::string_view(reinterpret_cast<const char*>(&one), sizeof one));
+        for (std::uint64_t one : tally.signatures) all = digest(all, one);
         std::printf("frames signature: %016llx (%lld frames)\n",
                     static_cast<unsigned long long>(all), tally.frames);
     }

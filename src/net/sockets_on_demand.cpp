@@ -22,7 +22,7 @@ SocketsOnDemand::~SocketsOnDemand() = default;
 
 QStringList SocketsOnDemand::programFolders() {
     const QString here = QCoreApplication::applicationDirPath();
-    return {here, QDir::cleanPath(here + "/" QUIRANDA_SOCKETS_MODULE_DIR)};
+    return {here, QDir::cleanPath(here + "/" QUIRANDA_MODULE_DIR)};
 }
 
 SocketService& SocketsOnDemand::component() const {
