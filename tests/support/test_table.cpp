@@ -105,7 +105,13 @@ TablePair::TablePair() {
     EXPECT_TRUE(joined) << "the two tables did not connect";
 }
 
-RawPeer::RawPeer(quint16 port) {
+RawPeer::RawPeer(quint16 port, int receiveWindow) {
+    if (receiveWindow > 0) {
+        // Bound first so that the socket exists, and its window is set, before the handshake
+        // fixes the window's scale.
+        socket.bind(QHostAddress::LocalHost, 0);
+        socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, receiveWindow);
+    }
     socket.connectToHost("127.0.0.1", port);
     EXPECT_TRUE(pumpUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
 }

@@ -88,7 +88,9 @@ struct DealtHand : TablePair {
 // A raw TCP peer for tests that must speak bytes the game would never send.
 class RawPeer {
   public:
-    explicit RawPeer(quint16 port);
+    // A receive window of `receiveWindow` bytes, fixed before connecting, keeps the peer's
+    // kernel from taking in megabytes it never reads (0: the system's own, growing window).
+    explicit RawPeer(quint16 port, int receiveWindow = 0);
     void send(std::string_view bytes);
     std::string readAll(int waitMs = 200);
     bool waitClosed(int timeoutMs = 3000);

@@ -10,6 +10,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <filesystem>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include "support/scripted_player.h"
 #include "support/test_table.h"
 #include "table/test_access.h"
@@ -18,6 +23,26 @@ using namespace quiranda;
 using namespace quiranda::testing;
 
 namespace {
+
+// Caps the kernel's send buffer of the socket in this process that talks to `peerPort` on the
+// loopback. The system grows a send buffer to megabytes on its own, and every byte of it would
+// have to be answered before the table's own backlog starts to fill.
+bool capSendBufferTowards(quint16 peerPort, int bytes) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) continue;
+        quint16 port = 0;
+        if (peer.ss_family == AF_INET)
+            port = ntohs(reinterpret_cast<sockaddr_in*>(&peer)->sin_port);
+        else if (peer.ss_family == AF_INET6)
+            port = ntohs(reinterpret_cast<sockaddr_in6*>(&peer)->sin6_port);
+        if (port == peerPort)
+            return ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes) == 0;
+    }
+    return false;
+}
 
 long residentKiB() {
     std::ifstream status("/proc/self/status");
@@ -308,11 +333,14 @@ TEST(Faults, MessagesOnlyAServerSendsAreNotTakenFromThePeer) {
 // to it stays bounded, and the table lets it go as if it had closed, with a red line saying why.
 TEST(Faults, APeerThatNeverReadsIsLetGoOnceAMegabyteWaitsForIt) {
     TestTable server("SERVIDOR");
-    RawPeer peer(server.openServer());
     // Qt in the peer takes in nothing more, so the answers back up in the kernel and then here.
+    // Both kernels keep little: the system gives up a peer whose window stays shut for 30 s,
+    // and on a slow machine that would otherwise come before a megabyte waits here.
+    RawPeer peer(server.openServer(), 16 << 10);
     peer.socket.setReadBufferSize(1);
     peer.send("*QUIRANDAPESCALU4.2**N:ZECA**FO:3*");
     ASSERT_TRUE(pumpUntil([&] { return server.table.players().opponentName == "ZECA"; }));
+    ASSERT_TRUE(capSendBufferTowards(peer.socket.localPort(), 64 << 10));
     server.table.frameTap = nullptr;
     const long before = residentKiB();
 
