@@ -286,6 +286,17 @@ for n in "${!programs[@]}"; do
   unset -n sws ths
 done
 echo "  threads: alive when the frame is reported; switches: context switches of all threads"
+handoffs=$build/bench/libpool-handoffs.so
+if [ -f "$handoffs" ]; then
+  for n in 2 3; do
+    title=${titles[$n]}
+    # shellcheck disable=SC2086
+    POOL_HANDOFFS_OUT=$work/handoffs LD_PRELOAD=$handoffs start ${programs[$n]}
+    stop "$pid"
+    echo "  jobs handed to Qt's thread pool to the first frame, ${labels[$n]}:" \
+      "$(awk '/^handoffs/ {print $2}' "$work/handoffs" 2>/dev/null || echo "-")"
+  done
+fi
 echo
 echo "at rest, 10 s each:"
 printf '%-34s %11s %5s %10s %11s\n' "program" "resident" "ratio" "CPU" "wakeups"
