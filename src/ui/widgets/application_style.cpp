@@ -47,21 +47,21 @@ int ApplicationStyle::pixelMetric(PixelMetric metric, const QStyleOption* option
 void ApplicationStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                           QPainter* painter, const QWidget* widget) const {
     // The style clips parts of a scroll bar itself, which would undo a band's clip: each band is
-    // drawn on a picture of its own, as tall as the band, and copied in place. The style covers
-    // the whole bar with its opaque groove first, so the picture needs nothing from under it.
-    // Only a plain paint of the bar's own (no clip, no transform, into pixels in memory) is cut.
-    const QPaintDevice* target =
+    // drawn on a copy of the pixels under it, as tall as the band, and copied back in place. Only
+    // a plain paint of the bar's own (no clip, no transform, into pixels in memory) is cut.
+    QPaintDevice* target =
         painter && painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
     if (control != CC_ScrollBar || !target || target->devType() != QInternal::Image ||
-        painter->hasClipping() || !painter->transform().isIdentity()) {
+        painter->hasClipping() || !painter->transform().isIdentity() ||
+        painter->deviceTransform().type() > QTransform::TxScale) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    const QImage::Format format = static_cast<const QImage*>(target)->format();
+    const QImage& pixels = *static_cast<QImage*>(target);
     const qreal ratio = painter->device()->devicePixelRatioF();
     paintInBands(*painter, option->rect, ratio, [&](const QRegion& band) {
         const QRect r = band.boundingRect();
-        QImage piece((QSizeF(r.size()) * ratio).toSize(), format);
+        QImage piece = pixels.copy(painter->deviceTransform().mapRect(r));
         piece.setDevicePixelRatio(ratio);
         {
             QPainter p(&piece);
