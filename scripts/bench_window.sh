@@ -65,8 +65,8 @@ start() {
   ms=$(( (${line##* } - t0) / 1000000 ))
   frame_cpu=$(( $(grep -m1 first-frame-cpu-us "$out" | cut -d' ' -f2) / 1000 ))
   # Read at once, while the program has not done much more than its first frame.
-  frame_switches=$(switches "$pid")
-  frame_threads=$(find "/proc/$pid/task" -mindepth 1 -maxdepth 1 | wc -l)
+  frame_switches=$(switches "$pid" 2>/dev/null || echo 0)
+  frame_threads=$(find "/proc/$pid/task" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l || echo 0)
   xms="-"
   [ -n "$watcher" ] || return 0
   local drawn=""
