@@ -64,6 +64,9 @@ start() {
   [ -n "$line" ] || { echo "no first frame from $1" >&2; kill "$pid"; exit 1; }
   ms=$(( (${line##* } - t0) / 1000000 ))
   frame_cpu=$(( $(grep -m1 first-frame-cpu-us "$out" | cut -d' ' -f2) / 1000 ))
+  # Read at once, while the program has not done much more than its first frame.
+  frame_switches=$(switches "$pid" 2>/dev/null || echo 0)
+  frame_threads=$(find "/proc/$pid/task" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l || echo 0)
   xms="-"
   [ -n "$watcher" ] || return 0
   local drawn=""
@@ -134,9 +137,10 @@ startups() {
       # shellcheck disable=SC2086
       start ${programs[$n]}
       stop "$pid"
-      local -n times=times_$n cpus=cpus_$n xtimes=xtimes_$n
-      times[$r]=$ms cpus[$r]=$frame_cpu xtimes[$r]=$xms
-      unset -n times cpus xtimes
+      local -n times=times_$n cpus=cpus_$n xtimes=xtimes_$n sws=sws_$n ths=ths_$n
+      times[$r]=$ms cpus[$r]=$frame_cpu xtimes[$r]=$xms sws[$r]=$frame_switches
+      ths[$r]=$frame_threads
+      unset -n times cpus xtimes sws ths
     done
   done
 }
@@ -259,21 +263,40 @@ measure_hands() {
 programs=("$minimal" "$minimal --empty" "$game --zoom $zoom --settings $work/q.INI --bench-idle"
           "$game --zoom $zoom --settings $work/l.INI")
 titles=(minimal minimal QUIRANDA QUIRANDA)
+labels=("minimal window (20 labels)" "empty window (no text)" "quiranda, idle (no lights)"
+        "quiranda, lights running")
 for n in "${!programs[@]}"; do
-  declare -a "times_$n=()" "cpus_$n=()" "xtimes_$n=()"
+  declare -a "times_$n=()" "cpus_$n=()" "xtimes_$n=()" "sws_$n=()" "ths_$n=()"
 done
 startups
 echo "start-up to the first painted frame, $runs start-ups of each program taken in turns:"
 printf '%-28s %-16s %-14s %-16s %-14s %-14s %s\n' "program" "reported ms" "ratio" \
   "X server ms" "ratio" "its CPU ms" "ratio"
-startup_row "minimal window (20 labels)" 0
-startup_row "empty window (no text)" 1
-startup_row "quiranda, idle (no lights)" 2
-startup_row "quiranda, lights running" 3
+for n in "${!programs[@]}"; do startup_row "${labels[$n]}" "$n"; done
 echo "  ms: median (25th-75th percentile), wall clock from exec; reported: the program's own"
 echo "  report of its first painted frame; X server: the first drawing of the window as the X"
 echo "  server saw it; ratio: median / 75th percentile of the round-by-round ratio to the minimal"
 echo "  window; its CPU: processor time of all threads until the reported frame"
+echo
+echo "threads and context switches at the first frame (medians):"
+printf '%-28s %8s %10s\n' "program" "threads" "switches"
+for n in "${!programs[@]}"; do
+  declare -n sws=sws_$n ths=ths_$n
+  printf '%-28s %8s %10s\n' "${labels[$n]}" "$(median "${ths[@]}")" "$(median "${sws[@]}")"
+  unset -n sws ths
+done
+echo "  threads: alive when the frame is reported; switches: context switches of all threads"
+handoffs=$build/bench/libpool-handoffs.so
+if [ -f "$handoffs" ]; then
+  for n in 2 3; do
+    title=${titles[$n]}
+    # shellcheck disable=SC2086
+    POOL_HANDOFFS_OUT=$work/handoffs LD_PRELOAD=$handoffs start ${programs[$n]}
+    stop "$pid"
+    echo "  jobs handed to Qt's thread pool to the first frame, ${labels[$n]}:" \
+      "$(awk '/^handoffs/ {print $2}' "$work/handoffs" 2>/dev/null || echo "-")"
+  done
+fi
 echo
 echo "at rest, 10 s each:"
 printf '%-34s %11s %5s %10s %11s\n' "program" "resident" "ratio" "CPU" "wakeups"

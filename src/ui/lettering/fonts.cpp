@@ -1,6 +1,7 @@
 #include "ui/lettering/fonts.h"
 
 #include <fontconfig/fontconfig.h>
+#include <sched.h>
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -49,10 +50,27 @@ QString installedFamily(const std::string& family) {
     return QString::fromStdString(family);
 }
 
+// The calling thread keeps off processor `cpu`, when it has others to run on.
+void keepOffProcessor(int cpu) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (cpu < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+    if (!CPU_ISSET(cpu, &allowed) || CPU_COUNT(&allowed) < 2) return;
+    CPU_CLR(cpu, &allowed);
+    sched_setaffinity(0, sizeof allowed, &allowed);
+}
+
 }  // namespace
 
 std::future<void> loadFontConfigurationAhead() {
-    return std::async(std::launch::async, [] { FcInit(); });
+    // A new thread often starts on its creator's processor, and the two then take turns on it
+    // while others idle: the reading would hold back the connection to the display it is meant
+    // to overlap. It keeps off the processor the window's thread is on for its short life.
+    const int windowCpu = sched_getcpu();
+    return std::async(std::launch::async, [windowCpu] {
+        keepOffProcessor(windowCpu);
+        FcInit();
+    });
 }
 
 void installFontSubstitutes() {

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "ui/widgets/pictures.h"
+#include "ui/widgets/row_bands.h"
 
 namespace quiranda::widgets {
 
@@ -11,22 +12,42 @@ void drawBevel(QPainter& p, const QRect& r, ui::Bevel bevel) {
     if (bevel == ui::Bevel::None) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
+    // Unscaled on the device, each edge is a rectangle one pixel thick, filled row by row. Qt draws
+    // a thin line pixel by pixel, and hands a line of 96 pixels or more to its thread pool.
+    const bool unscaled = p.deviceTransform().type() <= QTransform::TxTranslate;
     if (bevel == ui::Bevel::Frame) {
-        p.setPen(QColor(0, 0, 0, 160));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        const QColor frame(0, 0, 0, 160);
+        // (Qt outlines a frame of one or two pixels in its own way.)
+        if (unscaled && r.width() > 2 && r.height() > 2) {
+            p.fillRect(QRect(r.left(), r.top(), r.width(), 1), frame);
+            p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), frame);
+            p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), frame);
+            p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), frame);
+        } else {
+            p.setPen(frame);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
         p.restore();
         return;
     }
     const QColor light(255, 255, 255, 170), dark(0, 0, 0, 150);
     const QColor& topLeft = bevel == ui::Bevel::Raised ? light : dark;
     const QColor& bottomRight = bevel == ui::Bevel::Raised ? dark : light;
-    p.setPen(topLeft);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(bottomRight);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    // In this order: where two edges meet, the corner is blended twice.
+    if (unscaled) {
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+    } else {
+        p.setPen(topLeft);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(bottomRight);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
     p.restore();
 }
 
@@ -75,17 +96,20 @@ void PanelWidget::paintEvent(QPaintEvent* e) {
     QPixmap tile;
     if (c.picture().kind != ui::Picture::Kind::None) tile = picture(c.picture(), pictureRatio());
     // An opaque texture covers the whole face.
-    if (!c.transparent && (tile.isNull() || tile.hasAlphaChannel())) {
-        // A faint vertical sheen keeps the flat design colours from looking painted on.
-        const QColor base = qtColour(c.color);
-        QLinearGradient g(0, 0, 0, height());
-        g.setColorAt(0, base.lighter(112));
-        g.setColorAt(1, base.darker(108));
-        p.fillRect(e->rect(), base.value() < 8 ? QBrush(base) : QBrush(g));
-    }
-    scaleToDesign(p);
-    if (!tile.isNull()) drawTilesOver(p, tile, designRect(), e->region());
-    drawBevel(p, designRect(), c.bevel);
+    const bool sheen = !c.transparent && (tile.isNull() || tile.hasAlphaChannel());
+    paintInBands(p, e->region(), devicePixelRatioF(), [&](const QRegion& band) {
+        if (sheen) {
+            // A faint vertical sheen keeps the flat design colours from looking painted on.
+            const QColor base = qtColour(c.color);
+            QLinearGradient g(0, 0, 0, height());
+            g.setColorAt(0, base.lighter(112));
+            g.setColorAt(1, base.darker(108));
+            p.fillRect(band.boundingRect(), base.value() < 8 ? QBrush(base) : QBrush(g));
+        }
+        scaleToDesign(p);
+        if (!tile.isNull()) drawTilesOver(p, tile, designRect(), band);
+        drawBevel(p, designRect(), c.bevel);
+    });
 }
 
 }  // namespace quiranda::widgets

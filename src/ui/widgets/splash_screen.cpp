@@ -23,7 +23,13 @@ void SplashScreen::showNow() {
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
     show();
-    repaint();
+    // A splash screen's show runs the event loop once, which paints it when the display has
+    // mapped it already; else it is painted here.
+    if (!painted_) repaint();
+}
+
+void SplashScreen::paintEvent(QPaintEvent*) {
+    painted_ = true;
 }
 
 void SplashScreen::advance(int by) {

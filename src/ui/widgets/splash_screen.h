@@ -17,8 +17,12 @@ class SplashScreen : public QWidget {
     // Advances Bar1 and repaints at once.
     void advance(int by);
 
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
   private:
     ui::SplashWindow& splash_;
+    bool painted_ = false;
     std::unique_ptr<FormRenderer> renderer_;
 };
 
