@@ -315,15 +315,13 @@ Action decide(int level, const Observation& o, Rng& rng, SearchLimits limits) {
             // answers and the hand of eleven from the search, whose playouts bet by the table.
             // A caller who sees how the hand ends is answered by the frequency that leaves its
             // bluffs nothing (answers.h).
-            if (o.state.phase != Phase::Play)
-                if (const auto accept = informedCallerAccept(o.state, o.me)) {
-                    const double u =
-                        static_cast<double>(rng() >> 40) / static_cast<double>(1ULL << 24);
-                    return {u < *accept ? ActionKind::Accept : ActionKind::Refuse};
-                }
-            if (o.state.phase == Phase::Play)
+            if (o.state.phase == Phase::Play) {
                 if (const auto bet = bettingAction(o, rng)) return *bet;
-            // What the other side's calls say depends on how freely it has called so far.
+            } else if (const auto accept = informedCallerAccept(o.state, o.me)) {
+                const double u = static_cast<double>(rng() >> 40) / static_cast<double>(1ULL << 24);
+                return {u < *accept ? ActionKind::Accept : ActionKind::Refuse};
+            }
+            // What the other side's calls say depends on how it has called so far (profile.h).
             Observation seen = o;
             if (o.profile)
                 if (const auto floor = o.profile->callerFloor(o, rng)) seen.callerFloor = *floor;

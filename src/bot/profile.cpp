@@ -118,9 +118,9 @@ std::optional<double> OpponentProfile::callerFloor(const Observation& o, Rng& rn
     for (double& c : chance) c = handChance(dealUnseen(o, rng), watched);
     const int rank = std::clamp(static_cast<int>((1 - share) * kSample), 0, kSample - 1);
     std::nth_element(chance.begin(), chance.begin() + rank, chance.end());
-    // Only a tight caller is read by its share, and never as weaker than the plain reading: a
-    // caller that calls often with any hand alike is no weaker for it where a best response
-    // meets our answers, and reading it so only invites it to call its strong hands.
+    // Only a tight caller is read by its share, and never as weaker than the plain reading.
+    // Reading a caller who calls with any hand alike as weak was measured and did not pay: a
+    // caller who knows our answers then calls its strong hands and keeps the weak ones quiet.
     const double tight = 1 - looseness();
     return std::max(kPlainFloor, chance[at(rank)]) * tight + kPlainFloor * (1 - tight);
 }
