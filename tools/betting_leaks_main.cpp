@@ -21,6 +21,7 @@
 #include "bot/decision_times.h"
 #include "bot/model_match.h"
 #include "bot/opponents.h"
+#include "bot/profile.h"
 #include "bot/sampling.h"
 
 namespace {
@@ -155,12 +156,15 @@ int main(int argc, char** argv) {
 
     std::mutex lock;
     Ledger total;
+    // How each side bet, as the other side's profile of it reads the matches.
+    std::array<OpponentProfile, 2> bets;  // the tested player's, the other's
     DecisionTimes times;
     int wins = 0;
     std::atomic<int> next{0};
     auto work = [&] {
         Ledger ledger;
         DecisionTimes cpu;
+        std::array<OpponentProfile, 2> seen;
         int won = 0;
         for (int i = next++; i < o.matches; i = next++) {
             // The same seeds and seats as model selfplay.
@@ -178,10 +182,13 @@ int main(int argc, char** argv) {
             players[testedServes ? 0 : 1] = deciderFor(o.vs, o.level);
             const Side tested = testedServes ? Side::Server : Side::Client;
             HandTrack track{tested};
+            seen[0].watched = tested;
+            seen[1].watched = opponentOf(tested);
             auto watch = [&](const HandState& s, Action a) {
                 track.see(s, a);
                 HandState after = s;
                 apply(after, a);
+                for (OpponentProfile& p : seen) p.see(s, a, after);
                 if (after.phase != Phase::Over) return;
                 Line& line = ledger[track.finish(after)];
                 ++line.hands;
@@ -197,6 +204,22 @@ int main(int argc, char** argv) {
         std::lock_guard<std::mutex> g(lock);
         wins += won;
         times.merge(cpu);
+        for (std::size_t k = 0; k < 2; ++k) {
+            for (int spot = 0; spot < OpponentProfile::kSpots; ++spot) {
+                bets[k].calls[static_cast<std::size_t>(spot)].chances +=
+                    seen[k].calls[static_cast<std::size_t>(spot)].chances;
+                bets[k].calls[static_cast<std::size_t>(spot)].taken +=
+                    seen[k].calls[static_cast<std::size_t>(spot)].taken;
+            }
+            bets[k].accepts.chances += seen[k].accepts.chances;
+            bets[k].accepts.taken += seen[k].accepts.taken;
+            for (int spot = 0; spot < OpponentProfile::kSpots; ++spot) {
+                bets[k].shown[static_cast<std::size_t>(spot)].chances +=
+                    seen[k].shown[static_cast<std::size_t>(spot)].chances;
+                bets[k].shown[static_cast<std::size_t>(spot)].taken +=
+                    seen[k].shown[static_cast<std::size_t>(spot)].taken;
+            }
+        }
         for (const auto& [k, v] : ledger) total[k].add(v);
     };
     std::vector<std::thread> threads;
@@ -218,6 +241,28 @@ int main(int argc, char** argv) {
         net += v.won - v.lost;
     }
     std::printf("net points for the tested player: %+lld\n", net);
+    // How often each side called when a call was open to it, by trick and which card was down.
+    static const char* const downs[] = {"nothing down", "own card down", "other's card down"};
+    auto share = [](const OpponentProfile::Share& x) {
+        return x.chances ? 100.0 * x.taken / x.chances : 0.0;
+    };
+    for (const auto& [title, pick] :
+         {std::pair{"calls when open (calls/turns)", &OpponentProfile::calls},
+          std::pair{"calls accepted and played out, taken", &OpponentProfile::shown}}) {
+        std::printf("%-40s %18s %18s\n", title, "tested", "other");
+        for (int spot = 0; spot < OpponentProfile::kSpots; ++spot) {
+            const auto& a = (bets[0].*pick)[static_cast<std::size_t>(spot)];
+            const auto& b = (bets[1].*pick)[static_cast<std::size_t>(spot)];
+            if (a.chances + b.chances == 0) continue;
+            char name[64];
+            std::snprintf(name, sizeof name, "  trick %d, %s", spot / 3 + 1, downs[spot % 3]);
+            std::printf("%-40s %6.1f%% of %7d %6.1f%% of %7d\n", name, share(a), a.chances,
+                        share(b), b.chances);
+        }
+    }
+    std::printf("%-40s %6.1f%% of %7d %6.1f%% of %7d\n", "answers to calls accepted or raised",
+                share(bets[0].accepts), bets[0].accepts.chances, share(bets[1].accepts),
+                bets[1].accepts.chances);
     std::printf(
         "decisions of the tested player: %llu, processor time median %.2f ms, 99th percentile "
         "%.2f ms, max %.2f ms\n",

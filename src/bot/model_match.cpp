@@ -2,22 +2,38 @@
 
 #include <algorithm>
 
+#include "bot/profile.h"
+
 namespace quiranda::bot {
+
+namespace {
+std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+}  // namespace
 
 ModelMatch playModelMatch(const std::array<Decider, 2>& players, Rng& deals, Rng& decisions,
                           Side firstLeader, const ActionWatch& watch) {
     ModelMatch m;
     Side leader = firstLeader;
+    // What each seat learns of the other's betting as the match goes on.
+    std::array<OpponentProfile, 2> profiles;
+    profiles[0].watched = Side::Server;
+    profiles[1].watched = Side::Client;
     while (m.points[0] < 12 && m.points[1] < 12) {
         HandState s = randomHand(deals, m.points, leader);
         while (s.phase != Phase::Over) {
             const Side who = actor(s);
-            const Action a =
-                players[static_cast<std::size_t>(seat(who))](observe(s, who), decisions);
+            Observation o = observe(s, who);
+            o.profile = &profiles[at(seat(who))];
+            o.profileOfMe = &profiles[at(1 - seat(who))];
+            const Action a = players[at(seat(who))](o, decisions);
             if (watch) watch(s, a);
+            const HandState before = s;
             apply(s, a);
+            for (OpponentProfile& p : profiles) p.see(before, a, s);
         }
-        int& taker = m.points[static_cast<std::size_t>(seat(s.taker))];
+        int& taker = m.points[at(seat(s.taker))];
         taker = std::min(12, taker + s.value);
         ++m.hands;
         leader = opponentOf(leader);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bot/betting.h"
+#include "bot/profile.h"
 #include "bot/sampling.h"
 
 namespace quiranda::bot {
@@ -137,7 +138,9 @@ namespace {
 
 // What the victim would do in a guessed hand, seen through its own eyes.
 Action victimAction(const HandState& world, Side victim, const ExploiterStyle& style, Rng& rng) {
-    return decide(style.victim, observe(world, victim), rng, style.victimLimits);
+    Observation seen = observe(world, victim);
+    seen.profile = style.victimProfile;
+    return decide(style.victim, seen, rng, style.victimLimits);
 }
 
 // How likely the victim is to take the betting action `a` in a guessed hand. Level 2 calls and
@@ -169,7 +172,9 @@ double afterAsking(HandState asked, Side me, const ExploiterStyle& style, Rng& r
 
 }  // namespace
 
-Action exploiterAction(const Observation& o, Rng& rng, const ExploiterStyle& style) {
+Action exploiterAction(const Observation& o, Rng& rng, const ExploiterStyle& given) {
+    ExploiterStyle style = given;
+    style.victimProfile = o.profileOfMe;
     const Actions acts = available(o);
     if (acts.count == 1) return acts.items[0];
     if (o.state.dark) return acts.items[0];
@@ -221,6 +226,15 @@ Action exploiterAction(const Observation& o, Rng& rng, const ExploiterStyle& sty
         case Phase::Play:
             if (offers(c, ActionKind::Truco)) {
                 guessHands(o, even, style.worlds, rng, worlds);
+                // The victim answers knowing of this call as well.
+                OpponentProfile afterCall;
+                if (o.profileOfMe) {
+                    afterCall = *o.profileOfMe;
+                    HandState asked = s;
+                    apply(asked, {ActionKind::Truco});
+                    afterCall.see(s, {ActionKind::Truco}, asked);
+                    style.victimProfile = &afterCall;
+                }
                 double fixed = 0;
                 Onward called;
                 for (const Guess& g : worlds) {

@@ -11,7 +11,8 @@
 // of the computer's cards. A call of the computer's is answered from the hands the computer
 // would have called with; a call of its own is made when the answers the computer would give
 // (folding too readily, or accepting too much) make it pay. It plays its cards like the
-// reference.
+// reference. It is a one-step best response: it answers the victim's policy as it stands at each
+// decision, and does not plan how its own bets will change what the victim learns of it.
 #include "bot/players.h"
 
 namespace quiranda::bot {
@@ -23,6 +24,9 @@ struct ExploiterStyle {
     SearchLimits victimLimits{64, 1e9};
     int worlds = 16;  // guesses of the victim's cards, each with the victim's decision run
     int guesses = 64;
+    // What the victim has learned of our betting so far in the match (it is read from the
+    // table, so we know it too): its decisions are run with it. Taken from each observation.
+    const OpponentProfile* victimProfile = nullptr;
 };
 Action exploiterAction(const Observation& o, Rng& rng, const ExploiterStyle& style = {});
 

@@ -5,6 +5,7 @@
 
 #include "bot/answers.h"
 #include "bot/betting.h"
+#include "bot/profile.h"
 
 namespace quiranda::bot {
 
@@ -120,12 +121,12 @@ HandState determinize(const Observation& o, Rng& rng) {
     // A call, or an accepted call, says the opponent thought its hand good enough for it.
     double atLeast = -1.0;
     if (o.state.called[at(seat(them))])
-        atLeast = 0.55;
+        atLeast = o.callerFloor;
     else if (o.state.level > 0 && o.state.raiser == them)
         atLeast = 0.4;
 
     HandState s = o.state;
-    for (int attempt = 0; attempt < 12; ++attempt) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
         s = o.state;
         dealFromPool(s, pool, n, rng);
         if (atLeast < 0 || handChance(s, them) >= atLeast) break;
@@ -309,20 +310,24 @@ Action decide(int level, const Observation& o, Rng& rng, SearchLimits limits) {
         }
         case 1:
             return heuristicAction(o.state, available(o), rng);
-        default:
+        default: {
             // Calls and raises on its own turn come from the trained table; the cards, most
             // answers and the hand of eleven from the search, whose playouts bet by the table.
             // A caller who sees how the hand ends is answered by the frequency that leaves its
             // bluffs nothing (answers.h).
             if (o.state.phase == Phase::Play) {
                 if (const auto bet = bettingAction(o, rng)) return *bet;
-                return searchCard(o, rng, limits);
-            }
-            if (const auto accept = informedCallerAccept(o.state, o.me)) {
+            } else if (const auto accept = informedCallerAccept(o.state, o.me)) {
                 const double u = static_cast<double>(rng() >> 40) / static_cast<double>(1ULL << 24);
                 return {u < *accept ? ActionKind::Accept : ActionKind::Refuse};
             }
-            return searchAction(o, rng, limits);
+            // What the other side's calls say depends on how it has called so far (profile.h).
+            Observation seen = o;
+            if (o.profile)
+                if (const auto floor = o.profile->callerFloor(o, rng)) seen.callerFloor = *floor;
+            if (o.state.phase == Phase::Play) return searchCard(seen, rng, limits);
+            return searchAction(seen, rng, limits);
+        }
     }
 }
 

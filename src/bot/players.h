@@ -6,6 +6,8 @@
 
 namespace quiranda::bot {
 
+struct OpponentProfile;
+
 // What one player knows about the hand: the state with every card it cannot see as kUnseen (the
 // opponent's hand, and its own in the dark hand); of the cards played face down it keeps only
 // its own.
@@ -14,6 +16,12 @@ struct Observation {
     Side me = Side::Server;
     // What the table offers right now: a button that is not enabled takes its actions away.
     bool mayCall = true, mayRun = true, mayHide = true, mayRaise = true;
+    // What the match so far has shown of the other side's betting, and what it has shown the
+    // other side of ours: both are read from the table alone. Null when nobody keeps them.
+    const OpponentProfile* profile = nullptr;
+    const OpponentProfile* profileOfMe = nullptr;
+    // The least chance (handChance) an opponent who has called is guessed to hold.
+    double callerFloor = 0.55;
 };
 
 // The legal actions that the table offers.

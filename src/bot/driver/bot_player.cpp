@@ -1,19 +1,99 @@
 #include "bot/driver/bot_player.h"
 
 #include <chrono>
+#include <optional>
 
 namespace quiranda::bot {
+
+namespace {
+
+// The hand as it was dealt, from the hand after its first step: only what both players see of
+// it (the deal itself is kept as it is, and nothing of it is read).
+HandState dealtHand(const HandState& after, Side who, rules::Move move) {
+    HandState s = after;
+    for (auto& trick : s.played) trick.fill(kNoCard);
+    s.result = {rules::NotPlayed, rules::NotPlayed, rules::NotPlayed};
+    s.trick = 1;
+    s.level = 0;
+    s.raiser.reset();
+    s.called = {};
+    s.elevenPlayed = {};
+    s.toMove = who;
+    s.caller = who;
+    s.trickLeader = s.handLeader;
+    const bool eleven = move == rules::Move::PlayEleven || move == rules::Move::GiveEleven;
+    s.phase = eleven ? Phase::Eleven : Phase::Play;
+    return s;
+}
+
+std::optional<Action> actionOf(rules::Move move) {
+    switch (move) {
+        case rules::Move::Play:
+            return Action{ActionKind::Play};
+        case rules::Move::PlayHidden:
+            return Action{ActionKind::PlayHidden};
+        case rules::Move::Truco:
+            return Action{ActionKind::Truco};
+        case rules::Move::Run:
+            return Action{ActionKind::Run};
+        case rules::Move::Accept:
+            return Action{ActionKind::Accept};
+        case rules::Move::Refuse:
+            return Action{ActionKind::Refuse};
+        case rules::Move::Raise:
+            return Action{ActionKind::Raise};
+        case rules::Move::PlayEleven:
+            return Action{ActionKind::PlayEleven};
+        case rules::Move::GiveEleven:
+            return Action{ActionKind::GiveEleven};
+        case rules::Move::Cut:
+        case rules::Move::Truco11:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 BotPlayer::BotPlayer(Table& table, SeatDialogs& dialogs, Options options)
     : options_(options), rng_(options.seed), seat_(table, *this) {
     seat_.answerQuestionsIn(dialogs);
+    // The table announces the other side's steps through the same hook; it keeps doing so.
+    rules::MatchEngine& engine = table.engine();
+    otherWatcher_ = std::move(engine.onStep);
+    engine.onStep = [this](Side who, rules::Move move, const HandState& hand) {
+        watchStep(who, move, hand);
+        if (otherWatcher_) otherWatcher_(who, move, hand);
+    };
+}
+
+BotPlayer::~BotPlayer() {
+    seat_.table().engine().onStep = std::move(otherWatcher_);
+}
+
+void BotPlayer::watchStep(Side who, rules::Move move, const HandState& hand) {
+    const auto action = actionOf(move);
+    if (!action) return;
+    const Side me = seat_.table().seat();
+    const HandState after = observe(hand, me).state;
+    // Every hand scores, so only the first hand of a match starts at nought to nought.
+    const bool newHand = lastStep_.phase == Phase::Over ||
+                         lastStep_.strength.vira != after.strength.vira ||
+                         lastStep_.points != after.points;
+    if (newHand && after.points == std::array<int, 2>{0, 0}) profile_ = OpponentProfile{};
+    profile_.watched = opponentOf(me);
+    const HandState before = newHand ? dealtHand(after, who, move) : lastStep_;
+    profile_.see(before, *action, after);
+    lastStep_ = after;
 }
 
 Observation BotPlayer::observation() const {
     // The hand as the rules hold it on this table, through this player's eyes: the opponent's
     // cards (which the table knows) and, in the dark hand, its own are unseen.
     const Table& t = seat_.table();
-    return observe(t.engine().hand(), t.seat());
+    Observation o = observe(t.engine().hand(), t.seat());
+    o.profile = &profile_;
+    return o;
 }
 
 Action BotPlayer::decideTimed(const Observation& o) {

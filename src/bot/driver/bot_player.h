@@ -14,6 +14,7 @@
 #include "bot/driver/seat_dialogs.h"
 #include "bot/driver/seat_driver.h"
 #include "bot/players.h"
+#include "bot/profile.h"
 #include "table/table.h"
 
 namespace quiranda::bot {
@@ -32,12 +33,18 @@ class BotPlayer : private SeatDriver::Choices {
     // The truco call and the hand of eleven that the table shows through `dialogs` are
     // answered by this player; the rest of them as the dialogs are told.
     BotPlayer(Table& table, SeatDialogs& dialogs, Options options);
+    ~BotPlayer();
+    BotPlayer(const BotPlayer&) = delete;
+    BotPlayer& operator=(const BotPlayer&) = delete;
 
     // Looks at the table on the next pass of the event loop.
     void poke() { seat_.poke(); }
 
     // How long the decisions took, in milliseconds (for the bench figures).
     DecisionTimes decisionMs;
+
+    // What this player has learned of the other side's betting in the match in play.
+    const OpponentProfile& profile() const { return profile_; }
 
   private:
     bool holds() override { return options_.idle; }
@@ -48,9 +55,16 @@ class BotPlayer : private SeatDriver::Choices {
     Observation observation() const;
     Action decideTimed(const Observation& o);
 
+    // Every step either side takes at the table, as its match engine takes it, goes into the
+    // profile; a new match starts a new one.
+    void watchStep(Side who, rules::Move move, const HandState& hand);
+
     Options options_;
     Rng rng_;
     SeatDriver seat_;
+    OpponentProfile profile_;
+    HandState lastStep_;  // the hand after the last step, as this player sees it
+    std::function<void(Side, rules::Move, const HandState&)> otherWatcher_;
 };
 
 }  // namespace quiranda::bot

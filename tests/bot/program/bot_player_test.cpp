@@ -78,3 +78,45 @@ TEST(BotPlayer, PlaysAWholeMatchAndIgnoresTheFacesBehindTheOpponentsBacks) {
     const Played scrambled = playMatch(true);
     EXPECT_EQ(scrambled.frames, plain.frames);
 }
+
+TEST(BotPlayer, LearnsTheOtherSidesBettingHandByHandAndStartsAfreshWithEachMatch) {
+    SessionOptions server;
+    server.port = 0;
+    server.fast = true;
+    server.seed = 23;
+    server.level = 1;
+    SessionOptions client = server;
+    client.server = false;
+    client.seed = 24;
+    client.level = 2;
+    client.matches = 2;
+
+    BotSession s(server);
+    ASSERT_TRUE(s.start());
+    client.port = s.listeningPort();
+    BotSession c(client);
+    // Each hand begins with "EMB" from the server side; each match with "NEW".
+    std::vector<int> handsByMatch;
+    c.onFrame = [&](std::string_view f, bool sent) {
+        if (sent) return;
+        if (f == "NEW") handsByMatch.push_back(0);
+        if (f == "EMB" && !handsByMatch.empty()) ++handsByMatch.back();
+    };
+    std::vector<int> profiledAtEnd;
+    c.onMatch = [&](const MatchLine&) { profiledAtEnd.push_back(c.player().profile().hands); };
+    bool done = false;
+    c.onFinished = [&](int, const std::string&) { done = true; };
+    c.start();
+    ASSERT_TRUE(pumpUntil([&] { return done; }, 30000));
+
+    ASSERT_EQ(handsByMatch.size(), 2u);
+    ASSERT_EQ(profiledAtEnd.size(), 2u);
+    // Every hand of the match was seen to its end, and none of the match before.
+    EXPECT_EQ(profiledAtEnd[0], handsByMatch[0]);
+    EXPECT_EQ(profiledAtEnd[1], handsByMatch[1]);
+    const OpponentProfile& p = c.player().profile();
+    EXPECT_EQ(p.watched, Side::Server);
+    int turns = 0;
+    for (const auto& spot : p.calls) turns += spot.chances;
+    EXPECT_GT(turns, 0) << "the server's turns with a call open were counted";
+}
