@@ -223,6 +223,36 @@ Outcome modelMatch(const Pairing& m, DecisionTimes& search, Bets& bets) {
     return r.winner == aSide ? Outcome::Won : Outcome::Lost;
 }
 
+// A match of the cards alone: each hand is dealt as if twelve had already been called, so that
+// the engine itself allows no further call anywhere (not in the searches' playouts either), and
+// nobody is offered a run. A hand then settles the match in every equity the players work
+// out, which leaves them to play the cards for the hand alone.
+void cardsOnlyMatch(const Pairing& m, int hands, DecisionTimes& search, int& won) {
+    Rng deals(m.seed * 2 + 1), decisions(m.seed * 2 + 2);
+    const Side aSide = m.aServes ? Side::Server : Side::Client;
+    Side leader = Side::Server;
+    for (int h = 0; h < hands; ++h, leader = opponentOf(leader)) {
+        HandState s = randomHand(deals, {0, 0}, leader);
+        s.level = 4;
+        while (s.phase != Phase::Over) {
+            const Side who = actor(s);
+            Observation o = observe(s, who);
+            o.mayCall = o.mayRun = o.mayRaise = false;
+            const int level = who == aSide ? m.levelA : m.levelB;
+            const auto start = std::chrono::steady_clock::now();
+            const bool outsider = who != aSide && m.outsider != Outsider::None;
+            const Action a = !outsider                           ? decide(level, o, decisions)
+                             : m.outsider == Outsider::Reference ? referenceAction(o, decisions)
+                                                                 : exploiterAction(o, decisions);
+            const std::chrono::duration<double, std::milli> spent =
+                std::chrono::steady_clock::now() - start;
+            if (level == 2 && !outsider) search.add(spent.count());
+            apply(s, a);
+        }
+        won += s.taker == aSide ? 1 : 0;
+    }
+}
+
 }  // namespace
 
 int selfplay(const SelfplayOptions& o) {
@@ -238,9 +268,13 @@ int selfplay(const SelfplayOptions& o) {
         int wins = 0, played = 0, stalled = 0;
         std::vector<std::pair<int, FrameDigest>> digests;
         for (int i = next++; i < o.matches; i = next++) {
-            const Pairing m{i,          base + static_cast<std::uint64_t>(i),
-                            o.level,    o.vsLevel,
-                            i % 2 == 0, o.outsider};
+            const std::uint64_t seed = base + static_cast<std::uint64_t>(o.cardsOnly ? i / 2 : i);
+            const Pairing m{i, seed, o.level, o.vsLevel, i % 2 == 0, o.outsider};
+            if (o.cardsOnly) {
+                cardsOnlyMatch(m, o.cardsOnlyHands, search, wins);
+                played += o.cardsOnlyHands;
+                continue;
+            }
             FrameDigest frames;
             const Outcome r =
                 o.model ? modelMatch(m, search, bets) : loopbackMatch(m, o, search, frames);
@@ -273,8 +307,12 @@ int selfplay(const SelfplayOptions& o) {
                                 : o.outsider == Outsider::Reference
                                     ? "the reference"
                                     : "level " + std::to_string(o.vsLevel);
-    std::printf("level %d vs %s: %d matches%s", o.level, against.c_str(), tally.played,
-                o.model ? " (model)" : "");
+    if (o.cardsOnly)
+        std::printf("level %d vs %s, the cards alone: %d hands in %d matches", o.level,
+                    against.c_str(), tally.played, o.matches);
+    else
+        std::printf("level %d vs %s: %d matches%s", o.level, against.c_str(), tally.played,
+                    o.model ? " (model)" : "");
     if (tally.played > 0) {
         // Wilson's interval: sound also near 0% and 100%.
         const double n = tally.played, p = tally.wins / n, z = 1.96;
@@ -283,10 +321,10 @@ int selfplay(const SelfplayOptions& o) {
         std::printf(", level %d won %d (%.1f%%), 95%% CI %.1f%%..%.1f%%", o.level, tally.wins,
                     100 * p, 100 * (centre - half), 100 * (centre + half));
     }
-    std::printf("\n%.2f matches/s with %d job%s (%.1f s)\nstalled: %d\n",
-                tally.played / spent.count(), o.jobs, o.jobs == 1 ? "" : "s", spent.count(),
+    std::printf("\n%.2f %s/s with %d job%s (%.1f s)\nstalled: %d\n", tally.played / spent.count(),
+                o.cardsOnly ? "hands" : "matches", o.jobs, o.jobs == 1 ? "" : "s", spent.count(),
                 tally.stalled);
-    if (o.model) {
+    if (o.model && !o.cardsOnly) {
         const Bets& b = tally.bets;
         std::printf(
             "level %d bets: %lld calls and raises in %lld hands (trick 1: %lld, 2: %lld, 3: "

@@ -20,6 +20,11 @@ struct SelfplayOptions {
     double stallSeconds = 2;
     bool idleOpponent = false;  // a testing aid: the vsLevel player never moves
     bool signature = false;     // print a digest of every frame both tables sent, match by match
+    // Model selfplay of the cards alone: nobody may call or run, every hand counts one, and
+    // the figure is the share of hands taken. The two matches of a pair deal the same cards
+    // with the seats swapped.
+    bool cardsOnly = false;
+    int cardsOnlyHands = 12;  // hands in each such match
 };
 
 // Plays the matches and prints the report; 1 when a match stalled, else 0.

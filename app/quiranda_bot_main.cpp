@@ -69,6 +69,9 @@ constexpr const char* kUsage =
     "                       2, the tables playing fast) is reported on standard error with its\n"
     "                       seeds and last frames, and abandoned; the run goes on\n"
     "  --model              selfplay on the hand model alone, without tables or sockets\n"
+    "  --cards-only         model selfplay of the cards alone: nobody calls or runs, each\n"
+    "                       hand counts one; prints the share of hands taken, pairs of matches\n"
+    "                       dealing the same cards with the seats swapped\n"
     "  --signature          selfplay over loopback: print a digest of every frame both tables\n"
     "                       sent (at levels 0 and 1 with --seed it is the same on every run, so\n"
     "                       a change that must keep the game's behaviour keeps it)\n"
@@ -225,6 +228,8 @@ Arguments parse(int argc, char** argv) {
             a.selfplay.stallSeconds = seconds(value(), "--stall-seconds");
         } else if (opt == "--idle-opponent") {
             a.selfplay.idleOpponent = true;
+        } else if (opt == "--cards-only") {
+            a.selfplay.cardsOnly = a.selfplay.model = true;
         } else if (opt == "--model") {
             a.selfplay.model = true;
         } else if (opt == "--signature") {

@@ -64,9 +64,10 @@ struct SearchLimits {
     double millis = 40.0;
 };
 Action searchAction(const Observation& o, Rng& rng, SearchLimits limits = {});
-// The same search over the cards alone (face up or down), for a player whose betting is decided
-// elsewhere. A hand is never given up: running is never better than playing on and refusing
-// the next call.
+// The card to play (face up or down), for a player whose betting is decided elsewhere: each card
+// is tried on the same guesses, which are played out with the trained betting and the cards by
+// sight of all of them (card_play.h); the same budget. A hand is never given up: running is
+// never better than playing on and refusing the next call.
 Action searchCard(const Observation& o, Rng& rng, SearchLimits limits = {});
 
 // The chance to win the match from a score, for the player with `mine` points (a table built

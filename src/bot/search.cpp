@@ -1,6 +1,6 @@
-// Level 2: a search over guesses of the unseen cards (determinized Monte Carlo), each guess
-// played out with the trained betting of both sides and the cards by the rules of thumb, and
-// scored by the match equity it leaves.
+// Level 2's answers and hand of eleven: a search over guesses of the unseen cards (determinized
+// Monte Carlo), each guess played out with the trained betting of both sides and the cards by
+// the rules of thumb, and scored by the match equity it leaves. Its cards are in card_play.cpp.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -88,14 +88,6 @@ Action searchAction(const Observation& o, Rng& rng, SearchLimits limits) {
     for (Action a : available(o))
         if (!lost || (a.kind != ActionKind::Truco && a.kind != ActionKind::Raise)) acts.add(a);
     return searchAmong(o, acts, rng, limits);
-}
-
-Action searchCard(const Observation& o, Rng& rng, SearchLimits limits) {
-    Actions cards;
-    for (Action a : available(o))
-        if (a.kind == ActionKind::Play || a.kind == ActionKind::PlayHidden) cards.add(a);
-    if (cards.count == 0) return available(o).items[0];
-    return searchAmong(o, cards, rng, limits);
 }
 
 }  // namespace quiranda::bot
