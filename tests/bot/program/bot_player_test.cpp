@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <cstdint>
 #include <random>
+#include <utility>
 
 #include "bot/driver/bot_session.h"
 #include "support/test_table.h"
@@ -20,20 +22,28 @@ struct Played {
     int decisions = 0;
 };
 
+// A fast server on an ephemeral port and a client for it (the port is filled in once the server
+// listens), with the client's seed one after the server's.
+std::pair<SessionOptions, SessionOptions> sessionPair(std::uint64_t seed, int serverLevel,
+                                                      int clientLevel, int matches) {
+    SessionOptions server;
+    server.port = 0;
+    server.fast = true;
+    server.seed = seed;
+    server.level = serverLevel;
+    SessionOptions client = server;
+    client.server = false;
+    client.seed = seed + 1;
+    client.level = clientLevel;
+    client.matches = matches;
+    return {server, client};
+}
+
 // Plays one seeded match between a level-2 server and a level-1 client. With `scramble`, the
 // faces of both tables' Minha1..3 (the opponent's cards, shown as backs) are overwritten with
 // random cards every time they are set.
 Played playMatch(bool scramble) {
-    SessionOptions server;
-    server.port = 0;
-    server.fast = true;
-    server.seed = 17;
-    server.level = 2;
-    SessionOptions client = server;
-    client.server = false;
-    client.seed = 18;
-    client.level = 1;
-    client.matches = 1;
+    auto [server, client] = sessionPair(17, 2, 1, 1);
 
     BotSession s(server);
     EXPECT_TRUE(s.start());
@@ -80,16 +90,7 @@ TEST(BotPlayer, PlaysAWholeMatchAndIgnoresTheFacesBehindTheOpponentsBacks) {
 }
 
 TEST(BotPlayer, LearnsTheOtherSidesBettingHandByHandAndStartsAfreshWithEachMatch) {
-    SessionOptions server;
-    server.port = 0;
-    server.fast = true;
-    server.seed = 23;
-    server.level = 1;
-    SessionOptions client = server;
-    client.server = false;
-    client.seed = 24;
-    client.level = 2;
-    client.matches = 2;
+    auto [server, client] = sessionPair(23, 1, 2, 2);
 
     BotSession s(server);
     ASSERT_TRUE(s.start());
