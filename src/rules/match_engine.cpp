@@ -147,51 +147,63 @@ void MatchEngine::applyStep(Side who, Step step) {
     if (onStep) onStep(who, step.move, hand_);
 }
 
-void MatchEngine::takeStep(Side who, Step step) {
-    switch (step.move) {
-        case Move::Cut:
-            phase_ = MatchPhase::Dealing;
-            return;
+std::optional<ActionKind> handActionOf(Move move) {
+    switch (move) {
         case Move::Play:
-        case Move::PlayHidden: {
-            const int trick = hand_.trick;
-            apply(hand_,
-                  {step.move == Move::Play ? ActionKind::Play : ActionKind::PlayHidden, step.slot});
-            return afterCard(trick);
-        }
+            return ActionKind::Play;
+        case Move::PlayHidden:
+            return ActionKind::PlayHidden;
         case Move::Truco:
-            // Nobody may call while a player stands at 11: the call itself loses the match.
-            if (trucoBarred(hand_)) {
-                elevenCaller_ = who;
-                phase_ = MatchPhase::Settling;
-                return;
-            }
-            apply(hand_, {ActionKind::Truco});
-            return;
-        case Move::Accept:
-            apply(hand_, {ActionKind::Accept});
-            return;
-        case Move::Raise:
-            apply(hand_, {ActionKind::Raise});
-            return;
-        case Move::Refuse:
-            apply(hand_, {ActionKind::Refuse});
-            phase_ = MatchPhase::Settling;
-            return;
+            return ActionKind::Truco;
         case Move::Run:
-            apply(hand_, {ActionKind::Run});
+            return ActionKind::Run;
+        case Move::Accept:
+            return ActionKind::Accept;
+        case Move::Refuse:
+            return ActionKind::Refuse;
+        case Move::Raise:
+            return ActionKind::Raise;
+        case Move::PlayEleven:
+            return ActionKind::PlayEleven;
+        case Move::GiveEleven:
+            return ActionKind::GiveEleven;
+        case Move::Cut:
+        case Move::Truco11:
+            break;
+    }
+    return std::nullopt;
+}
+
+void MatchEngine::takeStep(Side who, Step step) {
+    if (step.move == Move::Cut) {
+        phase_ = MatchPhase::Dealing;
+        return;
+    }
+    const std::optional<ActionKind> action = handActionOf(step.move);
+    if (!action) return;
+    // Nobody may call while a player stands at 11: the call itself loses the match.
+    if (step.move == Move::Truco && trucoBarred(hand_)) {
+        elevenCaller_ = who;
+        phase_ = MatchPhase::Settling;
+        return;
+    }
+    const int trick = hand_.trick;
+    const bool card = step.move == Move::Play || step.move == Move::PlayHidden;
+    apply(hand_, {*action, card ? step.slot : 0});
+    switch (step.move) {
+        case Move::Play:
+        case Move::PlayHidden:
+            return afterCard(trick);
+        case Move::Refuse:
+        case Move::Run:
+        case Move::GiveEleven:
             phase_ = MatchPhase::Settling;
             return;
         case Move::PlayEleven:
-            apply(hand_, {ActionKind::PlayEleven});
             // Who leads is announced next, as after any deal.
             phase_ = MatchPhase::Announcing;
             return;
-        case Move::GiveEleven:
-            apply(hand_, {ActionKind::GiveEleven});
-            phase_ = MatchPhase::Settling;
-            return;
-        case Move::Truco11:
+        default:
             return;
     }
 }

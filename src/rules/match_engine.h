@@ -49,6 +49,10 @@ enum class Move : std::uint8_t {
     Truco11,     // "TRUCO11": the called side tells the caller it called at eleven
 };
 
+// The hand engine's action a step of the match stands for; the cut and the word of a call at
+// eleven are the match's own and stand for none.
+std::optional<ActionKind> handActionOf(Move move);
+
 class MatchEngine {
   public:
     // Takes one frame that crossed the connection; `fromServer` says which side sent it. A step

@@ -26,33 +26,6 @@ HandState dealtHand(const HandState& after, Side who, rules::Move move) {
     return s;
 }
 
-std::optional<Action> actionOf(rules::Move move) {
-    switch (move) {
-        case rules::Move::Play:
-            return Action{ActionKind::Play};
-        case rules::Move::PlayHidden:
-            return Action{ActionKind::PlayHidden};
-        case rules::Move::Truco:
-            return Action{ActionKind::Truco};
-        case rules::Move::Run:
-            return Action{ActionKind::Run};
-        case rules::Move::Accept:
-            return Action{ActionKind::Accept};
-        case rules::Move::Refuse:
-            return Action{ActionKind::Refuse};
-        case rules::Move::Raise:
-            return Action{ActionKind::Raise};
-        case rules::Move::PlayEleven:
-            return Action{ActionKind::PlayEleven};
-        case rules::Move::GiveEleven:
-            return Action{ActionKind::GiveEleven};
-        case rules::Move::Cut:
-        case rules::Move::Truco11:
-            break;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 BotPlayer::BotPlayer(Table& table, SeatDialogs& dialogs, Options options)
@@ -72,7 +45,7 @@ BotPlayer::~BotPlayer() {
 }
 
 void BotPlayer::watchStep(Side who, rules::Move move, const HandState& hand) {
-    const auto action = actionOf(move);
+    const auto action = rules::handActionOf(move);
     if (!action) return;
     const Side me = seat_.table().seat();
     const HandState after = observe(hand, me).state;
@@ -83,7 +56,7 @@ void BotPlayer::watchStep(Side who, rules::Move move, const HandState& hand) {
     if (newHand && after.points == std::array<int, 2>{0, 0}) profile_ = OpponentProfile{};
     profile_.watched = opponentOf(me);
     const HandState before = newHand ? dealtHand(after, who, move) : lastStep_;
-    profile_.see(before, *action, after);
+    profile_.see(before, Action{*action}, after);
     lastStep_ = after;
 }
 
