@@ -290,15 +290,13 @@ std::optional<Action> bettingAction(const Observation& o, Rng& rng) {
 Action policyPlayout(const HandState& s, Rng& rng) {
     const Actions acts = legalActions(s);
     if (const auto bet = drawBet(s, acts, rng)) return *bet;
-    Actions cards;
-    for (Action a : acts)
-        if (a.kind == ActionKind::Play || a.kind == ActionKind::PlayHidden) cards.add(a);
+    const Actions cards = cardsAmong(acts);
     if (cards.count == 0) return heuristicAction(s, acts, rng);
     return heuristicAction(s, cards, rng);
 }
 
 double bettingChance(const HandState& s, Action a) {
-    const bool card = a.kind == ActionKind::Play || a.kind == ActionKind::PlayHidden;
+    const bool card = playsCard(a);
     if (const auto call = knownEndCall(s))
         return a.kind == ActionKind::Truco ? *call : card ? 1 - *call : 0.0;
     const auto key = betKey(s);

@@ -51,12 +51,7 @@ struct Walker {
 
     double uniform() { return static_cast<double>(rng() >> 11) * 0x1.0p-53; }
 
-    void playCard(HandState& s) {
-        Actions cards;
-        for (Action a : legalActions(s))
-            if (a.kind == ActionKind::Play || a.kind == ActionKind::PlayHidden) cards.add(a);
-        apply(s, heuristicAction(s, cards, rng));
-    }
+    void playCard(HandState& s) { apply(s, heuristicAction(s, cardsAmong(legalActions(s)), rng)); }
 
     void take(HandState& s, BetNode node, int choice) {
         const auto a = betAction(node, choice);

@@ -18,16 +18,12 @@ std::size_t at(int i) {
 // hand offers at most (three, face up or down).
 constexpr int kPlayoutsPerGuess = 6;
 
-bool isCard(Action a) {
-    return a.kind == ActionKind::Play || a.kind == ActionKind::PlayHidden;
-}
-
 // The hand played to its end: the bets by the trained policy for either side, the cards by
 // sight of all of them; the match equity it leaves `me`.
 double playout(HandState s, Side me, Rng& rng) {
     while (s.phase != Phase::Over) {
         const Action a = policyPlayout(s, rng);
-        apply(s, isCard(a) && !s.dark ? seeingCard(s) : a);
+        apply(s, playsCard(a) && !s.dark ? seeingCard(s) : a);
     }
     const int m = seat(me);
     int mine = s.points[at(m)], theirs = s.points[at(1 - m)];
@@ -57,9 +53,7 @@ Action seeingCard(const HandState& s) {
 }
 
 Action searchCard(const Observation& o, Rng& rng, SearchLimits limits) {
-    Actions cards;
-    for (Action a : available(o))
-        if (isCard(a)) cards.add(a);
+    const Actions cards = cardsAmong(available(o));
     if (cards.count == 0) return available(o).items[0];
     if (cards.count == 1) return cards.items[0];
     // Blind in the dark hand: no card is better than another.

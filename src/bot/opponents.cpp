@@ -61,7 +61,7 @@ Chances chances(const Observation& o, const Reading& reading, int count, Rng& rn
     c.bestCard = -1;
     for (int i = 0; i < c.acts.count; ++i) {
         const Action a = c.acts.items[at(i)];
-        const bool card = a.kind == ActionKind::Play || a.kind == ActionKind::PlayHidden;
+        const bool card = playsCard(a);
         if (!card) c.chance[at(i)] = onward[at(i)].best(o.state.hand[at(seat(o.me))]);
         c.chance[at(i)] /= std::max(total, 1e-9);
         if (card && c.chance[at(i)] > c.bestCard + 1e-9) c.bestCard = c.chance[at(i)], c.card = a;

@@ -70,6 +70,19 @@ struct Actions {
     const Action* end() const { return items.data() + count; }
 };
 
+// A card played, face up or face down.
+constexpr bool playsCard(Action a) {
+    return a.kind == ActionKind::Play || a.kind == ActionKind::PlayHidden;
+}
+
+// The cards to play among `acts`.
+inline Actions cardsAmong(const Actions& acts) {
+    Actions cards;
+    for (Action a : acts)
+        if (playsCard(a)) cards.add(a);
+    return cards;
+}
+
 enum class Phase : std::uint8_t { Eleven, Play, Answer, Over };
 
 struct HandState {
