@@ -91,14 +91,17 @@ void Table::Sockets1SessionAvailable(SocketHandle) {
         view.Servidor.setEnabled(false);
         view.Cliente.setEnabled(false);
         view.Desconectar.setEnabled(true);
-        if (!connection_.identitySent) {
-            view.Label3.setCaption(players_.myName);
-            SendFrame("N:" + players_.myName);
-            SendFrame("FO:" + std::to_string(players_.myPhoto));
-            connection_.identitySent = true;
-        }
+        introducePlayer(view.Label3);
         EnableQuickButtons();
     });
+}
+
+void Table::introducePlayer(ui::Control& nameLabel) {
+    if (connection_.identitySent) return;
+    nameLabel.setCaption(players_.myName);
+    SendFrame("N:" + players_.myName);
+    SendFrame("FO:" + std::to_string(players_.myPhoto));
+    connection_.identitySent = true;
 }
 
 void Table::showConnectionButtons(bool engaged) {
@@ -129,12 +132,7 @@ void Table::Sockets1SessionConnected(SocketHandle socket) {
         SendFrame(kVersionLiteral);
         if (rejoinOffered) SendFrame(rules::kRejoinOffer);
         view.Novob.setEnabled(true);
-        if (!connection_.identitySent) {
-            view.Label2.setCaption(players_.myName);
-            SendFrame("N:" + players_.myName);
-            SendFrame("FO:" + std::to_string(players_.myPhoto));
-            connection_.identitySent = true;
-        }
+        introducePlayer(view.Label2);
         EnableQuickButtons();
     });
 }

@@ -169,6 +169,9 @@ class Table : public SocketEvents {
     // The connection buttons of a table that listens or is connected (engaged), or of one that
     // does neither.
     void showConnectionButtons(bool engaged);
+    // This side's player told to the peer (name and photo) once per connection, his name shown
+    // on his side of the board.
+    void introducePlayer(ui::Control& nameLabel);
     void Label2DblClick();
     void Label3DblClick();
     void ReceiveName(std::string_view frame);
