@@ -202,8 +202,8 @@ int main(int argc, char** argv) {
     const bool autoplay = options.bench.autoplayHands > 0 && options.practiceLevel >= 0;
     waits.instant = autoplay;
     SystemRandom random;
-    Table table({relay, waits, autoplay ? static_cast<DialogService&>(autoplayDialogs) : dialogs,
-                 random, &relay});
+    Table table(Services::throughRooms(
+        relay, waits, autoplay ? static_cast<DialogService&>(autoplayDialogs) : dialogs, random));
     dialogs.guard = widgets::tableGuard(table);
     table.isActiveApplication = widgets::applicationIsActive;
     // The screenshot shows the table as a first start does, unless a settings file is named.

@@ -2,9 +2,15 @@
 
 #include <exception>
 
+#include "net/relay_link.h"
 #include "rules/errors.h"
 
 namespace quiranda {
+
+Services Services::throughRooms(RelayLink& link, WaitService& waits, DialogService& dialogs,
+                                RandomSource& random) {
+    return Services(link, waits, dialogs, random, &link);
+}
 
 Table::Table(Services services) : Sockets1(services.sockets), services_(services) {
     Sockets1.setEvents(this);

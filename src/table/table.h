@@ -33,14 +33,30 @@ class TForm2;
 
 class RelayLink;
 
-struct Services {
+// What a table is built with. Whether it can be in a meeting server's room is said when it is
+// made, and nothing else makes one: a table in a room must know it (its way back after a lost
+// connection is through the room, never a direct call to an address it does not know).
+class Services {
+  public:
+    // The socket reached through a meeting server's rooms: the room items of the menu are on.
+    static Services throughRooms(RelayLink& link, WaitService& waits, DialogService& dialogs,
+                                 RandomSource& random);
+    // A socket that is never in a room: the room items stay off.
+    static Services directOnly(SocketService& sockets, WaitService& waits, DialogService& dialogs,
+                               RandomSource& random) {
+        return Services(sockets, waits, dialogs, random, nullptr);
+    }
+
     SocketService& sockets;
     WaitService& waits;
     DialogService& dialogs;
     RandomSource& random;
-    // The same socket reached through a meeting server's rooms (it is `sockets` itself), or none:
-    // then the two room items of the menu stay off.
-    RelayLink* relay = nullptr;
+    // `sockets` itself when it is a room's link, or none.
+    RelayLink* const relay;
+
+  private:
+    Services(SocketService& s, WaitService& w, DialogService& d, RandomSource& r, RelayLink* l)
+        : sockets(s), waits(w), dialogs(d), random(r), relay(l) {}
 };
 
 // Who started a new game: the toolbar button asks first during a hand; the menu and the
@@ -401,6 +417,15 @@ class Table : public SocketEvents {
     void endRejoinWait(bool keepToken);
     void rejoinWaitOver();
     void giveUpAwaitedMatch(std::string_view why);
+    // A caller of the wait who is not the player awaited: told why when he has no token, his
+    // connection closed, and the wait goes on.
+    void turnAwayCaller(std::string_view logLine, std::string_view notice, bool tellCaller);
+    void refuseWrongToken(std::string_view why);
+    bool callerUndecided() const {
+        return connection_.isServer && rejoinWait_.active && rejoinWait_.callerUndecided;
+    }
+    Bytes callerAddress() const;
+    int rejoinSecondsGone() const;
     void giveRejoinToken();
     void resumeMatch();
     void showResumedMatch(std::array<int, 2> score);
@@ -415,6 +440,11 @@ class Table : public SocketEvents {
         bool callerUndecided = false;
         // Client: connected again, the token is shown once the server has answered the offer.
         bool presenting = false;
+        // Why the last caller was turned away, on the status line beside the countdown for a
+        // few seconds.
+        Bytes notice;
+        int noticeSeconds = 0;
+        rules::WrongTokenLimit wrongTokens;
     };
     RejoinWait rejoinWait_;
     bool peerRejoins_ = false;

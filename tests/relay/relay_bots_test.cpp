@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
 
 #include "relay_process.h"
 
@@ -52,4 +53,30 @@ TEST(RelayBots, AJoinWithAWrongCodeEndsTheBotWithTheServersWords) {
     guest.start(QUIRANDA_BOT_PROGRAM, botArgs(relay, {"--join", "ab3-def"}));
     EXPECT_EQ(finished(guest), 1);
     EXPECT_TRUE(guest.readAllStandardError().contains("Sala não encontrada"));
+}
+
+// Two bots in a room know they are: when the meeting server goes in the middle of a match,
+// neither falls back to the direct way back (the opener listening on the game's port, the
+// guest calling port 5000 of its own computer with the match's token).
+TEST(RelayBots, ARoomPairNeverCallsEachOtherDirectly) {
+    QTcpServer catcher;
+    if (!catcher.listen(QHostAddress::LocalHost, 5000)) GTEST_SKIP() << "port 5000 is taken";
+    RelayProcess relay;
+    QProcess host, guest;
+    const QStringList slow{"--relay", QString::fromStdString("127.0.0.1:" + relay.portText()),
+                           "--level", "1"};
+    host.start(QUIRANDA_BOT_PROGRAM, slow + QStringList{"--open-room"});
+    ASSERT_TRUE(pumpUntil([&] { return host.canReadLine(); }, 10000));
+    const QString code = host.readLine().trimmed().mid(5);
+    guest.start(QUIRANDA_BOT_PROGRAM, slow + QStringList{"--join", code});
+    // The match is under way once the guest has been dealt its cards (the game's own pace).
+    pumpFor(1500);
+    ASSERT_EQ(guest.state(), QProcess::Running);
+    relay.stop();
+    pumpFor(5000);  // more than two of the client's calls again
+    EXPECT_FALSE(catcher.hasPendingConnections()) << "the guest called 127.0.0.1:5000";
+    host.kill();
+    guest.kill();
+    host.waitForFinished();
+    guest.waitForFinished();
 }

@@ -27,7 +27,7 @@ BotSession::BotSession(SessionOptions options)
       decisionSeed_(seedOf(options_) ^ kDecisionStream),
       random_(shuffleSeed_) {
     waits_.instant = options_.fast;
-    table_ = std::make_unique<Table>(Services{relay_, waits_, dialogs_, random_});
+    table_ = std::make_unique<Table>(Services::throughRooms(relay_, waits_, dialogs_, random_));
     // The bot keeps every wait of the game unless it is told to be fast; fast, the game's own
     // timers (the refresh tick, the shuffle blink) fire as soon as the loop turns, while the
     // idle lights, which nobody watches, keep their pace.
