@@ -313,7 +313,7 @@ bool RelayServer::take(const std::shared_ptr<Side>& side, std::string_view bytes
 void RelayServer::onOpening(const std::shared_ptr<Side>& side) {
     const Opening o = parseOpening(side->hello);
     if (o.request == Request::Incomplete) return;
-    if (o.request == Request::Bad) {
+    if (o.request == Request::Bad || o.request == Request::Rejoin) {
         side->loop.count(Count::badRequests);
         refuse(side, kBadRequest);
         return;
