@@ -242,6 +242,8 @@ bool Table::FormCloseQuery() {
         SendFrame(rules::kRejoinFarewell);
     closeSockets();
     connection_.connected = false;
+    // Left on purpose: nothing to come back to.
+    keepMatchOnDisk();
     return true;
 }
 

@@ -215,10 +215,50 @@ bool Table::keepMatchForRejoin() {
     }
     if (!rejoinOffered || !peerRejoins_ || !token_ || peerLeftForGood_ || !connection_.connected)
         return false;
-    // Through a meeting server's room the way back would be another room: not offered.
-    if (services_.relay && services_.relay->inRoom()) return false;
+    // Through a meeting server's room the way back is the same room: both tables call the
+    // server again with its code and the match's key, whatever dropped the connection.
+    std::string roomCode;
+    if (services_.relay && services_.relay->inRoom()) {
+        roomCode = services_.relay->roomCode();
+        if (roomCode.empty()) return false;
+        if (services_.relay->restartAnnounced()) {
+            view.Memo1.setCurrentColor(ui::kLogSilver);
+            view.Memo1.addLine("O servidor de encontro está reiniciando: a partida espera por ele");
+        }
+    }
     beginRejoinWait();
+    if (!roomCode.empty()) {
+        rejoinWait_.roomCode = roomCode;
+        rejoinWait_.roomKey = RelayLink::roomKey(rules::tokenText(*token_));
+        callRoomAgain();
+    }
     return true;
+}
+
+void Table::callRoomAgain() {
+    RelayLink& link = *services_.relay;
+    if (link.comingBack() || connection_.connected) return;
+    link.rejoinRoomNext(rejoinWait_.roomCode, rejoinWait_.roomKey);
+    if (connection_.isServer) {
+        link.listen();
+        connection_.listening = true;
+    } else {
+        link.connect();
+    }
+}
+
+void Table::leaveRoomOfAwaitedMatch() {
+    if (!awaitingThroughRoom()) return;
+    rejoinWait_.roomCode.clear();
+    rejoinWait_.roomKey.clear();
+    services_.relay->disarm();
+    Sockets1.disconnect();
+    if (connection_.isServer) {
+        Sockets1.ListenAddr = "127.0.0.1";
+        Sockets1.Port = "0";
+        Sockets1.listen();
+        connection_.listening = true;
+    }
 }
 
 void Table::beginRejoinWait() {
@@ -235,9 +275,11 @@ void Table::beginRejoinWait() {
     view.Em.setEnabled(false);
     view.VersionWait.setEnabled(false);
     forgetReceivedFrames();
+    const bool inRoom = services_.relay && services_.relay->inRoom();
     if (connection_.isServer) {
         if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
-        if (!Sockets1.hasListeningSocket()) Sockets1.listen();
+        // In a room, listening is calling the meeting server again (callRoomAgain).
+        if (!inRoom && !Sockets1.hasListeningSocket()) Sockets1.listen();
         connection_.listening = true;
         connection_.handshakeDone = false;
     } else {
@@ -305,7 +347,11 @@ void Table::VoltaTimer() {
     if (rejoinWait_.secondsLeft <= 0) return rejoinWaitOver();
     ShowStatus(rejoinStatus());
     const bool retryDue = (kRejoinSeconds - rejoinWait_.secondsLeft) % kRetrySeconds == 0;
-    if (!connection_.isServer && !connection_.connected && retryDue) Sockets1.connect();
+    if (connection_.connected || !retryDue) return;
+    if (awaitingThroughRoom())
+        callRoomAgain();
+    else if (!connection_.isServer)
+        Sockets1.connect();
 }
 
 void Table::rejoinWaitOver() {

@@ -42,7 +42,10 @@ void Table::runHandler(const std::function<void()>& handler, const bool* quiet) 
             --t.handlerDepth_;
             if (!quiet || !*quiet) t.refreshPlayControls();
             // The news wait for the end of the outermost step, where the view shows its state.
-            if (t.handlerDepth_ == 0) t.tellNews();
+            if (t.handlerDepth_ == 0) {
+                t.tellNews();
+                t.keepMatchOnDisk();
+            }
         }
     } refresh{*this, quiet};
     try {

@@ -19,6 +19,7 @@
 #include "rules/rejoin.h"
 #include "rules/routes.h"
 #include "settings/ini_file.h"
+#include "settings/kept_match.h"
 #include "settings/settings.h"
 #include "table/match_state.h"
 #include "table/services.h"
@@ -227,6 +228,20 @@ class Table : public SocketEvents {
     // "Continuar contra o computador": whoever shows the window starts the computer player.
     void ComputadorClick();
     std::function<void()> continueAgainstComputer;
+    // The match awaited through a room goes on on this computer only (the computer takes the
+    // empty seat): the meeting server is left, and a server side listens on 127.0.0.1.
+    void leaveRoomOfAwaitedMatch();
+    bool awaitingThroughRoom() const { return rejoinWait_.active && !rejoinWait_.roomCode.empty(); }
+
+    // ---- The match kept on disk for a window started again (kept_match.cpp) ----
+    // With a settings file, a live match's token, score and peer are kept in a file beside it,
+    // so that a window killed in the middle of a match can come back while the other waits.
+    // Off for practice, whose computer player goes with the window.
+    bool keepMatchForRestart = true;
+    // At start: a match kept by the window before this one, still awaited, is offered ("Voltar
+    // à partida contra NOME (7 x 5)"); taken, the table waits for it as after a lost connection.
+    // True when it was taken.
+    bool offerKeptMatch();
 
     // ---- Chat and quick messages (chat.cpp) ----
     void Edit971KeyDown(int key);
@@ -445,7 +460,19 @@ class Table : public SocketEvents {
         Bytes notice;
         int noticeSeconds = 0;
         rules::WrongTokenLimit wrongTokens;
+        // Through a meeting server's room: the room's code and the match's key to come back to
+        // it with (both sides call the server again); empty for a direct connection.
+        std::string roomCode;
+        std::string roomKey;
     };
+    // Calls the meeting server again for the room of the match awaited, unless a call is
+    // already waiting there for the other table.
+    void callRoomAgain();
+    // Writes, refreshes or removes the file of the match kept for a restart (kept_match.cpp).
+    void keepMatchOnDisk();
+    std::optional<KeptMatch> matchToKeep() const;
+    std::string keptMatchFile_;
+    std::optional<KeptMatch> keptOnDisk_;
     RejoinWait rejoinWait_;
     bool peerRejoins_ = false;
     // The peer cleared the table or said goodbye: its close is not a lost connection.

@@ -8,6 +8,12 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "settings/kept_match.h"
+#include "settings/temp_folder.h"
 #include "support/scripted_player.h"
 #include "support/test_table.h"
 
@@ -555,4 +561,71 @@ TEST(Rejoin, ACallerQueuedBehindAnotherIsReadWhenItsTurnComes) {
         },
         2000))
         << heard;
+}
+
+// A window killed in the middle of a hand (a crash, a power cut) keeps its match in a file of
+// its own beside the settings; started again while the other table waits, it offers to come
+// back and does, whichever side it was. Once the match can no longer be come back to, the file
+// is gone.
+TEST(Rejoin, AWindowKilledAndStartedAgainComesBackWithItsKeptMatch) {
+    for (const bool serverKilled : {false, true}) {
+        SCOPED_TRACE(serverKilled ? "the server's window" : "the client's window");
+        TempFolder folder;
+        const std::string settings = folder.file("quiranda.INI");
+        const std::string kept = keptMatchPath(settings);
+        auto server = std::make_unique<TestTable>("SERVIDOR");
+        auto client = std::make_unique<TestTable>("CLIENTE");
+        std::unique_ptr<TestTable>& killed = serverKilled ? server : client;
+        std::unique_ptr<TestTable>& other = serverKilled ? client : server;
+        killed->table.useSettingsFile(settings);
+        const quint16 port = server->openServer();
+        const rules::RejoinToken token{9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6};
+        server->table.awaitRejoin(token, {7, 5});
+        client->table.awaitRejoin(token, {7, 5});
+        client->connectTo(port);
+        ASSERT_TRUE(pumpUntil([&] {
+            return resumed(*server, {7, 5}) && resumed(*client, {7, 5});
+        }));
+        // The client cuts: the hand is dealt and under way.
+        Table& c = client->table;
+        ASSERT_TRUE(
+            pumpUntil([&] { return c.view.deck[7].handler() == ui::CardHandler::cSeleciona; }));
+        c.view.deck[7].clickCard();
+        ASSERT_TRUE(pumpUntil([&] { return server->table.tricks().handLive; }));
+
+        struct stat st {};
+        ASSERT_EQ(::stat(kept.c_str(), &st), 0) << "no file kept for " << kept;
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+        // Killed: no goodbye, no event of its own.
+        killed->sockets.abortConnection();
+        killed.reset();
+        ASSERT_TRUE(pumpUntil([&] { return other->table.awaitingRejoin(); }));
+
+        auto again = std::make_unique<TestTable>("NINGUEM");
+        again->table.useSettingsFile(settings);
+        again->dialogs.keepsRecords = true;
+        ASSERT_TRUE(again->table.offerKeptMatch());
+        const std::string against = serverKilled ? "CLIENTE" : "SERVIDOR";
+        EXPECT_TRUE(
+            has(again->dialogs.questions, "Voltar à partida contra "_w + against + " (7 x 5)"));
+        if (serverKilled) wait(*other, 2);  // the client calls again
+        ASSERT_TRUE(pumpUntil([&] { return resumed(*again, {7, 5}) && resumed(*other, {7, 5}); }));
+        EXPECT_EQ(again->table.players().myName, serverKilled ? "SERVIDOR" : "CLIENTE");
+        EXPECT_TRUE(std::filesystem::exists(kept));
+
+        // The player of the window gives the match up: nothing is kept any more.
+        again->table.view.Desconectar.click();
+        EXPECT_TRUE(pumpUntil([&] { return !std::filesystem::exists(kept); }));
+
+        // Nothing kept, nothing offered; a file that cannot be read is no match either.
+        TestTable fresh{"NOVO"};
+        fresh.table.useSettingsFile(settings);
+        fresh.dialogs.keepsRecords = true;
+        EXPECT_FALSE(fresh.table.offerKeptMatch());
+        writeBytes(kept, "QUIRANDA partida 1\nchave=07\n");
+        EXPECT_FALSE(fresh.table.offerKeptMatch());
+        EXPECT_TRUE(fresh.dialogs.questions.empty());
+        EXPECT_FALSE(std::filesystem::exists(kept));
+    }
 }
