@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
     ui::SplashWindow splashModel;
     auto splash = std::make_unique<widgets::SplashScreen>(splashModel);
     QApplication::setWindowIcon(widgets::applicationIcon());
-    QGuiApplication::setDesktopFileName("quiranda");
+    QGuiApplication::setDesktopFileName("io.github.quiranda.quiranda");
     const bool interactive = options.screenshot.empty();
     // The art lettering is drawn from glyph outlines, slow enough to start it on other threads
     // while the windows are made and mapped; each label takes its picture at its first paint.
