@@ -15,9 +15,12 @@ fail() {
 
 cmake --install "$build" --prefix "$stage/usr" >/dev/null
 usr=$stage/usr
+# bin/, or games/ in the Debian package's build.
+bin=$(sed -n 's/^CMAKE_INSTALL_BINDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+bin=${bin:-bin}
 metainfo=$usr/share/metainfo/io.github.quiranda.quiranda.metainfo.xml
 desktop=$usr/share/applications/io.github.quiranda.quiranda.desktop
-for f in bin/quiranda bin/quiranda-bot bin/quiranda-relay "${desktop#"$usr/"}" "${metainfo#"$usr/"}" \
+for f in "$bin/quiranda" "$bin/quiranda-bot" "$bin/quiranda-relay" "${desktop#"$usr/"}" "${metainfo#"$usr/"}" \
   share/icons/hicolor/16x16/apps/quiranda.png share/icons/hicolor/256x256/apps/quiranda.png \
   share/icons/hicolor/scalable/apps/quiranda.svg \
   share/icons/hicolor/symbolic/apps/quiranda-symbolic.svg \
@@ -34,10 +37,10 @@ module=$(find "$usr" -name quiranda-sockets.so -path '*/quiranda/*')
 [ -n "$module" ] || fail "the install lacks the network module quiranda-sockets.so"
 [ -e "$(dirname "$module")/libquiranda_sound.so" ] ||
   fail "the install lacks the sound module beside the network module"
-if readelf -d "$usr/bin/quiranda" | grep -q 'NEEDED.*libQt6Network'; then
+if readelf -d "$usr/$bin/quiranda" | grep -q 'NEEDED.*libQt6Network'; then
   fail "the window links Qt Network at start-up"
 fi
-QT_QPA_PLATFORM=offscreen "$usr/bin/quiranda" --settings "$stage/hand.INI" --practice --level 0 \
+QT_QPA_PLATFORM=offscreen "$usr/$bin/quiranda" --settings "$stage/hand.INI" --practice --level 0 \
   --bench-autoplay 1 >"$stage/hand.out" 2>/dev/null &
 window=$!
 for _ in $(seq 1 600); do
@@ -55,7 +58,7 @@ echo "network module: ${module#"$usr/"}, loaded by the installed window for a ha
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
 for program in quiranda quiranda-bot quiranda-relay; do
-  said=$("$usr/bin/$program" --version)
+  said=$("$usr/$bin/$program" --version)
   [ "$said" = "$program (QUIRANDA) $version" ] || fail "$program --version says \"$said\""
 done
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
@@ -67,17 +70,17 @@ zcat "$usr/share/doc/quiranda/changelog.gz" | sed -n '/^ -- /{p;q}' | grep -qF -
 echo "version: $version in the three programs, the metainfo and the changelog"
 
 # Each program's manual page names every option its --help lists.
-for program in $(ls "$usr/bin"); do
+for program in $(ls "$usr/$bin"); do
   page=$(zcat "$usr/share/man/man6/$program.6.gz" | sed 's/\\-/-/g; s/\\f[BIRP]//g')
   grep -q '^\.TH "\?'"${program^^}"'"\? "\?6"\?' <<<"$page" || fail "$program.6 is not in section 6"
-  options=$("$usr/bin/$program" --help | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u)
+  options=$("$usr/$bin/$program" --help | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u)
   [ -n "$options" ] || fail "$program --help lists no options"
   for option in $options; do
     grep -qF -- "$option" <<<"$page" || fail "man $program lacks $option"
   done
   # Every usage line of --help is a line of the synopsis, none of them left in the description.
   synopsis=$(sed -n '/^\.SH SYNOPSIS/,/^\.SH /p' <<<"$page" | grep -c '^\.B '"$program"'$' || true)
-  usages=$("$usr/bin/$program" --help | grep -cE '^(Usage|  or):' || true)
+  usages=$("$usr/$bin/$program" --help | grep -cE '^(Usage|  or):' || true)
   [ "$usages" -gt 0 ] && [ "$synopsis" -eq "$usages" ] ||
     fail "man $program: $synopsis synopsis lines for $usages usage lines of --help"
   # SEE ALSO names the other two programs.
