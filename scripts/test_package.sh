@@ -6,7 +6,8 @@
 # (quiranda-relay: the C++ runtime only, at most 10). Needs root, debootstrap, lintian,
 # debhelper and the network to the Debian mirror; slow, so not part of ./test.
 #   scripts/test_package.sh build [WORK_DIR]
-# WORK_DIR (default: a temporary folder) keeps the packages. The bare root is made once with
+# WORK_DIR (default: a temporary folder) keeps the packages; QUIRANDA_REUSE_PACKAGES=1 tries the
+# ones already there without building them again. The bare root is made once with
 # debootstrap and kept in $QUIRANDA_CACHE (default ~/.cache/quiranda); every package is tried in
 # a fresh copy of it, removed afterwards. DEB_BUILD_OPTIONS=nocheck skips the build's tests.
 set -euo pipefail
@@ -26,13 +27,17 @@ version=$(dpkg-parsechangelog -S Version)
 arch=$(dpkg --print-architecture)
 echo "== dpkg-buildpackage -us -uc -b (quiranda $version) in $work"
 src=$work/quiranda-$version
-rm -rf "$src"
-mkdir -p "$src"
-# The tree as git has it, with what is not committed yet, without any build folder.
-git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$src"
-(cd "$src" && DEB_BUILD_OPTIONS="parallel=${QUIRANDA_JOBS:-6} ${DEB_BUILD_OPTIONS:-}" \
-  dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) || { tail -40 "$work/build.log"; exit 1; }
-tail -3 "$work/build.log"
+if [ -n "${QUIRANDA_REUSE_PACKAGES:-}" ]; then
+  echo "(QUIRANDA_REUSE_PACKAGES: the packages already in $work)"
+else
+  rm -rf "$src"
+  mkdir -p "$src"
+  # The tree as git has it, with what is not committed yet, without any build folder.
+  git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$src"
+  (cd "$src" && DEB_BUILD_OPTIONS="parallel=${QUIRANDA_JOBS:-6} ${DEB_BUILD_OPTIONS:-}" \
+    dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) || { tail -40 "$work/build.log"; exit 1; }
+  tail -3 "$work/build.log"
+fi
 debs=()
 for package in quiranda quiranda-relay; do
   deb=$work/${package}_${version}_${arch}.deb
@@ -49,16 +54,18 @@ check() {
 }
 
 echo "== lintian"
-lintian --info --display-info --pedantic "$work/quiranda_${version}_${arch}.changes" 2>&1 |
+lintian --info --display-info --pedantic --show-overrides "$work/quiranda_${version}_${arch}.changes" 2>&1 |
   grep -v 'running with root privileges' | tee "$work/lintian.txt" || true
 errors=$(grep -c '^E:' "$work/lintian.txt" || true)
 warnings=$(grep -c '^W:' "$work/lintian.txt" || true)
-hardening=$(grep -c 'hardening-' "$work/lintian.txt" || true)
-echo "lintian: $errors errors, $warnings warnings, $hardening hardening tags"
+hardening=$(grep -E '^[EWI]:' "$work/lintian.txt" | grep -c 'hardening-' || true)
+overridden=$(grep -c '^O:' "$work/lintian.txt" || true)
+echo "lintian: $errors errors, $warnings warnings, $hardening hardening tags, $overridden overridden"
 check "lintian: no error, no warning, no hardening tag" test "$errors$warnings$hardening" = 000
 for deb in "${debs[@]}"; do
   unpacked=$work/unpacked/$(basename "$deb" .deb)
   rm -rf "$unpacked"
+  mkdir -p "$unpacked"
   dpkg-deb -x "$deb" "$unpacked"
   for program in "$unpacked"/usr/games/*; do
     check "$(basename "$program"): linked with bindnow" sh -c "readelf -d '$program' | grep -q 'FLAGS.*BIND_NOW'"
@@ -120,13 +127,19 @@ install_package() {
 # The package's files are all gone once it is purged, and dpkg no longer knows it.
 purge_leaves_nothing() {
   local package=$1
-  in_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q "$package" >/dev/null
-  in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q --autoremove "$package" >/dev/null
+  in_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q "$package" >>"$root/tmp/apt-$package.log" 2>&1
+  # A package without conffiles is gone with the remove; one with them is purged now.
+  if in_root dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q config-files; then
+    in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q "$package" >>"$root/tmp/apt-$package.log" 2>&1
+  fi
+  in_root env DEBIAN_FRONTEND=noninteractive apt-get autoremove --purge -y -q >>"$root/tmp/apt-$package.log" 2>&1
   local left
   left=$(cd "$root" && find . -xdev -path ./tmp -prune -o -path ./proc -prune -o -name '*quiranda*' -print)
   [ -n "$left" ] && echo "left behind: $left"
-  in_root dpkg -l "$package" 2>/dev/null | grep -q "^[a-z][a-z] *$package " && echo "dpkg still knows $package"
-  [ -z "$left" ] && ! in_root dpkg -l "$package" 2>/dev/null | grep -q "^[a-z][a-z] *$package "
+  local known
+  known=$(in_root dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [ -n "$known" ] && echo "dpkg still knows $package: $known"
+  [ -z "$left" ] && [ -z "$known" ]
 }
 
 # Practice: the window starts the quiranda-bot installed beside itself and joins its table.
