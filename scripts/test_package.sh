@@ -137,7 +137,7 @@ purge_leaves_nothing() {
   left=$(cd "$root" && find . -xdev -path ./tmp -prune -o -path ./proc -prune -o -name '*quiranda*' -print)
   [ -n "$left" ] && echo "left behind: $left"
   local known
-  known=$(in_root dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  known=$(in_root dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -v 'not-installed$' || true)
   [ -n "$known" ] && echo "dpkg still knows $package: $known"
   [ -z "$left" ] && [ -z "$known" ]
 }
