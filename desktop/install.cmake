@@ -3,9 +3,15 @@
 # every usual size, scalable, and in the symbolic form.
 include(GNUInstallDirs)
 
-add_executable(quiranda-icons ${CMAKE_CURRENT_LIST_DIR}/write_icons.cpp)
+# The scalable icons go through Qt's SVG generator, from the same painting as the PNG ones.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Svg)
-target_link_libraries(quiranda-icons PRIVATE quiranda_art Qt6::Svg)
+add_library(quiranda_icon_svg STATIC ${CMAKE_CURRENT_LIST_DIR}/icon_svg.cpp)
+target_include_directories(quiranda_icon_svg PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(quiranda_icon_svg PUBLIC quiranda_art Qt6::Svg)
+quiranda_warnings(quiranda_icon_svg)
+
+add_executable(quiranda-icons ${CMAKE_CURRENT_LIST_DIR}/write_icons.cpp)
+target_link_libraries(quiranda-icons PRIVATE quiranda_icon_svg)
 quiranda_warnings(quiranda-icons)
 
 set(QUIRANDA_ICON_SIZES 16 24 32 48 64 128 256)

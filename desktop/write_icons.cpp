@@ -2,25 +2,19 @@
 //   DIR/SIZE/quiranda.png for each SIZE, DIR/scalable/quiranda.svg and
 //   DIR/symbolic/quiranda-symbolic.svg.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
-#include <QSvgGenerator>
 #include <cstdio>
 
+#include "desktop/icon_svg.h"
 #include "ui/art/art.h"
 
 namespace {
 
-bool writeSvg(const QString& file, int size, quiranda::art::IconStyle style) {
-    QSvgGenerator svg;
-    svg.setFileName(file);
-    svg.setSize(QSize(size, size));
-    svg.setViewBox(QRect(0, 0, size, size));
-    svg.setTitle("QUIRANDA");
-    svg.setDescription("The icon of QUIRANDA, Truco paulista");
-    QPainter p;
-    if (!p.begin(&svg)) return false;
-    quiranda::art::paintAppIcon(p, size, style);
-    return p.end();
+bool writeSvg(const QString& name, int size, quiranda::art::IconStyle style) {
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(quiranda::desktop::appIconSvg(size, style)) > 0 && file.flush();
 }
 
 }  // namespace
