@@ -118,7 +118,13 @@ in_root() {
   chroot "$root" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games:/usr/sbin:/sbin \
     HOME=/root LANG=C.UTF-8 "$@"
 }
-# Installs one package in the root; prints how many packages it set up.
+# How many packages apt would install for the package without its Recommends.
+needed_packages() {
+  in_root apt-get install -s --no-install-recommends "/tmp/$1_${version}_${arch}.deb" 2>/dev/null |
+    grep -c '^Inst '
+}
+# Installs one package in the root, with its Recommends as apt does by default; prints how many
+# packages it set up.
 install_package() {
   in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "/tmp/$1_${version}_${arch}.deb" \
     >"$root/tmp/apt-$1.log" 2>&1 || { cat "$root/tmp/apt-$1.log" >&2; return 1; }
@@ -174,8 +180,9 @@ practice_joined() {
 echo "== quiranda alone in a clean Debian 12 root"
 fresh_root
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq man-db >/dev/null
+needed=$(needed_packages quiranda)
 pulled=$(install_package quiranda)
-echo "quiranda: $pulled packages set up"
+echo "quiranda: $pulled packages set up ($needed without the Recommends)"
 in_root sh -c 'for p in quiranda quiranda-bot; do command -v $p; $p --version; done'
 check "quiranda --help and a bad option need no display" \
   sh -c "chroot '$root' env -i PATH=/usr/games:/usr/bin:/bin quiranda --help >/dev/null &&
@@ -193,9 +200,10 @@ cleanup
 
 echo "== quiranda-relay alone in a clean Debian 12 root"
 fresh_root
+relay_needed=$(needed_packages quiranda-relay)
 relay_pulled=$(install_package quiranda-relay)
 echo "quiranda-relay: $relay_pulled packages set up: $(grep '^Setting up' "$root/tmp/apt-quiranda-relay.log" | awk '{print $3}' | tr '\n' ' ')"
-check "quiranda-relay pulls in at most 10 packages" test "$relay_pulled" -le 10
+check "quiranda-relay pulls in at most 10 packages" test "$relay_pulled" -le 10 -a "$relay_needed" -le 10
 check "quiranda-relay pulls in no Qt" sh -c "! chroot '$root' dpkg -l | grep -qiE '^ii +(libqt|qt6)'"
 in_root quiranda-relay --version
 check "the unit runs the installed program" sh -c "grep -q '^ExecStart=/usr/games/quiranda-relay ' '$root/lib/systemd/system/quiranda-relay.service'"
@@ -215,5 +223,5 @@ relay_listens() {
 check "quiranda-relay listens" relay_listens
 check "quiranda-relay: removed, purged, nothing left" purge_leaves_nothing quiranda-relay
 cleanup
-echo "packages set up: quiranda $pulled, quiranda-relay $relay_pulled"
+echo "packages set up: quiranda $pulled ($needed without Recommends), quiranda-relay $relay_pulled ($relay_needed)"
 exit $status
