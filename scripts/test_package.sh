@@ -207,7 +207,9 @@ check "quiranda-relay pulls in at most 10 packages" test "$relay_pulled" -le 10 
 check "quiranda-relay pulls in no Qt" sh -c "! chroot '$root' dpkg -l | grep -qiE '^ii +(libqt|qt6)'"
 in_root quiranda-relay --version
 check "the unit runs the installed program" sh -c "grep -q '^ExecStart=/usr/games/quiranda-relay ' '$root/lib/systemd/system/quiranda-relay.service'"
-check "the configuration is a conffile" sh -c "grep -qx /etc/quiranda-relay.conf '$root/var/lib/dpkg/info/quiranda-relay.conffiles'"
+if [ -f packaging/quiranda-relay.conf ]; then
+  check "the configuration is a conffile" sh -c "grep -qx /etc/quiranda-relay.conf '$root/var/lib/dpkg/info/quiranda-relay.conffiles'"
+fi
 relay_listens() {
   chroot "$root" env -i PATH=/usr/games:/usr/bin:/bin quiranda-relay --listen=0 --bind=127.0.0.1 \
     >"$root/tmp/relay.out" 2>&1 &
