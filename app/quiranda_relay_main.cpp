@@ -9,23 +9,25 @@
 
 #include <algorithm>
 #include <boost/asio.hpp>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "cli/command_line.h"
 #include "relay/relay_server.h"
+#include "version.h"
 
 namespace {
 
 using namespace quiranda::relay;
+namespace cli = quiranda::cli;
 
 constexpr const char* kUsage =
-    "usage: quiranda-relay --listen PORT [--bind ADDRESS] [--threads N] [--stats SECONDS]\n"
+    "Usage: quiranda-relay --listen PORT [--bind ADDRESS] [--threads N] [--stats SECONDS]\n"
     "\n"
     "Pairs two QUIRANDA tables by a room code and passes their bytes through, so that players\n"
     "behind routers that forward no port can play.\n"
@@ -37,6 +39,7 @@ constexpr const char* kUsage =
     "  --threads N       event loops, each on a thread of its own (default: one for each\n"
     "                    processor); a room's bytes are all copied by one of them\n"
     "  --stats SECONDS   print the counters every SECONDS (they are also printed on SIGUSR1)\n"
+    "  --version         the program's version\n"
     "  --help            this text\n"
     "\n"
     "A room waits 10 minutes for its guest and takes one; an address may try 10 codes a\n"
@@ -48,23 +51,58 @@ constexpr const char* kUsage =
     "  --unpaired-seconds S  --idle-seconds S  --hello-seconds S  --sweep-seconds S\n"
     "  --send-cap BYTES      --tries N\n";
 
-[[noreturn]] void badArguments(const std::string& why) {
-    std::fprintf(stderr, "quiranda-relay: %s\n(see quiranda-relay --help)\n", why.c_str());
-    std::exit(2);
-}
-
-double number(const char* text, const std::string& option, double lo, double hi) {
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(text, &end);
-    if (errno != 0 || end == text || *end != '\0' || !(v >= lo) || v > hi)
-        badArguments(option + " needs a number from " + std::to_string(lo) + " to " +
-                     std::to_string(hi) + ", not \"" + text + "\"");
-    return v;
-}
+const cli::Program kProgram{"quiranda-relay", std::string(quiranda::kProgramVersion), kUsage};
 
 std::chrono::milliseconds millis(double seconds) {
     return std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0 + 0.5));
+}
+
+struct Arguments {
+    RelayOptions options;
+    std::optional<double> statsEvery;
+};
+
+Arguments parse(int argc, char** argv) {
+    Arguments a;
+    RelayOptions& o = a.options;
+    // A frame costs the server a few microseconds of the kernel's time, and a loop that falls
+    // behind makes every room on it wait: one loop for each processor spreads the rooms widest.
+    o.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
+    bool haveListen = false;
+    auto seconds = [](std::chrono::milliseconds& target, double highest) {
+        return [&target, highest](const std::string& v) {
+            target = millis(cli::decimal(v, 0.001, highest));
+        };
+    };
+    const std::vector<cli::Option> table{
+        {"listen", "PORT",
+         [&](const std::string& v) {
+             o.port = static_cast<std::uint16_t>(cli::wholeNumber(v, 0, 65535));
+             haveListen = true;
+         }},
+        {"bind", "ADDRESS",
+         [&](const std::string& v) {
+             boost::system::error_code ec;
+             boost::asio::ip::make_address(v, ec);
+             if (ec) throw cli::BadValue("needs a numeric local address");
+             o.bind = v;
+         }},
+        {"threads", "N", cli::storeNumber(o.threads, 1, 64)},
+        {"stats", "SECONDS",
+         [&](const std::string& v) { a.statsEvery = cli::decimal(v, 0.001, 86400); }},
+        {"unpaired-seconds", "S", seconds(o.unpairedLife, 86400)},
+        {"idle-seconds", "S", seconds(o.idleLife, 86400 * 7)},
+        {"hello-seconds", "S", seconds(o.helloLife, 3600)},
+        {"sweep-seconds", "S", seconds(o.sweepEvery, 3600)},
+        {"send-cap", "BYTES",
+         [&](const std::string& v) {
+             o.sendCap = static_cast<std::size_t>(cli::wholeNumber(v, 1, 1 << 30));
+         }},
+        {"tries", "N", cli::storeNumber(o.triesPerWindow, 1, 1000000)},
+    };
+    cli::parseOrExit(kProgram, table, argc, argv);
+    if (!haveListen) cli::refuse(kProgram, "--listen PORT is needed");
+    return a;
 }
 
 // Every loop's thread logs: the reentrant gmtime, not the one with a static result.
@@ -88,51 +126,9 @@ void raiseOpenFileLimit() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    RelayOptions options;
-    // A frame costs the server a few microseconds of the kernel's time, and a loop that falls
-    // behind makes every room on it wait: one loop for each processor spreads the rooms widest.
-    options.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
-    std::optional<double> statsEvery;
-    bool haveListen = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string opt = argv[i];
-        auto value = [&]() -> const char* {
-            if (i + 1 >= argc) badArguments(opt + " needs a value");
-            return argv[++i];
-        };
-        if (opt == "--help" || opt == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (opt == "--listen") {
-            options.port = static_cast<std::uint16_t>(number(value(), opt, 0, 65535));
-            haveListen = true;
-        } else if (opt == "--bind") {
-            options.bind = value();
-            boost::system::error_code ec;
-            boost::asio::ip::make_address(options.bind, ec);
-            if (ec)
-                badArguments("--bind needs a numeric local address, not \"" + options.bind + "\"");
-        } else if (opt == "--threads") {
-            options.threads = static_cast<int>(number(value(), opt, 1, 64));
-        } else if (opt == "--stats") {
-            statsEvery = number(value(), opt, 0.001, 86400);
-        } else if (opt == "--unpaired-seconds") {
-            options.unpairedLife = millis(number(value(), opt, 0.001, 86400));
-        } else if (opt == "--idle-seconds") {
-            options.idleLife = millis(number(value(), opt, 0.001, 86400 * 7));
-        } else if (opt == "--hello-seconds") {
-            options.helloLife = millis(number(value(), opt, 0.001, 3600));
-        } else if (opt == "--sweep-seconds") {
-            options.sweepEvery = millis(number(value(), opt, 0.001, 3600));
-        } else if (opt == "--send-cap") {
-            options.sendCap = static_cast<std::size_t>(number(value(), opt, 1, 1 << 30));
-        } else if (opt == "--tries") {
-            options.triesPerWindow = static_cast<int>(number(value(), opt, 1, 1000000));
-        } else {
-            badArguments("unknown option \"" + opt + "\"");
-        }
-    }
-    if (!haveListen) badArguments("--listen PORT is needed");
+    Arguments args = parse(argc, argv);
+    RelayOptions& options = args.options;
+    const std::optional<double>& statsEvery = args.statsEvery;
     raiseOpenFileLimit();
 
     options.log = [](const std::string& line) {
