@@ -32,17 +32,21 @@ ProxySource parseProxyHeader(std::string_view bytes) {
         return s;
     }
     if (bytes.size() < 16 + length) return s;
-    s.state = ProxyState::Done;
-    s.consumed = 16 + length;
-    if (local) return s;
+    if (local) {
+        s.state = ProxyState::Done;
+        s.consumed = 16 + length;
+        return s;
+    }
     // Over TCP (or unspecified), IPv4 then IPv6: source, destination, their ports.
     const std::uint8_t addressFamily = family >> 4;
     const std::size_t need = addressFamily == 1 ? 12 : addressFamily == 2 ? 36 : 0;
-    if (need == 0) return s;
     if (length < need) {
         s.state = ProxyState::Bad;
         return s;
     }
+    s.state = ProxyState::Done;
+    s.consumed = 16 + length;
+    if (need == 0) return s;
     s.addressBytes = addressFamily == 1 ? 4 : 16;
     std::memcpy(s.address.data(), bytes.data() + 16, s.addressBytes);
     return s;

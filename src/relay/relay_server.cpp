@@ -55,6 +55,7 @@ enum class Count : std::size_t {
     rejoinWaiting,
     rejoined,
     outOfDescriptors,
+    queued,  // bytes waiting for sides that did not take them yet
     size
 };
 
@@ -107,8 +108,8 @@ struct RelayServer::Loop {
     void count(Count c, std::uint64_t n = 1) {
         counts[static_cast<std::size_t>(c)].fetch_add(n, std::memory_order_relaxed);
     }
-    void uncount(Count c) {
-        counts[static_cast<std::size_t>(c)].fetch_sub(1, std::memory_order_relaxed);
+    void uncount(Count c, std::uint64_t n = 1) {
+        counts[static_cast<std::size_t>(c)].fetch_sub(n, std::memory_order_relaxed);
     }
     // The connections that live here now.
     std::uint64_t load() const { return get(Count::connections); }
@@ -742,6 +743,7 @@ bool RelayServer::send(const std::shared_ptr<Side>& side, std::string_view bytes
     if (side->writing) {
         if (side->out.waiting() + bytes.size() > options_.sendCap) return false;
         side->out.append(bytes, readAt);
+        side->loop.count(Count::queued, bytes.size());
         return true;
     }
     error_code ec;
@@ -757,6 +759,7 @@ bool RelayServer::send(const std::shared_ptr<Side>& side, std::string_view bytes
     }
     if (rest.size() > options_.sendCap) return false;
     side->out.append(rest, readAt);
+    side->loop.count(Count::queued, rest.size());
     side->writing = true;
     side->socket.async_wait(tcp::socket::wait_write, [this, side](const error_code& e) {
         if (e || side->closed) return;
@@ -776,6 +779,7 @@ void RelayServer::flush(const std::shared_ptr<Side>& side) {
             return;
         }
         const Clock::time_point readAt = side->out.frontReadAt();
+        side->loop.uncount(Count::queued, n);
         if (side->out.written(n)) timeFrame(side->loop, readAt);
     }
     if (side->out.empty()) {
@@ -796,6 +800,8 @@ void RelayServer::closeSide(const std::shared_ptr<Side>& side) {
     }
     side->closed = true;
     leaveGreeting(*side);
+    side->loop.uncount(Count::queued, side->out.waiting());
+    side->out = Outbox();
     error_code ec;
     side->socket.shutdown(tcp::socket::shutdown_both, ec);
     side->socket.close(ec);
@@ -908,6 +914,7 @@ RelayCounters RelayServer::counters() const {
     c.rejoinWaiting = at(Count::rejoinWaiting);
     c.rejoined = at(Count::rejoined);
     c.outOfDescriptors = at(Count::outOfDescriptors);
+    c.queued = at(Count::queued);
     return c;
 }
 
@@ -999,6 +1006,8 @@ std::string RelayServer::metricsText() const {
     value("refusals_total", label("reason", "bad_request"), c.badRequests);
     value("refusals_total", label("reason", "address_limit"), c.addressLimit);
     value("refusals_total", label("reason", "draining"), c.draining);
+    family("queued_bytes", "gauge", "Bytes waiting for tables that did not take them yet.");
+    value("queued_bytes", "", c.queued);
     family("accept_out_of_descriptors_total", "counter",
            "Times accepting stopped for want of file descriptors.");
     value("accept_out_of_descriptors_total", "", c.outOfDescriptors);

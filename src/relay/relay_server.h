@@ -79,6 +79,7 @@ struct RelayCounters {
     std::uint64_t bytesRelayed = 0, framesRelayed = 0;
     std::uint64_t greeting = 0, rejoinWaiting = 0, rejoined = 0;  // now, and since start
     std::uint64_t outOfDescriptors = 0;
+    std::uint64_t queued = 0;  // bytes waiting for slow sides, now
 };
 
 class RelayServer {
