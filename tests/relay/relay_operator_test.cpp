@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 
 #include <atomic>
 #include <fstream>
@@ -252,4 +253,41 @@ TEST(RelayOperator, ASlowReaderCostsTheBytesWaitingForItNotTheBytesThatPassed) {
     EXPECT_EQ(received.load(), kTotal) << "the pair was closed on the way";
     peak = std::max(peak, residentKiB(relay.pid()));
     EXPECT_LT(peak - before, 8 * 1024) << "KiB resident before " << before << ", at most " << peak;
+}
+
+TEST(RelayOperator, UnderSystemdItSaysWhenItIsReadyKeepsTheWatchdogFedAndLeavesTimeToTheJournal) {
+    // systemd's side: a datagram socket the program is told of.
+    TempFolder folder;
+    const std::string path = folder.file("notify");
+    const int notify = ::socket(AF_UNIX, SOCK_DGRAM, 0);
+    sockaddr_un at{};
+    at.sun_family = AF_UNIX;
+    path.copy(at.sun_path, sizeof at.sun_path - 1);
+    ASSERT_EQ(::bind(notify, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    RelayProcess relay(
+        RelayStart{{"--sweep-seconds", "0.05"},
+                   0,
+                   0,
+                   {"NOTIFY_SOCKET=" + path, "WATCHDOG_USEC=300000", "JOURNAL_STREAM=8:12345"}});
+    std::string heard;
+    auto hear = [&](const std::string& what) {
+        for (int i = 0; i < 50 && heard.find(what) == std::string::npos; ++i) {
+            pollfd p{notify, POLLIN, 0};
+            if (::poll(&p, 1, 100) != 1) continue;
+            char buffer[512];
+            const ssize_t n = ::recv(notify, buffer, sizeof buffer, 0);
+            if (n > 0) heard.append(buffer, static_cast<std::size_t>(n)).append("\n");
+        }
+        return heard.find(what) != std::string::npos;
+    };
+    EXPECT_TRUE(hear("READY=1")) << heard;
+    EXPECT_TRUE(hear("WATCHDOG=1")) << heard;
+    relay.signal(SIGTERM);
+    EXPECT_TRUE(hear("STOPPING=1")) << heard;
+    ASSERT_TRUE(relay.finished(5000));
+    ::close(notify);
+    // The journal stamps the lines itself and reads their level from the prefix.
+    const std::string& log = relay.log();
+    EXPECT_EQ(log.rfind("<6>quiranda-relay ", 0), 0u) << log;
+    EXPECT_NE(log.find("\n<4>draining"), std::string::npos) << log;
 }

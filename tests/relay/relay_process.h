@@ -17,6 +17,8 @@ struct RelayStart {
     int port = 0;
     // The descriptors the program may hold (0: as the test's own).
     rlim_t descriptors = 0;
+    // Variables added to its environment, as "NAME=value".
+    std::vector<std::string> environment = {};
 };
 
 class RelayProcess {
@@ -33,6 +35,11 @@ class RelayProcess {
                 const rlimit limit{n, n};
                 ::setrlimit(RLIMIT_NOFILE, &limit);
             });
+        }
+        if (!start.environment.empty()) {
+            QStringList env = QProcess::systemEnvironment();
+            for (const std::string& e : start.environment) env << QString::fromStdString(e);
+            process_.setEnvironment(env);
         }
         process_.start(QUIRANDA_RELAY_PROGRAM, args);
         port_ = numberAfter("listening on ");
