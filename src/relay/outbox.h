@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,33 +28,35 @@ class Outbox {
 
     void append(std::string_view bytes, Clock::time_point readAt) {
         if (bytes.empty()) return;
-        if (chunks_.empty() || chunks_.back().bytes.size() + bytes.size() > kChunkBytes)
-            chunks_.push_back(Chunk{std::string(bytes), readAt});
+        if (!chunks_) chunks_ = std::make_unique<std::deque<Chunk>>();
+        if (chunks_->empty() || chunks_->back().bytes.size() + bytes.size() > kChunkBytes)
+            chunks_->push_back(Chunk{std::string(bytes), readAt});
         else
-            chunks_.back().bytes.append(bytes);
+            chunks_->back().bytes.append(bytes);
         waiting_ += bytes.size();
     }
 
     // The bytes to write next: the rest of the first chunk.
     std::string_view front() const {
-        return std::string_view(chunks_.front().bytes).substr(frontStart_);
+        return std::string_view(chunks_->front().bytes).substr(frontStart_);
     }
-    Clock::time_point frontReadAt() const { return chunks_.front().readAt; }
+    Clock::time_point frontReadAt() const { return chunks_->front().readAt; }
 
     // `n` bytes of the front were written; true when that finished the front chunk.
     bool written(std::size_t n) {
         frontStart_ += n;
         waiting_ -= n;
-        if (frontStart_ < chunks_.front().bytes.size()) return false;
-        chunks_.pop_front();
+        if (frontStart_ < chunks_->front().bytes.size()) return false;
+        chunks_->pop_front();
         frontStart_ = 0;
-        // A side at rest holds no buffer, not even the deque's own block.
-        if (chunks_.empty()) std::deque<Chunk>().swap(chunks_);
+        // A side at rest holds no buffer, not even the deque's own blocks.
+        if (chunks_->empty()) chunks_.reset();
         return true;
     }
 
   private:
-    std::deque<Chunk> chunks_;
+    // Made on the first byte that has to wait: an empty deque already holds a block.
+    std::unique_ptr<std::deque<Chunk>> chunks_;
     std::size_t frontStart_ = 0;
     std::size_t waiting_ = 0;
 };

@@ -224,20 +224,24 @@ TEST(RelayOperator, ASlowReaderCostsTheBytesWaitingForItNotTheBytesThatPassed) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
-    auto queued = [&] {
+    // What waits in the server for the guest, and what the host sent that the server did not
+    // read yet (it will be queued the moment it is).
+    auto ahead = [&](long long sentSoFar) {
         const std::string m = httpGet(relay.adminPort(), "/metrics");
-        const std::string v = metric(m, "quiranda_relay_queued_bytes");
-        return v.empty() ? -1LL : std::stoll(v);
+        const std::string queued = metric(m, "quiranda_relay_queued_bytes");
+        const std::string relayed = metric(m, "quiranda_relay_bytes_relayed_total");
+        if (queued.empty() || relayed.empty()) return std::pair(-1LL, -1LL);
+        return std::pair(std::stoll(queued), std::stoll(queued) + sentSoFar - std::stoll(relayed));
     };
     const std::string chunk(32 * 1024, 'x');
     long long sent = 0, nextLook = 0;
     long peak = before;
     bool filled = false;
     while (sent < kTotal) {
-        const long long waiting = queued();
-        if (waiting < 0) break;
-        if (waiting > 160 * 1024) {
-            filled = true;
+        const auto [queued, coming] = ahead(sent);
+        if (queued < 0) break;
+        if (queued > 96 * 1024) filled = true;
+        if (coming > 160 * 1024) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;
         }
