@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include "relay/address_key.h"
@@ -685,6 +686,12 @@ void RelayServer::pair(const std::shared_ptr<Room>& room, const std::shared_ptr<
     if (!fits) {
         loop.count(Count::capClosed);
         closeRoom(room, "a side stopped reading (send cap)");
+        return;
+    }
+    // A waiting room may still take its guest while the server drains: told at once.
+    if (draining_) {
+        sayRestarting(room->host);
+        sayRestarting(room->guest);
     }
 }
 
@@ -712,8 +719,15 @@ bool RelayServer::relay(const std::shared_ptr<Side>& to, std::string_view bytes,
             bytes.remove_prefix(close + 1);
         }
     }
-    // Every asterisk opens or closes a frame, over the whole stream.
-    const auto stars = static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '*'));
+    // Every asterisk opens or closes a frame, over the whole stream. memchr skips the long runs
+    // without one (a photo) at the speed of a copy.
+    std::uint64_t stars = 0;
+    for (const char* at = bytes.data();
+         const void* star =
+             std::memchr(at, '*', static_cast<std::size_t>(bytes.data() + bytes.size() - at));) {
+        ++stars;
+        at = static_cast<const char*>(star) + 1;
+    }
     to->loop.count(Count::framesRelayed, (stars + (to->midFrame ? 1 : 0)) / 2);
     if (stars % 2 == 1) to->midFrame = !to->midFrame;
     return send(to, bytes, readAt);

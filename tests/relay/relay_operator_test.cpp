@@ -62,7 +62,8 @@ TEST(RelayOperator, EachAddressHasItsShareOfRoomsAndOfSilentConnections) {
     // The limits come from a configuration file; the command line's own options still count.
     TempFolder folder;
     const std::string config = folder.file("relay.conf");
-    std::ofstream(config) << "# a small server\nrooms-per-address = 2\n"
+    // One loop, which greets connections in the order they came.
+    std::ofstream(config) << "# a small server\nrooms-per-address = 2\nthreads = 1\n"
                              "greeting-per-address = 3   # silent connections\n";
     RelayProcess relay({"--config", config});
 
@@ -142,7 +143,12 @@ TEST(RelayOperator, TheMetricsCountTheTrafficTheyWereShown) {
     Peer waiting(relay.port());
     openRoom(waiting);
 
-    const std::string scraped = httpGet(relay.adminPort(), "/metrics");
+    // The silent connection may be greeted by its loop a moment after the others were answered.
+    std::string scraped;
+    pumpUntil([&] {
+        scraped = httpGet(relay.adminPort(), "/metrics");
+        return metric(scraped, "quiranda_relay_connections{state=\"greeting\"}") == "1";
+    });
     ASSERT_EQ(scraped.rfind("200 ", 0), 0u) << scraped;
     const std::string m = scraped.substr(3);
     struct Expect {

@@ -126,6 +126,10 @@ TEST(RelayRejoin, DrainingTellsEachTableAtTheEndOfItsFrameAndLetsNothingNewIn) {
         Peer late(relay.port());
         late.send(c.opening);
         EXPECT_EQ(late.line(), c.answer);
+        // A pair made now is told at once that the server restarts.
+        if (c.answer == pairedLine()) {
+            EXPECT_EQ(late.line(), restartingLine());
+        }
     }
     // Once the pairs have left, the server ends without waiting out its drain.
     p.host.reset();
