@@ -563,7 +563,8 @@ void RelayServer::rejoinRoom(const std::shared_ptr<Side>& side, const std::strin
             room = *other;
             room->claimed = true;
             waiting.erase(other);
-        } else if (use_[side->key].waiting >= options_.roomsPerAddress) {
+        } else if (const auto use = use_.find(side->key);
+                   use != use_.end() && use->second.waiting >= options_.roomsPerAddress) {
             refusal = kTooManyTries;
         } else if (waiting.size() >= kRejoinWaitersPerCode) {
             refusal = kRoomFull;
