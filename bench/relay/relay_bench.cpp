@@ -14,6 +14,9 @@
 //    through a 4 KiB window in 536-byte segments; the host keeps the server's queue for it
 //    (its metric) between 160 KiB and the 256 KiB cap while 48 MiB pass: the server's growth
 //    in resident memory.
+// 5. For the same servers: a pair killed with its server (SIGKILL), the server started again
+//    on the same port, both tables calling back with the room's code and key at once: the
+//    time from the new server's "listening on" to both tables paired again.
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -180,11 +183,12 @@ struct Pair {
     int a, b;
 };
 
-Pair openRoom(int port) {
+Pair openRoom(int port, std::string* codeOut = nullptr) {
     const int host = connectTo(port);
     sendAll(host, openLine());
     const Reply code = parseReply(readLine(host));
     if (code.answer != Answer::Code) die("no room code");
+    if (codeOut) *codeOut = code.text;
     const int guest = connectTo(port);
     sendAll(guest, joinLine(code.text));
     if (parseReply(readLine(guest)).answer != Answer::Paired ||
@@ -563,6 +567,47 @@ SlowReader slowReader(const Server& server) {
     return {peak - before, received.load()};
 }
 
+// Connects, retrying while nothing listens yet (the server being started again).
+int connectWhenUp(int port) {
+    for (int tries = 0; tries < 5000; ++tries) {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<std::uint16_t>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) return fd;
+        close(fd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    die("the server did not come back");
+}
+
+double restartSeconds(const std::string& program, Server& s) {
+    std::string code;
+    const Pair p = openRoom(s.port, &code);
+    sendAll(p.a, "*X*");
+    char got[3];
+    if (read(p.b, got, 3) != 3) die("the room does not carry bytes");
+    const std::string key = "0123456789abcdef0123456789abcdef";
+    const int port = s.port;
+    kill(s.pid, SIGKILL);
+    waitpid(s.pid, nullptr, 0);
+    close(p.a);
+    close(p.b);
+    s = start(program + " --listen " + std::to_string(port));
+    const Clock::time_point up = Clock::now();
+    const int a = connectWhenUp(port), b = connectWhenUp(port);
+    sendAll(a, rejoinLine(code, key));
+    sendAll(b, rejoinLine(code, key));
+    if (parseReply(readLine(a)).answer != Answer::Paired ||
+        parseReply(readLine(b)).answer != Answer::Paired)
+        die("the pair did not meet again");
+    const double seconds = std::chrono::duration<double>(Clock::now() - up).count();
+    close(a);
+    close(b);
+    return seconds;
+}
+
 int main(int argc, char** argv) {
     int rooms = 10000, liveRooms = 1000, workers = 4;
     double seconds = 10;
@@ -665,6 +710,8 @@ int main(int argc, char** argv) {
                 "slow reader: %.1f MiB passed with the queue kept full; resident memory grew by "
                 "%.1f MiB\n",
                 static_cast<double>(slow.passed) / (1 << 20), slow.growthKiB / 1024.0);
+            std::printf("restart: the pair met again %.1f ms after the new server listened\n",
+                        restartSeconds(program, s) * 1000.0);
             std::fflush(stdout);
         }
         stopServer(s);
