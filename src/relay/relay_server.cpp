@@ -702,6 +702,7 @@ void RelayServer::refuse(const std::shared_ptr<Side>& side, std::string_view rea
     const std::string line = errorLine(reason);
     side->socket.write_some(asio::buffer(line), ec);
     closeSide(side);
+    say("refused " + side->address + ": " + std::string(reason), LogLevel::debug);
 }
 
 bool RelayServer::relay(const std::shared_ptr<Side>& to, std::string_view bytes,
