@@ -301,3 +301,26 @@ TEST(RelayOperator, UnderSystemdItSaysWhenItIsReadyKeepsTheWatchdogFedAndLeavesT
     EXPECT_EQ(log.rfind("<6>quiranda-relay ", 0), 0u) << log;
     EXPECT_NE(log.find("\n<4>draining"), std::string::npos) << log;
 }
+
+TEST(RelayOperator, OneSocketTakesIPv6AndIPv4AndNamesAnIPv4PlayerAsIPv4) {
+    RelayProcess relay({"--bind", "::"});
+    const int v6 = ::socket(AF_INET6, SOCK_STREAM, 0);
+    sockaddr_in6 at{};
+    at.sin6_family = AF_INET6;
+    at.sin6_port = htons(static_cast<std::uint16_t>(relay.port()));
+    at.sin6_addr = in6addr_loopback;
+    if (::connect(v6, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0) {
+        ::close(v6);
+        GTEST_SKIP() << "no IPv6 loopback here";
+    }
+    // IPv4, which the socket sees as ::ffff:127.0.0.1: logged and limited as 127.0.0.1.
+    Peer host(relay.port());
+    const std::string code = openRoom(host);
+    const std::string join = joinLine(code);
+    ASSERT_EQ(::send(v6, join.data(), join.size(), 0), static_cast<ssize_t>(join.size()));
+    EXPECT_EQ(host.line(), pairedLine());
+    ::close(v6);
+    relay.stop();
+    EXPECT_NE(relay.log().find("opened by 127.0.0.1\n"), std::string::npos) << relay.log();
+    EXPECT_NE(relay.log().find("paired with ::1 "), std::string::npos) << relay.log();
+}
