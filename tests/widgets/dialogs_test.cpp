@@ -11,6 +11,8 @@
 
 #include "rules/errors.h"
 #include "table/dialogs/connect_dialog.h"
+#include "table/dialogs/room_dialog.h"
+#include "ui/lettering/lettering.h"
 #include "ui/model/dialogs/about_box.h"
 #include "ui/model/dialogs/help_window.h"
 #include "ui/widgets/form_renderer.h"
@@ -36,6 +38,16 @@ void onNextModal(std::function<void(QWidget*)> act) {
         act(w);
     });
     poll->start();
+}
+
+// Whether a label's whole caption lies inside the label as it is drawn.
+bool captionFits(const ui::Control& label) {
+    const widgets::Lettering l = widgets::letteringOf(label);
+    const QFontMetricsF fm(l.font);
+    const QRectF box(0, 0, label.width(), label.height());
+    const QRectF needs =
+        fm.boundingRect(QRectF(0, 0, label.width(), 10000), l.wrap ? Qt::TextWordWrap : 0, l.text);
+    return needs.width() <= box.width() && needs.height() <= box.height();
 }
 
 }  // namespace
@@ -242,4 +254,14 @@ TEST(Dialogs, EnterInTheConnectDialogPressesConectar) {
     EXPECT_TRUE(pumpUntil([&] {
         return client.table.connection().connected && server.table.connection().connected;
     }));
+}
+
+// The room's box: what it says is read whole, before and after the code is copied.
+TEST(Dialogs, TheRoomBoxShowsEachTextWhole) {
+    TestTable t{"ANA"};
+    ui::TFormSala box(t.table, "6XYXMJ");
+    for (const ui::Control* c : {&box.Label1, &box.Codigo, &box.Label2})
+        EXPECT_TRUE(captionFits(*c)) << c->name() << ": " << c->caption();
+    box.Copiar.click();
+    EXPECT_TRUE(captionFits(box.Label2)) << box.Label2.caption();
 }

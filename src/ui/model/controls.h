@@ -144,6 +144,7 @@ class Control {
     bool border = true;          // edits, logs and text boxes: drawn in a sunken frame
     std::string shortcut;        // menu items: "F2", "Alt+F4"
     bool checkable = false;      // menu items: a toggle, checked while down()
+    int choiceGroup = 0;         // checkable menu items: one of a choice (a radio mark), if not 0
     std::string menuBefore;      // menu items: shown before this sibling, not after the last
 
     // Handlers, bound by the table at creation. A click on a disabled control goes nowhere.
