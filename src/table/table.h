@@ -359,6 +359,9 @@ class Table : public SocketEvents {
     // The manilha, the hand's worth, the last trick's taker and the tricks so far, from the
     // engine's hand; runs with refreshPlayControls.
     void refreshHandView();
+    // Whose turn it is, who is mão and pé, and who cuts next, on the score panels; runs with
+    // refreshHandView.
+    void refreshTurnMarks();
     // Tells the view's news (ui::TableView::news) what changed since the last look: the
     // shuffle, the cut and the deal, each card played, each judged trick taken off the table,
     // a call of truco, the match won or lost. It runs at the end of every outermost handler and

@@ -472,6 +472,7 @@ void TableView::buildHandControls() {
         trickServerCard[static_cast<std::size_t>(t)] = &server;
     }
     hide({&HandPanel, &TrickMark, &TricksPanel});
+    buildTurnMarks();
 }
 
 Control& TableView::quickButton(int n) {
