@@ -219,6 +219,11 @@ class Table : public SocketEvents {
     void LogUnknown(std::string_view frame);
     // Tells the player what the other one did, as the match engine takes the step.
     void announceStep(rules::Side who, rules::Move move, const rules::HandState& hand);
+    // A line of what happened in the game, in the log (the last ten lines are kept).
+    void logGameLine(const Bytes& text);
+    // "MAQUINA fez 3 pontos — 7 x 5": who took the hand, its points and the score after it, the
+    // taker's first; written in the log too.
+    Bytes announceHandResult(rules::Side taker, int points);
     void EnableQuickButtons();
     void DisableQuickButtons();
 
@@ -460,6 +465,7 @@ class Table : public SocketEvents {
     // The hand card of a seat's slot, and where a seat's card of a trick lies (table_news.cpp).
     ui::CardView& handCard(rules::Side who, int slot);
     ui::CardView& playedCard(rules::Side who, int trick);
+    ui::DesignRect towardTaker(std::uint8_t trickResult);
     NewsSeen newsSeen_;
     int turnedUpPosition_ = 1;
     std::vector<ui::Form*> openQuestions_;

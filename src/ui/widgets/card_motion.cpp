@@ -71,7 +71,9 @@ int CardMotion::lengthOf(ui::News what, int flights) {
 }
 
 void CardMotion::take(const ui::TableNews& news) {
-    // Every step of the game ends the motion before it; a call moves no card.
+    // Every step of the game ends the motion before it; a call moves no card, and a judged
+    // trick stays where it lies until it is taken.
+    if (news.what == ui::News::TrickJudged) return;
     if (news.flights.empty() && news.what != ui::News::Truco) return;
     finish();
     if (news.flights.empty() || !enabled_()) return;
