@@ -10,10 +10,11 @@ namespace quiranda::widgets {
 
 namespace {
 
-// Each dealt card starts a little after the one before, and flies for kDealFlight.
-constexpr int kDealGap = 30;
-constexpr int kDealFlight = 150;
-constexpr int kLift = 220;
+// Each dealt card starts a little after the one before, and flies for kDealFlight: the deal
+// takes half a second, slow enough to be seen card by card.
+constexpr int kDealGap = 60;
+constexpr int kDealFlight = 200;
+constexpr int kLift = 320;
 constexpr int kPlay = 200;
 constexpr int kSweep = 250;
 
@@ -103,6 +104,11 @@ void CardMotion::take(const ui::TableNews& news) {
     if (!clockHeld_) timer_.start();
 }
 
+int CardMotion::remainingMs() const {
+    if (!running()) return 0;
+    return std::max(0, length_ - static_cast<int>(clock_.elapsed()));
+}
+
 void CardMotion::tick() {
     draw(static_cast<int>(clock_.elapsed()));
 }
@@ -143,6 +149,7 @@ void CardMotion::finish() {
         renderer_.settle(*it->card);
         if (QWidget* w = renderer_.widget(*it->card); w && it->above) w->stackUnder(it->above);
     }
+    if (onFinished) onFinished(what_);
 }
 
 }  // namespace quiranda::widgets
