@@ -104,4 +104,11 @@ Bytes Table::announceHandResult(rules::Side taker, int points) {
     return text;
 }
 
+Bytes Table::stakesText(std::string_view take, int worth, int refused) const {
+    const Bytes other =
+        players_.opponentName.empty() ? Bytes("o outro jogador") : players_.opponentName;
+    return Bytes(take) + " vale " + std::to_string(worth) + "; recusar dá "_w +
+           std::to_string(refused) + " a " + other;
+}
+
 }  // namespace quiranda

@@ -224,6 +224,8 @@ class Table : public SocketEvents {
     // "MAQUINA fez 3 pontos — 7 x 5": who took the hand, its points and the score after it, the
     // taker's first; written in the log too.
     Bytes announceHandResult(rules::Side taker, int points);
+    // What a question about the hand puts at stake: "Aceitar vale 3; recusar dá 1 a MAQUINA".
+    Bytes stakesText(std::string_view take, int worth, int refused) const;
     void EnableQuickButtons();
     void DisableQuickButtons();
 

@@ -172,7 +172,12 @@ TEST(Truco, ARefusalGivesTheCallerTheHandAtItsValueBeforeTheCall) {
         LiveHand hand(k.level, k.serverCalls, k.serverCalls);
         TestTable& caller = hand.side(k.serverCalls);
         TestTable& called = hand.side(!k.serverCalls);
-        hand.answerWith(called, k.refusal);
+        // The question says what each answer is worth.
+        Bytes stakes;
+        hand.answerWith(called, [&](ui::Form& f) {
+            stakes = f["Stakes"].caption();
+            k.refusal(f);
+        });
         caller.table.TrucoButtonClick();
 
         Table& s = hand.server.table;
@@ -185,6 +190,9 @@ TEST(Truco, ARefusalGivesTheCallerTheHandAtItsValueBeforeTheCall) {
         // Closing the dialog sends an empty answer, which both sides take as a refusal.
         EXPECT_TRUE(has(called.sent, k.answer));
         EXPECT_FALSE(caller.table.truco().trucoPending);
+        const int accepted[] = {3, 6, 9, 12};
+        EXPECT_EQ(stakes, "Aceitar vale " + std::to_string(accepted[k.level]) + "; recusar dá "_w +
+                              std::to_string(k.callerPoints) + " a " + caller.name);
     }
 }
 

@@ -316,6 +316,11 @@ class Form {
     int clientWidth() const { return width_; }
     int clientHeight() const { return height_; }
 
+    // Where a dialog opens over the window it belongs to: centred, or at the top of the table,
+    // over the other player's hand, so that it covers neither the manilha nor the trick.
+    enum class Placement { Centred, OverOtherHand };
+    Placement placement = Placement::Centred;
+
     // Controls in creation order; find by design name (nullptr when absent).
     const std::vector<Control*>& controls() const { return controls_; }
     Control* find(std::string_view name) const;
