@@ -186,6 +186,26 @@ TEST(TrickHold, WhatComesDuringTheWaitIsShownAfterItAndTheOwnCardEndsIt) {
     EXPECT_GT(otherLeads, 0);
 }
 
+// The other player's first card of a hand waits for the deal to be seen, then comes from its
+// hand; the tables have played it at once.
+TEST(TrickHold, TheOtherPlayersFirstCardWaitsForTheDeal) {
+    WindowHand h(widgets::TrickHold::kHoldMs, /*serverLeads=*/false);
+    ui::TableView& v = h.server.view;
+    ASSERT_TRUE(h.window.motion().running());
+    ASSERT_EQ(h.window.motion().what(), ui::News::Deal);
+    h.client.view.Sua1.clickCard();
+    ASSERT_TRUE(pumpUntil([&] { return v.M1.visible(); }));
+    EXPECT_FALSE(h.w(v.M1)->isVisible());
+    // The deal goes on meanwhile, without the card the other player took from its hand.
+    EXPECT_TRUE(h.window.motion().running());
+    EXPECT_EQ(h.window.motion().what(), ui::News::Deal);
+    h.window.motion().seek(10000);
+    h.hold().step();
+    EXPECT_TRUE(h.w(v.M1)->isVisible());
+    ASSERT_TRUE(h.window.motion().running());
+    EXPECT_EQ(h.window.motion().what(), ui::News::CardPlayed);
+}
+
 // A hand's result is said over the middle of the table with the score, and the other player's
 // words at its portrait until the next step.
 TEST(TrickHold, AHandsResultAndTheOtherPlayersWordsAreShownWhereTheEyeIs) {

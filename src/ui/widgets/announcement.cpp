@@ -63,9 +63,8 @@ void Announcements::take(const ui::TableNews& news) {
             return show(wordsSaid_, news.text, at);
         }
         case ui::News::CardPlayed:
-        case ui::News::TrickJudged:
-        case ui::News::Cut:
-            // A player took the game's next step.
+            // The player has answered them with the next step.
+            if (!news.own) return;
             wordsSaid_.timer.stop();
             words_->hide();
             return;

@@ -2,7 +2,7 @@
 // What is said where the eye is: a hand's result over the middle of the table ("MAQUINA fez 3
 // pontos — 7 x 5"), and the other player's calls and answers at its portrait ("TRUCO!", "Não
 // quero"). Each stays about a second and a half; the other player's words go sooner when the
-// game takes its next step. Neither takes a click: the table under them stays playable.
+// player answers them with a card. Neither takes a click: the table under them stays playable.
 #include <QLabel>
 #include <QTimer>
 

@@ -47,8 +47,21 @@ CardMotion::CardMotion(FormRenderer& renderer, ui::NewsFeed& news, std::function
     // The table moved a card the motion is still showing the way of: it goes where it now is.
     formListener_ = renderer_.form().addListener([this](ui::Control& c, ui::Prop p) {
         if (p != ui::Prop::Visible && p != ui::Prop::Geometry) return;
-        for (const Track& t : tracks_)
-            if (t.card == &c) return finish();
+        for (auto it = tracks_.begin(); it != tracks_.end(); ++it) {
+            if (it->card != &c) continue;
+            // A dealt card the table took away (the other player played it): the rest of the
+            // deal goes on.
+            if (what_ == ui::News::Deal && p == ui::Prop::Visible && !c.visible() &&
+                tracks_.size() > 1) {
+                const Track gone = *it;
+                tracks_.erase(it);
+                renderer_.settle(*gone.card);
+                if (QWidget* w = renderer_.widget(*gone.card); w && gone.above)
+                    w->stackUnder(gone.above);
+                return;
+            }
+            return finish();
+        }
     });
 }
 

@@ -85,6 +85,8 @@ TrickHold::TrickHold(FormRenderer& renderer, ui::TableView& view)
     });
     holdTimer_.setSingleShot(true);
     connect(&holdTimer_, &QTimer::timeout, this, [this] { sweep(); });
+    afterDealTimer_.setSingleShot(true);
+    connect(&afterDealTimer_, &QTimer::timeout, this, [this] { replayAfterDeal(); });
 }
 
 TrickHold::~TrickHold() {
@@ -107,13 +109,18 @@ void TrickHold::setZoom(qreal factor) {
 
 void TrickHold::take(const ui::TableNews& news) {
     if (holdMs_ <= 0) return pass(news);
-    // The other player's first card waits for the deal; anything else shows it first.
-    const bool waitsForDeal = news.what == ui::News::CardPlayed && !news.own && !waiting() &&
-                              motion_ && motion_->running() && motion_->what() == ui::News::Deal;
+    // The other player's first card waits for the deal to be seen; anything else shows it
+    // first.
+    const int dealLeft =
+        dealClock_.isValid() ? dealMs_ - static_cast<int>(dealClock_.elapsed()) : 0;
+    const bool dealInView = dealMs_ > 0 && dealClock_.isValid() && (clockHeld_ || dealLeft > 0);
+    const bool waitsForDeal =
+        news.what == ui::News::CardPlayed && !news.own && !waiting() && dealInView;
     if (waitsForDeal) {
         for (const ui::CardFlight& f : news.flights)
             renderer_.placeAt(*f.card, designRect(f.to), false);
         afterDeal_.push_back(news);
+        if (!clockHeld_) afterDealTimer_.start(dealLeft);
         return;
     }
     if (!afterDeal_.empty()) replayAfterDeal();
@@ -140,7 +147,13 @@ void TrickHold::pass(const ui::TableNews& news) {
     if (news.what == ui::News::Deal) {
         last1_.setVisible(false);
         last2_.setVisible(false);
+        // The deal is seen as long as its motion lasts.
+        dealMs_ = view_.Animacoes1.down()
+                      ? CardMotion::lengthOf(ui::News::Deal, static_cast<int>(news.flights.size()))
+                      : 0;
+        dealClock_.start();
     }
+    if (news.what == ui::News::CardPlayed) dealClock_.invalidate();
     shown_.tell(news);
     // A card on its way to the table: what its trick's result says waits for its arrival.
     if (news.what == ui::News::CardPlayed && motion_ && motion_->running() &&
@@ -166,6 +179,8 @@ void TrickHold::replayQueued() {
 }
 
 void TrickHold::replayAfterDeal() {
+    afterDealTimer_.stop();
+    dealClock_.invalidate();
     std::vector<ui::TableNews> due;
     due.swap(afterDeal_);
     for (const ui::TableNews& n : due) {
@@ -290,6 +305,7 @@ void TrickHold::step() {
         case Stage::Sweeping:
             return settleSweep();
         case Stage::Idle:
+            if (!afterDeal_.empty()) replayAfterDeal();
             return;
     }
 }

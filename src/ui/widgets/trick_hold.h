@@ -10,6 +10,7 @@
 // Between the table's news and the window's motions and sounds: they listen to `shown()`, which
 // tells the news as the window gets to them. The result of a trick (who took it, the result
 // labels) appears when its last card has arrived, not while it is still on its way.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QRectF>
 #include <QTimer>
@@ -50,7 +51,8 @@ class TrickHold : public QObject {
     bool waiting() const { return stage_ == Stage::Arriving || stage_ == Stage::Holding; }
     // Ends the wait now, as a click on the table does.
     void release();
-    // With the clock held no timer runs: only step() moves on, to the end of the stage.
+    // With the clock held no timer runs: only step() moves on, to the end of the stage (or, at
+    // rest, shows the card that waits for the deal).
     void holdClock(bool held) { clockHeld_ = held; }
     void step();
 
@@ -106,6 +108,9 @@ class TrickHold : public QObject {
 
     std::vector<ui::TableNews> queued_;     // waiting for the trick to be seen
     std::vector<ui::TableNews> afterDeal_;  // the other player's card, waiting for the deal
+    QElapsedTimer dealClock_;               // since the deal was shown
+    int dealMs_ = 0;
+    QTimer afterDealTimer_;
 
     std::vector<ui::Control*> results_;   // the trick's result controls
     std::vector<ui::Control*> changed_;   // changed since the last news was shown
