@@ -37,6 +37,7 @@ inline constexpr std::string_view kRoomFull = "CHEIA";     // the room already h
 inline constexpr std::string_view kTooManyTries = "LIMITE";
 inline constexpr std::string_view kBadRequest = "PEDIDO";
 inline constexpr std::string_view kExpired = "EXPIROU";  // to the opener: nobody came in time
+inline constexpr std::string_view kRestartingSoon = "REINICIO";  // no new rooms: it restarts
 
 enum class Request { Incomplete, Open, Join, Rejoin, Bad };
 
