@@ -129,7 +129,7 @@ bool Table::takeRejoinFrameAtServer(std::string_view frame) {
         return true;
     }
     rejoinWait_.wrongTokens.countWrong(address, now);
-    refuseWrongToken("Chamada de "_w + address + " recusada: a chave da partida está errada");
+    refuseWrongToken("Chamada de "_w + address + " recusada: a chave da partida está errada"_w);
     return true;
 }
 
@@ -223,7 +223,8 @@ bool Table::keepMatchForRejoin() {
         if (roomCode.empty()) return false;
         if (services_.relay->restartAnnounced()) {
             view.Memo1.setCurrentColor(ui::kLogSilver);
-            view.Memo1.addLine("O servidor de encontro está reiniciando: a partida espera por ele");
+            view.Memo1.addLine(
+                "O servidor de encontro está reiniciando: a partida espera por ele"_w);
         }
     }
     beginRejoinWait();

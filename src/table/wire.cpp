@@ -175,8 +175,8 @@ void Table::CheckVersion(std::string_view frame) {
     if (callerUndecided()) {
         if (frame == kVersionLiteral) return;
         SendFrame(kVersionRefusal);
-        return turnAwayCaller("Chamada de "_w + callerAddress() + " recusada: outra versão",
-                              "Chamada de outra versão recusada", false);
+        return turnAwayCaller("Chamada de "_w + callerAddress() + " recusada: outra versão"_w,
+                              "Chamada de outra versão recusada"_w, false);
     }
     view.VersionWait.setEnabled(false);
     if (frame == kVersionLiteral) return;

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <memory>
 
 #include "relay_process.h"
 
@@ -57,26 +58,27 @@ TEST(RelayBots, AJoinWithAWrongCodeEndsTheBotWithTheServersWords) {
 
 // Two bots in a room know they are: when the meeting server goes in the middle of a match,
 // neither falls back to the direct way back (the opener listening on the game's port, the
-// guest calling port 5000 of its own computer with the match's token).
-TEST(RelayBots, ARoomPairNeverCallsEachOtherDirectly) {
+// guest calling port 5000 of its own computer with the match's token). They come back through
+// the room once the server is up again, and play their matches to the end.
+TEST(RelayBots, ARoomPairComesBackThroughTheRestartedServerAndNeverCallsDirectly) {
     QTcpServer catcher;
     if (!catcher.listen(QHostAddress::LocalHost, 5000)) GTEST_SKIP() << "port 5000 is taken";
-    RelayProcess relay;
+    auto relay = std::make_unique<RelayProcess>();
+    const int port = relay->port();
     QProcess host, guest;
-    const QStringList slow{"--relay", QString::fromStdString("127.0.0.1:" + relay.portText()),
-                           "--level", "1"};
-    host.start(QUIRANDA_BOT_PROGRAM, slow + QStringList{"--open-room"});
+    host.start(QUIRANDA_BOT_PROGRAM, botArgs(*relay, {"--open-room", "--matches", "200"}));
     ASSERT_TRUE(pumpUntil([&] { return host.canReadLine(); }, 10000));
     const QString code = host.readLine().trimmed().mid(5);
-    guest.start(QUIRANDA_BOT_PROGRAM, slow + QStringList{"--join", code});
-    // The match is under way once the guest has been dealt its cards (the game's own pace).
-    pumpFor(1500);
-    ASSERT_EQ(guest.state(), QProcess::Running);
-    relay.stop();
-    pumpFor(5000);  // more than two of the client's calls again
-    EXPECT_FALSE(catcher.hasPendingConnections()) << "the guest called 127.0.0.1:5000";
-    host.kill();
-    guest.kill();
-    host.waitForFinished();
-    guest.waitForFinished();
+    guest.start(QUIRANDA_BOT_PROGRAM, botArgs(*relay, {"--join", code, "--matches", "200"}));
+    ASSERT_TRUE(pumpUntil([&] { return host.canReadLine(); }, 10000)) << "no match was played";
+    relay.reset();  // stopped: it tells its tables it restarts, and closes the room
+    pumpFor(4500);  // more than two of the tables' calls again
+    EXPECT_FALSE(catcher.hasPendingConnections()) << "a bot called 127.0.0.1:5000";
+    RelayProcess again(RelayStart{{}, port});
+    EXPECT_EQ(finished(host), 0) << host.readAllStandardError().toStdString();
+    EXPECT_EQ(finished(guest), 0) << guest.readAllStandardError().toStdString();
+    EXPECT_TRUE(host.readAllStandardOutput().contains("match 200: "));
+    again.stop();
+    EXPECT_NE(again.log().find("paired again"), std::string::npos) << again.log();
+    EXPECT_FALSE(catcher.hasPendingConnections());
 }

@@ -125,18 +125,84 @@ TEST(RelayTables, TwoTablesPlayAWholeMatchThroughARoomAsOverADirectConnection) {
     EXPECT_TRUE(pumpUntil([&] { return has(pair.host.received, "OI DA SALA"); }));
 }
 
-TEST(RelayTables, ASideThatDropsMidMatchTakesTheOthersConnection) {
-    RoomPair pair;
-    ScriptedPlayer server(pair.host), client(pair.guest);
-    client.holdWhen = [&] { return countOf(pair.host.sent, "EMB") >= 2; };
-    server.holdWhen = client.holdWhen;
-    startMatch(pair.host);
-    ASSERT_TRUE(pumpUntil([&] { return countOf(pair.guest.received, "EMB") >= 2; }, 20000));
-    // The guest's program dies: no goodbye, the connection just ends.
+// A room's pair in the middle of a hand, both held at the second trick.
+struct RoomHand : RoomPair {
+    RoomHand() {
+        client.holdWhen = [this] { return countOf(host.sent, "EMB") >= 2; };
+        server.holdWhen = client.holdWhen;
+        startMatch(host);
+        EXPECT_TRUE(pumpUntil([&] { return countOf(guest.received, "EMB") >= 2; }, 20000));
+    }
+    ScriptedPlayer server{host}, client{guest};
+};
+
+bool resumedAt(TestTable& t) {
+    if (t.table.awaitingRejoin()) return false;
+    for (const std::string& line : t.logTexts())
+        if (line.starts_with("Partida retomada: ")) return true;
+    return false;
+}
+
+// The guest's connection to the meeting server breaks: both tables keep the match and call the
+// server again with the room's code and the match's key, and the match goes on through the same
+// room with the same way back as a direct connection. A stranger who knows the code but not the
+// match gets nothing.
+TEST(RelayTables, ADroppedRoomConnectionComesBackThroughTheSameRoom) {
+    RoomHand pair;
+    const SocketHandle h = pair.guest.sockets.connectedHandle();
     pair.guest.sockets.abortConnection();
-    EXPECT_TRUE(pumpUntil([&] { return !pair.host.table.connection().connected; }));
-    EXPECT_FALSE(pair.host.table.tricks().handLive);
-    EXPECT_TRUE(pair.host.table.view.Listen.enabled());
+    ASSERT_TRUE(pumpUntil([&] { return pair.host.table.awaitingRejoin(); }));
+    EXPECT_TRUE(pumpUntil([&] { return pair.host.relay.comingBack(); }));
+    EXPECT_FALSE(pair.host.sockets.hasListeningSocket()) << "no port of its own is opened";
+
+    for (const std::string& says :
+         {relay::rejoinLine(pair.code, std::string(relay::kKeyLength, 'a')),
+          relay::joinLine(pair.code)}) {
+        RawPeer stranger(static_cast<quint16>(pair.relay.port()));
+        stranger.send(says);
+        const std::string heard = stranger.readAll(300);
+        EXPECT_EQ(heard.find("SALA:PAR"), std::string::npos) << says;
+        EXPECT_TRUE(pair.host.table.awaitingRejoin());
+    }
+
+    // The guest's table hears of its own loss now, and calls the room again.
+    pair.guest.table.Sockets1SessionClosed(h);
+    ASSERT_TRUE(pumpUntil([&] { return resumedAt(pair.host) && resumedAt(pair.guest); }));
+    EXPECT_TRUE(pair.guest.relay.inRoom());
+    EXPECT_EQ(pair.host.table.score().clientPoints, pair.guest.table.score().clientPoints);
+    EXPECT_EQ(pair.host.table.score().serverPoints, pair.guest.table.score().serverPoints);
+    // The key, not the token, is what the meeting server saw.
+    const std::string token = rules::tokenText(*pair.host.table.rejoinToken());
+    EXPECT_EQ(pair.relay.log().find(token), std::string::npos);
+}
+
+// The meeting server is stopped in the middle of a hand and started again: it tells its paired
+// tables it is restarting, which the tables take out of the game's stream, and once it is back
+// both come back to their room.
+TEST(RelayTables, AMeetingServerRestartedInAHandIsComeBackTo) {
+    RoomHand pair;
+    const int port = pair.relay.port();
+    pair.relay.stop();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return pair.host.table.awaitingRejoin() && pair.guest.table.awaitingRejoin(); }));
+    for (TestTable* t : {&pair.host, &pair.guest}) {
+        EXPECT_FALSE(has(t->received, "SALA:REINICIO")) << t->name;
+        EXPECT_TRUE(has(t->logTexts(),
+                        "O servidor de encontro está reiniciando: a partida espera "
+                        "por ele"_w))
+            << t->name;
+    }
+    RelayProcess again(RelayStart{{}, port});
+    // Each table calls again every two seconds of its wait.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (TestTable* t : {&pair.host, &pair.guest})
+                if (t->table.awaitingRejoin()) t->table.view.Volta.tick();
+            pumpFor(20);
+            return resumedAt(pair.host) && resumedAt(pair.guest);
+        },
+        20000));
+    EXPECT_EQ(pair.host.table.score().clientPoints, pair.guest.table.score().clientPoints);
 }
 
 TEST(RelayTables, ARefusedCodeOrAnUnreachableServerIsShownToThePlayer) {
