@@ -2,6 +2,8 @@
 // a refused code reaches the player; a side that drops mid-match takes the other's connection.
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <algorithm>
 
 #include "net/relay_link.h"
@@ -292,4 +294,34 @@ TEST(RelayTables, DisconnectingGivesAWaitingRoomUp) {
     joinRoomFromTheMenu(late, code);
     ASSERT_TRUE(pumpUntil([&] { return !late.dialogs.boxes.empty(); }));
     EXPECT_EQ(late.dialogs.boxes.back().text, RelayLink::refusalText(relay::kNoSuchRoom));
+}
+
+// The meeting server's restart line is its own, not the peer's: taken out wherever the reads
+// cut it, and only between two of the game's frames (a frame that says the same words inside
+// is the peer's).
+TEST(RelayTables, TheRestartLineIsTakenOutOfTheGamesStreamWhereverTheReadsCutIt) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    TestTable guest{"CLIENTE"};
+    guest.table.relayAddress = "127.0.0.1:" + std::to_string(server.serverPort());
+    joinRoomFromTheMenu(guest, "AB3DEF");
+    ASSERT_TRUE(pumpUntil([&] { return server.hasPendingConnections(); }));
+    QTcpSocket* s = server.nextPendingConnection();
+    ASSERT_TRUE(pumpUntil([&] { return s->bytesAvailable() > 0; }));
+    const std::string restart = relay::restartingLine();
+    const std::vector<std::string> pieces = {relay::pairedLine() + "*N:SERVI",
+                                             "DOR**<SERVIDOR>SALA:REIN",
+                                             "ICIO*",
+                                             restart.substr(0, 4),
+                                             restart.substr(4, 7),
+                                             restart.substr(11) + "*FO:3*"};
+    for (const std::string& p : pieces) {
+        s->write(p.data(), static_cast<qint64>(p.size()));
+        s->flush();
+        pumpFor(20);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return has(guest.received, "FO:3"); }));
+    EXPECT_EQ(guest.received,
+              (std::vector<std::string>{"N:SERVIDOR", "<SERVIDOR>SALA:REINICIO", "FO:3"}));
+    EXPECT_TRUE(guest.relay.restartAnnounced());
 }
