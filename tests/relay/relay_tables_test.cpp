@@ -325,3 +325,39 @@ TEST(RelayTables, TheRestartLineIsTakenOutOfTheGamesStreamWhereverTheReadsCutIt)
               (std::vector<std::string>{"N:SERVIDOR", "<SERVIDOR>SALA:REINICIO", "FO:3"}));
     EXPECT_TRUE(guest.relay.restartAnnounced());
 }
+
+// A guest's window killed in the middle of a hand and started again comes back to its room
+// with the match it kept.
+TEST(RelayTables, AKilledWindowComesBackToItsRoomWithItsKeptMatch) {
+    TempFolder folder;
+    const std::string settings = folder.file("quiranda.INI");
+    RelayProcess relay;
+    TestTable host{"SERVIDOR"};
+    auto guest = std::make_unique<TestTable>("CLIENTE");
+    guest->table.useSettingsFile(settings);
+    pointAt(host, relay);
+    pointAt(*guest, relay);
+    joinRoomFromTheMenu(*guest, openRoomFromTheMenu(host));
+    ASSERT_TRUE(pumpUntil([&] { return host.table.players().opponentName == "CLIENTE"; }));
+    {
+        ScriptedPlayer server(host), client(*guest);
+        client.holdWhen = [&] { return countOf(host.sent, "EMB") >= 2; };
+        server.holdWhen = client.holdWhen;
+        startMatch(host);
+        ASSERT_TRUE(pumpUntil([&] { return countOf(guest->received, "EMB") >= 2; }, 20000));
+    }
+    const Table& h = host.table;
+    const std::string score =
+        std::to_string(h.score().clientPoints) + " x " + std::to_string(h.score().serverPoints);
+    guest->sockets.abortConnection();
+    guest.reset();
+    ASSERT_TRUE(pumpUntil([&] { return host.table.awaitingRejoin(); }));
+
+    TestTable again{"CLIENTE"};
+    again.table.useSettingsFile(settings);
+    again.dialogs.keepsRecords = true;
+    ASSERT_TRUE(again.table.offerKeptMatch());
+    EXPECT_TRUE(has(again.dialogs.questions, "Voltar à partida contra SERVIDOR ("_w + score + ")"));
+    ASSERT_TRUE(pumpUntil([&] { return resumedAt(host) && resumedAt(again); }));
+    EXPECT_TRUE(again.relay.inRoom());
+}
