@@ -233,16 +233,18 @@ void Table::CloseBClick() {
 }
 
 bool Table::FormCloseQuery() {
-    if (!connection_.connected) return true;
-    if (!services_.dialogs.confirm("Deseja desconectar?")) return false;
-    // A peer that can wait for this player is told he is not coming back.
-    if (tricks_.handLive)
-        SendFrame("LIMPATUDO");
-    else if (peerRejoins_)
-        SendFrame(rules::kRejoinFarewell);
-    closeSockets();
-    connection_.connected = false;
-    // Left on purpose: nothing to come back to.
+    if (connection_.connected) {
+        if (!services_.dialogs.confirm("Deseja desconectar?")) return false;
+        // A peer that can wait for this player is told he is not coming back.
+        if (tricks_.handLive)
+            SendFrame("LIMPATUDO");
+        else if (peerRejoins_)
+            SendFrame(rules::kRejoinFarewell);
+        closeSockets();
+        connection_.connected = false;
+    }
+    // Closed on purpose, during a wait too: nothing to come back to after a restart.
+    if (rejoinWait_.active) endRejoinWait(false);
     keepMatchOnDisk();
     return true;
 }
