@@ -42,6 +42,8 @@ std::string RelayLink::refusalText(std::string_view reason) {
         return "Códigos demais tentados: espere um minuto e tente de novo"_w;
     if (reason == relay::kExpired) return "A sala fechou: ninguém entrou em 10 minutos"_w;
     if (reason == relay::kBadRequest) return "O servidor de encontro não entendeu o pedido"_w;
+    if (reason == relay::kRestartingSoon)
+        return "O servidor de encontro está reiniciando: tente de novo daqui a pouco"_w;
     return "O servidor de encontro recusou: "_w + std::string(reason);
 }
 
