@@ -178,33 +178,39 @@ TEST(RelayTables, ADroppedRoomConnectionComesBackThroughTheSameRoom) {
     EXPECT_EQ(pair.relay.log().find(token), std::string::npos);
 }
 
-// The meeting server is stopped in the middle of a hand and started again: it tells its paired
-// tables it is restarting, which the tables take out of the game's stream, and once it is back
-// both come back to their room.
+// The meeting server is stopped in the middle of a hand, or killed, and started again. Stopped,
+// it tells its paired tables it is restarting, which the tables take out of the game's stream;
+// killed, it says nothing. Either way, once it is back both tables come back to their room.
 TEST(RelayTables, AMeetingServerRestartedInAHandIsComeBackTo) {
-    RoomHand pair;
-    const int port = pair.relay.port();
-    pair.relay.stop();
-    ASSERT_TRUE(pumpUntil(
-        [&] { return pair.host.table.awaitingRejoin() && pair.guest.table.awaitingRejoin(); }));
-    for (TestTable* t : {&pair.host, &pair.guest}) {
-        EXPECT_FALSE(has(t->received, "SALA:REINICIO")) << t->name;
-        EXPECT_TRUE(has(t->logTexts(),
-                        "O servidor de encontro está reiniciando: a partida espera "
-                        "por ele"_w))
-            << t->name;
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "stopped");
+        RoomHand pair;
+        const int port = pair.relay.port();
+        if (killed)
+            pair.relay.kill();
+        else
+            pair.relay.stop();
+        ASSERT_TRUE(pumpUntil(
+            [&] { return pair.host.table.awaitingRejoin() && pair.guest.table.awaitingRejoin(); }));
+        for (TestTable* t : {&pair.host, &pair.guest}) {
+            EXPECT_FALSE(has(t->received, "SALA:REINICIO")) << t->name;
+            EXPECT_EQ(has(t->logTexts(),
+                          "O servidor de encontro está reiniciando: a partida espera por ele"_w),
+                      !killed)
+                << t->name;
+        }
+        RelayProcess again(RelayStart{{}, port});
+        // Each table calls again every two seconds of its wait.
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                for (TestTable* t : {&pair.host, &pair.guest})
+                    if (t->table.awaitingRejoin()) t->table.view.Volta.tick();
+                pumpFor(20);
+                return resumedAt(pair.host) && resumedAt(pair.guest);
+            },
+            20000));
+        EXPECT_EQ(pair.host.table.score().clientPoints, pair.guest.table.score().clientPoints);
     }
-    RelayProcess again(RelayStart{{}, port});
-    // Each table calls again every two seconds of its wait.
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            for (TestTable* t : {&pair.host, &pair.guest})
-                if (t->table.awaitingRejoin()) t->table.view.Volta.tick();
-            pumpFor(20);
-            return resumedAt(pair.host) && resumedAt(pair.guest);
-        },
-        20000));
-    EXPECT_EQ(pair.host.table.score().clientPoints, pair.guest.table.score().clientPoints);
 }
 
 TEST(RelayTables, ARefusedCodeOrAnUnreachableServerIsShownToThePlayer) {
