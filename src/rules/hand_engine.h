@@ -89,7 +89,7 @@ struct HandState {
     Strength strength;
     std::array<std::array<Card, 3>, 2> hand{};    // by seat, slot; kNoCard once played
     std::array<std::array<Card, 3>, 2> played{};  // by seat, trick, as the table shows it
-    std::array<std::uint8_t, 3> result{rules::NotPlayed, rules::NotPlayed, rules::NotPlayed};
+    std::array<TrickResult, 3> result{NotPlayed, NotPlayed, NotPlayed};
     int trick = 1;  // 1..3
     Side toMove = Side::Server;
     Side handLeader = Side::Server;

@@ -96,12 +96,6 @@ bool MatchEngine::may(Side who, Move move, int slot) const {
     return legal(who, Step{move, slot});
 }
 
-bool MatchEngine::mayPlay(Side who) const {
-    for (int slot = 1; slot <= 3; ++slot)
-        if (may(who, Move::Play, slot)) return true;
-    return false;
-}
-
 bool MatchEngine::mayHide(Side who) const {
     for (int slot = 1; slot <= 3; ++slot)
         if (may(who, Move::PlayHidden, slot)) return true;
@@ -239,9 +233,9 @@ void MatchEngine::takeServerNews(std::string_view frame) {
                frame.substr(1, 2) == "C:") {
         // The client's label of a judged trick says who took it.
         const std::string_view label = frame.substr(3);
-        const std::uint8_t told = label == "Ganhou"   ? ClientWon
-                                  : label == "Perdeu" ? ServerWon
-                                                      : Tie;
+        const TrickResult told = label == "Ganhou"   ? ClientWon
+                                 : label == "Perdeu" ? ServerWon
+                                                     : Tie;
         if (hand_.result[static_cast<std::size_t>(frame[0] - '1')] != told) ++surprises_;
     } else if (frame.starts_with("LL1") || frame.starts_with("LL2")) {
         settle(frame[2] == '1' ? Side::Server : Side::Client);

@@ -64,8 +64,7 @@ class MatchEngine {
 
     // Whether `seat` may take this step now (`slot` 1..3 for a card).
     bool may(Side seat, Move move, int slot = 0) const;
-    // Whether `seat` may play a card at all, and face down at all.
-    bool mayPlay(Side seat) const;
+    // Whether `seat` may play a card face down at all.
     bool mayHide(Side seat) const;
 
     MatchPhase phase() const { return phase_; }

@@ -106,7 +106,7 @@ void Table::Emb() {
     for (int k = 1; k <= 3; ++k) {
         deal_.clientHand[k].clear();
         deal_.serverHand[k].clear();
-        tricks_.trickResult[k] = kNotPlayed;
+        tricks_.trickResult[k] = rules::NotPlayed;
     }
     for (ui::CardView* c : view.playedCards()) c->setVisible(false);
 

@@ -10,6 +10,7 @@
 
 #include "rules/cards.h"
 #include "rules/text.h"
+#include "rules/trick.h"
 
 namespace quiranda {
 
@@ -34,9 +35,6 @@ class Slots {
     }
     std::array<T, N> items_{};
 };
-
-// Trick results.
-enum : std::uint8_t { kClientWon = 0, kServerWon = 1, kTie = 2, kNotPlayed = 3 };
 
 // The table's state, by feature. Each feature's handlers own their part; the rest of the
 // program reads a part through the table's accessors and changes it only through the table's
@@ -84,7 +82,8 @@ struct TrickState {
     Slots<CodeText, 3> serverPlayed;
     Slots<CodeText, 3> clientPlayed;
     Slots<CodeText, 3> serverPlayedKey;
-    Slots<std::uint8_t, 3> trickResult;  // 0 at start, 3 from the first shuffle
+    Slots<rules::TrickResult, 3>
+        trickResult;  // ClientWon at start, NotPlayed from the first shuffle
     std::int32_t cardsOnTable = 0;
     std::int32_t trickNumber = 1;
     bool myTurn = true;

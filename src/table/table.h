@@ -3,8 +3,10 @@
 // window, receives the socket's events, the clicks and keys that the window (or a script)
 // forwards, and the ticks of its timers, and answers with changes to the view and frames to the
 // peer. Its handlers are the game's own steps; each feature keeps its handlers in a file of its
-// own (wire.cpp, router.cpp, connection.cpp, chat.cpp, deal.cpp, play.cpp, trick.cpp,
-// scoring.cpp, truco.cpp, eleven.cpp, newgame.cpp, startup.cpp, scoreboard.cpp).
+// own: table.cpp (the guard around every event), wire.cpp, router.cpp, connection.cpp,
+// rejoin.cpp, rooms.cpp, chat.cpp, startup.cpp, newgame.cpp, deal.cpp, play.cpp,
+// play_controls.cpp, trick.cpp, truco.cpp, eleven.cpp, scoring.cpp, announcements.cpp,
+// hand_view.cpp, table_news.cpp, scoreboard.cpp, settings_dialogs.cpp and window_zoom.cpp.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -198,7 +200,6 @@ class Table : public SocketEvents {
     // The connection to a match was lost and the other player is awaited: the server side
     // listens, the client side tries to reach the server again every 2 s, for 2 minutes.
     bool awaitingRejoin() const { return rejoinWait_.active; }
-    int rejoinSecondsLeft() const { return rejoinWait_.secondsLeft; }
     // The token of the match on the table (none before a match, or with a peer that cannot
     // come back), and the score a resumed match goes on from.
     const std::optional<rules::RejoinToken>& rejoinToken() const { return token_; }
@@ -370,7 +371,7 @@ class Table : public SocketEvents {
     void Animacoes1Click();
     // Who took a trick, as this side's player reads it: "VOCÊ", the other player's name, or
     // "EMPATE".
-    Bytes trickTaker(std::uint8_t result) const;
+    Bytes trickTaker(rules::TrickResult result) const;
     // Steps this side sent that the engine did not take (a fault of this table: always zero).
     int ownStepsRefused() const { return ownStepsRefused_; }
     // Whether the peer's stream stopped in the middle of a frame (the rest is still awaited).

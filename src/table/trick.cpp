@@ -9,11 +9,6 @@
 
 namespace quiranda {
 
-// The rules and the match state store trick results with the same numbers.
-static_assert(int{rules::ClientWon} == int{kClientWon} &&
-              int{rules::ServerWon} == int{kServerWon} && int{rules::Tie} == int{kTie} &&
-              int{rules::NotPlayed} == int{kNotPlayed});
-
 namespace {
 
 struct TrickLabels {
@@ -39,13 +34,13 @@ struct TrickWords {
     const char* server;
 };
 
-std::optional<TrickWords> wordsFor(std::uint8_t result) {
+std::optional<TrickWords> wordsFor(rules::TrickResult result) {
     switch (result) {
-        case kClientWon:
+        case rules::ClientWon:
             return TrickWords{"Ganhou", "Perdeu"};
-        case kServerWon:
+        case rules::ServerWon:
             return TrickWords{"Perdeu", "Ganhou"};
-        case kTie:
+        case rules::Tie:
             return TrickWords{"Empate", "Empate"};
         default:
             return std::nullopt;
