@@ -29,28 +29,45 @@ constexpr std::uint8_t kClientCards = 1, kServerCards = 2, kVira = 4;
 
 }  // namespace
 
-std::optional<MatchEngine::Step> MatchEngine::stepOf(std::string_view frame, bool fromServer) {
-    // A card: "1J:7 C" from the client, "2M:E" from the server (slot first, "E" face down).
-    // A slot that is no digit is not a step: the card handler reports it as a bad number.
-    if (frame.size() >= 3 && frame.substr(1, 2) == (fromServer ? "M:" : "J:") && frame[0] >= '0' &&
-        frame[0] <= '9') {
-        const bool hidden = frame.substr(3).starts_with(kHiddenCard);
-        return Step{hidden ? Move::PlayHidden : Move::Play, frame[0] - '0'};
+std::optional<MatchEngine::Step> MatchEngine::stepOf(const Message& m) {
+    switch (m.route) {
+        case Route::ClientCard:
+        case Route::ServerCard: {
+            // A card: "1J:7 C" from the client, "2M:E" from the server (slot first, "E" face
+            // down). A slot that is no digit is not a step: the card handler reports it as a
+            // bad number.
+            const char slot = m.text[0];
+            if (slot < '0' || slot > '9') return std::nullopt;
+            const bool hidden = m.field().starts_with(kHiddenCard);
+            return Step{hidden ? Move::PlayHidden : Move::Play, slot - '0'};
+        }
+        case Route::TrucoAtServer:
+        case Route::TrucoAtClient:
+            return Step{Move::Truco};
+        case Route::AnswerAtServer:
+        case Route::AnswerAtClient: {
+            const std::string_view answer = m.field();
+            return Step{answer == "SIM"     ? Move::Accept
+                        : answer == "TRUCO" ? Move::Raise
+                                            : Move::Refuse};
+        }
+        default:
+            break;
     }
-    if (frame == "TRUCO") return Step{Move::Truco};
-    if (frame.starts_with("TR:")) {
-        const std::string_view answer = frame.substr(3);
-        return Step{answer == "SIM"     ? Move::Accept
-                    : answer == "TRUCO" ? Move::Raise
-                                        : Move::Refuse};
+    // The rest are the client player's steps; the server side takes its own without a frame.
+    if (m.fromServer) return std::nullopt;
+    switch (m.route) {
+        case Route::ClientCut:
+            return Step{Move::Cut, plainNumber(m.field()).value_or(0)};
+        case Route::Truco11:
+            return Step{Move::Truco11};
+        case Route::Corre:
+            return Step{Move::Run};
+        case Route::ElevenAnswer:
+            return Step{m.field() == "0" ? Move::GiveEleven : Move::PlayEleven};
+        default:
+            return std::nullopt;
     }
-    if (fromServer) return std::nullopt;
-    if (frame.starts_with("CA:")) return Step{Move::Cut, plainNumber(frame.substr(3)).value_or(0)};
-    if (frame == "TRUCO11") return Step{Move::Truco11};
-    if (frame == "CORRE") return Step{Move::Run};
-    if (frame.starts_with("OR:"))
-        return Step{frame.substr(3) == "0" ? Move::GiveEleven : Move::PlayEleven};
-    return std::nullopt;
 }
 
 bool MatchEngine::legal(Side who, Step step, std::optional<std::string_view> code) const {
@@ -107,30 +124,30 @@ std::optional<Side> MatchEngine::toAct() const {
     return actor(hand_);
 }
 
-bool MatchEngine::allows(std::string_view frame, bool fromServer) const {
-    const Side sender = fromServer ? Side::Server : Side::Client;
-    if (const auto step = stepOf(frame, fromServer))
+bool MatchEngine::allows(const Message& m) const {
+    const Side sender = m.fromServer ? Side::Server : Side::Client;
+    if (const auto step = stepOf(m))
         return legal(sender, *step,
-                     step->move == Move::Play ? std::optional(frame.substr(3)) : std::nullopt);
+                     step->move == Move::Play ? std::optional(m.field()) : std::nullopt);
     // No step of the game sends it: the next-trick step it asks for waits only after a judged
     // trick.
-    if (frame == "CONTINUE") return !fromServer && phase_ == MatchPhase::TrickDone;
+    if (m.route == Route::Continue) return !m.fromServer && phase_ == MatchPhase::TrickDone;
     return true;
 }
 
-bool MatchEngine::take(std::string_view frame, bool fromServer) {
-    if (!allows(frame, fromServer)) return false;
-    if (const auto step = stepOf(frame, fromServer)) {
-        applyStep(fromServer ? Side::Server : Side::Client, *step);
+bool MatchEngine::take(const Message& m) {
+    if (!allows(m)) return false;
+    if (const auto step = stepOf(m)) {
+        applyStep(m.fromServer ? Side::Server : Side::Client, *step);
         return true;
     }
-    if (fromServer) {
-        takeServerNews(frame);
-    } else if (frame == "NOVO JOGO") {
+    if (m.fromServer) {
+        takeServerNews(m);
+    } else if (m.route == Route::NewGameAsked) {
         // The client side resets its own table and asks for a new match.
         points_ = {};
         phase_ = MatchPhase::Idle;
-    } else if (frame == "LIMPATUDO") {
+    } else if (m.route == Route::ClearAll) {
         phase_ = MatchPhase::Idle;
     }
     return true;
@@ -211,63 +228,88 @@ void MatchEngine::afterCard(int trickBefore) {
         phase_ = MatchPhase::Announcing;  // the server side announces the other player's turn
 }
 
-void MatchEngine::takeServerNews(std::string_view frame) {
-    if (frame == "EMB") {
-        phase_ = MatchPhase::Shuffling;
-        hand_ = HandState();
-        hand_.phase = Phase::Over;
-        dealParts_ = 0;
-        elevenCaller_.reset();
-    } else if (frame.starts_with("CORTAR:")) {
-        phase_ = MatchPhase::Cutting;
-        cutter_ = frame.substr(7) == "S" ? Side::Client : Side::Server;
-    } else if (frame.starts_with("CC:") || frame.starts_with("C:") || frame.starts_with("MA:")) {
-        takeDealPart(frame);
-    } else if (frame.starts_with("VcJoga:")) {
-        announceTurn(frame.substr(7) == "0" ? Side::Client : Side::Server);
-    } else if (frame.starts_with("NJ:")) {
-        if (phase_ != MatchPhase::TrickDone) return;
-        phase_ = MatchPhase::Announcing;
-        if (plainNumber(frame.substr(3)) != hand_.trick) ++surprises_;
-    } else if (frame.size() > 3 && frame[0] >= '1' && frame[0] <= '3' &&
-               frame.substr(1, 2) == "C:") {
-        // The client's label of a judged trick says who took it.
-        const std::string_view label = frame.substr(3);
-        const TrickResult told = label == "Ganhou"   ? ClientWon
-                                 : label == "Perdeu" ? ServerWon
-                                                     : Tie;
-        if (hand_.result[static_cast<std::size_t>(frame[0] - '1')] != told) ++surprises_;
-    } else if (frame.starts_with("LL1") || frame.starts_with("LL2")) {
-        settle(frame[2] == '1' ? Side::Server : Side::Client);
-    } else if (frame.starts_with("PA:") || frame.starts_with("PB:")) {
-        const int told = std::clamp(plainNumber(frame.substr(3)).value_or(0), 0, 12);
-        points_[frame[1] == 'A' ? 0 : 1] = told;
-    } else if (frame == "Vencedor" || frame == "Perdedor" || frame == "LIMPATUDO") {
-        phase_ = MatchPhase::Idle;
-    } else if (frame == "NEW") {
-        points_ = {};
-        phase_ = MatchPhase::Idle;
-    } else if (frame.starts_with(kRejoinResumed)) {
-        if (const auto score = parseResumedScore(frame.substr(kRejoinResumed.size()))) {
-            points_ = *score;
-            voidHand();
+void MatchEngine::takeServerNews(const Message& m) {
+    const std::string_view field = m.field();
+    switch (m.route) {
+        case Route::HandStart:
+            phase_ = MatchPhase::Shuffling;
+            hand_ = HandState();
+            hand_.phase = Phase::Over;
+            dealParts_ = 0;
+            elevenCaller_.reset();
+            return;
+        case Route::CutRequest:
+            phase_ = MatchPhase::Cutting;
+            cutter_ = field == "S" ? Side::Client : Side::Server;
+            return;
+        case Route::ServerHand:
+        case Route::ClientHand:
+        case Route::TurnedUp:
+            return takeDealPart(m);
+        case Route::WhoPlays:
+            return announceTurn(field == "0" ? Side::Client : Side::Server);
+        case Route::TrickNumber:
+            if (phase_ != MatchPhase::TrickDone) return;
+            phase_ = MatchPhase::Announcing;
+            if (plainNumber(field) != hand_.trick) ++surprises_;
+            return;
+        case Route::Trick1Client:
+        case Route::Trick2Client:
+        case Route::Trick3Client: {
+            // The client's label of a judged trick says who took it.
+            if (field.empty()) return;
+            const TrickResult told = field == "Ganhou"   ? ClientWon
+                                     : field == "Perdeu" ? ServerWon
+                                                         : Tie;
+            const auto trick = static_cast<std::size_t>(static_cast<int>(m.route) -
+                                                        static_cast<int>(Route::Trick1Client));
+            if (hand_.result[trick] != told) ++surprises_;
+            return;
         }
+        case Route::Tally:
+            if (field.starts_with('1') || field.starts_with('2'))
+                settle(field[0] == '1' ? Side::Server : Side::Client);
+            return;
+        case Route::ClientPoints:
+        case Route::ServerPoints:
+            points_[m.route == Route::ClientPoints ? 0 : 1] =
+                std::clamp(plainNumber(field).value_or(0), 0, 12);
+            return;
+        case Route::Won:
+        case Route::Lost:
+        case Route::ClearAll:
+            phase_ = MatchPhase::Idle;
+            return;
+        case Route::NewGame:
+            points_ = {};
+            phase_ = MatchPhase::Idle;
+            return;
+        case Route::Unknown:
+            if (m.text.starts_with(kRejoinResumed)) {
+                if (const auto score = parseResumedScore(m.text.substr(kRejoinResumed.size()))) {
+                    points_ = *score;
+                    voidHand();
+                }
+            }
+            return;
+        default:
+            return;
     }
 }
 
-void MatchEngine::takeDealPart(std::string_view frame) {
+void MatchEngine::takeDealPart(const Message& m) {
     if (phase_ != MatchPhase::Cutting && phase_ != MatchPhase::Dealing) {
         ++surprises_;
         return;
     }
-    if (frame.starts_with("CC:")) {
-        serverCards_ = threeCards(frame.substr(3));
+    if (m.route == Route::ServerHand) {
+        serverCards_ = threeCards(m.field());
         dealParts_ |= kServerCards;
-    } else if (frame.starts_with("C:")) {
-        clientCards_ = threeCards(frame.substr(2));
+    } else if (m.route == Route::ClientHand) {
+        clientCards_ = threeCards(m.field());
         dealParts_ |= kClientCards;
     } else {
-        vira_ = cardOf(frame.substr(3, 3));
+        vira_ = cardOf(m.field().substr(0, 3));
         dealParts_ |= kVira;
     }
     if (dealParts_ != (kClientCards | kServerCards | kVira)) {

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "rules/hand_engine.h"
+#include "rules/routes.h"
 
 namespace quiranda::rules {
 
@@ -55,12 +56,19 @@ std::optional<ActionKind> handActionOf(Move move);
 
 class MatchEngine {
   public:
-    // Takes one frame that crossed the connection; `fromServer` says which side sent it. A step
-    // its sender may not take now is not taken, and false is returned; every other frame
-    // (chat, names, settled results, anything the engine does not follow) returns true.
-    bool take(std::string_view frame, bool fromServer);
-    // Whether take() would accept the frame, without taking it.
-    bool allows(std::string_view frame, bool fromServer) const;
+    // Takes one message that crossed the connection, as its receiver reads it. A step its
+    // sender may not take now is not taken, and false is returned; every other message (chat,
+    // names, settled results, anything the engine does not follow) returns true.
+    bool take(const Message& message);
+    // Whether take() would accept the message, without taking it.
+    bool allows(const Message& message) const;
+    // The same for a frame not read yet; `fromServer` says which side sent it.
+    bool take(std::string_view frame, bool fromServer) {
+        return take(readMessage(frame, fromServer));
+    }
+    bool allows(std::string_view frame, bool fromServer) const {
+        return allows(readMessage(frame, fromServer));
+    }
 
     // Whether `seat` may take this step now (`slot` 1..3 for a card).
     bool may(Side seat, Move move, int slot = 0) const;
@@ -93,14 +101,14 @@ class MatchEngine {
         Move move;
         int slot = 0;
     };
-    // The step a frame stands for, when it is one.
-    static std::optional<Step> stepOf(std::string_view frame, bool fromServer);
+    // The step a message stands for, when it is one.
+    static std::optional<Step> stepOf(const Message& message);
     // `code` is the card a face-up play names in its frame; without one, any card of the slot.
     bool legal(Side who, Step step, std::optional<std::string_view> code = std::nullopt) const;
     void applyStep(Side who, Step step);
     void takeStep(Side who, Step step);
-    void takeServerNews(std::string_view frame);
-    void takeDealPart(std::string_view frame);
+    void takeServerNews(const Message& message);
+    void takeDealPart(const Message& message);
     void announceTurn(Side who);
     void settle(Side taker);
     void afterCard(int trickBefore);

@@ -241,7 +241,7 @@ bool Table::FormCloseQuery() {
 
 void Table::clearTableForDisconnect() {
     connection_.listening = false;
-    RouteFrame("LIMPATUDO");
+    ReceiveClearAll();
     view.Placar.setEnabled(false);
     view.Novob.setEnabled(false);
     tricks_.handLive = false;

@@ -59,7 +59,7 @@ void Table::ServerElevenHand() {
         return;
     }
     SendFrame("destrava");
-    RouteFrame("destrava");
+    Unlock();
     eleven_.serverElevenPlayed = true;
     AnnounceTurn();
 }
@@ -82,7 +82,7 @@ void Table::ClientElevenHandAfterServerCut() {
 void Table::ClientElevenHandAfterClientCut() {
     ShowStatus("Mão de Onze, Aguarde!!!"_w);
     SendFrame("ME:Mão de Onze!!!"_w);
-    RouteFrame("trava");
+    Lock();
     view.Placar.setEnabled(false);
     disablePlay(*this);
     SendFrame("onze");
@@ -97,7 +97,7 @@ void Table::AskEleven() {
     if (!play) return;
     if (*play) {
         // The server's table is unlocked by the "destrava" before the answer reaches it.
-        RouteFrame("destrava");
+        Unlock();
         SendFrame("destrava");
         SendFrame("OR:1");
         return;

@@ -27,8 +27,8 @@ Bytes twoDigits(int points) {
 }
 
 // What a caller may say before he has shown who he is: nothing that touches the match.
-bool harmlessBeforeToken(std::string_view frame) {
-    switch (routeFor(frame, true)) {
+bool harmlessBeforeToken(Route route) {
+    switch (route) {
         case Route::Name:
         case Route::Photo:
         case Route::PauseTime:
@@ -56,14 +56,15 @@ Bytes Table::rejoinStatus() const {
            minutesAndSeconds(rejoinWait_.secondsLeft) + ")";
 }
 
-bool Table::takeRejoinFrame(std::string_view frame) {
+bool Table::takeRejoinFrame(const Message& message) {
+    const std::string_view frame = message.text;
     if (!rejoinOffered) return false;
     if (!rules::isRejoinFrame(frame)) {
         // A caller who does not offer the way back right after the version, or plays before
         // showing the token, is a new player: the awaited match is given up first, and his
         // frame is then taken as any other.
         if (connection_.isServer && rejoinWait_.active && rejoinWait_.callerUndecided &&
-            (!peerRejoins_ || !harmlessBeforeToken(frame)))
+            (!peerRejoins_ || !harmlessBeforeToken(message.route)))
             giveUpAwaitedMatch("Outro jogador conectou: a partida com "_w + players_.opponentName +
                                " foi abandonada");
         return false;
@@ -125,7 +126,7 @@ bool Table::takeRejoinFrameAtClient(std::string_view frame) {
     if (frame.starts_with(rules::kRejoinResumed) && expected) {
         const auto score = rules::parseResumedScore(frame.substr(rules::kRejoinResumed.size()));
         if (!score) return false;
-        engine_.take(frame, true);
+        engine_.take(Message{frame, Route::Unknown, true});  // outside the list, as read
         endRejoinWait(true);
         showResumedMatch(*score);
         return true;
@@ -266,7 +267,7 @@ void Table::rejoinWaitOver() {
     view.Memo1.addLine(who + " não voltou em 2 minutos: a partida foi encerrada"_w);
     // Someone who came meanwhile and has not said who he is stays, as a new player.
     if (connection_.connected) {
-        RouteFrame("LIMPATUDO");
+        ReceiveClearAll();
         ShowStatus("Partida encerrada");
         return;
     }
@@ -277,7 +278,7 @@ void Table::giveUpAwaitedMatch(std::string_view why) {
     endRejoinWait(false);
     view.Memo1.setCurrentColor(ui::kLogSilver);
     view.Memo1.addLine(why);
-    RouteFrame("LIMPATUDO");
+    ReceiveClearAll();
     clearTrickLabels();
     ShowStatus(why);
     view.Placar.setEnabled(true);
@@ -300,7 +301,7 @@ void Table::resumeMatch() {
 }
 
 void Table::showResumedMatch(std::array<int, 2> score) {
-    RouteFrame("LIMPATUDO");
+    ReceiveClearAll();
     clearTrickLabels();
     startFreshRound();
     tricks_.handLive = false;

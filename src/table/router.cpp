@@ -7,8 +7,9 @@
 
 namespace quiranda {
 
-void Table::RouteFrame(std::string_view frame) {
-    const Route route = routeFor(frame, connection_.isServer);
+void Table::RouteFrame(const Message& message) {
+    const std::string_view frame = message.text;
+    const Route route = message.route;
     switch (route) {
         case Route::Name:
             return ReceiveName(frame);

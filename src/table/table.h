@@ -142,7 +142,11 @@ class Table : public SocketEvents {
     std::size_t framesWaiting() const { return receivedFrames_.size(); }
     // Whether a pass over the received frames is running (a frame's handler has not returned).
     bool handlingReceivedFrames() const { return handlingFrames_; }
-    void RouteFrame(std::string_view frame);
+    void RouteFrame(const Message& message);
+    // A frame of this table's own, routed as if it had been received.
+    void RouteFrame(std::string_view frame) {
+        RouteFrame(readMessage(frame, !connection_.isServer));
+    }
     void CheckVersion(std::string_view frame);
     void RefuseVersion();
     // Every frame written, and every received frame as it is handled, in order (a diagnostic tap
@@ -391,7 +395,7 @@ class Table : public SocketEvents {
     void bindZoomItems();
 
     // The way back to a match (rejoin.cpp).
-    bool takeRejoinFrame(std::string_view frame);
+    bool takeRejoinFrame(const Message& message);
     bool takeRejoinFrameAtServer(std::string_view frame);
     bool takeRejoinFrameAtClient(std::string_view frame);
     // The connection ended without the peer leaving: true when the match waits for him (or,
@@ -468,23 +472,26 @@ class Table : public SocketEvents {
     // (wire.cpp).
     struct ReceivedFrame {
         Bytes text;
+        Route route = Route::Unknown;  // as read when it arrived
+        bool fromServer = false;
         bool afterRefusal = false;    // came with a refused version: routed, not checked
         bool duringErrorBox = false;  // arrived while an error box was open
+        Message message() const { return {text, route, fromServer}; }
     };
     // The frame being handled arrived while an error box was open: its own error goes to the log.
     bool frameFromDuringErrorBox_ = false;
-    bool takesTheHandAway(std::string_view frame) const;
+    static bool takesTheHandAway(Route route);
     // One received frame, its turn come: checked, taken by the engine and routed.
     void takeReceivedFrame(const ReceivedFrame& f);
     // A chat line (or any frame the router does not know) only writes the log: during a pause
     // it is shown at once, ahead of the game frames waiting, which keep their own order.
-    bool isChatLine(std::string_view frame) const;
+    bool isChatLine(Route route) const;
     void showWaitingChat();
     // A pause that a received frame asks for (a status text, the victory): at most one per step
     // of the hand, however many such frames arrive between two steps.
     void pauseForFrame(int ms);
     // Counts the frames that move the hand on (cards, calls, deals, results), sent or received.
-    void countStep(std::string_view frame, bool received);
+    void countStep(Route route);
     // The connection ended or a new one begins: what the old one sent and is still waiting, to
     // its last unfinished frame, is dropped.
     void forgetReceivedFrames();

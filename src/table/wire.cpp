@@ -12,8 +12,10 @@ void Table::SendFrame(std::string_view message) {
     if (!connection_.connected) return;
     tapFrame(message, true);
     Sockets1.sendText(frame(message));
-    countStep(message, false);
-    if (!engine_.take(message, connection_.isServer)) ++ownStepsRefused_;
+    // Read as the peer will read it.
+    const Message sent = readMessage(message, connection_.isServer);
+    countStep(sent.route);
+    if (!engine_.take(sent)) ++ownStepsRefused_;
     refreshPlayControls();
 }
 
@@ -26,29 +28,31 @@ void Table::Sockets1DataAvailable(SocketHandle socket) {
 void Table::SplitFrames(std::string_view chunk) {
     FrameSplitter::Result r = splitter_.feed(chunk);
     if (r.overflowed) LogUnknown("Mensagem longa demais descartada (mais de 8192 bytes)");
-    for (std::string_view f : r.frames) {
+    for (std::string_view text : r.frames) {
+        // Each frame is read once, here; everything after takes the message as read.
+        const Message f = readMessage(text, !connection_.isServer);
         // A peer that clears the table or says goodbye is leaving: its close, which may be
         // handled ahead of these frames, is not a lost connection.
-        if (f == "LIMPATUDO" || f == rules::kRejoinFarewell) peerLeftForGood_ = true;
+        if (f.route == Route::ClearAll || text == rules::kRejoinFarewell) peerLeftForGood_ = true;
         // A question about the hand on the table (truco, the hand of eleven) may be open while
         // frames queue behind it. One that takes that hand away (a new hand, a new match, the
         // table cleared) closes the question now, so that its answer is not given for a hand
         // that is gone; the frame itself still waits its turn.
-        if (handlingFrames_ && !openQuestions_.empty() && takesTheHandAway(f)) dropOpenQuestions();
+        if (handlingFrames_ && !openQuestions_.empty() && takesTheHandAway(f.route))
+            dropOpenQuestions();
         // During a pause a chat line is shown at once; no earlier one waits (see pause()).
-        if (pausing_ && isChatLine(f)) {
-            takeReceivedFrame({Bytes(f)});
+        if (pausing_ && isChatLine(f.route)) {
+            takeReceivedFrame({Bytes(text), f.route, f.fromServer});
             continue;
         }
-        receivedFrames_.push_back({Bytes(f), false, errorBoxOpen_});
+        receivedFrames_.push_back({Bytes(text), f.route, f.fromServer, false, errorBoxOpen_});
     }
     HandleReceivedFrames();
 }
 
-bool Table::isChatLine(std::string_view frame) const {
+bool Table::isChatLine(Route route) const {
     // The first frame of a connection is the version, whatever it says.
-    return (!connection_.isServer || connection_.handshakeDone) &&
-           routeFor(frame, connection_.isServer) == Route::Unknown;
+    return (!connection_.isServer || connection_.handshakeDone) && route == Route::Unknown;
 }
 
 void Table::showWaitingChat() {
@@ -61,7 +65,7 @@ void Table::showWaitingChat() {
     std::deque<ReceivedFrame> game;
     for (std::size_t i = from; i < receivedFrames_.size(); ++i) {
         ReceivedFrame& f = receivedFrames_[i];
-        (isChatLine(f.text) ? chat : game).push_back(std::move(f));
+        (isChatLine(f.route) ? chat : game).push_back(std::move(f));
     }
     receivedFrames_.erase(receivedFrames_.begin() + static_cast<std::ptrdiff_t>(from),
                           receivedFrames_.end());
@@ -70,8 +74,8 @@ void Table::showWaitingChat() {
     for (const ReceivedFrame& f : chat) takeReceivedFrame(f);
 }
 
-void Table::countStep(std::string_view frame, bool received) {
-    switch (routeFor(frame, received ? connection_.isServer : !connection_.isServer)) {
+void Table::countStep(Route route) {
+    switch (route) {
         case Route::Status:
         case Route::Unknown:
         case Route::Name:
@@ -85,8 +89,8 @@ void Table::countStep(std::string_view frame, bool received) {
     }
 }
 
-bool Table::takesTheHandAway(std::string_view frame) const {
-    switch (routeFor(frame, connection_.isServer)) {
+bool Table::takesTheHandAway(Route route) {
+    switch (route) {
         case Route::HandStart:
         case Route::NewGameAsked:
         case Route::ClearAll:
@@ -128,28 +132,28 @@ void Table::takeReceivedFrame(const ReceivedFrame& f) {
     } handled{frameFromDuringErrorBox_};
     // An error abandons only the handler that raised it; the next frames go on in order once
     // its box is closed.
+    const Message m = f.message();
     runHandler(
         [&] {
             if (connection_.isServer && !connection_.handshakeDone && !f.afterRefusal) {
                 CheckVersion(f.text);
-            } else if (takeRejoinFrame(f.text)) {
+            } else if (takeRejoinFrame(m)) {
                 // The way back to a match: its frames never reach the engine's steps or the
                 // router's list.
-            } else if (connection_.isServer && onlyServerSends(routeFor(f.text, true))) {
+            } else if (connection_.isServer && onlyServerSends(m.route)) {
                 quiet = true;
                 LogUnknown(f.text);
-            } else if (!engine_.take(f.text, !connection_.isServer)) {
+            } else if (!engine_.take(m)) {
                 // A step its sender may not take now (a card out of turn, an answer to no
                 // call): shown in the log, not obeyed.
                 quiet = true;
                 ++peerStepsRefused_;
                 LogUnknown(f.text);
             } else {
-                const Route route = routeFor(f.text, connection_.isServer);
-                quiet = route == Route::Unknown || route == Route::Status;
-                countStep(f.text, true);
+                quiet = m.route == Route::Unknown || m.route == Route::Status;
+                countStep(m.route);
                 if (!quiet) refreshPlayControls();
-                RouteFrame(f.text);
+                RouteFrame(m);
             }
         },
         &quiet);
@@ -174,7 +178,7 @@ void Table::CheckVersion(std::string_view frame) {
 void Table::RefuseVersion() {
     constexpr auto refusal = "Versões dos aplicativos são incompatíveis..."_w;
     SendFrame(refusal);
-    RouteFrame(refusal);
+    LogUnknown(refusal);
 
     clearTableForDisconnect();
     // Only the server side checks the version.
