@@ -155,7 +155,16 @@ bool MatchEngine::take(const Message& m) {
 
 void MatchEngine::applyStep(Side who, Step step) {
     takeStep(who, step);
-    if (onStep) onStep(who, step.move, hand_);
+    for (const auto& [watch, watcher] : watchers_) watcher(who, step.move, hand_);
+}
+
+int MatchEngine::watchSteps(StepWatcher watcher) {
+    watchers_.emplace_back(++lastWatch_, std::move(watcher));
+    return lastWatch_;
+}
+
+void MatchEngine::stopWatching(int watch) {
+    std::erase_if(watchers_, [watch](const auto& w) { return w.first == watch; });
 }
 
 std::optional<ActionKind> handActionOf(Move move) {

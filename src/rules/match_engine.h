@@ -18,6 +18,8 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "rules/hand_engine.h"
 #include "rules/routes.h"
@@ -93,8 +95,11 @@ class MatchEngine {
     void voidHand();
 
     // Told of every step once it is taken, the server side's silent ones too (as they are read
-    // from the frames that follow): who took it, and the hand as it stands after it.
-    std::function<void(Side who, Move move, const HandState& hand)> onStep;
+    // from the frames that follow): who took it, and the hand as it stands after it. Watchers
+    // are told in the order they began to watch; the number returned ends the watch.
+    using StepWatcher = std::function<void(Side who, Move move, const HandState& hand)>;
+    int watchSteps(StepWatcher watcher);
+    void stopWatching(int watch);
 
   private:
     struct Step {
@@ -125,6 +130,8 @@ class MatchEngine {
     // called, the client side answers "TRUCO11".
     std::optional<Side> elevenCaller_;
     int surprises_ = 0;
+    std::vector<std::pair<int, StepWatcher>> watchers_;
+    int lastWatch_ = 0;
 };
 
 }  // namespace quiranda::rules

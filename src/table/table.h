@@ -115,9 +115,14 @@ class Table : public SocketEvents {
     // Then, while the refresh timer is on, the refresh tick runs once (see TimerCtl::eventDriven).
     void guarded(const std::function<void()>& handler);
     // The same without the refresh: for each frame of a read, which arrives as one event. The
-    // play controls follow the engine when it returns, unless `quiet` is then true (the handler
-    // touched neither the engine nor a play control).
-    void runHandler(const std::function<void()>& handler, const bool* quiet = nullptr);
+    // play controls follow the engine when it returns.
+    void runHandler(const std::function<void()>& handler);
+    // What a step left behind: whether it touched the match or a play control, or only wrote
+    // the log or the status line.
+    enum class StepEffect { Changed, Quiet };
+    // The same for a step that says what it left behind: after a quiet one the play controls
+    // are not looked at again. A step abandoned by an error may have changed anything.
+    StepEffect runStep(const std::function<StepEffect()>& step);
     void refreshAfterEvent();
     // Called after every event the table handled (a check for tests and tools).
     std::function<void()> afterEvent;

@@ -124,7 +124,6 @@ void Table::takeReceivedFrame(const ReceivedFrame& f) {
     // A frame that only writes the log or the status line (chat, a refused step, a status text)
     // leaves the engine and the play controls as they were: they are not looked at again, so a
     // flood of such frames costs little more than its log.
-    bool quiet = false;
     frameFromDuringErrorBox_ = f.duringErrorBox;
     struct Handled {
         bool& during;
@@ -133,33 +132,34 @@ void Table::takeReceivedFrame(const ReceivedFrame& f) {
     // An error abandons only the handler that raised it; the next frames go on in order once
     // its box is closed.
     const Message m = f.message();
-    runHandler(
-        [&] {
-            if (connection_.isServer && !connection_.handshakeDone && !f.afterRefusal) {
-                CheckVersion(f.text);
-            } else if (takeRejoinFrame(m)) {
-                // The way back to a match: its frames never reach the engine's steps or the
-                // router's list.
-            } else if (connection_.isServer && onlyServerSends(m.route)) {
-                quiet = true;
-                LogUnknown(f.text);
-            } else if (!engine_.take(m)) {
-                // A step its sender may not take now (a card out of turn, an answer to no
-                // call): shown in the log, not obeyed.
-                quiet = true;
-                ++peerStepsRefused_;
-                LogUnknown(f.text);
-            } else {
-                quiet = m.route == Route::Unknown || m.route == Route::Status;
-                countStep(m.route);
-                if (!quiet) refreshPlayControls();
-                RouteFrame(m);
-            }
-        },
-        &quiet);
+    const StepEffect effect = runStep([&] {
+        if (connection_.isServer && !connection_.handshakeDone && !f.afterRefusal) {
+            CheckVersion(f.text);
+            return StepEffect::Changed;
+        }
+        // The way back to a match: its frames never reach the engine's steps or the router's
+        // list.
+        if (takeRejoinFrame(m)) return StepEffect::Changed;
+        if (connection_.isServer && onlyServerSends(m.route)) {
+            LogUnknown(f.text);
+            return StepEffect::Quiet;
+        }
+        if (!engine_.take(m)) {
+            // A step its sender may not take now (a card out of turn, an answer to no call):
+            // shown in the log, not obeyed.
+            ++peerStepsRefused_;
+            LogUnknown(f.text);
+            return StepEffect::Quiet;
+        }
+        const bool onlyWrites = m.route == Route::Unknown || m.route == Route::Status;
+        countStep(m.route);
+        if (!onlyWrites) refreshPlayControls();
+        RouteFrame(m);
+        return onlyWrites ? StepEffect::Quiet : StepEffect::Changed;
+    });
     // Frames are handled one after another, each once the one before has returned: the view
     // now shows where this one led.
-    if (!quiet) tellNews();
+    if (effect == StepEffect::Changed) tellNews();
 }
 
 void Table::forgetReceivedFrames() {

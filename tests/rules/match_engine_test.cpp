@@ -156,3 +156,19 @@ TEST(MatchEngine, AVoidHandTakesNoStepAndOnlyTheServerSetsTheResumedScore) {
              S("VcJoga:1"), S("1M:4 P")});
     EXPECT_EQ(e.surprises(), 0);
 }
+
+TEST(MatchEngine, EveryWatcherHearsEachStepUntilItStopsWatching) {
+    MatchEngine e;
+    std::vector<std::string> heard;
+    const int first = e.watchSteps([&](Side, Move, const HandState&) { heard.push_back("first"); });
+    e.watchSteps([&](Side, Move m, const HandState&) {
+        heard.push_back(m == Move::Truco ? "second: truco" : "second");
+    });
+    play(e, dealt(/*clientLeads=*/false));
+    play(e, {S("TRUCO")});
+    e.stopWatching(first);
+    play(e, {C("TR:SIM")});
+    // The client's cut, the server's call, the client's answer.
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"first", "second", "first", "second: truco", "second"}));
+}

@@ -31,17 +31,12 @@ HandState dealtHand(const HandState& after, Side who, rules::Move move) {
 BotPlayer::BotPlayer(Table& table, SeatDialogs& dialogs, Options options)
     : options_(options), rng_(options.seed), seat_(table, *this) {
     seat_.answerQuestionsIn(dialogs);
-    // The table announces the other side's steps through the same hook; it keeps doing so.
-    rules::MatchEngine& engine = table.engine();
-    otherWatcher_ = std::move(engine.onStep);
-    engine.onStep = [this](Side who, rules::Move move, const HandState& hand) {
-        watchStep(who, move, hand);
-        if (otherWatcher_) otherWatcher_(who, move, hand);
-    };
+    watch_ = table.engine().watchSteps(
+        [this](Side who, rules::Move move, const HandState& hand) { watchStep(who, move, hand); });
 }
 
 BotPlayer::~BotPlayer() {
-    seat_.table().engine().onStep = std::move(otherWatcher_);
+    seat_.table().engine().stopWatching(watch_);
 }
 
 void BotPlayer::watchStep(Side who, rules::Move move, const HandState& hand) {

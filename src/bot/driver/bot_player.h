@@ -64,7 +64,7 @@ class BotPlayer : private SeatDriver::Choices {
     SeatDriver seat_;
     OpponentProfile profile_;
     HandState lastStep_;  // the hand after the last step, as this player sees it
-    std::function<void(Side, rules::Move, const HandState&)> otherWatcher_;
+    int watch_ = 0;       // of the table's match engine
 };
 
 }  // namespace quiranda::bot
