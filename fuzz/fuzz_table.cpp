@@ -529,7 +529,8 @@ void serverInHand(Harness& h, int state) {
     h.table.newClick(NewGameSender::Novo1);
     finishBlink(h);
     if (state == 5)
-        TableTestAccess::score(h.table).serverPoints = 11;  // the server player's hand of eleven
+        // the server player's hand of eleven
+        TableTestAccess::setScore(h.table, h.table.score().clientPoints, 11);
     h.read(frames({"CA:5"}));
     Table& t = h.table;
     if (state == 3 && t.view.Sua1.handler() != ui::CardHandler::None) {
@@ -538,7 +539,7 @@ void serverInHand(Harness& h, int state) {
     } else if (state == 4) {
         t.view.TrucoButton.click();  // a call waiting for the client's answer
     } else if (state == 6) {
-        TableTestAccess::score(t).serverPoints = 11;
+        TableTestAccess::setScore(t, t.score().clientPoints, 11);
         t.ServerTakesHand();  // the match is over
     }
 }

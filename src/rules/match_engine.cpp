@@ -1,5 +1,6 @@
 #include "rules/match_engine.h"
 
+#include "rules/number.h"
 #include "rules/rejoin.h"
 
 #include <algorithm>
@@ -280,10 +281,15 @@ void MatchEngine::takeServerNews(const Message& m) {
                 settle(field[0] == '1' ? Side::Server : Side::Client);
             return;
         case Route::ClientPoints:
-        case Route::ServerPoints:
+        case Route::ServerPoints: {
+            // Two digits at most, sent as counted (11 + 3 as 14) and kept to 12. A field that is
+            // no number leaves the score as it was (the table shows the error).
+            const std::string_view digits = field.substr(0, 2);
+            if (!isDecimal(digits)) return;
             points_[m.route == Route::ClientPoints ? 0 : 1] =
-                std::clamp(plainNumber(field).value_or(0), 0, 12);
+                std::clamp(decimalField(digits), 0, 12);
             return;
+        }
         case Route::Won:
         case Route::Lost:
         case Route::ClearAll:

@@ -87,6 +87,10 @@ class MatchEngine {
     // turn announced for the other seat): zero between two tables that play by the same rules.
     int surprises() const { return surprises_; }
 
+    // The table's own new match: the score goes back to 0 to 0, with a peer or without one.
+    void newMatch() { points_ = {}; }
+    // The score a match goes on from (a table set up by a test).
+    void startFrom(std::array<int, 2> points) { points_ = points; }
     // Puts the engine in the middle of a hand (a table that joins a hand set up by a test).
     void resumeHand(const HandState& hand, std::array<int, 2> points);
     // The connection was lost: the hand in play, if any, is void (nobody scores it, nobody may

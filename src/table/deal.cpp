@@ -152,7 +152,7 @@ void Table::showOwnHandDealt() {
         c->setVisible(true);
         c->setShow(ui::ShowMode::Back);
     }
-    const bool dark = score_.serverPoints == 11 && score_.clientPoints == 11;
+    const bool dark = score().serverPoints == 11 && score().clientPoints == 11;
     for (ui::CardView* c : view.ownHand()) {
         c->setVisible(true);
         // In the dark hand (11 to 11) both players play their own cards blind.
@@ -195,13 +195,13 @@ void Table::finishDeal(bool afterClientCut) {
     eleven_.clientElevenPlayed = false;
     deal_.serverLedHand = tricks_.myTurn;
 
-    if (score_.serverPoints == 11 && score_.clientPoints < 11)
+    if (score().serverPoints == 11 && score().clientPoints < 11)
         ServerElevenHand();
-    else if (score_.clientPoints == 11 && score_.serverPoints < 11)
+    else if (score().clientPoints == 11 && score().serverPoints < 11)
         afterClientCut ? ClientElevenHandAfterClientCut() : ClientElevenHandAfterServerCut();
-    else if (score_.serverPoints == 11 && score_.clientPoints == 11)
+    else if (score().serverPoints == 11 && score().clientPoints == 11)
         DarkHand();
-    else if (score_.serverPoints < 11 && score_.clientPoints < 11)
+    else if (score().serverPoints < 11 && score().clientPoints < 11)
         AnnounceTurn();
 }
 
@@ -214,7 +214,7 @@ void Table::Seleciona(ui::CardView& card) {
     deal_.dealt = true;
 
     showOwnHandDealt();
-    if (score_.serverPoints == 11 && score_.clientPoints == 11) SendFrame("escuro");
+    if (score().serverPoints == 11 && score().clientPoints == 11) SendFrame("escuro");
 
     dealFrom(cut);
     SendFrame("C:" + handCodes(deal_.clientHand));
@@ -256,7 +256,7 @@ void Table::cSeleciona(ui::CardView& card) {
         c->setVisible(true);
         c->setShow(ui::ShowMode::Back);
     }
-    const bool dark = score_.serverPoints == 11 && score_.clientPoints == 11;
+    const bool dark = score().serverPoints == 11 && score().clientPoints == 11;
     for (ui::CardView* c : view.ownHand()) {
         c->setShow(dark ? ui::ShowMode::Back : ui::ShowMode::Face);
         c->setHandler(ui::CardHandler::None);

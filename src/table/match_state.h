@@ -105,12 +105,6 @@ struct ElevenState {
     bool clientElevenPlayed = false;
 };
 
-// The match's score.
-struct ScoreState {
-    std::int32_t clientPoints = 0;
-    std::int32_t serverPoints = 0;
-};
-
 // The scoreboard's idle lights, its blinks, and the hidden click sequence on it.
 struct LightsState {
     std::int32_t lightPos = 0;

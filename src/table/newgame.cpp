@@ -39,8 +39,7 @@ void Table::newClick(NewGameSender sender) {
     view.Placar.setEnabled(true);
 
     startFreshRound();
-    score_.clientPoints = 0;
-    score_.serverPoints = 0;
+    engine_.newMatch();
     eleven_.serverElevenPlayed = false;
     eleven_.clientElevenPlayed = false;
     putTalliesOff(*this);
@@ -61,8 +60,6 @@ void Table::newClick(NewGameSender sender) {
 
 // The client player asked: the server side's player is not asked.
 void Table::ReceiveNewGameAsked() {
-    score_.clientPoints = 0;
-    score_.serverPoints = 0;
     view.PiscaLuz.setEnabled(false);
     view.Luzes.setEnabled(false);
     view.Placar.setEnabled(true);
@@ -71,8 +68,6 @@ void Table::ReceiveNewGameAsked() {
 }
 
 void Table::ReceiveNewGame() {
-    score_.serverPoints = 0;
-    score_.clientPoints = 0;
     // A call of the client player that lost the last match (truco at eleven) got no answer; left
     // waiting, it would keep the client's truco and corre buttons off for the whole new match.
     truco_.trucoPending = false;

@@ -308,20 +308,18 @@ void Table::showResumedMatch(std::array<int, 2> score) {
     deal_.betweenHands = false;
     eleven_.serverElevenPlayed = false;
     eleven_.clientElevenPlayed = false;
-    score_.clientPoints = score[0];
-    score_.serverPoints = score[1];
     for (int point = 1; point <= 12; ++point) {
         const int offLamp = point <= 4 ? 0 : point <= 8 ? 2 : 4;
         SetLight(*view.clientTally[static_cast<std::size_t>(point)],
-                 offLamp + (point <= score_.clientPoints ? 1 : 0));
+                 offLamp + (point <= score[0] ? 1 : 0));
         SetLight(*view.serverTally[static_cast<std::size_t>(point)],
-                 offLamp + (point <= score_.serverPoints ? 1 : 0));
+                 offLamp + (point <= score[1] ? 1 : 0));
     }
-    ShowScore(twoDigits(score_.clientPoints), ui::kLcdLit, view.PMT);
-    ShowScore(twoDigits(score_.serverPoints), ui::kLcdLit, view.PST);
+    ShowScore(twoDigits(score[0]), ui::kLcdLit, view.PMT);
+    ShowScore(twoDigits(score[1]), ui::kLcdLit, view.PST);
     view.Placar.setEnabled(true);
-    const Bytes text = "Partida retomada: " + std::to_string(score_.clientPoints) + " x " +
-                       std::to_string(score_.serverPoints);
+    const Bytes text =
+        "Partida retomada: " + std::to_string(score[0]) + " x " + std::to_string(score[1]);
     view.Memo1.setCurrentColor(ui::kLogSilver);
     view.Memo1.addLine(text);
     ShowStatus(text);

@@ -86,15 +86,15 @@ void Table::DecideHand() {
 }
 
 void Table::ClientTakesHand() {
-    takeHand(true);
+    takeHand(true, score().clientPoints);
 }
 
 void Table::ServerTakesHand() {
-    takeHand(false);
+    takeHand(false, score().serverPoints);
 }
 
-void Table::takeHand(bool clientTakes) {
-    std::int32_t& points = clientTakes ? score_.clientPoints : score_.serverPoints;
+void Table::takeHand(bool clientTakes, int from) {
+    int points = from;
     const auto before = static_cast<std::uint8_t>(points);
     tricks_.handLive = false;
 
@@ -131,15 +131,15 @@ void Table::takeHand(bool clientTakes) {
     // Sent as counted, 11 + 3 as 14: every receiver clamps to 12.
     SendFrame((clientTakes ? "PA:" : "PB:") + std::to_string(points));
 
-    if (points >= 12) return EndGame();
+    if (points >= 12) return EndGame(points);
     deal_.betweenHands = true;
     StartHand();
 }
 
-void Table::EndGame() {
+void Table::EndGame(int winnerCounted) {
     view.Vitoria.setVisible(true);
     tricks_.handLive = false;
-    if (score_.serverPoints > score_.clientPoints) {
+    if (score().serverPoints > score().clientPoints) {
         for (ui::Control* c : view.victoryPictures()) c->setVisible(true);
         SendFrame("LIMPA");
         view.Vitoria.setCaption(players_.myName + ", Você Ganhou!!! Parabéns"_w);
@@ -151,8 +151,9 @@ void Table::EndGame() {
         view.Vitoria.setCaption(players_.myName + ", Você Perdeu!!!"_w);
         SendFrame("ME:Voce Ganhou!!!");
         SendFrame("Vencedor");
-        SendFrame("PA:" + std::to_string(score_.clientPoints));
-        SendFrame("PB:" + std::to_string(score_.serverPoints));
+        // The client player's points as counted, as in the tally before.
+        SendFrame("PA:" + std::to_string(winnerCounted));
+        SendFrame("PB:" + std::to_string(score().serverPoints));
     }
     resetTableAfterMatch();
 }
@@ -193,15 +194,12 @@ void Table::ReceiveTrickNumber(std::string_view frame) {
 }
 
 void Table::ReceivePoints(Route route, std::string_view frame) {
-    int points = decimalField(field(frame, 4, 2));
-    if (points > 12) points = 12;
-    if (route == Route::ClientPoints) {
-        score_.clientPoints = points;
-        ShowScore(twoDigits(score_.clientPoints), ui::kLcdLit, view.PMT);
-    } else {
-        score_.serverPoints = points;
-        ShowScore(twoDigits(score_.serverPoints), ui::kLcdLit, view.PST);
-    }
+    // The engine has taken the points; a field that is no number is an error here.
+    decimalField(field(frame, 4, 2));
+    if (route == Route::ClientPoints)
+        ShowScore(twoDigits(score().clientPoints), ui::kLcdLit, view.PMT);
+    else
+        ShowScore(twoDigits(score().serverPoints), ui::kLcdLit, view.PST);
 }
 
 void Table::ReceiveTally(std::string_view frame) {
@@ -271,10 +269,8 @@ void Table::PlacarTimer() {
 
     refreshPlayControls();
 
-    if (score_.clientPoints > 12) score_.clientPoints = 12;
-    if (score_.serverPoints > 12) score_.serverPoints = 12;
-    ShowScore(twoDigits(score_.clientPoints), ui::kLcdLit, v.PMT);
-    ShowScore(twoDigits(score_.serverPoints), ui::kLcdLit, v.PST);
+    ShowScore(twoDigits(score().clientPoints), ui::kLcdLit, v.PMT);
+    ShowScore(twoDigits(score().serverPoints), ui::kLcdLit, v.PST);
 }
 
 }  // namespace quiranda

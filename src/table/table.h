@@ -74,7 +74,14 @@ class Table : public SocketEvents {
     const TrickState& tricks() const { return tricks_; }
     const TrucoState& truco() const { return truco_; }
     const ElevenState& eleven() const { return eleven_; }
-    const ScoreState& score() const { return score_; }
+    // The match's score, as the match engine keeps it.
+    struct Score {
+        int clientPoints = 0;
+        int serverPoints = 0;
+    };
+    Score score() const {
+        return {engine_.points(rules::Side::Client), engine_.points(rules::Side::Server)};
+    }
     const LightsState& lights() const { return lights_; }
     const TableOptions& options() const { return options_; }
     const ChatState& chat() const { return chat_; }
@@ -269,7 +276,7 @@ class Table : public SocketEvents {
     void DecideHand();
     void ClientTakesHand();
     void ServerTakesHand();
-    void EndGame();
+    void EndGame(int winnerCounted);
     void MarkServerTally(int k);
     void MarkClientTally(int k);
     void PlacarTimer();
@@ -451,7 +458,7 @@ class Table : public SocketEvents {
     // The labels of trick t from its result (trick.cpp).
     void setTrickLabels(int t);
     // Settles a hand for one player (scoring.cpp).
-    void takeHand(bool clientTakes);
+    void takeHand(bool clientTakes, int from);
     void resetTableAfterMatch();
     // The steps of a call's answer shared by both sides (truco.cpp).
     void endOwnPlay();
@@ -508,7 +515,6 @@ class Table : public SocketEvents {
     TrickState tricks_;
     TrucoState truco_;
     ElevenState eleven_;
-    ScoreState score_;
     LightsState lights_;
     TableOptions options_;
     ChatState chat_;

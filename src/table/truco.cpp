@@ -176,7 +176,7 @@ bool Table::askAboutHand(ui::Form& question) {
 
 void Table::TrucoButtonClick() {
     // A call while a player stands at 11 loses the match at once: one click must not do it.
-    if ((score_.serverPoints == 11 || score_.clientPoints == 11) &&
+    if ((score().serverPoints == 11 || score().clientPoints == 11) &&
         !services_.dialogs.confirm(
             "Pedir truco na mão de onze perde a partida. Pedir assim mesmo?"_w))
         return;
@@ -209,8 +209,7 @@ void Table::ReceiveTrucoAtServer() {
     // dealt hand, holding the right to raise.
     if (trucoAtEleven(*this)) {
         // Whatever the server player had, taking this hand brings it to 12 or more.
-        score_.serverPoints = 11;
-        ServerTakesHand();
+        takeHand(false, 11);
         return;
     }
     ServerAnswerTruco();
@@ -219,8 +218,7 @@ void Table::ReceiveTrucoAtServer() {
 void Table::ReceiveTruco11() {
     // The match engine let it through only as the reply to a call of the server player made
     // while a player stood at 11.
-    score_.clientPoints = 11;
-    ClientTakesHand();
+    takeHand(true, 11);
 }
 
 void Table::ServerAnswerTruco() {

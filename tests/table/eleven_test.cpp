@@ -44,10 +44,8 @@ const Script kClose = [](ui::Form&) {};
 // who cuts; cut() then cuts, and the deal runs the hand-of-eleven steps.
 struct Deal : TablePair {
     Deal(int serverPoints, int clientPoints, bool clientCuts_) : clientCuts(clientCuts_) {
-        for (Table* t : {&server.table, &client.table}) {
-            TableTestAccess::score(*t).serverPoints = serverPoints;
-            TableTestAccess::score(*t).clientPoints = clientPoints;
-        }
+        for (Table* t : {&server.table, &client.table})
+            TableTestAccess::setScore(*t, clientPoints, serverPoints);
         // The score reaches the client as after any hand.
         server.table.SendFrame("PA:" + std::to_string(clientPoints));
         server.table.SendFrame("PB:" + std::to_string(serverPoints));

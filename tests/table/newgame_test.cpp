@@ -42,8 +42,7 @@ struct MidMatch : TablePair {
         c.view.deck[3].clickCard();
         EXPECT_TRUE(pumpUntil([&] { return server.table.tricks().handLive && c.deal().cutDone; }));
         for (TestTable* t : {&server, &client}) {
-            TableTestAccess::score(t->table).serverPoints = 7;
-            TableTestAccess::score(t->table).clientPoints = 4;
+            TableTestAccess::setScore(t->table, 4, 7);
             for (int p = 1; p <= 7; ++p) t->table.MarkServerTally(p);
             for (int p = 1; p <= 4; ++p) t->table.MarkClientTally(p);
         }

@@ -312,10 +312,8 @@ TEST(Truco, TrucoAtElevenLosesTheMatchForTheCaller) {
     for (bool serverCalls : {false, true}) {
         SCOPED_TRACE(serverCalls ? "server calls" : "client calls");
         LiveHand hand(0, serverCalls);
-        for (Table* t : {&hand.server.table, &hand.client.table}) {
-            TableTestAccess::score(*t).serverPoints = 11;
-            TableTestAccess::score(*t).clientPoints = 5;
-        }
+        for (Table* t : {&hand.server.table, &hand.client.table})
+            TableTestAccess::setScore(*t, 5, 11);
         hand.sync();
         TestTable& caller = hand.side(serverCalls);
         TestTable& called = hand.side(!serverCalls);
