@@ -191,8 +191,6 @@ void Table::finishDeal(bool afterClientCut) {
     tricks_.handLive = true;
     // A flag left from an earlier hand of eleven would make this hand worth 3: clear both at
     // every deal, whoever cut.
-    eleven_.serverElevenPlayed = false;
-    eleven_.clientElevenPlayed = false;
     deal_.serverLedHand = tricks_.myTurn;
 
     if (score().serverPoints == 11 && score().clientPoints < 11)

@@ -60,7 +60,6 @@ void Table::ServerElevenHand() {
     }
     SendFrame("destrava");
     Unlock();
-    eleven_.serverElevenPlayed = true;
     AnnounceTurn();
 }
 
@@ -115,7 +114,6 @@ void Table::ReceiveElevenAnswer(std::string_view frame) {
         ServerTakesHand();
         return;
     }
-    eleven_.clientElevenPlayed = true;
     AnnounceTurn();
 }
 

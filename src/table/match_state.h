@@ -99,12 +99,6 @@ struct TrucoState {
     Bytes lastTrucoAnswer;
 };
 
-// The hand of eleven: whether each side's player at eleven chose to play it.
-struct ElevenState {
-    bool serverElevenPlayed = false;
-    bool clientElevenPlayed = false;
-};
-
 // The scoreboard's idle lights, its blinks, and the hidden click sequence on it.
 struct LightsState {
     std::int32_t lightPos = 0;

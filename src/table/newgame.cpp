@@ -40,8 +40,6 @@ void Table::newClick(NewGameSender sender) {
 
     startFreshRound();
     engine_.newMatch();
-    eleven_.serverElevenPlayed = false;
-    eleven_.clientElevenPlayed = false;
     putTalliesOff(*this);
 
     if (!connection_.isServer) {

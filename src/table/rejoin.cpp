@@ -306,8 +306,6 @@ void Table::showResumedMatch(std::array<int, 2> score) {
     startFreshRound();
     tricks_.handLive = false;
     deal_.betweenHands = false;
-    eleven_.serverElevenPlayed = false;
-    eleven_.clientElevenPlayed = false;
     for (int point = 1; point <= 12; ++point) {
         const int offLamp = point <= 4 ? 0 : point <= 8 ? 2 : 4;
         SetLight(*view.clientTally[static_cast<std::size_t>(point)],

@@ -115,8 +115,9 @@ void Table::takeHand(bool clientTakes, int from) {
     deal_.nextStarter = !deal_.nextStarter;
 
     // The opponent's accepted hand of eleven is worth 3 to the taker.
+    const rules::Side opponent = clientTakes ? rules::Side::Server : rules::Side::Client;
     const bool opponentEleven =
-        clientTakes ? eleven_.serverElevenPlayed : eleven_.clientElevenPlayed;
+        engine_.hand().elevenPlayed[static_cast<std::size_t>(rules::seat(opponent))];
     const rules::HandValue value = rules::handValue(truco_.trucoLevel, opponentEleven);
     for (int i = 0; i < value.points; ++i) {
         ++points;

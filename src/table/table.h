@@ -73,7 +73,6 @@ class Table : public SocketEvents {
     const DealState& deal() const { return deal_; }
     const TrickState& tricks() const { return tricks_; }
     const TrucoState& truco() const { return truco_; }
-    const ElevenState& eleven() const { return eleven_; }
     // The match's score, as the match engine keeps it.
     struct Score {
         int clientPoints = 0;
@@ -514,7 +513,6 @@ class Table : public SocketEvents {
     DealState deal_;
     TrickState tricks_;
     TrucoState truco_;
-    ElevenState eleven_;
     LightsState lights_;
     TableOptions options_;
     ChatState chat_;

@@ -11,6 +11,11 @@ using namespace quiranda::testing;
 
 namespace {
 
+// Whether the player of `side`, standing at 11, chose to play the hand, as the engine recorded it.
+bool playedEleven(const Table& t, rules::Side side) {
+    return t.engine().hand().elevenPlayed[static_cast<std::size_t>(rules::seat(side))];
+}
+
 // The off picture of each tally light: green for points 1..4, yellow 5..8, red 9..12.
 int offLamp(int point) {
     return point <= 4 ? 0 : point <= 8 ? 2 : 4;
@@ -68,7 +73,7 @@ struct MidMatch : TablePair {
             EXPECT_TRUE(talliesOff(*t));
         }
         EXPECT_TRUE(s.tricks().myTurn);
-        EXPECT_FALSE(s.eleven().serverElevenPlayed || s.eleven().clientElevenPlayed);
+        EXPECT_FALSE(playedEleven(s, rules::Side::Server) || playedEleven(s, rules::Side::Client));
         // The next refresh tick shows the new score on both displays.
         for (Table* t : {&s, &c}) {
             t->PlacarTimer();
