@@ -381,10 +381,9 @@ struct Harness {
             fail("the tables disagree on the score: %d-%d and %d-%d", s.score().serverPoints,
                  s.score().clientPoints, c.score().serverPoints, c.score().clientPoints);
         if (se.phase() == rules::MatchPhase::InHand && se.hand().phase == rules::Phase::Play) {
-            if (s.truco().trucoLevel != c.truco().trucoLevel ||
-                s.truco().trucoLevel != se.hand().level)
-                fail("the tables disagree on the hand's value: %d, %d, the rules %d",
-                     s.truco().trucoLevel, c.truco().trucoLevel, se.hand().level);
+            if (se.hand().level != ce.hand().level)
+                fail("the tables disagree on the hand's value: %d and %d", se.hand().level,
+                     ce.hand().level);
             const bool serverMoves = se.toAct() == rules::Side::Server;
             if (s.tricks().myTurn != serverMoves || c.tricks().myTurn == serverMoves)
                 fail("the tables disagree on whose turn it is: server %d, client %d, the rules %s",

@@ -91,14 +91,6 @@ struct TrickState {
     bool hiddenOnTable = false;
 };
 
-// Truco: what the hand is raised to, who may raise it, a call waiting for its answer.
-struct TrucoState {
-    std::uint8_t trucoLevel = 0;  // 0 none, 1 truco, 2 seis, 3 nove, 4 doze
-    bool serverMayRaise = false;
-    bool trucoPending = false;
-    Bytes lastTrucoAnswer;
-};
-
 // The scoreboard's idle lights, its blinks, and the hidden click sequence on it.
 struct LightsState {
     std::int32_t lightPos = 0;

@@ -28,7 +28,6 @@ void Table::newClick(NewGameSender sender) {
 
     tricks_.myTurn = true;
     deal_.clientCuts = false;
-    truco_.trucoPending = false;
     tricks_.handLive = false;
 
     for (ui::Control* c : {&view.TrucoButton, &view.Novob, &view.EscondeB, &view.CorreButton})
@@ -66,9 +65,6 @@ void Table::ReceiveNewGameAsked() {
 }
 
 void Table::ReceiveNewGame() {
-    // A call of the client player that lost the last match (truco at eleven) got no answer; left
-    // waiting, it would keep the client's truco and corre buttons off for the whole new match.
-    truco_.trucoPending = false;
     putTalliesOff(*this);
     view.Placar.setEnabled(true);
 }

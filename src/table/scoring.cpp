@@ -118,7 +118,7 @@ void Table::takeHand(bool clientTakes, int from) {
     const rules::Side opponent = clientTakes ? rules::Side::Server : rules::Side::Client;
     const bool opponentEleven =
         engine_.hand().elevenPlayed[static_cast<std::size_t>(rules::seat(opponent))];
-    const rules::HandValue value = rules::handValue(truco_.trucoLevel, opponentEleven);
+    const rules::HandValue value = rules::handValue(engine_.hand().level, opponentEleven);
     for (int i = 0; i < value.points; ++i) {
         ++points;
         clientTakes ? MarkClientTally(points) : MarkServerTally(points);
@@ -254,9 +254,10 @@ void Table::PlacarTimer() {
     v.Novob.setEnabled(engaged && !awaitingRejoin());
     v.Novo1.setEnabled(engaged && !awaitingRejoin());
 
-    // The truco button names the next call; the lamps show the level reached.
+    // The truco button names the next call; the lamps show the level the hand in play reached.
     static constexpr const char* captions[] = {"&Truco", "&Seis", "&Nove", "&Doze", "&Doze"};
-    const int level = truco_.trucoLevel <= 4 ? truco_.trucoLevel : 4;
+    const int level =
+        engine_.phase() == rules::MatchPhase::Idle ? 0 : std::clamp(engine_.hand().level, 0, 4);
     v.TrucoButton.setCaption(captions[level]);
     ui::Control* lit[5][2] = {{nullptr, nullptr},
                               {&v.TRUCOL, &v.trucol2},

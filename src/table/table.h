@@ -72,7 +72,6 @@ class Table : public SocketEvents {
     const Players& players() const { return players_; }
     const DealState& deal() const { return deal_; }
     const TrickState& tricks() const { return tricks_; }
-    const TrucoState& truco() const { return truco_; }
     // The match's score, as the match engine keeps it.
     struct Score {
         int clientPoints = 0;
@@ -291,8 +290,9 @@ class Table : public SocketEvents {
     void ReceiveTrucoAtClient();
     void ReceiveTrucoAtServer();
     void ReceiveTruco11();
-    void ServerAnswerTruco();
-    void ClientAnswerTruco();
+    // Each returns this side's answer to the call (empty when there was nothing to answer).
+    Bytes ServerAnswerTruco();
+    Bytes ClientAnswerTruco();
     void ReceiveAnswerAtServer(std::string_view frame);
     void ReceiveAnswerAtClient(std::string_view frame);
     void ReceiveCorre();
@@ -461,8 +461,8 @@ class Table : public SocketEvents {
     void resetTableAfterMatch();
     // The steps of a call's answer shared by both sides (truco.cpp).
     void endOwnPlay();
-    bool answerTruco();
-    void acceptTruco();
+    std::optional<Bytes> answerTruco();
+    void acceptTruco(std::string_view answer);
     void receiveAnswer(std::string_view frame);
     // A new hand, a new match or a match's end: no call made yet, nobody holds the right to
     // raise, and a question still open from before belongs to a hand that is gone (truco.cpp).
@@ -512,7 +512,6 @@ class Table : public SocketEvents {
     Players players_;
     DealState deal_;
     TrickState tricks_;
-    TrucoState truco_;
     LightsState lights_;
     TableOptions options_;
     ChatState chat_;

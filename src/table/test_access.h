@@ -11,7 +11,6 @@ struct TableTestAccess {
     static Players& players(Table& t) { return t.players_; }
     static DealState& deal(Table& t) { return t.deal_; }
     static TrickState& tricks(Table& t) { return t.tricks_; }
-    static TrucoState& truco(Table& t) { return t.truco_; }
     // The score lives in the match engine.
     static void setScore(Table& t, int clientPoints, int serverPoints) {
         t.engine_.startFrom({clientPoints, serverPoints});

@@ -75,34 +75,29 @@ void Table::endOwnPlay() {
         c->setEnabled(false);
 }
 
-// Shows the answer dialog for the call at the current level and sends its answer. False when
+// Shows the answer dialog for the call at the current level and sends its answer. Nothing when
 // there is nothing to answer: DOZE cannot be raised, so a call at the top level gets no answer.
-bool Table::answerTruco() {
-    const std::uint8_t level = truco_.trucoLevel;
-    truco_.lastTrucoAnswer.clear();
-    if (level >= kTopLevel) return false;
-    ui::AnswerDialog dialog(level, view.TrucoButton);
+std::optional<Bytes> Table::answerTruco() {
+    const int level = engine_.hand().level;
+    if (level >= kTopLevel) return std::nullopt;
+    ui::AnswerDialog dialog(static_cast<std::uint8_t>(level), view.TrucoButton);
     ShowStatus(players_.opponentName + "... " + Bytes(kCallStatus[level]));
     dialog.LabelEffect1.setCaption(options_.messageTexts[level + 1]);
     // The call goes with its hand: an answer after the other player started a new match would
     // raise the new one.
-    if (!askAboutHand(dialog)) return false;
-    truco_.lastTrucoAnswer = dialog.answer;
-    SendFrame("TR:" + truco_.lastTrucoAnswer);
-    return true;
+    if (!askAboutHand(dialog)) return std::nullopt;
+    SendFrame("TR:" + dialog.answer);
+    return dialog.answer;
 }
 
 // The answer accepted the call, and may raise it at once: the side that accepted holds the right
-// to the next raise.
-void Table::acceptTruco() {
-    const std::uint8_t level = truco_.trucoLevel;
-    truco_.trucoLevel = static_cast<std::uint8_t>(level + 1);
-    truco_.serverMayRaise = connection_.isServer;
-    if (truco_.lastTrucoAnswer != "TRUCO" || truco_.trucoLevel >= kTopLevel) return;
-    truco_.trucoPending = true;
+// to the next raise. The engine has taken the answer, so the level is that of the accepted call.
+void Table::acceptTruco(std::string_view answer) {
+    const int level = engine_.hand().level;
+    if (answer != "TRUCO" || level >= kTopLevel) return;
     view.TrucoButton.setEnabled(false);
-    sendCallLine(*this, level + 2);
-    ShowStatus(kCallStatus[truco_.trucoLevel]);
+    sendCallLine(*this, level + 1);
+    ShowStatus(kCallStatus[static_cast<std::size_t>(level)]);
 }
 
 // The caller's side learns the answer to its call.
@@ -110,17 +105,12 @@ void Table::receiveAnswer(std::string_view frame) {
     // The match engine let through only the answer to this side's own call, in this hand: one
     // that crosses a new game was dropped rather than scored in the new match.
     const std::string_view answer = frame.substr(3);
-    truco_.lastTrucoAnswer.clear();
+    Bytes ours;  // this side's answer to a raise of its call
     if (accepts(answer)) {
-        if (truco_.trucoLevel < kTopLevel) ++truco_.trucoLevel;
-        truco_.serverMayRaise = !connection_.isServer;
         // A raise makes this side the called one.
         if (answer == "TRUCO") {
             const std::uint32_t round = deal_.handRound;
-            if (connection_.isServer)
-                ServerAnswerTruco();
-            else
-                ClientAnswerTruco();
+            ours = connection_.isServer ? ServerAnswerTruco() : ClientAnswerTruco();
             if (deal_.handRound != round) return;  // the hand went while the question was open
         }
     } else if (connection_.isServer) {
@@ -138,23 +128,13 @@ void Table::receiveAnswer(std::string_view frame) {
         }
     }
     // This side refused the raise of its own call: the hand is over, nothing resumes.
-    if (answer == "TRUCO" && !accepts(truco_.lastTrucoAnswer)) {
-        truco_.trucoPending = false;
-        return;
-    }
+    if (answer == "TRUCO" && !accepts(ours)) return;
     // Play resumes unless this side has just raised and waits for the answer to that.
-    if (truco_.lastTrucoAnswer != "TRUCO") {
-        truco_.trucoPending = false;
-        enablePlay(*this, !connection_.isServer);
-    }
+    if (ours != "TRUCO") enablePlay(*this, !connection_.isServer);
 }
 
 void Table::startFreshRound() {
-    truco_.trucoLevel = 0;
-    truco_.serverMayRaise = false;
-    // A call of the hand that went waits for nothing any more: left on, it would keep this
-    // side's call button off and drop the other player's calls for the rest of the match.
-    truco_.trucoPending = false;
+    // A question about the hand that went has nothing left to answer.
     dropOpenQuestions();
 }
 
@@ -180,13 +160,11 @@ void Table::TrucoButtonClick() {
         !services_.dialogs.confirm(
             "Pedir truco na mão de onze perde a partida. Pedir assim mesmo?"_w))
         return;
-    const std::uint8_t level = truco_.trucoLevel;
+    const int level = engine_.hand().level;
     view.TrucoButton.setEnabled(false);
-    truco_.trucoPending = true;
-    truco_.lastTrucoAnswer.clear();
     if (level < kTopLevel) {
         sendCallLine(*this, level + 1);
-        ShowStatus(kCallStatus[level]);
+        ShowStatus(kCallStatus[static_cast<std::size_t>(level)]);
     }
     SendFrame("TRUCO");
     // Play stops until the answer arrives.
@@ -197,7 +175,6 @@ void Table::TrucoButtonClick() {
 
 void Table::ReceiveTrucoAtClient() {
     if (trucoAtEleven(*this)) {
-        truco_.trucoPending = false;
         SendFrame("TRUCO11");
         return;
     }
@@ -221,31 +198,32 @@ void Table::ReceiveTruco11() {
     takeHand(true, 11);
 }
 
-void Table::ServerAnswerTruco() {
-    if (!answerTruco()) return;
-    if (!accepts(truco_.lastTrucoAnswer)) {
+Bytes Table::ServerAnswerTruco() {
+    const std::optional<Bytes> answer = answerTruco();
+    if (!answer) return {};
+    if (!accepts(*answer)) {
         // The caller takes the hand at the value it had before the call.
         tricks_.handLive = false;
         ClientTakesHand();
-        return;
+        return *answer;
     }
-    acceptTruco();
+    acceptTruco(*answer);
+    return *answer;
 }
 
-void Table::ClientAnswerTruco() {
-    if (!answerTruco()) return;
-    if (!accepts(truco_.lastTrucoAnswer)) {
+Bytes Table::ClientAnswerTruco() {
+    const std::optional<Bytes> answer = answerTruco();
+    if (!answer) return {};
+    if (!accepts(*answer)) {
         // The server side scores the refusal on its own table; for this player the hand is
         // over, so nothing of it may be played or called any more.
         hidePlayedCards(*this);
         endOwnPlay();
-        return;
+        return *answer;
     }
-    acceptTruco();
-    if (truco_.lastTrucoAnswer == "SIM") {
-        truco_.trucoPending = false;
-        enablePlay(*this, true);
-    }
+    acceptTruco(*answer);
+    if (*answer == "SIM") enablePlay(*this, true);
+    return *answer;
 }
 
 void Table::ReceiveAnswerAtServer(std::string_view frame) {

@@ -192,8 +192,7 @@ class SoakMatch {
             s.table.score().serverPoints != c.table.score().serverPoints)
             fault(t, "the tables disagree on the score");
         if (se.phase() == rules::MatchPhase::InHand && se.hand().phase == rules::Phase::Play) {
-            if (s.table.truco().trucoLevel != c.table.truco().trucoLevel ||
-                s.table.truco().trucoLevel != se.hand().level)
+            if (se.hand().level != ce.hand().level)
                 fault(t, "the tables disagree on the truco level");
             const bool serverMoves = se.toAct() == rules::Side::Server;
             if (s.table.tricks().myTurn != serverMoves || c.table.tricks().myTurn == serverMoves)

@@ -191,7 +191,7 @@ TEST(Faults, ACallClickedWhileTheZapIsShownIsLost) {
     // The card played is the zap put in the dealt card's place, which neither engine knows: only
     // whether a call went out matters here.
     EXPECT_FALSE(has(sent, "TRUCO")) << "the call went out in the middle of the card";
-    EXPECT_EQ(t.truco().trucoLevel, 0);
+    EXPECT_EQ(t.engine().hand().level, 0);
 }
 
 TEST(Faults, ASecondClientDuringAMatchWaitsAndTheMatchGoesOn) {

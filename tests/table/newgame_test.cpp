@@ -11,6 +11,22 @@ using namespace quiranda::testing;
 
 namespace {
 
+// Whether a call waits for its answer in the hand in play.
+bool callWaiting(const Table& t) {
+    return t.engine().phase() == rules::MatchPhase::InHand &&
+           t.engine().hand().phase == rules::Phase::Answer;
+}
+
+// The truco level the scoreboard's lamps show.
+int shownLevel(Table& t) {
+    t.PlacarTimer();
+    const std::vector<ui::Control*> lit = {&t.view.TRUCOL, &t.view.SEISL, &t.view.NOVEL,
+                                           &t.view.DOZEL};
+    for (int level = 4; level >= 1; --level)
+        if (lit[static_cast<std::size_t>(level - 1)]->fontColor() == ui::kLampLit) return level;
+    return 0;
+}
+
 // Whether the player of `side`, standing at 11, chose to play the hand, as the engine recorded it.
 bool playedEleven(const Table& t, rules::Side side) {
     return t.engine().hand().elevenPlayed[static_cast<std::size_t>(rules::seat(side))];
@@ -68,8 +84,8 @@ struct MidMatch : TablePair {
         for (Table* t : {&s, &c}) {
             EXPECT_EQ(t->score().serverPoints, 0);
             EXPECT_EQ(t->score().clientPoints, 0);
-            EXPECT_EQ(t->truco().trucoLevel, 0);
-            EXPECT_FALSE(t->truco().trucoPending);
+            EXPECT_EQ(shownLevel(*t), 0);
+            EXPECT_FALSE(callWaiting(*t));
             EXPECT_TRUE(talliesOff(*t));
         }
         EXPECT_TRUE(s.tricks().myTurn);
@@ -208,8 +224,8 @@ TEST(NewGame, ALateAnswerToATrucoOfTheOldMatchIsDropped) {
         for (std::size_t i = sentBeforeAnswer; i < answering.sent.size(); ++i)
             EXPECT_NE(answering.sent[i].rfind("TR:", 0), 0u) << answering.sent[i];
         for (Table* t : {&match.server.table, &match.client.table}) {
-            EXPECT_EQ(t->truco().trucoLevel, 0);
-            EXPECT_FALSE(t->truco().trucoPending);
+            EXPECT_EQ(shownLevel(*t), 0);
+            EXPECT_FALSE(callWaiting(*t));
         }
         match.expectFreshMatch();
     }
