@@ -106,7 +106,6 @@ void Table::Emb() {
     for (int k = 1; k <= 3; ++k) {
         deal_.clientHand[k].clear();
         deal_.serverHand[k].clear();
-        tricks_.trickResult[k] = rules::NotPlayed;
     }
     for (ui::CardView* c : view.playedCards()) c->setVisible(false);
 
@@ -191,7 +190,6 @@ void Table::finishDeal(bool afterClientCut) {
     tricks_.handLive = true;
     // A flag left from an earlier hand of eleven would make this hand worth 3: clear both at
     // every deal, whoever cut.
-    deal_.serverLedHand = tricks_.myTurn;
 
     if (score().serverPoints == 11 && score().clientPoints < 11)
         ServerElevenHand();

@@ -10,7 +10,6 @@
 
 #include "rules/cards.h"
 #include "rules/text.h"
-#include "rules/trick.h"
 
 namespace quiranda {
 
@@ -69,9 +68,6 @@ struct DealState {
     bool cutDone = false;
     bool nextStarter = true;
     bool betweenHands = false;
-    // Server side: its player led the first trick of the current hand (set at the deal). A hand
-    // of three ties whose third cards were both face down goes to that player.
-    bool serverLedHand = true;
     // Counts the fresh starts of a hand's state (a new hand, a new match, a match's end), so a
     // question answered after its hand has gone (truco, the hand of eleven) can tell.
     std::uint32_t handRound = 0;
@@ -79,11 +75,6 @@ struct DealState {
 
 // The tricks of the hand: the cards played, the results, whose turn it is.
 struct TrickState {
-    Slots<CodeText, 3> serverPlayed;
-    Slots<CodeText, 3> clientPlayed;
-    Slots<CodeText, 3> serverPlayedKey;
-    Slots<rules::TrickResult, 3>
-        trickResult;  // ClientWon at start, NotPlayed from the first shuffle
     std::int32_t cardsOnTable = 0;
     std::int32_t trickNumber = 1;
     bool myTurn = true;

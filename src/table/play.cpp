@@ -75,16 +75,16 @@ void Table::playServerCard(ui::CardView& card, ui::CardView& playedSlot) {
     card.setVisible(false);
     ++tricks_.cardsOnTable;
 
+    CodeText played;
     if (view.EscondeB.down()) {
         // Face down: the card's code never leaves this side.
-        tricks_.serverPlayed[t] = CodeText(kHiddenCard);
-        tricks_.serverPlayedKey[t] = CodeText(kHiddenCard);
+        played = CodeText(kHiddenCard);
         playedSlot.setShow(ui::ShowMode::Back);
         view.EscondeB.setDown(false);
     } else {
         playedSlot.setShow(ui::ShowMode::Face);
-        tricks_.serverPlayed[t] = deal_.serverHand[n];
-        if (tricks_.serverPlayed[t] == deal_.strengthTable[1]) {
+        played = deal_.serverHand[n];
+        if (played == deal_.strengthTable[1]) {
             // The manilha of Paus, the strongest card of the hand. Its status is shown while
             // pending events run: the peer may have gone meanwhile, and with it the hand.
             const std::uint32_t round = deal_.handRound;
@@ -92,11 +92,9 @@ void Table::playServerCard(ui::CardView& card, ui::CardView& playedSlot) {
             services_.waits.processEvents();
             if (deal_.handRound != round) return;
         }
-        tricks_.serverPlayedKey[t] = rules::strengthKey(
-            tricks_.serverPlayed[t], std::string_view(deal_.strengthTable[1]).substr(0, 2));
     }
 
-    SendFrame(std::to_string(n) + "M:" + tricks_.serverPlayed[t]);
+    SendFrame(std::to_string(n) + "M:" + played);
     if (tricks_.cardsOnTable == 2)
         JudgeTrick();
     else
@@ -169,7 +167,6 @@ void Table::ReceiveClientCard(std::string_view frame) {
         tricks_.hiddenOnTable = false;
     }
     view.M1.setVisible(true);
-    tricks_.clientPlayed[tricks_.trickNumber] = CodeText(card);
     SetCardFromCode(view.M1, card);
 
     ++tricks_.cardsOnTable;

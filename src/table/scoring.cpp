@@ -55,12 +55,10 @@ void Table::ReceiveContinue(std::string_view frame) {
 }
 
 bool Table::HandDecided() {
-    if (tricks_.trickNumber == 3) {
-        DecideHand();
-        return true;
-    }
-    if (tricks_.trickNumber == 2 &&
-        rules::decidedAfterSecond(tricks_.trickResult[1], tricks_.trickResult[2])) {
+    // After the third trick the hand is always decided; after the second when the engine says
+    // the first two decided it.
+    if (tricks_.trickNumber == 3 ||
+        (tricks_.trickNumber == 2 && engine_.hand().phase == rules::Phase::Over)) {
         DecideHand();
         return true;
     }
@@ -74,12 +72,10 @@ void Table::DecideHand() {
     view.CorreButton.setEnabled(false);
     view.EscondeB.setEnabled(false);
 
-    const auto taker =
-        rules::decideHand(tricks_.trickResult[1], tricks_.trickResult[2], tricks_.trickResult[3],
-                          tricks_.serverPlayed[3], tricks_.clientPlayed[3],
-                          deal_.serverLedHand ? rules::Side::Server : rules::Side::Client);
-    if (!taker) return;  // a result the table needs is missing: nothing is settled
-    if (*taker == rules::Side::Client)
+    // The match engine settled the hand with its last card.
+    const rules::HandState& hand = engine_.hand();
+    if (hand.phase != rules::Phase::Over) return;  // nothing is settled
+    if (hand.taker == rules::Side::Client)
         ClientTakesHand();
     else
         ServerTakesHand();

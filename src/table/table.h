@@ -456,6 +456,8 @@ class Table : public SocketEvents {
     void showNotConnected();
     // The labels of trick t from its result (trick.cpp).
     void setTrickLabels(int t);
+    // Who took trick `t` (1..3), as the match engine judged it.
+    rules::TrickResult trickResult(int t) const;
     // Settles a hand for one player (scoring.cpp).
     void takeHand(bool clientTakes, int from);
     void resetTableAfterMatch();

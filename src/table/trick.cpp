@@ -49,9 +49,13 @@ std::optional<TrickWords> wordsFor(rules::TrickResult result) {
 
 }  // namespace
 
+rules::TrickResult Table::trickResult(int t) const {
+    return engine_.hand().result[static_cast<std::size_t>(t - 1)];
+}
+
 void Table::setTrickLabels(int t) {
     if (t < 1 || t > 3) return;
-    const std::optional<TrickWords> words = wordsFor(tricks_.trickResult[t]);
+    const std::optional<TrickWords> words = wordsFor(trickResult(t));
     if (!words) return;  // not judged: the labels stay as they are
     const TrickLabels l = labelsOf(view, t);
     l.client->setCaption(words->client);
@@ -64,12 +68,8 @@ void Table::JudgeTrick() {
     tricks_.hiddenOnTable = false;
 
     if (tricks_.cardsOnTable == 2) {
-        rules::StrengthTable table{};
-        for (int k = 1; k <= 14; ++k)
-            table[static_cast<std::size_t>(k - 1)] = deal_.strengthTable[k];
-        const rules::TrickResult result =
-            rules::judgeTrick(table, tricks_.clientPlayed[t], tricks_.serverPlayedKey[t]);
-        tricks_.trickResult[t] = result;
+        // The match engine judged the trick as its second card was played.
+        const rules::TrickResult result = trickResult(t);
         if (result == rules::ServerWon) {
             tricks_.myTurn = true;  // the taker leads the next trick
             ShowStatus("SUA");
@@ -87,7 +87,7 @@ void Table::JudgeTrick() {
     setTrickLabels(t);
     // A trick that could not be judged (its cards are not both down) is told with no words, as
     // its labels show none since the hand began.
-    const std::optional<TrickWords> words = wordsFor(tricks_.trickResult[t]);
+    const std::optional<TrickWords> words = wordsFor(trickResult(t));
     const std::string digit = std::to_string(t);
     SendFrame(digit + "C:" + (words ? words->client : ""));
     SendFrame(digit + "S:" + (words ? words->server : ""));

@@ -333,7 +333,7 @@ TEST(Match, TheServerTakesOnlyTheClientsDealtCardsEachOnce) {
         EXPECT_TRUE(m->visible());
     pair.client.table.SendFrame("1J:" + own);
     ASSERT_TRUE(pumpUntil([&] { return pair.server.table.tricks().trickNumber == 2; }));
-    EXPECT_EQ(pair.server.table.tricks().clientPlayed[1], own);
+    EXPECT_EQ(rules::codeOf(pair.server.table.engine().hand().played[0][0]), own);
     EXPECT_FALSE(pair.server.table.view.Minha3.visible());
 
     // On the client, a server card with slot 0 hides none of the server's cards.
