@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "bot/driver/bot_session.h"
 #include "bot_selfplay.h"
+#include "driver/bot_session.h"
 #include "relay/protocol/room_protocol.h"
 #include "version.h"
 

@@ -28,8 +28,8 @@
 
 #include "bench_hooks.h"
 #include "bench_options.h"
-#include "bot/driver/bot_player.h"
-#include "bot/driver/practice.h"
+#include "driver/bot_player.h"
+#include "driver/practice.h"
 #include "net/relay_link.h"
 #include "net/sockets_on_demand.h"
 #include "rules/errors.h"
@@ -38,7 +38,6 @@
 #include "table/table.h"
 #include "ui/lettering/fonts.h"
 #include "ui/lettering/qt_text.h"
-#include "ui/model/dialogs/splash_window.h"
 #include "ui/widgets/after_first_paint.h"
 #include "ui/widgets/first_frame_report.h"
 #include "ui/widgets/idle_trim.h"
@@ -48,6 +47,7 @@
 #include "ui/widgets/table_window.h"
 #include "ui/widgets/widget_dialogs.h"
 #include "version.h"
+#include "view/dialogs/splash_window.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "table/table.h"
-#include "ui/model/dialogs/eleven_dialog.h"
+#include "view/dialogs/eleven_dialog.h"
 
 namespace quiranda {
 

@@ -12,7 +12,7 @@
 #include "rules/trick.h"
 #include "table/card_faces.h"
 #include "table/table.h"
-#include "ui/model/table_layout.h"
+#include "view/table_layout.h"
 
 namespace quiranda {
 

@@ -1,6 +1,6 @@
 // A new match without reconnecting, and the frames that clear the table.
 #include "table/table.h"
-#include "ui/model/table_layout.h"
+#include "view/table_layout.h"
 
 namespace quiranda {
 

@@ -8,7 +8,7 @@
 
 #include "net/relay_link.h"
 #include "table/table.h"
-#include "ui/model/table_layout.h"
+#include "view/table_layout.h"
 
 namespace quiranda {
 

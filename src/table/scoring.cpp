@@ -7,7 +7,7 @@
 #include "rules/number.h"
 #include "table/card_faces.h"
 #include "table/table.h"
-#include "ui/model/table_layout.h"
+#include "view/table_layout.h"
 
 namespace quiranda {
 

@@ -1,8 +1,8 @@
 // The table window's creation and first showing, the status line, the error box and the exit.
 #include "table/table.h"
-#include "ui/model/dialogs/about_box.h"
-#include "ui/model/dialogs/help_window.h"
-#include "ui/model/status_texts.h"
+#include "view/dialogs/about_box.h"
+#include "view/dialogs/help_window.h"
+#include "view/status_texts.h"
 
 namespace quiranda {
 

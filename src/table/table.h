@@ -25,7 +25,7 @@
 #include "table/match_state.h"
 #include "table/services.h"
 #include "table/table_news.h"
-#include "ui/model/table_view.h"
+#include "view/table_view.h"
 
 namespace quiranda {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "table/table.h"
-#include "ui/model/dialogs/answer_dialog.h"
+#include "view/dialogs/answer_dialog.h"
 
 namespace quiranda {
 

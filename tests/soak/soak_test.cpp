@@ -12,7 +12,7 @@
 #include <random>
 #include <sstream>
 
-#include "bot/driver/bot_player.h"
+#include "driver/bot_player.h"
 #include "random_player.h"
 #include "support/test_table.h"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bot/driver/seat_dialogs.h"
+#include "driver/seat_dialogs.h"
 #include "net/qt_sockets.h"
 #include "net/relay_link.h"
 #include "table/qt_services.h"

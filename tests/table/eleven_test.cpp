@@ -7,7 +7,7 @@
 #include "support/test_table.h"
 #include "table/send_clock.h"
 #include "table/test_access.h"
-#include "ui/model/dialogs/eleven_dialog.h"
+#include "view/dialogs/eleven_dialog.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;

@@ -7,7 +7,7 @@
 #include "support/test_table.h"
 #include "table/send_clock.h"
 #include "table/test_access.h"
-#include "ui/model/dialogs/answer_dialog.h"
+#include "view/dialogs/answer_dialog.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;
@@ -224,8 +224,7 @@ TEST(Truco, ARefusedRaiseLeavesNoCallWaitingAndNoControlLive) {
         pumpFor(20);
         EXPECT_TRUE(liveAfterRefusal.empty()) << ::testing::PrintToString(liveAfterRefusal);
         for (Table* t : {&hand.server.table, &hand.client.table}) {
-            EXPECT_FALSE(callWaiting(*t))
-                << (t->connection().isServer ? "server" : "client");
+            EXPECT_FALSE(callWaiting(*t)) << (t->connection().isServer ? "server" : "client");
             EXPECT_EQ(t->engine().hand().level, 0);
         }
         // The raiser took the hand at the value of the first call.

@@ -11,10 +11,10 @@
 
 #include "rules/errors.h"
 #include "table/dialogs/connect_dialog.h"
-#include "ui/model/dialogs/about_box.h"
-#include "ui/model/dialogs/help_window.h"
 #include "ui/widgets/form_renderer.h"
 #include "ui/widgets/widget_dialogs.h"
+#include "view/dialogs/about_box.h"
+#include "view/dialogs/help_window.h"
 #include "window_fixture.h"
 
 using namespace quiranda;

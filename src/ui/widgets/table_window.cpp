@@ -15,11 +15,11 @@
 #include "settings/settings.h"
 #include "ui/lettering/fonts.h"
 #include "ui/lettering/qt_text.h"
-#include "ui/model/zoom.h"
 #include "ui/widgets/application_style.h"
 #include "ui/widgets/edit_widget.h"
 #include "ui/widgets/hint_window.h"
 #include "ui/widgets/pictures.h"
+#include "view/zoom.h"
 
 namespace quiranda::widgets {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "bot/driver/practice.h"
+#include "driver/practice.h"
 #include "support/scripted_player.h"
 #include "support/test_table.h"
 
