@@ -93,7 +93,7 @@ bool Table::requestClose() {
 }
 
 void Table::Sair1Click() {
-    if (closeWindow) closeWindow();
+    if (closeWindow_) closeWindow_();
 }
 
 void Table::ToolbarButton971Click() {

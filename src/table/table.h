@@ -24,6 +24,7 @@
 #include "settings/settings.h"
 #include "table/match_state.h"
 #include "table/services.h"
+#include "table/table_face.h"
 #include "table/table_news.h"
 #include "view/table_view.h"
 
@@ -55,9 +56,8 @@ inline constexpr std::string_view kVersionLiteral = "QUIRANDAPESCALU4.2";
 inline constexpr std::size_t kNameChars = 10;
 inline constexpr std::size_t kStatusChars = 80;
 inline constexpr std::size_t kLogLineChars = 256;
-inline constexpr std::string_view kApplicationTitle = "QUIRANDA 4.1";
 
-class Table : public SocketEvents {
+class Table : public SocketEvents, public TableFace {
   public:
     explicit Table(Services services);
     ~Table() override;
@@ -115,10 +115,10 @@ class Table : public SocketEvents {
     void pause(int ms);
     bool paused() const { return pausing_; }
     // The application's error box: caption, icon, a full stop added after a letter or digit.
-    void AppException(std::string_view text);
+    void AppException(std::string_view text) override;
     // Runs a handler the way the message loop does: an error abandons it and reaches the box.
     // Then, while the refresh timer is on, the refresh tick runs once (see TimerCtl::eventDriven).
-    void guarded(const std::function<void()>& handler);
+    void guarded(const std::function<void()>& handler) override;
     // The same without the refresh: for each frame of a read, which arrives as one event. The
     // play controls follow the engine when it returns.
     void runHandler(const std::function<void()>& handler);
@@ -136,8 +136,7 @@ class Table : public SocketEvents {
     void Sobre1Click();
     void ComoseJoga1Click();
     // The window asks whether it may close; true lets it close.
-    bool requestClose();
-    std::function<void()> closeWindow;        // set by whoever shows the window
+    bool requestClose() override;
     std::function<Bytes()> localAddressText;  // "IP: " address; overridable for tests
 
     // ---- Frames (wire.cpp, router.cpp) ----
@@ -352,11 +351,17 @@ class Table : public SocketEvents {
 
     // ---- How large the window is drawn (window_zoom.cpp) ----
     // In per cent of the design size; the window follows through zoomWindow.
-    int zoomPercent() const { return zoomPercent_; }
+    int zoomPercent() const override { return zoomPercent_; }
     // Shows the window at `percent`, brought into 100..300; the menu marks it when it is a step.
     // A zoom the player chose is kept in the settings file; one picked for the screen is not.
-    void setZoom(int percent, bool chosen);
-    std::function<void(int)> zoomWindow;  // set by whoever shows the window
+    void setZoom(int percent, bool chosen) override;
+    // ---- What the window reaches the table through (table_face.h) ----
+    ui::TableView& tableView() override { return view; }
+    int chosenZoom() const override { return startingSettings_.windowZoom; }
+    void showIn(std::function<void()> close, std::function<void(int percent)> zoom) override {
+        closeWindow_ = std::move(close);
+        zoomWindow_ = std::move(zoom);
+    }
 
     Services& services() { return services_; }
 
@@ -379,7 +384,7 @@ class Table : public SocketEvents {
     // shuffle, the cut and the deal, each card played, each judged trick taken off the table,
     // a call of truco, the match won or lost. It runs at the end of every outermost handler and
     // before every paint the game asks for, so the news follow a state the view already shows.
-    void tellNews();
+    void tellNews() override;
     // The toggles of the sounds and the moving cards, kept in the settings file.
     void LoadEffects(const Effects& stored);
     void Som1Click();
@@ -549,6 +554,9 @@ class Table : public SocketEvents {
     std::optional<IniFile> settingsFile_;
     StartingSettings startingSettings_ = loadStartingSettings(IniValues());
     int zoomPercent_ = 100;
+    // The window that shows this table, to close and to zoom (window_zoom.cpp, startup.cpp).
+    std::function<void()> closeWindow_;
+    std::function<void(int)> zoomWindow_;
     // Shared only so that this header need not know the dialog's type.
     std::shared_ptr<ui::TForm2> optionsDialog_;
 };
