@@ -96,7 +96,6 @@ void Table::EmTimer() {
 void Table::Emb() {
     // The hand's state starts afresh.
     deal_.cutDone = false;
-    tricks_.hiddenOnTable = false;
     view.EscondeB.setDown(false);
     clearTrickLabels();
     startFreshRound();
@@ -268,7 +267,6 @@ void Table::ReceiveHandStart() {
     startFreshRound();
     clearTrickLabels();
     // A face-down card of the last hand says nothing about this one.
-    tricks_.hiddenOnTable = false;
     view.Placar.setEnabled(true);
     StartHand();
 }

@@ -79,7 +79,6 @@ struct TrickState {
     std::int32_t trickNumber = 1;
     bool myTurn = true;
     bool handLive = false;
-    bool hiddenOnTable = false;
 };
 
 // The scoreboard's idle lights, its blinks, and the hidden click sequence on it.

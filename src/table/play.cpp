@@ -115,7 +115,6 @@ void Table::Jogar3(ui::CardView& card) {
 
 void Table::BeginClientTurn() {
     tricks_.handLive = true;
-    if (tricks_.trickNumber > 1 && !tricks_.hiddenOnTable) view.EscondeB.setEnabled(true);
     ShowStatus("SUA VEZ...");
     for (ui::CardView* c : view.ownHand()) {
         c->setEnabled(true);
@@ -144,7 +143,6 @@ void Table::CJogar(ui::CardView& card) {
 
     for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
     tricks_.handLive = false;
-    tricks_.hiddenOnTable = false;
 }
 
 void Table::ReceiveClientCard(std::string_view frame) {
@@ -156,15 +154,14 @@ void Table::ReceiveClientCard(std::string_view frame) {
     if (n < 1 || n > 3) return LogUnknown(frame);
     opponentCard(view, n)->setVisible(false);
 
+    // Whether this player may answer face down is the engine's to say, once the turn is
+    // announced; over a face-down card nobody may.
     if (faceDown) {
         view.M1.setShow(ui::ShowMode::Back);
         view.EscondeB.setDown(false);
         view.EscondeB.setEnabled(false);
-        tricks_.hiddenOnTable = true;
     } else {
-        if (tricks_.trickNumber > 1 && !tricks_.hiddenOnTable) view.EscondeB.setEnabled(true);
         view.M1.setShow(ui::ShowMode::Face);
-        tricks_.hiddenOnTable = false;
     }
     view.M1.setVisible(true);
     SetCardFromCode(view.M1, card);
@@ -179,15 +176,13 @@ void Table::ReceiveServerCard(std::string_view frame) {
     const std::string_view card = field(frame, 4, 3);
     SetCardFromCode(view.S1, card);
     if (ui::CardView* c = opponentCard(view, n)) c->setVisible(false);
+    // Whether this player may answer face down is the engine's to say (never in the first
+    // trick, never over a face-down card).
     if (card.starts_with(kHiddenCard)) {
-        tricks_.hiddenOnTable = true;
         view.S1.setShow(ui::ShowMode::Back);
         view.EscondeB.setDown(false);
         view.EscondeB.setEnabled(false);
     } else {
-        tricks_.hiddenOnTable = false;
-        // Never in the first trick: no card may be hidden there.
-        if (tricks_.trickNumber > 1) view.EscondeB.setEnabled(true);
         view.S1.setShow(ui::ShowMode::Face);
     }
     view.S1.setVisible(true);

@@ -186,8 +186,6 @@ void Table::MarkClientTally(int k) {
 
 void Table::ReceiveTrickNumber(std::string_view frame) {
     tricks_.trickNumber = decimalField(fieldFrom(frame, 4));
-    // A new trick: a face-down card of the last one no longer bars this side from hiding.
-    tricks_.hiddenOnTable = false;
 }
 
 void Table::ReceivePoints(Route route, std::string_view frame) {

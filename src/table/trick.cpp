@@ -65,7 +65,6 @@ void Table::setTrickLabels(int t) {
 void Table::JudgeTrick() {
     const int t = tricks_.trickNumber;
     if (t < 1 || t > 3) return;
-    tricks_.hiddenOnTable = false;
 
     if (tricks_.cardsOnTable == 2) {
         // The match engine judged the trick as its second card was played.

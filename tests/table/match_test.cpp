@@ -155,7 +155,9 @@ TEST(Match, EscondeBIsNeverLiveInTheFirstTrickNorAfterTheOpponentHid) {
             ++enabledSeen;
             if (t->table.tricks().trickNumber == 1)
                 faults.push_back(t->name + ": enabled in trick 1");
-            if (t->table.tricks().hiddenOnTable)
+            const rules::HandState& h = t->table.engine().hand();
+            const auto opponent = rules::seat(rules::opponentOf(t->table.seat()));
+            if (h.played[opponent][static_cast<std::size_t>(h.trick - 1)] == rules::kFaceDown)
                 faults.push_back(t->name + ": enabled after the opponent's hidden card");
         });
     }
