@@ -58,7 +58,7 @@ SeatDriver::Turn SeatDriver::turn() const {
     const rules::MatchEngine& e = table_.engine();
     const rules::Side me = table_.seat();
     Turn t;
-    t.trick = table_.tricks().trickNumber;
+    t.trick = table_.trickOnTable();
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         const ui::CardView& c = v.deck[i];
         if (clickable(c) && ui::isCutHandler(c.handler()) && e.may(me, rules::Move::Cut, i))

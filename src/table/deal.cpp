@@ -100,8 +100,6 @@ void Table::Emb() {
     clearTrickLabels();
     startFreshRound();
     view.Cart.setVisible(false);
-    tricks_.cardsOnTable = 0;
-    tricks_.trickNumber = 1;
     for (int k = 1; k <= 3; ++k) {
         deal_.clientHand[k].clear();
         deal_.serverHand[k].clear();
@@ -184,11 +182,8 @@ void Table::settleDeal() {
 }
 
 void Table::finishDeal(bool afterClientCut) {
-    tricks_.trickNumber = 1;
     deal_.betweenHands = false;
     tricks_.handLive = true;
-    // A flag left from an earlier hand of eleven would make this hand worth 3: clear both at
-    // every deal, whoever cut.
 
     if (score().serverPoints == 11 && score().clientPoints < 11)
         ServerElevenHand();
@@ -316,7 +311,6 @@ void Table::ReceiveTurnedUp(std::string_view frame) {
     turned.setShow(ui::ShowMode::Face);
     deal_.manilhaRank = CodeText(vira);
     for (ui::CardView* c : view.opponentHand()) c->setVisible(true);
-    tricks_.trickNumber = 1;
 }
 
 }  // namespace quiranda

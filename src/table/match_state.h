@@ -75,8 +75,6 @@ struct DealState {
 
 // The tricks of the hand: the cards played, the results, whose turn it is.
 struct TrickState {
-    std::int32_t cardsOnTable = 0;
-    std::int32_t trickNumber = 1;
     bool myTurn = true;
     bool handLive = false;
 };

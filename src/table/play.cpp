@@ -36,10 +36,10 @@ ui::CardView* opponentCard(ui::TableView& v, int slot) {
 }  // namespace
 
 void Table::AnnounceTurn() {
-    if (!deal_.dealt || tricks_.trickNumber > 3 || deal_.betweenHands) return;
+    if (!deal_.dealt || trickOnTable() > 3 || deal_.betweenHands) return;
     PlacarTimer();
-    if (tricks_.trickNumber == 1) view.EscondeB.setEnabled(false);
-    if (tricks_.cardsOnTable >= 2) return JudgeTrick();
+    if (trickOnTable() == 1) view.EscondeB.setEnabled(false);
+    if (cardsOnTable() >= 2) return JudgeTrick();
 
     if (tricks_.myTurn) {
         SendFrame("VcJoga:1");
@@ -47,10 +47,10 @@ void Table::AnnounceTurn() {
             ShowStatus("SUA VEZ...");
             SendFrame("ME:Esperando " + players_.myName + ", Jogar");
         }
-        const ui::CardHandler handler = tricks_.trickNumber == 1   ? ui::CardHandler::Jogar
-                                        : tricks_.trickNumber == 2 ? ui::CardHandler::Jogar2
-                                        : tricks_.trickNumber == 3 ? ui::CardHandler::Jogar3
-                                                                   : ui::CardHandler::None;
+        const ui::CardHandler handler = trickOnTable() == 1   ? ui::CardHandler::Jogar
+                                        : trickOnTable() == 2 ? ui::CardHandler::Jogar2
+                                        : trickOnTable() == 3 ? ui::CardHandler::Jogar3
+                                                              : ui::CardHandler::None;
         for (ui::CardView* c : view.ownHand()) c->setHandler(handler);
     } else {
         SendFrame("VcJoga:0");
@@ -62,7 +62,7 @@ void Table::AnnounceTurn() {
 }
 
 void Table::playServerCard(ui::CardView& card, ui::CardView& playedSlot) {
-    const int t = tricks_.trickNumber;
+    const int t = trickOnTable();
     const int n = slotOf(card);
     if (t < 1 || t > 3 || n < 1 || n > 3) return;
     PlacarTimer();
@@ -73,7 +73,6 @@ void Table::playServerCard(ui::CardView& card, ui::CardView& playedSlot) {
     playedSlot.setVisible(true);
     copyFace(card, playedSlot);
     card.setVisible(false);
-    ++tricks_.cardsOnTable;
 
     CodeText played;
     if (view.EscondeB.down()) {
@@ -95,7 +94,7 @@ void Table::playServerCard(ui::CardView& card, ui::CardView& playedSlot) {
     }
 
     SendFrame(std::to_string(n) + "M:" + played);
-    if (tricks_.cardsOnTable == 2)
+    if (cardsOnTable() == 2)
         JudgeTrick();
     else
         AnnounceTurn();
@@ -166,7 +165,6 @@ void Table::ReceiveClientCard(std::string_view frame) {
     view.M1.setVisible(true);
     SetCardFromCode(view.M1, card);
 
-    ++tricks_.cardsOnTable;
     tricks_.myTurn = true;
     AnnounceTurn();
 }

@@ -24,9 +24,30 @@ int litLamp(int point) {
 
 }  // namespace
 
+int Table::trickOnTable() const {
+    const rules::HandState& hand = engine_.hand();
+    switch (engine_.phase()) {
+        case rules::MatchPhase::Idle:
+            return 0;
+        case rules::MatchPhase::TrickDone:
+            return hand.trick - 1;  // judged, and still on the table
+        default:
+            return hand.trick;
+    }
+}
+
+int Table::cardsOnTable() const {
+    const int t = trickOnTable();
+    if (t < 1 || t > 3) return 0;
+    int down = 0;
+    for (const auto& played : engine_.hand().played)
+        if (played[static_cast<std::size_t>(t - 1)] != rules::kNoCard) ++down;
+    return down;
+}
+
 void Table::AfterTrick() {
     nextTrickDue_ = false;
-    const int t = tricks_.trickNumber;
+    const int t = trickOnTable();
     if (t >= 1 && t <= 3) {
         tricks_.handLive = true;
         view.M1.setVisible(false);
@@ -36,13 +57,12 @@ void Table::AfterTrick() {
     }
     if (HandDecided()) return;
 
-    tricks_.trickNumber = t + 1;
-    SendFrame("NJ:" + std::to_string(tricks_.trickNumber));
-    tricks_.cardsOnTable = 0;
+    // The engine opens the next trick with this frame.
+    SendFrame("NJ:" + std::to_string(t + 1));
     view.TrucoButton.setEnabled(false);
     view.CorreButton.setEnabled(false);
     view.EscondeB.setEnabled(false);
-    ShowStatus("JOGADA " + std::to_string(tricks_.trickNumber));
+    ShowStatus("JOGADA " + std::to_string(trickOnTable()));
     AnnounceTurn();
 }
 
@@ -57,8 +77,8 @@ void Table::ReceiveContinue(std::string_view frame) {
 bool Table::HandDecided() {
     // After the third trick the hand is always decided; after the second when the engine says
     // the first two decided it.
-    if (tricks_.trickNumber == 3 ||
-        (tricks_.trickNumber == 2 && engine_.hand().phase == rules::Phase::Over)) {
+    if (trickOnTable() == 3 ||
+        (trickOnTable() == 2 && engine_.hand().phase == rules::Phase::Over)) {
         DecideHand();
         return true;
     }
@@ -123,8 +143,6 @@ void Table::takeHand(bool clientTakes, int from) {
               std::to_string(before));
 
     tricks_.myTurn = deal_.nextStarter;
-    tricks_.trickNumber = 0;
-    tricks_.cardsOnTable = 0;
     // Sent as counted, 11 + 3 as 14: every receiver clamps to 12.
     SendFrame((clientTakes ? "PA:" : "PB:") + std::to_string(points));
 
@@ -185,7 +203,8 @@ void Table::MarkClientTally(int k) {
 }
 
 void Table::ReceiveTrickNumber(std::string_view frame) {
-    tricks_.trickNumber = decimalField(fieldFrom(frame, 4));
+    // The engine has opened the trick; a number that is not a number is an error here.
+    decimalField(fieldFrom(frame, 4));
 }
 
 void Table::ReceivePoints(Route route, std::string_view frame) {

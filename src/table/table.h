@@ -72,6 +72,11 @@ class Table : public SocketEvents, public TableFace {
     const Players& players() const { return players_; }
     const DealState& deal() const { return deal_; }
     const TrickState& tricks() const { return tricks_; }
+    // The trick on the table (1..3, 0 between hands) and how many of its cards are down, as the
+    // engine has them: it opens the next trick as it judges one, the table once the judged
+    // trick is cleared ("NJ:").
+    int trickOnTable() const;
+    int cardsOnTable() const;
     // The match's score, as the match engine keeps it.
     struct Score {
         int clientPoints = 0;

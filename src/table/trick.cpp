@@ -63,10 +63,10 @@ void Table::setTrickLabels(int t) {
 }
 
 void Table::JudgeTrick() {
-    const int t = tricks_.trickNumber;
+    const int t = trickOnTable();
     if (t < 1 || t > 3) return;
 
-    if (tricks_.cardsOnTable == 2) {
+    if (cardsOnTable() == 2) {
         // The match engine judged the trick as its second card was played.
         const rules::TrickResult result = trickResult(t);
         if (result == rules::ServerWon) {

@@ -136,7 +136,7 @@ TEST(Faults, APeerGoneWhileTheZapIsShownLeavesNoLiveHand) {
     Table& t = pair->server.table;
     ScriptedPlayer s(pair->server), c(pair->client);
     // The server player only leads, so it comes to a turn with the client's card on the table.
-    s.beforePlay = [&](const ScriptedPlayer::Turn&) { return t.tricks().cardsOnTable == 0; };
+    s.beforePlay = [&](const ScriptedPlayer::Turn&) { return t.cardsOnTable() == 0; };
     // Without the way back to a match the close ends the hand at once.
     t.rejoinOffered = false;
     t.view.Novob.click();
@@ -144,7 +144,7 @@ TEST(Faults, APeerGoneWhileTheZapIsShownLeavesNoLiveHand) {
     int slot = 0;
     ASSERT_TRUE(pumpUntil([&] {
         for (int n = 1; n <= 3; ++n)
-            if (t.tricks().cardsOnTable == 1 && t.tricks().myTurn && hand[n - 1]->visible() &&
+            if (t.cardsOnTable() == 1 && t.tricks().myTurn && hand[n - 1]->visible() &&
                 hand[n - 1]->handler() != ui::CardHandler::None)
                 slot = n;
         return slot != 0;
@@ -205,7 +205,7 @@ TEST(Faults, ASecondClientDuringAMatchWaitsAndTheMatchGoesOn) {
         std::stoi(pair.server.sockets.localPort(pair.server.sockets.listeningHandle()))));
     stranger.send("*QUIRANDAPESCALU4.2**N:INTRUSO**FO:1*");
     pumpFor(50);
-    EXPECT_EQ(pair.server.table.tricks().trickNumber, 2)
+    EXPECT_EQ(pair.server.table.trickOnTable(), 2)
         << "the match went on before the stranger called";
     s.stopBeforeTrick = c.stopBeforeTrick = 0;
     s.poke();
@@ -247,7 +247,7 @@ TEST(Faults, ContinueFromThePeerNeitherSkipsATrickNorScoresAHandTwice) {
     };
     // In the middle of the second trick.
     EXPECT_TRUE(sendContinues().empty());
-    EXPECT_EQ(server.tricks().trickNumber, 2);
+    EXPECT_EQ(server.trickOnTable(), 2);
     EXPECT_TRUE(has(pair.server.logTexts(), "CONTINUE"));
 
     // After a hand is settled (the player to move ran), in the second trick of the next one.
@@ -277,15 +277,15 @@ TEST(Faults, ACardOutOfTurnIsNotTaken) {
         ASSERT_TRUE(
             pumpUntil([&] { return client.view.Sua2.handler() == ui::CardHandler::CJogar; }));
         client.view.Sua2.clickCard();
-        ASSERT_TRUE(pumpUntil([&] { return server.tricks().cardsOnTable == 1; }));
+        ASSERT_TRUE(pumpUntil([&] { return server.cardsOnTable() == 1; }));
     }
-    const int cards = server.tricks().cardsOnTable;
+    const int cards = server.cardsOnTable();
     ASSERT_TRUE(server.tricks().myTurn);
     const std::size_t sent = pair.server.sent.size();
     pair.client.table.SendFrame("3J:" + std::string(client.deal().clientHand[3]));
     pumpFor(100);
-    EXPECT_EQ(server.tricks().cardsOnTable, cards);
-    EXPECT_EQ(server.tricks().trickNumber, 2);
+    EXPECT_EQ(server.cardsOnTable(), cards);
+    EXPECT_EQ(server.trickOnTable(), 2);
     EXPECT_EQ(pair.server.sent.size(), sent) << pair.server.sent.back();
     EXPECT_TRUE(has(pair.server.logTexts(), "3J:" + std::string(client.deal().clientHand[3])));
 }
@@ -312,7 +312,7 @@ TEST(Faults, MessagesOnlyAServerSendsAreNotTakenFromThePeer) {
     for (const std::string& f : frames) pair.client.table.SendFrame(f);
     ASSERT_TRUE(pumpUntil([&] { return has(pair.server.received, "Perdedor"); }));
     pumpFor(50);
-    EXPECT_EQ(server.tricks().trickNumber, 2);
+    EXPECT_EQ(server.trickOnTable(), 2);
     EXPECT_EQ(handlers(), before);
     EXPECT_EQ(server.view.Label5.caption(), label5);
     EXPECT_EQ(server.view.Label8.caption(), label8);

@@ -153,8 +153,7 @@ TEST(Match, EscondeBIsNeverLiveInTheFirstTrickNorAfterTheOpponentHid) {
         t->table.view.addListener([t, &faults, &enabledSeen](ui::Control& c, ui::Prop p) {
             if (&c != &t->table.view.EscondeB || p != ui::Prop::Enabled || !c.enabled()) return;
             ++enabledSeen;
-            if (t->table.tricks().trickNumber == 1)
-                faults.push_back(t->name + ": enabled in trick 1");
+            if (t->table.trickOnTable() == 1) faults.push_back(t->name + ": enabled in trick 1");
             const rules::HandState& h = t->table.engine().hand();
             const auto opponent = rules::seat(rules::opponentOf(t->table.seat()));
             if (h.played[opponent][static_cast<std::size_t>(h.trick - 1)] == rules::kFaceDown)
@@ -329,12 +328,12 @@ TEST(Match, TheServerTakesOnlyTheClientsDealtCardsEachOnce) {
     ASSERT_TRUE(pumpUntil([&] { return has(pair.server.logTexts(), "1J:" + notDealt); }));
     EXPECT_TRUE(has(pair.server.logTexts(), "7J:" + own));
     EXPECT_TRUE(has(pair.server.logTexts(), "2J:E"));  // face down in the first trick
-    EXPECT_EQ(pair.server.table.tricks().trickNumber, 1);
+    EXPECT_EQ(pair.server.table.trickOnTable(), 1);
     for (const ui::CardView* m : {&pair.server.table.view.Minha1, &pair.server.table.view.Minha2,
                                   &pair.server.table.view.Minha3})
         EXPECT_TRUE(m->visible());
     pair.client.table.SendFrame("1J:" + own);
-    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.tricks().trickNumber == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.trickOnTable() == 2; }));
     EXPECT_EQ(rules::codeOf(pair.server.table.engine().hand().played[0][0]), own);
     EXPECT_FALSE(pair.server.table.view.Minha3.visible());
 
@@ -351,10 +350,10 @@ TEST(Match, TheServerTakesOnlyTheClientsDealtCardsEachOnce) {
         (srv.view.Sua1.visible() ? srv.view.Sua1 : srv.view.Sua3).clickCard();
     }
     ASSERT_TRUE(pumpUntil([&] { return !srv.tricks().myTurn; }));
-    const int cards = srv.tricks().cardsOnTable;
+    const int cards = srv.cardsOnTable();
     pair.client.table.SendFrame("1J:" + own);
     ASSERT_TRUE(pumpUntil([&] { return has(pair.server.logTexts(), "1J:" + own); }));
-    EXPECT_EQ(srv.tricks().cardsOnTable, cards);
+    EXPECT_EQ(srv.cardsOnTable(), cards);
 }
 
 TEST(Match, EachJudgedTrickPausesForThePauseTimeThroughTheWaitService) {
@@ -364,7 +363,7 @@ TEST(Match, EachJudgedTrickPausesForThePauseTimeThroughTheWaitService) {
     client.stopBeforeTrick = 2;
     TableTestAccess::options(pair.server.table).pauseTime = 345;
     startMatch(pair);
-    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.tricks().trickNumber == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.trickOnTable() == 2; }));
     // The status texts shown while the hand is live wait 100 ms each; the trick's pause comes on
     // top of them, once.
     const long long slept = pair.server.waits.sleptMs;

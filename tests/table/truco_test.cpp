@@ -37,7 +37,6 @@ struct LiveHand : TablePair {
             TableTestAccess::tricks(*t).handLive = true;
             TableTestAccess::deal(*t).betweenHands = false;
             TableTestAccess::deal(*t).dealt = true;
-            TableTestAccess::tricks(*t).trickNumber = 1;
             for (ui::CardView* c : {&t->view.Sua1, &t->view.Sua2, &t->view.Sua3})
                 c->setVisible(true);
         }
