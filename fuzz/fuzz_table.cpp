@@ -385,9 +385,9 @@ struct Harness {
                 fail("the tables disagree on the hand's value: %d and %d", se.hand().level,
                      ce.hand().level);
             const bool serverMoves = se.toAct() == rules::Side::Server;
-            if (s.tricks().myTurn != serverMoves || c.tricks().myTurn == serverMoves)
+            if (s.movesNext() != serverMoves || c.movesNext() == serverMoves)
                 fail("the tables disagree on whose turn it is: server %d, client %d, the rules %s",
-                     s.tricks().myTurn, c.tricks().myTurn, serverMoves ? "server" : "client");
+                     s.movesNext(), c.movesNext(), serverMoves ? "server" : "client");
         }
     }
 

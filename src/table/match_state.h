@@ -67,6 +67,9 @@ struct DealState {
     bool clientCuts = false;
     bool cutDone = false;
     bool nextStarter = true;
+    // Server side: its player leads the hand being dealt (its own choice; once a card is down
+    // the match engine says who moves).
+    bool serverLeads = true;
     bool betweenHands = false;
     // Counts the fresh starts of a hand's state (a new hand, a new match, a match's end), so a
     // question answered after its hand has gone (truco, the hand of eleven) can tell.
@@ -75,7 +78,6 @@ struct DealState {
 
 // The tricks of the hand: the cards played, the results, whose turn it is.
 struct TrickState {
-    bool myTurn = true;
     bool handLive = false;
 };
 

@@ -26,7 +26,7 @@ void Table::newClick(NewGameSender sender) {
         !services().dialogs.confirm("Deseja Finalizar a Partida Atual ? "))
         return;
 
-    tricks_.myTurn = true;
+    deal_.serverLeads = true;
     deal_.clientCuts = false;
     tricks_.handLive = false;
 

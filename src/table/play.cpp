@@ -1,10 +1,14 @@
-// Turns and card play: the server side keeps the turn and arms the hand of the player to move.
+// Turns and card play: the server side announces whose turn it is and arms the hand of the player
+// to move.
+#include <algorithm>
 #include <string>
 
+#include <algorithm>
 #include "rules/fields.h"
 #include "rules/manilha.h"
 #include "rules/number.h"
 #include "table/card_faces.h"
+
 #include "table/table.h"
 
 namespace quiranda {
@@ -35,13 +39,23 @@ ui::CardView* opponentCard(ui::TableView& v, int slot) {
 
 }  // namespace
 
+bool Table::movesNext() const {
+    const rules::HandState& hand = engine_.hand();
+    const bool cardDown = std::any_of(hand.played.begin(), hand.played.end(), [](const auto& p) {
+        return std::any_of(p.begin(), p.end(), [](rules::Card c) { return c != rules::kNoCard; });
+    });
+    // Before the first card the server side leads as it chose; then the engine knows.
+    if (connection_.isServer && !cardDown) return deal_.serverLeads;
+    return engine_.hand().toMove == seat();
+}
+
 void Table::AnnounceTurn() {
     if (!deal_.dealt || trickOnTable() > 3 || deal_.betweenHands) return;
     PlacarTimer();
     if (trickOnTable() == 1) view.EscondeB.setEnabled(false);
     if (cardsOnTable() >= 2) return JudgeTrick();
 
-    if (tricks_.myTurn) {
+    if (movesNext()) {
         SendFrame("VcJoga:1");
         if (tricks_.handLive) {
             ShowStatus("SUA VEZ...");
@@ -66,7 +80,6 @@ void Table::playServerCard(ui::CardView& card, ui::CardView& playedSlot) {
     const int n = slotOf(card);
     if (t < 1 || t > 3 || n < 1 || n > 3) return;
     PlacarTimer();
-    tricks_.myTurn = false;
     // One card per turn: the hand stays disarmed until the next turn is announced.
     for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
 
@@ -165,7 +178,6 @@ void Table::ReceiveClientCard(std::string_view frame) {
     view.M1.setVisible(true);
     SetCardFromCode(view.M1, card);
 
-    tricks_.myTurn = true;
     AnnounceTurn();
 }
 
@@ -186,8 +198,8 @@ void Table::ReceiveServerCard(std::string_view frame) {
     view.S1.setVisible(true);
 }
 
-void Table::ReceiveWhoPlays(std::string_view frame) {
-    tricks_.myTurn = fieldFrom(frame, 8) == "0";
+void Table::ReceiveWhoPlays(std::string_view) {
+    // The engine has taken whose turn it is.
 }
 
 }  // namespace quiranda

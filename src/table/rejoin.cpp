@@ -296,7 +296,7 @@ void Table::resumeMatch() {
     // The interrupted hand counts as dealt: the next player leads, and the hand start passes
     // the cut on.
     deal_.nextStarter = !deal_.nextStarter;
-    tricks_.myTurn = deal_.nextStarter;
+    deal_.serverLeads = deal_.nextStarter;
     StartHand();
 }
 

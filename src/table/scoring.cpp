@@ -142,7 +142,7 @@ void Table::takeHand(bool clientTakes, int from) {
     SendFrame((clientTakes ? "LL2" : "LL1") + std::to_string(value.reported) + ":" +
               std::to_string(before));
 
-    tricks_.myTurn = deal_.nextStarter;
+    deal_.serverLeads = deal_.nextStarter;
     // Sent as counted, 11 + 3 as 14: every receiver clamps to 12.
     SendFrame((clientTakes ? "PA:" : "PB:") + std::to_string(points));
 

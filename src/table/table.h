@@ -77,6 +77,8 @@ class Table : public SocketEvents, public TableFace {
     // trick is cleared ("NJ:").
     int trickOnTable() const;
     int cardsOnTable() const;
+    // Whether this side's player moves next in the hand on the table.
+    bool movesNext() const;
     // The match's score, as the match engine keeps it.
     struct Score {
         int clientPoints = 0;

@@ -70,14 +70,12 @@ void Table::JudgeTrick() {
         // The match engine judged the trick as its second card was played.
         const rules::TrickResult result = trickResult(t);
         if (result == rules::ServerWon) {
-            tricks_.myTurn = true;  // the taker leads the next trick
             ShowStatus("SUA");
             SendFrame("ME:" + players_.myName + ", levou!!!");
         } else if (result == rules::Tie) {
-            // Nothing is sent and the turn stays: whoever led the tied trick leads again.
+            // Nothing is sent: whoever led the tied trick leads again.
             ShowStatus("EMPATOU");
         } else {
-            tricks_.myTurn = false;
             ShowStatus(players_.opponentName + ", levou!!!");
             SendFrame("ME:MINHA");
         }

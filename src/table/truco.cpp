@@ -119,7 +119,7 @@ void Table::receiveAnswer(std::string_view frame) {
         hidePlayedCards(*this);
     }
     if (answer == "SIM") {
-        if (tricks_.myTurn) {
+        if (movesNext()) {
             ShowStatus("SUA VEZ...");
             SendFrame("ME:Esperando " + players_.myName + ", Jogar");
         } else {

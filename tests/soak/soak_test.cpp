@@ -195,10 +195,10 @@ class SoakMatch {
             if (se.hand().level != ce.hand().level)
                 fault(t, "the tables disagree on the truco level");
             const bool serverMoves = se.toAct() == rules::Side::Server;
-            if (s.table.tricks().myTurn != serverMoves || c.table.tricks().myTurn == serverMoves)
+            if (s.table.movesNext() != serverMoves || c.table.movesNext() == serverMoves)
                 fault(t, "the tables disagree on whose turn it is: server " +
-                             std::to_string(s.table.tricks().myTurn) + ", client " +
-                             std::to_string(c.table.tricks().myTurn) + ", the rules " +
+                             std::to_string(s.table.movesNext()) + ", client " +
+                             std::to_string(c.table.movesNext()) + ", the rules " +
                              (serverMoves ? "server" : "client"));
         }
     }

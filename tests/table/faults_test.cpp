@@ -144,7 +144,7 @@ TEST(Faults, APeerGoneWhileTheZapIsShownLeavesNoLiveHand) {
     int slot = 0;
     ASSERT_TRUE(pumpUntil([&] {
         for (int n = 1; n <= 3; ++n)
-            if (t.cardsOnTable() == 1 && t.tricks().myTurn && hand[n - 1]->visible() &&
+            if (t.cardsOnTable() == 1 && t.movesNext() && hand[n - 1]->visible() &&
                 hand[n - 1]->handler() != ui::CardHandler::None)
                 slot = n;
         return slot != 0;
@@ -176,7 +176,7 @@ TEST(Faults, ACallClickedWhileTheZapIsShownIsLost) {
     int slot = 0;
     ASSERT_TRUE(pumpUntil([&] {
         for (int n = 1; n <= 3; ++n)
-            if (t.tricks().myTurn && t.view.TrucoButton.enabled() && hand[n - 1]->visible() &&
+            if (t.movesNext() && t.view.TrucoButton.enabled() && hand[n - 1]->visible() &&
                 hand[n - 1]->enabled() && hand[n - 1]->handler() != ui::CardHandler::None)
                 slot = n;
         return slot != 0;
@@ -251,7 +251,7 @@ TEST(Faults, ContinueFromThePeerNeitherSkipsATrickNorScoresAHandTwice) {
     EXPECT_TRUE(has(pair.server.logTexts(), "CONTINUE"));
 
     // After a hand is settled (the player to move ran), in the second trick of the next one.
-    (server.tricks().myTurn ? server : pair.client.table).CorreButtonClick();
+    (server.movesNext() ? server : pair.client.table).CorreButtonClick();
     ASSERT_TRUE(pumpUntil([&] {
         return server.score().serverPoints + server.score().clientPoints > 0 &&
                std::count(pair.client.received.begin(), pair.client.received.end(), "NJ:2") == 2;
@@ -272,7 +272,7 @@ TEST(Faults, ACardOutOfTurnIsNotTaken) {
     ASSERT_TRUE(pair.ready);
     Table& server = pair.server.table;
     Table& client = pair.client.table;
-    if (!server.tricks().myTurn) {
+    if (!server.movesNext()) {
         // The client leads the second trick: it plays, and the turn is the server player's.
         ASSERT_TRUE(
             pumpUntil([&] { return client.view.Sua2.handler() == ui::CardHandler::CJogar; }));
@@ -280,7 +280,7 @@ TEST(Faults, ACardOutOfTurnIsNotTaken) {
         ASSERT_TRUE(pumpUntil([&] { return server.cardsOnTable() == 1; }));
     }
     const int cards = server.cardsOnTable();
-    ASSERT_TRUE(server.tricks().myTurn);
+    ASSERT_TRUE(server.movesNext());
     const std::size_t sent = pair.server.sent.size();
     pair.client.table.SendFrame("3J:" + std::string(client.deal().clientHand[3]));
     pumpFor(100);

@@ -19,7 +19,7 @@ namespace {
 // The server starts a match the way a new game does: the client player cuts the first hand.
 void startMatch(TablePair& pair) {
     TableTestAccess::deal(pair.server.table).clientCuts = false;
-    TableTestAccess::tricks(pair.server.table).myTurn = true;
+    TableTestAccess::deal(pair.server.table).serverLeads = true;
     pair.server.table.view.Placar.setEnabled(true);
     pair.server.table.StartHand();
 }
@@ -345,11 +345,11 @@ TEST(Match, TheServerTakesOnlyTheClientsDealtCardsEachOnce) {
 
     // The same card again, in the second trick, on the client's turn.
     Table& srv = pair.server.table;
-    if (srv.tricks().myTurn) {
+    if (srv.movesNext()) {
         ASSERT_TRUE(pumpUntil([&] { return srv.view.Sua1.handler() == ui::CardHandler::Jogar2; }));
         (srv.view.Sua1.visible() ? srv.view.Sua1 : srv.view.Sua3).clickCard();
     }
-    ASSERT_TRUE(pumpUntil([&] { return !srv.tricks().myTurn; }));
+    ASSERT_TRUE(pumpUntil([&] { return !srv.movesNext(); }));
     const int cards = srv.cardsOnTable();
     pair.client.table.SendFrame("1J:" + own);
     ASSERT_TRUE(pumpUntil([&] { return has(pair.server.logTexts(), "1J:" + own); }));

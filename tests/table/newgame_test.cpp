@@ -88,7 +88,7 @@ struct MidMatch : TablePair {
             EXPECT_FALSE(callWaiting(*t));
             EXPECT_TRUE(talliesOff(*t));
         }
-        EXPECT_TRUE(s.tricks().myTurn);
+        EXPECT_TRUE(s.deal().serverLeads);
         EXPECT_FALSE(playedEleven(s, rules::Side::Server) || playedEleven(s, rules::Side::Client));
         // The next refresh tick shows the new score on both displays.
         for (Table* t : {&s, &c}) {

@@ -19,7 +19,7 @@ struct FirstTrick : TablePair {
     explicit FirstTrick(bool serverLeads) {
         s.stopBeforeTrick = c.stopBeforeTrick = 2;
         server.table.view.Novob.click();
-        TableTestAccess::tricks(server.table).myTurn = serverLeads;
+        TableTestAccess::deal(server.table).serverLeads = serverLeads;
     }
     bool inSecondTrick() {
         return pumpUntil([&] { return has(client.received, "NJ:2"); });

@@ -40,8 +40,7 @@ struct LiveHand : TablePair {
             for (ui::CardView* c : {&t->view.Sua1, &t->view.Sua2, &t->view.Sua3})
                 c->setVisible(true);
         }
-        TableTestAccess::tricks(server.table).myTurn = serverTurn;
-        TableTestAccess::tricks(client.table).myTurn = !serverTurn;
+        serverLeads = serverTurn;
         sync();
     }
     // Both engines take the hand as the fixture and the server table describe it: the points, the
@@ -49,7 +48,8 @@ struct LiveHand : TablePair {
     // them).
     void sync() {
         const Table& s = server.table;
-        const rules::Side leader = s.tricks().myTurn ? rules::Side::Server : rules::Side::Client;
+        TableTestAccess::deal(server.table).serverLeads = serverLeads;
+        const rules::Side leader = serverLeads ? rules::Side::Server : rules::Side::Client;
         rules::HandState h = rules::dealHand(
             {0, 4, 8}, {1, 5, 9}, 39, {s.score().clientPoints, s.score().serverPoints}, leader);
         h.phase = rules::Phase::Play;
@@ -69,6 +69,7 @@ struct LiveHand : TablePair {
     TestTable& side(bool isServer) { return isServer ? server : client; }
     int level;
     bool serverMayRaise;
+    bool serverLeads = false;
     bool synced = false;
     void answerWith(TestTable& t, Script s) { t.dialogs.scripts["TForm7"].push_back(std::move(s)); }
 };
@@ -289,7 +290,7 @@ TEST(Truco, OnlyTheSideThatAcceptedMayRaiseNext) {
     // Each side may raise only on its own turn: the turn passes to `serverTurn`'s side (the hand
     // as the tables now hold it, the level and who accepted last included).
     const auto withTurn = [&](bool serverTurn) {
-        TableTestAccess::tricks(s).myTurn = serverTurn;
+        hand.serverLeads = serverTurn;
         hand.sync();
         return buttons();
     };

@@ -184,7 +184,7 @@ TEST(Wire, WhatIsSentBeforeAPauseReachesThePeerDuringIt) {
     ASSERT_TRUE(pumpUntil([&] { return s.players().opponentName == "ZECA"; }));
     // The client player cuts and leads; the server player's card ends the first trick.
     s.newClick(NewGameSender::Novo1);
-    TableTestAccess::tricks(s).myTurn = false;
+    TableTestAccess::deal(s).serverLeads = false;
     ASSERT_TRUE(pumpUntil([&] { return has(server.sent, "CORTAR:S"); }));
     peer.send("*CA:5*");
     ASSERT_TRUE(pumpUntil([&] { return has(server.sent, "JOGUE"); }));
