@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include <algorithm>
 #include "rules/fields.h"
 #include "rules/manilha.h"
 #include "rules/number.h"
 #include "table/card_faces.h"
-
 #include "table/table.h"
 
 namespace quiranda {
