@@ -71,7 +71,7 @@ void Table::ReceiveStatus(std::string_view frame) {
     // the pause of a live hand taken at most once between two steps of the hand: a peer cannot
     // hold the game up by sending more of them.
     view.Display.setCaption(frame.substr(3, kStatusChars));
-    if (tricks_.handLive) pauseForFrame(100);
+    if (flow_.handLive) pauseForFrame(100);
 }
 
 void Table::LogUnknown(std::string_view frame) {

@@ -146,7 +146,7 @@ void Table::Sockets1SessionClosed(SocketHandle socket) {
         view.Memo1.addLine("Desconectado...");
         Sockets1.setCurrentSocket(socket);
         connection_.connected = false;
-        tricks_.handLive = false;
+        flow_.handLive = false;
         connection_.listening = false;
         view.Placar.setEnabled(false);
         view.Novob.setEnabled(false);
@@ -180,7 +180,7 @@ void Table::LetClientGo(std::string_view why) {
     forgetReceivedFrames();
     // Back to the listening state, ready to greet the next client with the name and photo.
     connection_.connected = false;
-    tricks_.handLive = false;
+    flow_.handLive = false;
     connection_.handshakeDone = false;
     connection_.listening = true;
     connection_.identitySent = false;
@@ -230,7 +230,7 @@ bool Table::FormCloseQuery() {
     if (!connection_.connected) return true;
     if (!services_.dialogs.confirm("Deseja desconectar?")) return false;
     // A peer that can wait for this player is told he is not coming back.
-    if (tricks_.handLive)
+    if (flow_.handLive)
         SendFrame("LIMPATUDO");
     else if (peerRejoins_)
         SendFrame(rules::kRejoinFarewell);
@@ -244,7 +244,7 @@ void Table::clearTableForDisconnect() {
     ReceiveClearAll();
     view.Placar.setEnabled(false);
     view.Novob.setEnabled(false);
-    tricks_.handLive = false;
+    flow_.handLive = false;
     // A hand that was just starting must not go on alone: the shuffle blink would lay the deck
     // out for a cut against nobody.
     view.Em.setEnabled(false);

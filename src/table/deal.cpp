@@ -53,7 +53,7 @@ void Table::clearTrickLabels() {
 }
 
 void Table::StartHand() {
-    tricks_.handLive = false;
+    flow_.handLive = false;
     deal_.betweenHands = true;
     deal_.clientCuts = !deal_.clientCuts;
     deal_.cutDone = false;
@@ -183,7 +183,7 @@ void Table::settleDeal() {
 
 void Table::finishDeal(bool afterClientCut) {
     deal_.betweenHands = false;
-    tricks_.handLive = true;
+    flow_.handLive = true;
 
     if (score().serverPoints == 11 && score().clientPoints < 11)
         ServerElevenHand();

@@ -1,7 +1,7 @@
 #pragma once
-// Everything one instance knows about the connection, the players, the deal, the current hand
-// and the score. The server side's copy is authoritative; the client side's mirrors what it is
-// told.
+// What one instance keeps beside its match engine: the connection, the players, the deal it
+// shuffles and shows, the flow of play on this table, the lights, the options and the chat. The
+// tricks, truco, the hand of eleven and the score are the match engine's alone.
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -76,8 +76,10 @@ struct DealState {
     std::uint32_t handRound = 0;
 };
 
-// The tricks of the hand: the cards played, the results, whose turn it is.
-struct TrickState {
+// The table's own flow around the hand the match engine records: whether play is open on this
+// table now (a hand is dealt here, and neither the pause after a trick nor the wait for this
+// side's turn holds it).
+struct PlayFlow {
     bool handLive = false;
 };
 

@@ -22,13 +22,13 @@ void putTalliesOff(Table& t) {
 // first hand of every match (the hand start flips it); nextStarter is left alone, so who leads
 // later hands carries over from the previous match.
 void Table::newClick(NewGameSender sender) {
-    if (sender == NewGameSender::Novob && (tricks_.handLive || deal_.betweenHands) &&
+    if (sender == NewGameSender::Novob && (flow_.handLive || deal_.betweenHands) &&
         !services().dialogs.confirm("Deseja Finalizar a Partida Atual ? "))
         return;
 
     deal_.serverLeads = true;
     deal_.clientCuts = false;
-    tricks_.handLive = false;
+    flow_.handLive = false;
 
     for (ui::Control* c : {&view.TrucoButton, &view.Novob, &view.EscondeB, &view.CorreButton})
         c->setEnabled(false);

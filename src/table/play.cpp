@@ -55,7 +55,7 @@ void Table::AnnounceTurn() {
 
     if (movesNext()) {
         SendFrame("VcJoga:1");
-        if (tricks_.handLive) {
+        if (flow_.handLive) {
             ShowStatus("SUA VEZ...");
             SendFrame("ME:Esperando " + players_.myName + ", Jogar");
         }
@@ -124,7 +124,7 @@ void Table::Jogar3(ui::CardView& card) {
 }
 
 void Table::BeginClientTurn() {
-    tricks_.handLive = true;
+    flow_.handLive = true;
     ShowStatus("SUA VEZ...");
     for (ui::CardView* c : view.ownHand()) {
         c->setEnabled(true);
@@ -152,7 +152,7 @@ void Table::CJogar(ui::CardView& card) {
     SendFrame(std::to_string(n) + "J:" + text);
 
     for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
-    tricks_.handLive = false;
+    flow_.handLive = false;
 }
 
 void Table::ReceiveClientCard(std::string_view frame) {

@@ -182,7 +182,7 @@ void Table::beginRejoinWait() {
     // hand settled on the wire, and the hand it was following is void now.
     rejoinWait_.score = {engine_.points(rules::Side::Client), engine_.points(rules::Side::Server)};
     engine_.voidHand();
-    tricks_.handLive = false;
+    flow_.handLive = false;
     deal_.betweenHands = false;
     dropOpenQuestions();
     view.Em.setEnabled(false);
@@ -304,7 +304,7 @@ void Table::showResumedMatch(std::array<int, 2> score) {
     ReceiveClearAll();
     clearTrickLabels();
     startFreshRound();
-    tricks_.handLive = false;
+    flow_.handLive = false;
     deal_.betweenHands = false;
     for (int point = 1; point <= 12; ++point) {
         const int offLamp = point <= 4 ? 0 : point <= 8 ? 2 : 4;

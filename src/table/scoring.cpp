@@ -49,7 +49,7 @@ void Table::AfterTrick() {
     nextTrickDue_ = false;
     const int t = trickOnTable();
     if (t >= 1 && t <= 3) {
-        tricks_.handLive = true;
+        flow_.handLive = true;
         view.M1.setVisible(false);
         (t == 1 ? view.S1 : t == 2 ? view.S2 : view.S3).setVisible(false);
         SendFrame("LIMPA");
@@ -86,7 +86,7 @@ bool Table::HandDecided() {
 }
 
 void Table::DecideHand() {
-    tricks_.handLive = false;
+    flow_.handLive = false;
     for (ui::CardView* c : view.playedCards()) c->setVisible(false);
     view.TrucoButton.setEnabled(false);
     view.CorreButton.setEnabled(false);
@@ -112,7 +112,7 @@ void Table::ServerTakesHand() {
 void Table::takeHand(bool clientTakes, int from) {
     int points = from;
     const auto before = static_cast<std::uint8_t>(points);
-    tricks_.handLive = false;
+    flow_.handLive = false;
 
     if (clientTakes) {
         ShowStatus(players_.opponentName + ", LEVOU...");
@@ -153,7 +153,7 @@ void Table::takeHand(bool clientTakes, int from) {
 
 void Table::EndGame(int winnerCounted) {
     view.Vitoria.setVisible(true);
-    tricks_.handLive = false;
+    flow_.handLive = false;
     if (score().serverPoints > score().clientPoints) {
         for (ui::Control* c : view.victoryPictures()) c->setVisible(true);
         SendFrame("LIMPA");
@@ -237,7 +237,7 @@ void Table::ReceiveLost() {
     // Only the server ends a match.
     if (connection_.isServer) return LogUnknown("Perdedor");
     view.Placar.setEnabled(false);
-    tricks_.handLive = false;
+    flow_.handLive = false;
     view.Vitoria.setVisible(true);
     view.Vitoria.setCaption(players_.myName + ", Você Perdeu!!!"_w);
     resetTableAfterMatch();
@@ -246,7 +246,7 @@ void Table::ReceiveLost() {
 void Table::ReceiveWon() {
     if (connection_.isServer) return LogUnknown("Vencedor");
     view.Placar.setEnabled(false);
-    tricks_.handLive = false;
+    flow_.handLive = false;
     for (ui::Control* c : view.victoryPictures()) c->setVisible(true);
     view.Vitoria.setVisible(true);
     view.Vitoria.setCaption(players_.myName + ", Você Ganhou!!! Parabéns"_w);

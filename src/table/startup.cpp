@@ -47,7 +47,7 @@ void Table::FormShow() {
 void Table::ShowStatus(std::string_view text) {
     view.Display.setCaption(text);
     // While a hand is live every status text stays readable for a moment.
-    if (tricks_.handLive) pause(100);
+    if (flow_.handLive) pause(100);
 }
 
 void Table::pause(int ms) {

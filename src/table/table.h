@@ -71,7 +71,7 @@ class Table : public SocketEvents, public TableFace {
     const ConnectionState& connection() const { return connection_; }
     const Players& players() const { return players_; }
     const DealState& deal() const { return deal_; }
-    const TrickState& tricks() const { return tricks_; }
+    const PlayFlow& flow() const { return flow_; }
     // The trick on the table (1..3, 0 between hands) and how many of its cards are down, as the
     // engine has them: it opens the next trick as it judges one, the table once the judged
     // trick is cleared ("NJ:").
@@ -525,7 +525,7 @@ class Table : public SocketEvents, public TableFace {
     ConnectionState connection_;
     Players players_;
     DealState deal_;
-    TrickState tricks_;
+    PlayFlow flow_;
     LightsState lights_;
     TableOptions options_;
     ChatState chat_;

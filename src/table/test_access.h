@@ -10,7 +10,7 @@ struct TableTestAccess {
     static ConnectionState& connection(Table& t) { return t.connection_; }
     static Players& players(Table& t) { return t.players_; }
     static DealState& deal(Table& t) { return t.deal_; }
-    static TrickState& tricks(Table& t) { return t.tricks_; }
+    static PlayFlow& flow(Table& t) { return t.flow_; }
     // The score lives in the match engine.
     static void setScore(Table& t, int clientPoints, int serverPoints) {
         t.engine_.startFrom({clientPoints, serverPoints});

@@ -90,7 +90,7 @@ void Table::JudgeTrick() {
     SendFrame(digit + "S:" + (words ? words->server : ""));
 
     // The pause: the table is painted and no game step runs until it ends.
-    tricks_.handLive = false;
+    flow_.handLive = false;
     services_.waits.paintNow();
     pause(options_.pauseTime);
     view.CorreButton.setEnabled(false);

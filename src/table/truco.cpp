@@ -69,7 +69,7 @@ bool trucoAtEleven(Table& t) {
 // The client's own part in the hand has ended (a refusal, a run): the server settles it, and
 // until its next deal arrives no card, call or run of this hand may be offered.
 void Table::endOwnPlay() {
-    tricks_.handLive = false;
+    flow_.handLive = false;
     for (ui::Control* c : Controls{&view.TrucoButton, &view.CorreButton, &view.EscondeB, &view.Sua1,
                                    &view.Sua2, &view.Sua3})
         c->setEnabled(false);
@@ -203,7 +203,7 @@ Bytes Table::ServerAnswerTruco() {
     if (!answer) return {};
     if (!accepts(*answer)) {
         // The caller takes the hand at the value it had before the call.
-        tricks_.handLive = false;
+        flow_.handLive = false;
         ClientTakesHand();
         return *answer;
     }
@@ -243,7 +243,7 @@ void Table::CorreButtonClick() {
         return;
     }
     hideHands(*this);
-    if (tricks_.handLive) ClientTakesHand();
+    if (flow_.handLive) ClientTakesHand();
 }
 
 void Table::ReceiveCorre() {
@@ -251,7 +251,7 @@ void Table::ReceiveCorre() {
     if (!connection_.isServer) return;
     hideHands(*this);
     SendFrame("LIMPA");
-    if (tricks_.handLive) ServerTakesHand();
+    if (flow_.handLive) ServerTakesHand();
 }
 
 }  // namespace quiranda

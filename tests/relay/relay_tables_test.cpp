@@ -129,7 +129,7 @@ TEST(RelayTables, ASideThatDropsMidMatchTakesTheOthersConnection) {
     // The guest's program dies: no goodbye, the connection just ends.
     pair.guest.sockets.abortConnection();
     EXPECT_TRUE(pumpUntil([&] { return !pair.host.table.connection().connected; }));
-    EXPECT_FALSE(pair.host.table.tricks().handLive);
+    EXPECT_FALSE(pair.host.table.flow().handLive);
     EXPECT_TRUE(pair.host.table.view.Listen.enabled());
 }
 

@@ -113,7 +113,7 @@ TEST(Faults, APeerThatResetsMidHandLeavesTheSurvivorReadyForAnotherGame) {
     // The client's program dies: its socket is torn down without a goodbye.
     pair->client.sockets.abortConnection();
     ASSERT_TRUE(pumpUntil([&] { return !t.connection().connected; }));
-    EXPECT_FALSE(t.tricks().handLive);
+    EXPECT_FALSE(t.flow().handLive);
     EXPECT_TRUE(t.view.Listen.enabled());
     EXPECT_TRUE(t.view.Connect.enabled());
     EXPECT_FALSE(t.view.CloseB.enabled());
@@ -159,7 +159,7 @@ TEST(Faults, APeerGoneWhileTheZapIsShownLeavesNoLiveHand) {
     hand[slot - 1]->clickCard();
     ASSERT_FALSE(t.connection().connected) << "the close was not handled while the zap was shown";
     pumpFor(50);
-    EXPECT_FALSE(t.tricks().handLive);
+    EXPECT_FALSE(t.flow().handLive);
     EXPECT_FALSE(t.view.Sua1.visible() || t.view.Sua2.visible() || t.view.Sua3.visible());
 }
 

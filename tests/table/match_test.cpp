@@ -267,7 +267,7 @@ TEST(Match, ScriptedPlayersPlayAMatchToTwelve) {
     for (const Table* t : {&s, &c}) {
         EXPECT_FALSE(t->view.Sua1.visible());
         EXPECT_FALSE(t->view.Minha1.visible());
-        EXPECT_FALSE(t->tricks().handLive);
+        EXPECT_FALSE(t->flow().handLive);
         EXPECT_EQ(t->view.deck[40].left(), 320);
         EXPECT_TRUE(t->view.Luzes.enabled());
         EXPECT_EQ(t->view.Label5.caption(), "");

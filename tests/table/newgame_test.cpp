@@ -61,7 +61,7 @@ struct MidMatch : TablePair {
         EXPECT_TRUE(
             pumpUntil([&] { return c.view.deck[3].handler() == ui::CardHandler::cSeleciona; }));
         c.view.deck[3].clickCard();
-        EXPECT_TRUE(pumpUntil([&] { return server.table.tricks().handLive && c.deal().cutDone; }));
+        EXPECT_TRUE(pumpUntil([&] { return server.table.flow().handLive && c.deal().cutDone; }));
         for (TestTable* t : {&server, &client}) {
             TableTestAccess::setScore(t->table, 4, 7);
             for (int p = 1; p <= 7; ++p) t->table.MarkServerTally(p);
@@ -114,7 +114,7 @@ TEST(NewGame, NovobDuringAHandAsksFirst) {
     EXPECT_EQ(match.server.dialogs.questions[0], kQuestion);
     // No changes nothing: the hand and the score stay as they were.
     EXPECT_EQ(match.server.sent.size(), before);
-    EXPECT_TRUE(s.tricks().handLive);
+    EXPECT_TRUE(s.flow().handLive);
     EXPECT_EQ(s.score().serverPoints, 7);
     EXPECT_EQ(s.view.serverTally[7]->picture(), s.view.lampImage(3).picture());
 
@@ -146,7 +146,7 @@ TEST(NewGame, TheMenuItemNeverAsks) {
 TEST(NewGame, TheClientAsksAndTheServerPlayerIsNotAsked) {
     MidMatch match;
     Table& c = match.client.table;
-    TableTestAccess::tricks(c).handLive = true;  // the client's own turn
+    TableTestAccess::flow(c).handLive = true;  // the client's own turn
     match.client.dialogs.confirmAnswers = {true};
     ASSERT_TRUE(pumpUntil([&] { return c.view.Novob.enabled(); }));
     c.view.Novob.click();

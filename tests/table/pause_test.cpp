@@ -43,7 +43,7 @@ TEST(Pauses, AThousandStatusTextsBetweenTwoStepsOfALiveHandCostOnePause) {
     FirstTrick pair(false);
     ASSERT_TRUE(pair.inSecondTrick());
     Table& server = pair.server.table;
-    ASSERT_TRUE(server.tricks().handLive);
+    ASSERT_TRUE(server.flow().handLive);
     const int pauses = pair.server.waits.pauses;
     const long long slept = pair.server.waits.sleptMs;
 
@@ -77,7 +77,7 @@ TEST(Pauses, DuringAPauseChatIsShownAtOnceAndTheRestWaitsForTheStepToEnd) {
         std::vector<std::string> liveDuringPause;
         std::size_t sentByClicks = 0;
         server.waits.duringPause = [&](int ms) {
-            if (paused || s.tricks().handLive || ms != s.options().pauseTime)
+            if (paused || s.flow().handLive || ms != s.options().pauseTime)
                 return;  // not the trick's pause
             paused = true;
             fromFrame = s.handlingReceivedFrames();

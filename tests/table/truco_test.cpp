@@ -34,7 +34,7 @@ struct LiveHand : TablePair {
     explicit LiveHand(int level_ = 0, bool serverTurn = false, bool serverMayRaise_ = false)
         : level(level_), serverMayRaise(serverMayRaise_) {
         for (Table* t : {&server.table, &client.table}) {
-            TableTestAccess::tricks(*t).handLive = true;
+            TableTestAccess::flow(*t).handLive = true;
             TableTestAccess::deal(*t).betweenHands = false;
             TableTestAccess::deal(*t).dealt = true;
             for (ui::CardView* c : {&t->view.Sua1, &t->view.Sua2, &t->view.Sua3})
@@ -355,8 +355,8 @@ TEST(Truco, TrucoAtElevenLosesTheMatchForTheCaller) {
         } else {
             EXPECT_GE(s.score().serverPoints, 12);
         }
-        EXPECT_FALSE(s.tricks().handLive);
-        EXPECT_FALSE(hand.client.table.tricks().handLive);
+        EXPECT_FALSE(s.flow().handLive);
+        EXPECT_FALSE(hand.client.table.flow().handLive);
 
         // The call got no answer; the next match, started from either table, forgets it.
         s.newClick(NewGameSender::Novo1);
@@ -382,7 +382,7 @@ TEST(Truco, AnswersToNoCallAreIgnored) {
         EXPECT_EQ(t->engine().hand().level, 1);
         EXPECT_EQ(t->score().serverPoints, 0);
         EXPECT_EQ(t->score().clientPoints, 0);
-        EXPECT_TRUE(t->tricks().handLive);
+        EXPECT_TRUE(t->flow().handLive);
     }
     EXPECT_TRUE(hand.server.dialogs.shownForms.empty());
     EXPECT_FALSE(has(hand.server.sent, "EMB"));

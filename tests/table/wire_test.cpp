@@ -52,7 +52,7 @@ TEST(Wire, AWrongFirstFrameRefusesTheConnection) {
     EXPECT_FALSE(t.connection().connected);
     EXPECT_FALSE(t.connection().listening);
     EXPECT_FALSE(t.connection().handshakeDone);
-    EXPECT_FALSE(t.tricks().handLive);
+    EXPECT_FALSE(t.flow().handLive);
     EXPECT_FALSE(server.sockets.hasListeningSocket());
     EXPECT_FALSE(server.sockets.hasConnectedSocket());
     EXPECT_TRUE(t.view.Connect.enabled());
