@@ -182,24 +182,25 @@ struct Seat {
 
 // Every control the player could press is a step the rules allow this seat now.
 void checkControls(const Table& table, const char* who) {
-    using rules::Move;
+    using rules::ActionKind;
     const rules::MatchEngine& e = table.engine();
     const rules::Side me = table.seat();
     const ui::TableView& v = table.view;
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         const ui::CardView& c = v.deck[i];
-        if (ui::isCutHandler(c.handler()) && c.visible() && c.enabled() && !e.may(me, Move::Cut, i))
+        if (ui::isCutHandler(c.handler()) && c.visible() && c.enabled() &&
+            !e.may(me, ActionKind::Cut, i))
             fail("%s: deck card %d live with no cut to make", who, i);
     }
     const auto hand = v.ownHand();
     for (int n = 1; n <= 3; ++n) {
         const ui::CardView& c = *hand[n - 1];
         if (c.visible() && c.enabled() && c.handler() != ui::CardHandler::None &&
-            !e.may(me, Move::Play, n) && !e.may(me, Move::PlayHidden, n))
+            !e.may(me, ActionKind::Play, n) && !e.may(me, ActionKind::PlayHidden, n))
             fail("%s: %s live out of turn", who, c.name().c_str());
     }
-    if (v.TrucoButton.enabled() && !e.may(me, Move::Truco)) fail("%s: TrucoButton live", who);
-    if (v.CorreButton.enabled() && !e.may(me, Move::Run)) fail("%s: CorreButton live", who);
+    if (v.TrucoButton.enabled() && !e.may(me, ActionKind::Truco)) fail("%s: TrucoButton live", who);
+    if (v.CorreButton.enabled() && !e.may(me, ActionKind::Run)) fail("%s: CorreButton live", who);
     if (v.EscondeB.enabled() && !e.mayHide(me)) fail("%s: EscondeB live", who);
 }
 
@@ -575,15 +576,15 @@ void bothInHand(Harness& h) {
 
 // A step of the client player that the server's engine allows now, as the client would send it.
 std::string clientStep(const Table& t) {
-    using rules::Move;
+    using rules::ActionKind;
     const rules::MatchEngine& e = t.engine();
     const rules::Side client = rules::Side::Client;
-    if (e.may(client, Move::Cut, 1)) return "CA:1";
-    if (e.may(client, Move::PlayEleven)) return "OR:1";
-    if (e.may(client, Move::Accept)) return "TR:SIM";
-    if (e.may(client, Move::Truco11)) return "TRUCO11";
+    if (e.may(client, ActionKind::Cut, 1)) return "CA:1";
+    if (e.may(client, ActionKind::PlayEleven)) return "OR:1";
+    if (e.may(client, ActionKind::Accept)) return "TR:SIM";
+    if (e.may(client, ActionKind::Truco11)) return "TRUCO11";
     for (int slot = 1; slot <= 3; ++slot)
-        if (e.may(client, Move::Play, slot))
+        if (e.may(client, ActionKind::Play, slot))
             return std::to_string(slot) + "J:" +
                    std::string(rules::codeOf(e.hand().hand[0][static_cast<std::size_t>(slot - 1)]));
     return {};

@@ -9,7 +9,7 @@ namespace {
 
 // The hand as it was dealt, from the hand after its first step: only what both players see of
 // it (the deal itself is kept as it is, and nothing of it is read).
-HandState dealtHand(const HandState& after, Side who, rules::Move move) {
+HandState dealtHand(const HandState& after, Side who, rules::Action action) {
     HandState s = after;
     for (auto& trick : s.played) trick.fill(kNoCard);
     s.result = {rules::NotPlayed, rules::NotPlayed, rules::NotPlayed};
@@ -21,7 +21,8 @@ HandState dealtHand(const HandState& after, Side who, rules::Move move) {
     s.toMove = who;
     s.caller = who;
     s.trickLeader = s.handLeader;
-    const bool eleven = move == rules::Move::PlayEleven || move == rules::Move::GiveEleven;
+    const bool eleven = action.kind == rules::ActionKind::PlayEleven ||
+                        action.kind == rules::ActionKind::GiveEleven;
     s.phase = eleven ? Phase::Eleven : Phase::Play;
     return s;
 }
@@ -31,17 +32,18 @@ HandState dealtHand(const HandState& after, Side who, rules::Move move) {
 BotPlayer::BotPlayer(Table& table, SeatDialogs& dialogs, Options options)
     : options_(options), rng_(options.seed), seat_(table, *this) {
     seat_.answerQuestionsIn(dialogs);
-    watch_ = table.engine().watchSteps(
-        [this](Side who, rules::Move move, const HandState& hand) { watchStep(who, move, hand); });
+    watch_ =
+        table.engine().watchSteps([this](Side who, rules::Action action, const HandState& hand) {
+            watchStep(who, action, hand);
+        });
 }
 
 BotPlayer::~BotPlayer() {
     seat_.table().engine().stopWatching(watch_);
 }
 
-void BotPlayer::watchStep(Side who, rules::Move move, const HandState& hand) {
-    const auto action = rules::handActionOf(move);
-    if (!action) return;
+void BotPlayer::watchStep(Side who, rules::Action action, const HandState& hand) {
+    if (!rules::ofTheHand(action.kind)) return;
     const Side me = seat_.table().seat();
     const HandState after = observe(hand, me).state;
     // Every hand scores, so only the first hand of a match starts at nought to nought.
@@ -50,8 +52,9 @@ void BotPlayer::watchStep(Side who, rules::Move move, const HandState& hand) {
                          lastStep_.points != after.points;
     if (newHand && after.points == std::array<int, 2>{0, 0}) profile_ = OpponentProfile{};
     profile_.watched = opponentOf(me);
-    const HandState before = newHand ? dealtHand(after, who, move) : lastStep_;
-    profile_.see(before, Action{*action}, after);
+    const HandState before = newHand ? dealtHand(after, who, action) : lastStep_;
+    // The profile reads the kind of step alone.
+    profile_.see(before, Action{action.kind}, after);
     lastStep_ = after;
 }
 

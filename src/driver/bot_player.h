@@ -57,7 +57,7 @@ class BotPlayer : private SeatDriver::Choices {
 
     // Every step either side takes at the table, as its match engine takes it, goes into the
     // profile; a new match starts a new one.
-    void watchStep(Side who, rules::Move move, const HandState& hand);
+    void watchStep(Side who, rules::Action action, const HandState& hand);
 
     Options options_;
     Rng rng_;

@@ -40,17 +40,17 @@ std::optional<MatchEngine::Step> MatchEngine::stepOf(const Message& m) {
             const char slot = m.text[0];
             if (slot < '0' || slot > '9') return std::nullopt;
             const bool hidden = m.field().starts_with(kHiddenCard);
-            return Step{hidden ? Move::PlayHidden : Move::Play, slot - '0'};
+            return Step{hidden ? ActionKind::PlayHidden : ActionKind::Play, slot - '0'};
         }
         case Route::TrucoAtServer:
         case Route::TrucoAtClient:
-            return Step{Move::Truco};
+            return Step{ActionKind::Truco};
         case Route::AnswerAtServer:
         case Route::AnswerAtClient: {
             const std::string_view answer = m.field();
-            return Step{answer == "SIM"     ? Move::Accept
-                        : answer == "TRUCO" ? Move::Raise
-                                            : Move::Refuse};
+            return Step{answer == "SIM"     ? ActionKind::Accept
+                        : answer == "TRUCO" ? ActionKind::Raise
+                                            : ActionKind::Refuse};
         }
         default:
             break;
@@ -59,13 +59,13 @@ std::optional<MatchEngine::Step> MatchEngine::stepOf(const Message& m) {
     if (m.fromServer) return std::nullopt;
     switch (m.route) {
         case Route::ClientCut:
-            return Step{Move::Cut, plainNumber(m.field()).value_or(0)};
+            return Step{ActionKind::Cut, plainNumber(m.field()).value_or(0)};
         case Route::Truco11:
-            return Step{Move::Truco11};
+            return Step{ActionKind::Truco11};
         case Route::Corre:
-            return Step{Move::Run};
+            return Step{ActionKind::Run};
         case Route::ElevenAnswer:
-            return Step{m.field() == "0" ? Move::GiveEleven : Move::PlayEleven};
+            return Step{m.field() == "0" ? ActionKind::GiveEleven : ActionKind::PlayEleven};
         default:
             return std::nullopt;
     }
@@ -73,50 +73,50 @@ std::optional<MatchEngine::Step> MatchEngine::stepOf(const Message& m) {
 
 bool MatchEngine::legal(Side who, Step step, std::optional<std::string_view> code) const {
     const bool playing = phase_ == MatchPhase::InHand && actor(hand_) == who;
-    switch (step.move) {
-        case Move::Cut:
+    switch (step.kind) {
+        case ActionKind::Cut:
             return phase_ == MatchPhase::Cutting && cutter_ == who && step.slot >= 1 &&
                    step.slot <= 40;
-        case Move::Play:
-        case Move::PlayHidden: {
+        case ActionKind::Play:
+        case ActionKind::PlayHidden: {
             if (!playing || hand_.phase != Phase::Play || step.slot < 1 || step.slot > 3)
                 return false;
             const auto m = static_cast<std::size_t>(seat(who));
             const Card card = hand_.hand[m][static_cast<std::size_t>(step.slot - 1)];
             if (card == kNoCard) return false;
-            if (step.move == Move::Play) return !code || *code == codeOf(card);
+            if (step.kind == ActionKind::Play) return !code || *code == codeOf(card);
             // Face down only from the second trick on, and never over a face-down card.
             const Card across = hand_.played[1 - m][static_cast<std::size_t>(hand_.trick - 1)];
             return hand_.trick > 1 && across != kFaceDown;
         }
-        case Move::Truco:
+        case ActionKind::Truco:
             return playing && hand_.phase == Phase::Play && hand_.level < 4 &&
                    (hand_.level == 0 || hand_.raiser == who);
-        case Move::Run:
+        case ActionKind::Run:
             return playing && hand_.phase == Phase::Play;
-        case Move::Accept:
-        case Move::Refuse:
+        case ActionKind::Accept:
+        case ActionKind::Refuse:
             return playing && hand_.phase == Phase::Answer;
-        case Move::Raise:
+        case ActionKind::Raise:
             // A call of twelve cannot be raised.
             return playing && hand_.phase == Phase::Answer && hand_.level < 3;
-        case Move::PlayEleven:
-        case Move::GiveEleven:
+        case ActionKind::PlayEleven:
+        case ActionKind::GiveEleven:
             return playing && hand_.phase == Phase::Eleven;
-        case Move::Truco11:
+        case ActionKind::Truco11:
             return phase_ == MatchPhase::Settling && who == Side::Client &&
                    elevenCaller_ == Side::Server;
     }
     return false;
 }
 
-bool MatchEngine::may(Side who, Move move, int slot) const {
-    return legal(who, Step{move, slot});
+bool MatchEngine::may(Side who, ActionKind kind, int slot) const {
+    return legal(who, Step{kind, slot});
 }
 
 bool MatchEngine::mayHide(Side who) const {
     for (int slot = 1; slot <= 3; ++slot)
-        if (may(who, Move::PlayHidden, slot)) return true;
+        if (may(who, ActionKind::PlayHidden, slot)) return true;
     return false;
 }
 
@@ -129,7 +129,7 @@ bool MatchEngine::allows(const Message& m) const {
     const Side sender = m.fromServer ? Side::Server : Side::Client;
     if (const auto step = stepOf(m))
         return legal(sender, *step,
-                     step->move == Move::Play ? std::optional(m.field()) : std::nullopt);
+                     step->kind == ActionKind::Play ? std::optional(m.field()) : std::nullopt);
     // No step of the game sends it: the next-trick step it asks for waits only after a judged
     // trick.
     if (m.route == Route::Continue) return !m.fromServer && phase_ == MatchPhase::TrickDone;
@@ -156,7 +156,7 @@ bool MatchEngine::take(const Message& m) {
 
 void MatchEngine::applyStep(Side who, Step step) {
     takeStep(who, step);
-    for (const auto& [watch, watcher] : watchers_) watcher(who, step.move, hand_);
+    for (const auto& [watch, watcher] : watchers_) watcher(who, step, hand_);
 }
 
 int MatchEngine::watchSteps(StepWatcher watcher) {
@@ -168,59 +168,31 @@ void MatchEngine::stopWatching(int watch) {
     std::erase_if(watchers_, [watch](const auto& w) { return w.first == watch; });
 }
 
-std::optional<ActionKind> handActionOf(Move move) {
-    switch (move) {
-        case Move::Play:
-            return ActionKind::Play;
-        case Move::PlayHidden:
-            return ActionKind::PlayHidden;
-        case Move::Truco:
-            return ActionKind::Truco;
-        case Move::Run:
-            return ActionKind::Run;
-        case Move::Accept:
-            return ActionKind::Accept;
-        case Move::Refuse:
-            return ActionKind::Refuse;
-        case Move::Raise:
-            return ActionKind::Raise;
-        case Move::PlayEleven:
-            return ActionKind::PlayEleven;
-        case Move::GiveEleven:
-            return ActionKind::GiveEleven;
-        case Move::Cut:
-        case Move::Truco11:
-            break;
-    }
-    return std::nullopt;
-}
-
 void MatchEngine::takeStep(Side who, Step step) {
-    if (step.move == Move::Cut) {
+    if (step.kind == ActionKind::Cut) {
         phase_ = MatchPhase::Dealing;
         return;
     }
-    const std::optional<ActionKind> action = handActionOf(step.move);
-    if (!action) return;
+    if (!ofTheHand(step.kind)) return;
     // Nobody may call while a player stands at 11: the call itself loses the match.
-    if (step.move == Move::Truco && trucoBarred(hand_)) {
+    if (step.kind == ActionKind::Truco && trucoBarred(hand_)) {
         elevenCaller_ = who;
         phase_ = MatchPhase::Settling;
         return;
     }
     const int trick = hand_.trick;
-    const bool card = step.move == Move::Play || step.move == Move::PlayHidden;
-    apply(hand_, {*action, card ? step.slot : 0});
-    switch (step.move) {
-        case Move::Play:
-        case Move::PlayHidden:
+    const bool card = step.kind == ActionKind::Play || step.kind == ActionKind::PlayHidden;
+    apply(hand_, {step.kind, card ? step.slot : 0});
+    switch (step.kind) {
+        case ActionKind::Play:
+        case ActionKind::PlayHidden:
             return afterCard(trick);
-        case Move::Refuse:
-        case Move::Run:
-        case Move::GiveEleven:
+        case ActionKind::Refuse:
+        case ActionKind::Run:
+        case ActionKind::GiveEleven:
             phase_ = MatchPhase::Settling;
             return;
-        case Move::PlayEleven:
+        case ActionKind::PlayEleven:
             // Who leads is announced next, as after any deal.
             phase_ = MatchPhase::Announcing;
             return;
@@ -340,7 +312,7 @@ void MatchEngine::announceTurn(Side who) {
     // The server player at 11 chose to play: its table goes on to the first turn.
     if (phase_ == MatchPhase::InHand && hand_.phase == Phase::Eleven &&
         hand_.caller == Side::Server)
-        applyStep(Side::Server, Step{Move::PlayEleven});
+        applyStep(Side::Server, Step{ActionKind::PlayEleven});
     if (phase_ != MatchPhase::Announcing || hand_.phase != Phase::Play) {
         ++surprises_;
         return;
@@ -361,8 +333,8 @@ void MatchEngine::announceTurn(Side who) {
 void MatchEngine::settle(Side taker) {
     // Steps of the server side that make no frame: it ran, or gave up its hand of eleven.
     if (phase_ == MatchPhase::InHand && actor(hand_) == Side::Server && taker == Side::Client) {
-        if (hand_.phase == Phase::Play) applyStep(Side::Server, Step{Move::Run});
-        if (hand_.phase == Phase::Eleven) applyStep(Side::Server, Step{Move::GiveEleven});
+        if (hand_.phase == Phase::Play) applyStep(Side::Server, Step{ActionKind::Run});
+        if (hand_.phase == Phase::Eleven) applyStep(Side::Server, Step{ActionKind::GiveEleven});
     }
     if (phase_ != MatchPhase::Settling) {
         ++surprises_;

@@ -37,24 +37,8 @@ enum class MatchPhase : std::uint8_t {
     Settling,    // the hand is decided; its result and points are on their way
 };
 
-// A step of one seat that a control of the table or a frame stands for.
-enum class Move : std::uint8_t {
-    Cut,         // a deck card of the spread ("CA:")
-    Play,        // an own card face up ("J:"/"M:")
-    PlayHidden,  // an own card face down
-    Truco,       // call truco, or raise to six, nine or twelve ("TRUCO")
-    Run,         // give the hand away ("CORRE")
-    Accept,      // "TR:SIM"
-    Refuse,      // "TR:NAO" (or an empty answer: the dialog closed)
-    Raise,       // "TR:TRUCO"
-    PlayEleven,  // the player at 11 plays the hand ("OR:1")
-    GiveEleven,  // the player at 11 gives it away ("OR:0")
-    Truco11,     // "TRUCO11": the called side tells the caller it called at eleven
-};
-
-// The hand engine's action a step of the match stands for; the cut and the word of a call at
-// eleven are the match's own and stand for none.
-std::optional<ActionKind> handActionOf(Move move);
+// A step of one seat is an action (hand_engine.h): one of the hand, or the cut and the word of a
+// call at eleven, which are the match's own. A control of the table or a frame stands for it.
 
 class MatchEngine {
   public:
@@ -73,7 +57,7 @@ class MatchEngine {
     }
 
     // Whether `seat` may take this step now (`slot` 1..3 for a card).
-    bool may(Side seat, Move move, int slot = 0) const;
+    bool may(Side seat, ActionKind kind, int slot = 0) const;
     // Whether `seat` may play a card face down at all.
     bool mayHide(Side seat) const;
 
@@ -101,15 +85,12 @@ class MatchEngine {
     // Told of every step once it is taken, the server side's silent ones too (as they are read
     // from the frames that follow): who took it, and the hand as it stands after it. Watchers
     // are told in the order they began to watch; the number returned ends the watch.
-    using StepWatcher = std::function<void(Side who, Move move, const HandState& hand)>;
+    using StepWatcher = std::function<void(Side who, Action action, const HandState& hand)>;
     int watchSteps(StepWatcher watcher);
     void stopWatching(int watch);
 
   private:
-    struct Step {
-        Move move;
-        int slot = 0;
-    };
+    using Step = Action;
     // The step a message stands for, when it is one.
     static std::optional<Step> stepOf(const Message& message);
     // `code` is the card a face-up play names in its frame; without one, any card of the slot.

@@ -21,21 +21,21 @@ std::string_view callWord(int level) {
 
 // What the step says of the player who took it; empty for the steps nobody needs told (a cut, a
 // card, which the table shows anyway).
-Bytes whatWasDone(rules::Move move, int level) {
-    using rules::Move;
-    switch (move) {
-        case Move::Truco:
-        case Move::Raise:
+Bytes whatWasDone(rules::ActionKind kind, int level) {
+    using rules::ActionKind;
+    switch (kind) {
+        case ActionKind::Truco:
+        case ActionKind::Raise:
             return " pediu " + Bytes(callWord(level));
-        case Move::Accept:
+        case ActionKind::Accept:
             return " aceitou";
-        case Move::Refuse:
+        case ActionKind::Refuse:
             return " não quis"_w;
-        case Move::Run:
+        case ActionKind::Run:
             return " correu";
-        case Move::PlayEleven:
+        case ActionKind::PlayEleven:
             return " joga a mão de onze"_w;
-        case Move::GiveEleven:
+        case ActionKind::GiveEleven:
             return " não quis jogar a mão de onze"_w;
         default:
             return {};
@@ -44,9 +44,9 @@ Bytes whatWasDone(rules::Move move, int level) {
 
 }  // namespace
 
-void Table::announceStep(rules::Side who, rules::Move move, const rules::HandState& hand) {
+void Table::announceStep(rules::Side who, rules::Action action, const rules::HandState& hand) {
     if (who == seat() || players_.opponentName.empty()) return;
-    const Bytes done = whatWasDone(move, hand.level);
+    const Bytes done = whatWasDone(action.kind, hand.level);
     if (done.empty()) return;
     const Bytes text = players_.opponentName + done;
     // The status line shows it until the game's next status; the log keeps it with the last

@@ -90,7 +90,7 @@ void Table::ClientElevenHandAfterClientCut() {
 void Table::AskEleven() {
     // The question is asked once per hand of eleven, while this player may still decide: a
     // repeated "onze" (or one in any other hand) opens no second dialog.
-    if (!engine_.may(seat(), rules::Move::PlayEleven) || !openQuestions_.empty())
+    if (!engine_.may(seat(), rules::ActionKind::PlayEleven) || !openQuestions_.empty())
         return LogUnknown("onze");
     const std::optional<bool> play = askToPlay(*this);
     if (!play) return;

@@ -15,8 +15,8 @@ Table::Table(Services services) : Sockets1(services.sockets), services_(services
     options_.messageTexts[4] = "DOZE!!!";
     options_.messageTexts[5] = "VITORIA!!!";
     bindHandlers();
-    engine_.watchSteps([this](rules::Side who, rules::Move move, const rules::HandState& hand) {
-        announceStep(who, move, hand);
+    engine_.watchSteps([this](rules::Side who, rules::Action action, const rules::HandState& hand) {
+        announceStep(who, action, hand);
     });
     // The play controls follow the rules from the start, not only from the first event on, so
     // what the player can press never depends on whether a tick came before the first look.

@@ -239,7 +239,7 @@ class Table : public SocketEvents, public TableFace {
     void ReceiveStatus(std::string_view frame);
     void LogUnknown(std::string_view frame);
     // Tells the player what the other one did, as the match engine takes the step.
-    void announceStep(rules::Side who, rules::Move move, const rules::HandState& hand);
+    void announceStep(rules::Side who, rules::Action action, const rules::HandState& hand);
     void EnableQuickButtons();
     void DisableQuickButtons();
 

@@ -155,7 +155,7 @@ class SoakMatch {
     // Every control a person could press is a step the rules allow this seat; and when nothing
     // is on its way between the tables, both hold the same match.
     void check(TestTable& t) {
-        using rules::Move;
+        using rules::ActionKind;
         const Table& table = t.table;
         const rules::MatchEngine& e = table.engine();
         const rules::Side me = table.seat();
@@ -164,17 +164,17 @@ class SoakMatch {
             const ui::CardView& c = v.deck[i];
             const bool cut = c.handler() == ui::CardHandler::Seleciona ||
                              c.handler() == ui::CardHandler::cSeleciona;
-            if (cut && c.visible() && c.enabled() && !e.may(me, Move::Cut, i))
+            if (cut && c.visible() && c.enabled() && !e.may(me, ActionKind::Cut, i))
                 fault(t, "deck card " + std::to_string(i) + " live with no cut to make");
         }
         const auto hand = v.ownHand();
         for (int n = 1; n <= 3; ++n)
             if (hand[n - 1]->visible() && hand[n - 1]->enabled() &&
-                hand[n - 1]->handler() != ui::CardHandler::None && !e.may(me, Move::Play, n) &&
-                !e.may(me, Move::PlayHidden, n))
+                hand[n - 1]->handler() != ui::CardHandler::None &&
+                !e.may(me, ActionKind::Play, n) && !e.may(me, ActionKind::PlayHidden, n))
                 fault(t, hand[n - 1]->name() + " live out of turn");
-        if (v.TrucoButton.enabled() && !e.may(me, Move::Truco)) fault(t, "TrucoButton live");
-        if (v.CorreButton.enabled() && !e.may(me, Move::Run)) fault(t, "CorreButton live");
+        if (v.TrucoButton.enabled() && !e.may(me, ActionKind::Truco)) fault(t, "TrucoButton live");
+        if (v.CorreButton.enabled() && !e.may(me, ActionKind::Run)) fault(t, "CorreButton live");
         if (v.EscondeB.enabled() && !e.mayHide(me)) fault(t, "EscondeB live");
 
         // Both tables done with what they were handling (a nested loop inside a handler runs
