@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
         table.localAddressText = [] { return Bytes(); };
         showAddress.emplace(&window, [&table] {
             table.localAddressText = nullptr;
-            table.guarded([&table] { table.ShowLocalAddress(); });
+            table.guarded([&table] { table.showLocalAddress(); });
         });
     }
     FirstFrame firstFrame;
@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
     splash->advance(40);
 
     // The options dialog lives from here to the end.
-    guarded([&] { table.CreateOptionsDialog(); });
+    guarded([&] { table.createOptionsDialog(); });
     splash->advance(25);
     splash->advance(10);
     // Closed for good: a hidden window keeps its back buffer, a third of a megabyte of memory

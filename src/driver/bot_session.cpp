@@ -252,7 +252,7 @@ void BotSession::Events::Sockets1SessionClosed(SocketHandle h) {
     // its queue, as they were.
     if (session.options_.server && !session.versionAccepted_ &&
         session.table_->connection().connected) {
-        session.table_->guarded([&] { session.table_->LetClientGo(""); });
+        session.table_->guarded([&] { session.table_->letClientGo(""); });
         return;
     }
     session.table_->Sockets1SessionClosed(h);

@@ -186,11 +186,11 @@ void Table::finishDeal(bool afterClientCut) {
     flow_.handLive = true;
 
     if (score().serverPoints == 11 && score().clientPoints < 11)
-        ServerElevenHand();
+        serverElevenHand();
     else if (score().clientPoints == 11 && score().serverPoints < 11)
-        afterClientCut ? ClientElevenHandAfterClientCut() : ClientElevenHandAfterServerCut();
+        afterClientCut ? clientElevenHandAfterClientCut() : clientElevenHandAfterServerCut();
     else if (score().serverPoints == 11 && score().clientPoints == 11)
-        DarkHand();
+        darkHand();
     else if (score().serverPoints < 11 && score().clientPoints < 11)
         AnnounceTurn();
 }
@@ -220,7 +220,7 @@ void Table::DealAfterClientCut(std::string_view frame) {
     // deck; only the server deals.
     const std::string_view position = field(frame, 4, 2);
     const int cut = isDecimal(position) ? decimalField(position) : 0;
-    if (!connection_.isServer || cut < 1 || cut > rules::kDeckSize) return LogUnknown(frame);
+    if (!connection_.isServer || cut < 1 || cut > rules::kDeckSize) return logUnknown(frame);
     deal_.dealt = true;
 
     showOwnHandDealt();
@@ -258,7 +258,7 @@ void Table::cSeleciona(ui::CardView& card) {
     }
 }
 
-void Table::ReceiveHandStart() {
+void Table::receiveHandStart() {
     startFreshRound();
     clearTrickLabels();
     // A face-down card of the last hand says nothing about this one.
@@ -266,7 +266,7 @@ void Table::ReceiveHandStart() {
     StartHand();
 }
 
-void Table::ReceiveCutRequest(std::string_view frame) {
+void Table::receiveCutRequest(std::string_view frame) {
     // The own blink is still running: keep the loop turning until it ends. The frames that came
     // after this one wait for it (the deal must not be shown before the deck is spread).
     while (view.Em.enabled()) services_.waits.waitForEvents();
@@ -278,7 +278,7 @@ void Table::ReceiveCutRequest(std::string_view frame) {
     }
 }
 
-void Table::ReceiveClientHand(std::string_view frame) {
+void Table::receiveClientHand(std::string_view frame) {
     readHand(deal_.clientHand, frame, 3);
     SetCardFromCode(view.Sua1, deal_.clientHand[1]);
     SetCardFromCode(view.Sua2, deal_.clientHand[2]);
@@ -289,16 +289,16 @@ void Table::ReceiveClientHand(std::string_view frame) {
         if (i != 10) collapse(view.deck[i]);
 }
 
-void Table::ReceiveServerHand(std::string_view frame) {
+void Table::receiveServerHand(std::string_view frame) {
     // Only the server deals; a peer cannot tell the server what its own cards are.
-    if (connection_.isServer) return LogUnknown(frame);
+    if (connection_.isServer) return logUnknown(frame);
     readHand(deal_.serverHand, frame, 4);
     SetCardFromCode(view.Minha1, deal_.serverHand[3]);
     SetCardFromCode(view.Minha2, deal_.serverHand[2]);
     SetCardFromCode(view.Minha3, deal_.serverHand[1]);
 }
 
-void Table::ReceiveTurnedUp(std::string_view frame) {
+void Table::receiveTurnedUp(std::string_view frame) {
     view.Em.setEnabled(false);
     deal_.cutDone = true;
     deal_.betweenHands = false;

@@ -56,7 +56,7 @@ void Table::newClick(NewGameSender sender) {
 }
 
 // The client player asked: the server side's player is not asked.
-void Table::ReceiveNewGameAsked() {
+void Table::receiveNewGameAsked() {
     view.PiscaLuz.setEnabled(false);
     view.Luzes.setEnabled(false);
     view.Placar.setEnabled(true);
@@ -64,17 +64,17 @@ void Table::ReceiveNewGameAsked() {
     newClick(NewGameSender::Router);
 }
 
-void Table::ReceiveNewGame() {
+void Table::receiveNewGame() {
     putTalliesOff(*this);
     view.Placar.setEnabled(true);
 }
 
-void Table::ReceiveClearPlayed() {
+void Table::receiveClearPlayed() {
     view.M1.setVisible(false);
     view.S1.setVisible(false);
 }
 
-void Table::ReceiveClearAll() {
+void Table::receiveClearAll() {
     for (ui::Control* c : {&view.M1, &view.S1, &view.Minha1, &view.Minha2, &view.Minha3, &view.Sua1,
                            &view.Sua2, &view.Sua3})
         c->setVisible(false);

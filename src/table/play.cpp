@@ -155,13 +155,13 @@ void Table::CJogar(ui::CardView& card) {
     flow_.handLive = false;
 }
 
-void Table::ReceiveClientCard(std::string_view frame) {
+void Table::receiveClientCard(std::string_view frame) {
     // The match engine let through only a card of the client player's turn: one it was dealt,
     // from a slot not played yet, face up as dealt or face down where the rules allow it.
     const int n = decimalField(field(frame, 1, 1));
     const std::string_view card = field(frame, 4, 3);
     const bool faceDown = card.starts_with(kHiddenCard);
-    if (n < 1 || n > 3) return LogUnknown(frame);
+    if (n < 1 || n > 3) return logUnknown(frame);
     opponentCard(view, n)->setVisible(false);
 
     // Whether this player may answer face down is the engine's to say, once the turn is
@@ -179,7 +179,7 @@ void Table::ReceiveClientCard(std::string_view frame) {
     AnnounceTurn();
 }
 
-void Table::ReceiveServerCard(std::string_view frame) {
+void Table::receiveServerCard(std::string_view frame) {
     const int n = decimalField(field(frame, 1, 1));
     const std::string_view card = field(frame, 4, 3);
     SetCardFromCode(view.S1, card);
@@ -196,7 +196,7 @@ void Table::ReceiveServerCard(std::string_view frame) {
     view.S1.setVisible(true);
 }
 
-void Table::ReceiveWhoPlays(std::string_view) {
+void Table::receiveWhoPlays(std::string_view) {
     // The engine has taken whose turn it is.
 }
 

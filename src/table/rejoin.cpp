@@ -73,7 +73,7 @@ bool Table::takeRejoinFrame(const Message& message) {
     if (connection_.isServer ? takeRejoinFrameAtServer(frame) : takeRejoinFrameAtClient(frame))
         return true;
     // One of ours that has no place here: a red line, without any secret it carried.
-    LogUnknown(rules::withoutSecret(frame));
+    logUnknown(rules::withoutSecret(frame));
     return true;
 }
 
@@ -160,7 +160,7 @@ bool Table::keepMatchForRejoin() {
         if (connection_.isServer) connection_.listening = true;
         view.VersionWait.setEnabled(false);
         view.Novob.setEnabled(false);
-        DisableQuickButtons();
+        disableQuickButtons();
         // Another caller waited in the listening queue meanwhile: now it is his turn.
         if (connection_.isServer && Sockets1.hasPendingConnection())
             Sockets1SessionAvailable(Sockets1.listeningHandle());
@@ -202,7 +202,7 @@ void Table::beginRejoinWait() {
     peerRejoins_ = false;
     view.Novob.setEnabled(false);
     showConnectionButtons(true);
-    DisableQuickButtons();
+    disableQuickButtons();
     offerComputer(true);
     view.Volta.setEnabled(true);
     const Bytes text = rejoinStatus();
@@ -267,7 +267,7 @@ void Table::rejoinWaitOver() {
     view.Memo1.addLine(who + " não voltou em 2 minutos: a partida foi encerrada"_w);
     // Someone who came meanwhile and has not said who he is stays, as a new player.
     if (connection_.connected) {
-        ReceiveClearAll();
+        receiveClearAll();
         ShowStatus("Partida encerrada");
         return;
     }
@@ -278,7 +278,7 @@ void Table::giveUpAwaitedMatch(std::string_view why) {
     endRejoinWait(false);
     view.Memo1.setCurrentColor(ui::kLogSilver);
     view.Memo1.addLine(why);
-    ReceiveClearAll();
+    receiveClearAll();
     clearTrickLabels();
     ShowStatus(why);
     view.Placar.setEnabled(true);
@@ -301,7 +301,7 @@ void Table::resumeMatch() {
 }
 
 void Table::showResumedMatch(std::array<int, 2> score) {
-    ReceiveClearAll();
+    receiveClearAll();
     clearTrickLabels();
     startFreshRound();
     flow_.handLive = false;

@@ -69,8 +69,8 @@ void Table::AfterTrick() {
 // No step of the game sends "CONTINUE": the next-trick step it asks for runs only when a judged
 // trick waits for it. Obeyed at any other moment, a peer could skip tricks, or have a hand it won
 // settled again and again until the match was its own.
-void Table::ReceiveContinue(std::string_view frame) {
-    if (!connection_.isServer || !nextTrickDue_) return LogUnknown(frame);
+void Table::receiveContinue(std::string_view frame) {
+    if (!connection_.isServer || !nextTrickDue_) return logUnknown(frame);
     AfterTrick();
 }
 
@@ -202,12 +202,12 @@ void Table::MarkClientTally(int k) {
     if (k >= 1 && k <= 12) SetLight(*view.clientTally[static_cast<std::size_t>(k)], litLamp(k));
 }
 
-void Table::ReceiveTrickNumber(std::string_view frame) {
+void Table::receiveTrickNumber(std::string_view frame) {
     // The engine has opened the trick; a number that is not a number is an error here.
     decimalField(fieldFrom(frame, 4));
 }
 
-void Table::ReceivePoints(Route route, std::string_view frame) {
+void Table::receivePoints(Route route, std::string_view frame) {
     // The engine has taken the points; a field that is no number is an error here.
     decimalField(field(frame, 4, 2));
     if (route == Route::ClientPoints)
@@ -216,7 +216,7 @@ void Table::ReceivePoints(Route route, std::string_view frame) {
         ShowScore(twoDigits(score().serverPoints), ui::kLcdLit, view.PST);
 }
 
-void Table::ReceiveTally(std::string_view frame) {
+void Table::receiveTally(std::string_view frame) {
     std::string_view rest = fieldFrom(frame, 3);
     const bool server = !rest.empty() && rest.front() == '1';
     if (!rest.empty()) rest.remove_prefix(1);
@@ -233,9 +233,9 @@ void Table::ReceiveTally(std::string_view frame) {
     }
 }
 
-void Table::ReceiveLost() {
+void Table::receiveLost() {
     // Only the server ends a match.
-    if (connection_.isServer) return LogUnknown("Perdedor");
+    if (connection_.isServer) return logUnknown("Perdedor");
     view.Placar.setEnabled(false);
     flow_.handLive = false;
     view.Vitoria.setVisible(true);
@@ -243,8 +243,8 @@ void Table::ReceiveLost() {
     resetTableAfterMatch();
 }
 
-void Table::ReceiveWon() {
-    if (connection_.isServer) return LogUnknown("Vencedor");
+void Table::receiveWon() {
+    if (connection_.isServer) return logUnknown("Vencedor");
     view.Placar.setEnabled(false);
     flow_.handLive = false;
     for (ui::Control* c : view.victoryPictures()) c->setVisible(true);

@@ -7,7 +7,7 @@
 namespace quiranda {
 
 void Table::FormCreate() {
-    LoadMessageTexts(startingSettings_.settings);
+    loadMessageTexts(startingSettings_.settings);
     chat_.chatHistory.assign(1, Bytes());
 
     players_.myPhoto = 2;
@@ -18,9 +18,9 @@ void Table::FormCreate() {
     showConnectionButtons(false);
     connection_.isServer = false;
 
-    ShowLocalAddress();
+    showLocalAddress();
 
-    LoadOptions(startingSettings_);
+    loadOptions(startingSettings_);
     // Every card but the shuffle blink shows the chosen back from the start.
     for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3, &view.S1, &view.S2, &view.S3,
                             &view.M1, &view.M2, &view.M3, &view.Minha1, &view.Minha2, &view.Minha3})
@@ -30,7 +30,7 @@ void Table::FormCreate() {
     view.Luzes.setEnabled(true);
 }
 
-void Table::ShowLocalAddress() {
+void Table::showLocalAddress() {
     view.Label4.setCaption("IP: " +
                            (localAddressText ? localAddressText() : Sockets1.localAddress()));
 }
@@ -80,7 +80,7 @@ void Table::AppException(std::string_view text) {
     // one is open, further errors go to the log, and so do those of the frames that arrived
     // while it was open and waited for it.
     if (errorBoxOpen_ || frameFromDuringErrorBox_) {
-        LogUnknown(message);
+        logUnknown(message);
         return;
     }
     errorBoxOpen_ = true;

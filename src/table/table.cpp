@@ -58,7 +58,7 @@ void Table::guarded(const std::function<void()>& handler) {
     refreshAfterEvent();
     // The frames that arrived while a click's or a tick's step paused are handled once that
     // step has returned, in their order.
-    if (handlerDepth_ == 0) HandleReceivedFrames();
+    if (handlerDepth_ == 0) handleReceivedFrames();
     if (afterEvent) afterEvent();
 }
 

@@ -110,7 +110,7 @@ class Table : public SocketEvents, public TableFace {
     // ---- Start-up and the window (startup.cpp) ----
     void FormCreate();
     // The "IP: " label: this computer's address, as another player would connect to it.
-    void ShowLocalAddress();
+    void showLocalAddress();
     void FormShow();
     void ShowStatus(std::string_view text);
     // A pause of the game's own timeline (the status line read, a judged trick shown, the dark
@@ -153,7 +153,7 @@ class Table : public SocketEvents, public TableFace {
     void SplitFrames(std::string_view chunk);
     // Handles the received frames in the order they arrived, each after the one before it has
     // returned; a call made while a frame is being handled leaves the queue to that pass.
-    void HandleReceivedFrames();
+    void handleReceivedFrames();
     // Received frames not handled yet: they wait behind a frame whose handler has not returned.
     std::size_t framesWaiting() const { return receivedFrames_.size(); }
     // Whether a pass over the received frames is running (a frame's handler has not returned).
@@ -163,8 +163,8 @@ class Table : public SocketEvents, public TableFace {
     void RouteFrame(std::string_view frame) {
         RouteFrame(readMessage(frame, !connection_.isServer));
     }
-    void CheckVersion(std::string_view frame);
-    void RefuseVersion();
+    void checkVersion(std::string_view frame);
+    void refuseVersion();
     // Every frame written, and every received frame as it is handled, in order (a diagnostic tap
     // for tools; empty when unused).
     std::function<void(std::string_view frame, bool sent)> frameTap;
@@ -185,7 +185,7 @@ class Table : public SocketEvents, public TableFace {
     // server side waits for the next one.
     void VersionWaitTimer();
     // The server side drops its client (logging why, unless empty) and listens on.
-    void LetClientGo(std::string_view why);
+    void letClientGo(std::string_view why);
     void Sockets1ErrorOccurred(SocketHandle socket, std::string_view description,
                                int code) override;
     // The connection buttons of a table that listens or is connected (engaged), or of one that
@@ -196,16 +196,16 @@ class Table : public SocketEvents, public TableFace {
     void introducePlayer(ui::Control& nameLabel);
     void Label2DblClick();
     void Label3DblClick();
-    void ReceiveName(std::string_view frame);
-    void ReceivePhoto(std::string_view frame);
+    void receiveName(std::string_view frame);
+    void receivePhoto(std::string_view frame);
 
     // ---- Rooms on a meeting server (rooms.cpp) ----
     // "Conexão -> Abrir sala na internet": the open-server dialog without a port; the room's
-    // code comes in the box of RoomCodeArrived, and the table waits as a server does.
+    // code comes in the box of roomCodeArrived, and the table waits as a server does.
     void AbrirSalaClick();
     // "Conexão -> Entrar numa sala": the connect dialog asking for the room's code.
     void EntrarSalaClick();
-    void RoomCodeArrived(const std::string& code);
+    void roomCodeArrived(const std::string& code);
     // The room items are offered whenever opening a server is, and a meeting server is known.
     void bindRoomItems();
     // The meeting server, "host:port" (from the options, or --relay); empty: none.
@@ -236,12 +236,12 @@ class Table : public SocketEvents, public TableFace {
     // ---- Chat and quick messages (chat.cpp) ----
     void Edit971KeyDown(int key);
     void mbClick(int n);
-    void ReceiveStatus(std::string_view frame);
-    void LogUnknown(std::string_view frame);
+    void receiveStatus(std::string_view frame);
+    void logUnknown(std::string_view frame);
     // Tells the player what the other one did, as the match engine takes the step.
     void announceStep(rules::Side who, rules::Action action, const rules::HandState& hand);
-    void EnableQuickButtons();
-    void DisableQuickButtons();
+    void enableQuickButtons();
+    void disableQuickButtons();
 
     // ---- Shuffle, cut and deal (deal.cpp) ----
     void StartHand();
@@ -250,11 +250,11 @@ class Table : public SocketEvents, public TableFace {
     void Seleciona(ui::CardView& card);
     void cSeleciona(ui::CardView& card);
     void DealAfterClientCut(std::string_view frame);
-    void ReceiveHandStart();
-    void ReceiveCutRequest(std::string_view frame);
-    void ReceiveClientHand(std::string_view frame);
-    void ReceiveServerHand(std::string_view frame);
-    void ReceiveTurnedUp(std::string_view frame);
+    void receiveHandStart();
+    void receiveCutRequest(std::string_view frame);
+    void receiveClientHand(std::string_view frame);
+    void receiveServerHand(std::string_view frame);
+    void receiveTurnedUp(std::string_view frame);
     // Clears the trick and hand result labels of both players (Label5..8, Label15..18).
     void clearTrickLabels();
 
@@ -265,17 +265,17 @@ class Table : public SocketEvents, public TableFace {
     void Jogar3(ui::CardView& card);
     void BeginClientTurn();
     void CJogar(ui::CardView& card);
-    void ReceiveClientCard(std::string_view frame);
-    void ReceiveServerCard(std::string_view frame);
-    void ReceiveWhoPlays(std::string_view frame);
+    void receiveClientCard(std::string_view frame);
+    void receiveServerCard(std::string_view frame);
+    void receiveWhoPlays(std::string_view frame);
 
     // ---- Trick resolution (trick.cpp) ----
     void JudgeTrick();
-    void ReceiveResultLabel(Route route, std::string_view frame);
+    void receiveResultLabel(Route route, std::string_view frame);
 
     // ---- Hand result, scoring and game end (scoring.cpp) ----
     void AfterTrick();
-    void ReceiveContinue(std::string_view frame);
+    void receiveContinue(std::string_view frame);
     bool HandDecided();
     void DecideHand();
     void ClientTakesHand();
@@ -284,43 +284,43 @@ class Table : public SocketEvents, public TableFace {
     void MarkServerTally(int k);
     void MarkClientTally(int k);
     void PlacarTimer();
-    void ReceiveTrickNumber(std::string_view frame);
-    void ReceivePoints(Route route, std::string_view frame);
-    void ReceiveTally(std::string_view frame);
-    void ReceiveLost();
-    void ReceiveWon();
+    void receiveTrickNumber(std::string_view frame);
+    void receivePoints(Route route, std::string_view frame);
+    void receiveTally(std::string_view frame);
+    void receiveLost();
+    void receiveWon();
 
     // ---- Truco and running (truco.cpp) ----
     void TrucoButtonClick();
     void CorreButtonClick();
-    void ReceiveTrucoAtClient();
-    void ReceiveTrucoAtServer();
-    void ReceiveTruco11();
+    void receiveTrucoAtClient();
+    void receiveTrucoAtServer();
+    void receiveTruco11();
     // Each returns this side's answer to the call (empty when there was nothing to answer).
     Bytes ServerAnswerTruco();
     Bytes ClientAnswerTruco();
-    void ReceiveAnswerAtServer(std::string_view frame);
-    void ReceiveAnswerAtClient(std::string_view frame);
-    void ReceiveCorre();
+    void receiveAnswerAtServer(std::string_view frame);
+    void receiveAnswerAtClient(std::string_view frame);
+    void receiveCorre();
 
     // ---- Hand of eleven and dark hand (eleven.cpp) ----
-    void Lock();
-    void Unlock();
-    void AskEleven();
-    void ReceiveElevenAnswer(std::string_view frame);
-    void ReceiveDark();
+    void lock();
+    void unlock();
+    void askEleven();
+    void receiveElevenAnswer(std::string_view frame);
+    void receiveDark();
     // The steps that end a deal when a player stands at 11.
-    void ServerElevenHand();                // the server player at 11 decides
-    void ClientElevenHandAfterServerCut();  // the client player at 11, after the server's cut
-    void ClientElevenHandAfterClientCut();  // the client player at 11, after the client's cut
-    void DarkHand();                        // both at 11
+    void serverElevenHand();                // the server player at 11 decides
+    void clientElevenHandAfterServerCut();  // the client player at 11, after the server's cut
+    void clientElevenHandAfterClientCut();  // the client player at 11, after the client's cut
+    void darkHand();                        // both at 11
 
     // ---- New game and table reset (newgame.cpp) ----
     void newClick(NewGameSender sender);
-    void ReceiveNewGameAsked();
-    void ReceiveNewGame();
-    void ReceiveClearPlayed();
-    void ReceiveClearAll();
+    void receiveNewGameAsked();
+    void receiveNewGame();
+    void receiveClearPlayed();
+    void receiveClearAll();
 
     // ---- Scoreboard and animations (scoreboard.cpp) ----
     void ShowScore(std::string_view text, ui::Rgb colour, ui::LcdView& display);
@@ -344,10 +344,10 @@ class Table : public SocketEvents, public TableFace {
     IniFile* settingsFile() { return settingsFile_ ? &*settingsFile_ : nullptr; }
     const StartingSettings& startingSettings() const { return startingSettings_; }
     // FormCreate takes the ten texts first, and the numbers just before the cards take the back.
-    void LoadMessageTexts(const Settings& stored);
-    void LoadOptions(const StartingSettings& stored);  // backIndex, backgroundIndex, pauseTime
+    void loadMessageTexts(const Settings& stored);
+    void loadOptions(const StartingSettings& stored);  // backIndex, backgroundIndex, pauseTime
     // The options dialog lives from start to end: created once, after FormCreate and FormShow.
-    void CreateOptionsDialog();
+    void createOptionsDialog();
     ui::TForm2* optionsDialog() const { return optionsDialog_.get(); }
     void Opes1Click();
     void ToolbarButton974Click();
@@ -393,7 +393,7 @@ class Table : public SocketEvents, public TableFace {
     // before every paint the game asks for, so the news follow a state the view already shows.
     void tellNews() override;
     // The toggles of the sounds and the moving cards, kept in the settings file.
-    void LoadEffects(const Effects& stored);
+    void loadEffects(const Effects& stored);
     void Som1Click();
     void Animacoes1Click();
     // Who took a trick, as this side's player reads it: "VOCÊ", the other player's name, or

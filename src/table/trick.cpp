@@ -101,7 +101,7 @@ void Table::JudgeTrick() {
     AfterTrick();
 }
 
-void Table::ReceiveResultLabel(Route route, std::string_view frame) {
+void Table::receiveResultLabel(Route route, std::string_view frame) {
     ui::Control* label = nullptr;
     switch (route) {
         case Route::Trick1Client:

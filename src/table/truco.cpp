@@ -173,7 +173,7 @@ void Table::TrucoButtonClick() {
         c->setEnabled(false);
 }
 
-void Table::ReceiveTrucoAtClient() {
+void Table::receiveTrucoAtClient() {
     if (trucoAtEleven(*this)) {
         SendFrame("TRUCO11");
         return;
@@ -181,7 +181,7 @@ void Table::ReceiveTrucoAtClient() {
     ClientAnswerTruco();
 }
 
-void Table::ReceiveTrucoAtServer() {
+void Table::receiveTrucoAtServer() {
     // The match engine let through only a call the client player could make: on its turn, in a
     // dealt hand, holding the right to raise.
     if (trucoAtEleven(*this)) {
@@ -192,7 +192,7 @@ void Table::ReceiveTrucoAtServer() {
     ServerAnswerTruco();
 }
 
-void Table::ReceiveTruco11() {
+void Table::receiveTruco11() {
     // The match engine let it through only as the reply to a call of the server player made
     // while a player stood at 11.
     takeHand(true, 11);
@@ -226,11 +226,11 @@ Bytes Table::ClientAnswerTruco() {
     return *answer;
 }
 
-void Table::ReceiveAnswerAtServer(std::string_view frame) {
+void Table::receiveAnswerAtServer(std::string_view frame) {
     receiveAnswer(frame);
 }
 
-void Table::ReceiveAnswerAtClient(std::string_view frame) {
+void Table::receiveAnswerAtClient(std::string_view frame) {
     receiveAnswer(frame);
 }
 
@@ -246,7 +246,7 @@ void Table::CorreButtonClick() {
     if (flow_.handLive) ClientTakesHand();
 }
 
-void Table::ReceiveCorre() {
+void Table::receiveCorre() {
     // Only the client side runs by message; a server side that says "CORRE" is not obeyed.
     if (!connection_.isServer) return;
     hideHands(*this);

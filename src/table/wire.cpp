@@ -27,7 +27,7 @@ void Table::Sockets1DataAvailable(SocketHandle socket) {
 
 void Table::SplitFrames(std::string_view chunk) {
     FrameSplitter::Result r = splitter_.feed(chunk);
-    if (r.overflowed) LogUnknown("Mensagem longa demais descartada (mais de 8192 bytes)");
+    if (r.overflowed) logUnknown("Mensagem longa demais descartada (mais de 8192 bytes)");
     for (std::string_view text : r.frames) {
         // Each frame is read once, here; everything after takes the message as read.
         const Message f = readMessage(text, !connection_.isServer);
@@ -47,7 +47,7 @@ void Table::SplitFrames(std::string_view chunk) {
         }
         receivedFrames_.push_back({Bytes(text), f.route, f.fromServer, false, errorBoxOpen_});
     }
-    HandleReceivedFrames();
+    handleReceivedFrames();
 }
 
 bool Table::isChatLine(Route route) const {
@@ -100,7 +100,7 @@ bool Table::takesTheHandAway(Route route) {
     }
 }
 
-void Table::HandleReceivedFrames() {
+void Table::handleReceivedFrames() {
     // One pass at a time, oldest frame first. A handler may wait in a nested loop (the cut's
     // blink, a dialog, the error box) while later reads arrive: their frames queue behind it and
     // are handled by this same pass once it returns, never ahead of it.
@@ -134,21 +134,21 @@ void Table::takeReceivedFrame(const ReceivedFrame& f) {
     const Message m = f.message();
     const StepEffect effect = runStep([&] {
         if (connection_.isServer && !connection_.handshakeDone && !f.afterRefusal) {
-            CheckVersion(f.text);
+            checkVersion(f.text);
             return StepEffect::Changed;
         }
         // The way back to a match: its frames never reach the engine's steps or the router's
         // list.
         if (takeRejoinFrame(m)) return StepEffect::Changed;
         if (connection_.isServer && onlyServerSends(m.route)) {
-            LogUnknown(f.text);
+            logUnknown(f.text);
             return StepEffect::Quiet;
         }
         if (!engine_.take(m)) {
             // A step its sender may not take now (a card out of turn, an answer to no call):
             // shown in the log, not obeyed.
             ++peerStepsRefused_;
-            LogUnknown(f.text);
+            logUnknown(f.text);
             return StepEffect::Quiet;
         }
         const bool onlyWrites = m.route == Route::Unknown || m.route == Route::Status;
@@ -168,17 +168,17 @@ void Table::forgetReceivedFrames() {
     framesSeenByPause_ = 0;
 }
 
-void Table::CheckVersion(std::string_view frame) {
+void Table::checkVersion(std::string_view frame) {
     connection_.handshakeDone = true;
     view.VersionWait.setEnabled(false);
     if (frame == kVersionLiteral) return;
-    RefuseVersion();
+    refuseVersion();
 }
 
-void Table::RefuseVersion() {
+void Table::refuseVersion() {
     constexpr auto refusal = "Versões dos aplicativos são incompatíveis..."_w;
     SendFrame(refusal);
-    LogUnknown(refusal);
+    logUnknown(refusal);
 
     clearTableForDisconnect();
     // Only the server side checks the version.
