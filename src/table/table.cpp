@@ -2,9 +2,15 @@
 
 #include <exception>
 
+#include "net/relay_link.h"
 #include "rules/errors.h"
 
 namespace quiranda {
+
+Services Services::throughRooms(RelayLink& link, WaitService& waits, DialogService& dialogs,
+                                RandomSource& random) {
+    return Services(link, waits, dialogs, random, &link);
+}
 
 Table::Table(Services services) : Sockets1(services.sockets), services_(services) {
     Sockets1.setEvents(this);
@@ -49,7 +55,10 @@ Table::StepEffect Table::runStep(const std::function<StepEffect()>& step) {
     --handlerDepth_;
     if (effect == StepEffect::Changed) refreshPlayControls();
     // The news wait for the end of the outermost step, where the view shows its state.
-    if (handlerDepth_ == 0) tellNews();
+    if (handlerDepth_ == 0) {
+        tellNews();
+        keepMatchOnDisk();
+    }
     return effect;
 }
 
