@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bot_selfplay.h"
-#include "driver/bot_session.h"
 #include "cli/command_line.h"
+#include "driver/bot_session.h"
 #include "relay/protocol/room_protocol.h"
 #include "version.h"
 

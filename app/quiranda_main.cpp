@@ -30,9 +30,9 @@
 
 #include "bench_hooks.h"
 #include "bench_options.h"
+#include "cli/command_line.h"
 #include "driver/bot_player.h"
 #include "driver/practice.h"
-#include "cli/command_line.h"
 #include "net/relay_link.h"
 #include "net/sockets_on_demand.h"
 #include "rules/errors.h"

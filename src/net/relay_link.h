@@ -48,6 +48,9 @@ class RelayLink : public SocketService, private SocketEvents {
     // The server has given the room its code (the opener passes it on to the other player).
     std::function<void(const std::string& code)> onRoomCode;
 
+    // The code of the room this side opened, while it waits for its guest.
+    const std::string& roomCode() const { return code_; }
+
     bool inRoom() const { return stage_ != Stage::Direct; }
     bool waitingForGuest() const {
         return stage_ == Stage::Opening || stage_ == Stage::Waiting ||
