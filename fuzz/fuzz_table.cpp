@@ -235,6 +235,8 @@ struct Harness {
     bool tainted = false;
     // QUIRANDA_FUZZ_TRACE=1 prints every frame with the engine's phase (to read a crash).
     const bool trace = std::getenv("QUIRANDA_FUZZ_TRACE") != nullptr;
+    // What the harness reads of each table's frames; gone before the tables.
+    std::optional<TableWatch> peerTap, tableTap;
 
     Harness(const std::uint8_t* data, std::size_t size)
         : in(data, size), a((in.byte() & 1) != 0, (data[0] & 1) != 0 ? "SERVIDOR" : "CLIENTE") {
@@ -246,19 +248,19 @@ struct Harness {
             b->dialogs.choice = static_cast<std::uint8_t>(modes >> 2);
             b->dialogs.turnChoice = true;
             a.sockets.keepWritten = b->sockets.keepWritten = true;
-            b->table.frameTap = [this](std::string_view f, bool out) {
+            peerTap.emplace(b->table, [this](std::string_view f, bool out) {
                 if (out) fromPeer.emplace_back(f);
                 if (trace)
                     std::fprintf(stderr, "      peer %s %.*s\n", out ? ">" : "<", int(f.size()),
                                  f.data());
-            };
+            });
         }
-        table.frameTap = [this](std::string_view f, bool out) {
+        tableTap.emplace(table, [this](std::string_view f, bool out) {
             if (trace)
                 std::fprintf(stderr, "%s %.*s   [engine %d]\n", out ? ">" : "<", int(f.size()),
                              f.data(), int(table.engine().phase()));
             if (!out && b) sortReceived(f);
-        };
+        });
         a.connect();
         if (b) {
             b->connect();

@@ -60,7 +60,7 @@ BotSession::BotSession(SessionOptions options)
     sockets_.showMessage = [this](std::string_view, std::string_view text) {
         finish(1, cp1252::toUtf8(text));
     };
-    table_->frameTap = [this](std::string_view f, bool sent) {
+    frames_ = std::make_unique<TableWatch>(*table_, [this](std::string_view f, bool sent) {
         if (onFrame) onFrame(f, sent);
         // A match the other player asked for is counted like one the session started.
         if (sent && f == "NEW") inMatch_ = true;
@@ -76,7 +76,7 @@ BotSession::BotSession(SessionOptions options)
             QTimer::singleShot(0, &context_, [this] { startMatch(); });
         }
         if (!table_->connection().isServer && f == "NEW") inMatch_ = true;
-    };
+    });
     table_->view.addListener([this](ui::Control& c, ui::Prop p) {
         if (&c == &table_->view.Vitoria && p == ui::Prop::Visible && c.visible() && inMatch_) {
             // The score is read now: a next match may reset it before the loop turns.

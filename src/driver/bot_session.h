@@ -123,6 +123,7 @@ class BotSession {
     std::unique_ptr<Table> table_;
     std::unique_ptr<TimerDriver> timers_;
     std::unique_ptr<BotPlayer> player_;
+    std::unique_ptr<TableWatch> frames_;  // what the session reads of the connection
     Events events_{*this};
     QObject context_;
 

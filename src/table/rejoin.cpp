@@ -46,12 +46,12 @@ bool harmlessBeforeToken(Route route) {
 }  // namespace
 
 void Table::tapFrame(std::string_view frame, bool sent) {
-    if (!frameTap) return;
+    if (watchers_.empty()) return;
     // The token never reaches a log, a tool's trace or a test's record.
-    if (rules::isRejoinFrame(frame))
-        frameTap(rules::withoutSecret(frame), sent);
-    else
-        frameTap(frame, sent);
+    const bool secret = rules::isRejoinFrame(frame);
+    const std::string shown = secret ? rules::withoutSecret(frame) : std::string();
+    // A watcher may stop watching while it is told.
+    for (TableWatcher* w : std::vector(watchers_)) w->frameSeen(secret ? shown : frame, sent);
 }
 
 Bytes Table::rejoinStatus() const {

@@ -68,7 +68,8 @@ void Table::guarded(const std::function<void()>& handler) {
     // The frames that arrived while a click's or a tick's step paused are handled once that
     // step has returned, in their order.
     if (handlerDepth_ == 0) handleReceivedFrames();
-    if (afterEvent) afterEvent();
+    // A watcher may stop watching while it is told.
+    for (TableWatcher* w : std::vector(watchers_)) w->eventHandled();
 }
 
 void Table::refreshAfterEvent() {

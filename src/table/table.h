@@ -74,6 +74,21 @@ inline constexpr std::size_t kNameChars = 10;
 inline constexpr std::size_t kStatusChars = 80;
 inline constexpr std::size_t kLogLineChars = 256;
 
+// Whoever watches a table from outside (the computer's session, a tool, a test) is told what it
+// does through this, and overrides what it needs. Watchers are told in the order they began to
+// watch (Table::watch), each event and each frame once.
+class TableWatcher {
+  public:
+    // After every event the table handled.
+    virtual void eventHandled() {}
+    // Every frame written, and every received frame as it is handled, in order; the token of
+    // the way back to a match is shown as "(...)".
+    virtual void frameSeen(std::string_view /*frame*/, bool /*sent*/) {}
+
+  protected:
+    ~TableWatcher() = default;
+};
+
 class Table : public SocketEvents, public TableFace {
   public:
     explicit Table(Services services);
@@ -153,8 +168,9 @@ class Table : public SocketEvents, public TableFace {
     // are not looked at again. A step abandoned by an error may have changed anything.
     StepEffect runStep(const std::function<StepEffect()>& step);
     void refreshAfterEvent();
-    // Called after every event the table handled (a check for tests and tools).
-    std::function<void()> afterEvent;
+    // The watchers of this table (see TableWatcher); one that goes stops watching first.
+    void watch(TableWatcher& watcher) { watchers_.push_back(&watcher); }
+    void stopWatching(TableWatcher& watcher) { std::erase(watchers_, &watcher); }
     void Sair1Click();
     void ToolbarButton971Click();
     void Sobre1Click();
@@ -182,9 +198,6 @@ class Table : public SocketEvents, public TableFace {
     }
     void checkVersion(std::string_view frame);
     void refuseVersion();
-    // Every frame written, and every received frame as it is handled, in order (a diagnostic tap
-    // for tools; empty when unused).
-    std::function<void(std::string_view frame, bool sent)> frameTap;
 
     // ---- Connection (connection.cpp) ----
     void ListenClick();
@@ -630,10 +643,36 @@ class Table : public SocketEvents, public TableFace {
     StartingSettings startingSettings_ = loadStartingSettings(IniValues());
     int zoomPercent_ = 100;
     // The window that shows this table, to close and to zoom (window_zoom.cpp, startup.cpp).
+    std::vector<TableWatcher*> watchers_;
     std::function<void()> closeWindow_;
     std::function<void(int)> zoomWindow_;
     // Shared only so that this header need not know the dialog's type.
     std::shared_ptr<ui::TForm2> optionsDialog_;
+};
+
+// A watcher made of functions, watching a table for as long as it lives.
+class TableWatch final : public TableWatcher {
+  public:
+    using Frames = std::function<void(std::string_view frame, bool sent)>;
+    using Events = std::function<void()>;
+    TableWatch(Table& table, Frames frames, Events events = {})
+        : table_(table), frames_(std::move(frames)), events_(std::move(events)) {
+        table_.watch(*this);
+    }
+    ~TableWatch() { table_.stopWatching(*this); }
+    TableWatch(const TableWatch&) = delete;
+    TableWatch& operator=(const TableWatch&) = delete;
+    void eventHandled() override {
+        if (events_) events_();
+    }
+    void frameSeen(std::string_view frame, bool sent) override {
+        if (frames_) frames_(frame, sent);
+    }
+
+  private:
+    Table& table_;
+    Frames frames_;
+    Events events_;
 };
 
 }  // namespace quiranda

@@ -37,11 +37,9 @@ class SoakMatch {
         seat(pair_.client, swapped ? first : second, 1);
         for (int k = 0; k < 2; ++k) {
             TestTable* t = k == 0 ? &pair_.server : &pair_.client;
-            t->table.afterEvent = [this, t] { check(*t); };
-            // Each table's own view of the connection, in its order, for the report.
-            auto tap = t->table.frameTap;
-            t->table.frameTap = [this, tap, k, t](std::string_view f, bool out) {
-                tap(f, out);
+            // Each table's own view of the connection, in its order, for the report; and the
+            // checks after every event.
+            const auto journal = [this, k, t](std::string_view f, bool out) {
                 journal_[k].push_back((out ? "> " : "< ") + std::string(f));
                 if (t->table.engine().surprises() != surprisesSeen_[k]) {
                     surprisesSeen_[k] = t->table.engine().surprises();
@@ -52,6 +50,8 @@ class SoakMatch {
                     journal_[k].push_back("  (the step before was refused)");
                 }
             };
+            watches_.push_back(
+                std::make_unique<TableWatch>(t->table, journal, [this, t] { check(*t); }));
         }
         pair_.server.random.next = static_cast<std::uint32_t>(seed * 7919);
     }
@@ -213,6 +213,7 @@ class SoakMatch {
     std::vector<std::string> journal_[2];
     int refusedSeen_[2] = {0, 0};
     int surprisesSeen_[2] = {0, 0};
+    std::vector<std::unique_ptr<TableWatch>> watches_;  // of pair_'s tables, gone first
     std::size_t faultAt_[2] = {0, 0};
     long ticks_ = 0, lastFrameTick_ = 0;
     std::size_t lastFrames_ = 0;

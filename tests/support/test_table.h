@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,11 @@ class TestTable {
     void connectTo(quint16 port);
 
     std::vector<std::string> logTexts() const;
+    // Stops keeping `sent` and `received` (a flood a test does not read).
+    void stopRecordingFrames() { record_.reset(); }
+
+  private:
+    std::optional<TableWatch> record_;
 };
 
 // Two tables connected over loopback, identities exchanged.

@@ -72,7 +72,7 @@ TEST(Faults, AHundredMegabytesWithoutAsteriskOrOfEmptyFramesLeaveTheTableWorking
     peer.send("*QUIRANDAPESCALU4.2**N:ZECA**FO:3*");
     ASSERT_TRUE(pumpUntil([&] { return server.table.players().opponentName == "ZECA"; }));
     // The kit's own record of every frame would grow with the flood; the table must not.
-    server.table.frameTap = nullptr;
+    server.stopRecordingFrames();
     const long before = residentKiB();
 
     flood(peer, "no asterisk here, just bytes ", 100u << 20);
@@ -341,7 +341,7 @@ TEST(Faults, APeerThatNeverReadsIsLetGoOnceAMegabyteWaitsForIt) {
     peer.send("*QUIRANDAPESCALU4.2**N:ZECA**FO:3*");
     ASSERT_TRUE(pumpUntil([&] { return server.table.players().opponentName == "ZECA"; }));
     ASSERT_TRUE(capSendBufferTowards(peer.socket.localPort(), 64 << 10));
-    server.table.frameTap = nullptr;
+    server.stopRecordingFrames();
     const long before = residentKiB();
 
     std::string block;

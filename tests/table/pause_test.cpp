@@ -69,10 +69,9 @@ TEST(Pauses, DuringAPauseChatIsShownAtOnceAndTheRestWaitsForTheStepToEnd) {
         TestTable& server = pair.server;
         Table& s = server.table;
         std::vector<std::string> order;  // what the server sent (>) and handled (<), in order
-        s.frameTap = [&](std::string_view f, bool out) {
-            (out ? server.sent : server.received).emplace_back(f);
+        const TableWatch inOrder(s, [&](std::string_view f, bool out) {
             order.push_back((out ? ">" : "<") + std::string(f));
-        };
+        });
         bool paused = false, fromFrame = false, chatShown = false, held = false;
         std::vector<std::string> liveDuringPause;
         std::size_t sentByClicks = 0;
