@@ -56,8 +56,11 @@ def navy(r, g, b):
 
 
 def card_in(img, left, top):
-    # The middle of the card, clear of its corners' indices.
-    return share(img, (left + 12, top + 20, 47, 56), paper) > 0.45
+    # The paper of the card's two side margins, between its corners' indices: white on every
+    # face, figures included.
+    sides = (share(img, (left + 5, top + 30, 7, 36), paper, 2),
+             share(img, (left + 59, top + 30, 7, 36), paper, 2))
+    return min(sides) > 0.8
 
 
 times = {}
@@ -119,9 +122,10 @@ summary("the computer's words at its portrait", runs("words"))
 # From a cut (a click on the deck while no hand was on the table, after which one was dealt) to
 # the player's three cards in place, and to the computer's first card when it leads.
 dealt, leads = [], []
-for t, what in clicks:
+for k, (t, what) in enumerate(clicks):
     if not what.startswith("the deck"):
         continue
+    until = clicks[k + 1][0] if k + 1 < len(clicks) else float("inf")
     before = [f for f in frames if f["t"] <= t]
     after = [f for f in frames if f["t"] > t][:40]
     if not before or before[-1]["hand"] or not after:
@@ -130,7 +134,8 @@ for t, what in clicks:
     if not hand:
         continue
     dealt.append(hand["t"] - t)
-    first = next((f for f in after if f["computer"]), None)
+    # The computer leads when its card comes before the player's next click.
+    first = next((f for f in after if f["computer"] and f["t"] < until), None)
     if first:
         leads.append(first["t"] - t)
 summary("from the cut to the player's hand dealt", dealt)
