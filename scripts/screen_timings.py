@@ -24,8 +24,11 @@ zoom = float(sys.argv[2]) if len(sys.argv) > 2 else 2.0
 
 
 def read(path):
-    ppm = subprocess.run(["pngtopnm", str(path)], capture_output=True, check=True).stdout
-    parts = ppm.split(maxsplit=4)
+    """The picture's width, height and RGB bytes; None for one not written whole."""
+    done = subprocess.run(["pngtopnm", str(path)], capture_output=True)
+    if done.returncode != 0:
+        return None
+    parts = done.stdout.split(maxsplit=4)
     w, h = int(parts[1]), int(parts[2])
     return w, h, parts[4]
 
@@ -80,6 +83,8 @@ for n in sorted(times):
     if not path.exists():
         continue
     img = read(path)
+    if img is None:
+        continue
     frames.append(
         {
             "t": times[n],
