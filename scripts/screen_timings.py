@@ -91,7 +91,7 @@ for n in sorted(times):
             "trick": card_in(img, 232, 131) and card_in(img, 336, 131),
             "computer": card_in(img, 336, 131),
             "hand": all(card_in(img, x, 258) for x in (199, 283, 370)),
-            "result": share(img, (150, 104, 340, 26), navy) > 0.5,
+            "result": share(img, (150, 104, 296, 26), navy) > 0.5,
             "words": share(img, (488, 254, 150, 20), navy) > 0.5,
         }
     )
