@@ -102,6 +102,11 @@ void TrickHold::watch(CardMotion& motion) {
     motion.onFinished = [this](ui::News what) { motionEnded(what); };
 }
 
+void TrickHold::unwatch() {
+    if (motion_) motion_->onFinished = nullptr;
+    motion_ = nullptr;
+}
+
 void TrickHold::setZoom(qreal factor) {
     ghostRenderer_->setZoom(factor);
     if (!animation_.state()) placeGhosts(1);
