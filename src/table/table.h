@@ -408,7 +408,7 @@ class Table : public SocketEvents, public TableFace {
     void cardClicked(ui::CardView& card);
 
     // ---- How large the window is drawn (window_zoom.cpp) ----
-    // In per cent of the design size; the window follows through zoomWindow.
+    // In per cent of the design size; the window follows (see showIn).
     int zoomPercent() const override { return zoomPercent_; }
     // Shows the window at `percent`, brought into 100..300; the menu marks it when it is a step.
     // A zoom the player chose is kept in the settings file; one picked for the screen is not.

@@ -94,6 +94,9 @@ TableWindow::TableWindow(TableFace& table) : table_(table) {
 
 TableWindow::~TableWindow() {
     table_.showIn(nullptr, nullptr);
+    // The motion reads the hold's news and goes first; the hold, which watches it, must not
+    // reach for it afterwards.
+    trickHold_->unwatch();
 }
 
 QSize TableWindow::designSize() const {
