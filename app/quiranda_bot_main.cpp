@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bot/driver/bot_session.h"
+#include "bot/opponents.h"
 #include "bot_selfplay.h"
 #include "relay/protocol/room_protocol.h"
 #include "version.h"
@@ -60,10 +61,14 @@ constexpr const char* kUsage =
     "                       seats swapped every match; prints the win rate of --level against\n"
     "                       --vs-level with a 95% confidence interval, and matches per second\n"
     "  --vs-level B         the opponent's level in selfplay (default 0)\n"
-    "  --vs exploiter|reference\n"
+    "  --vs reference|first-reference|exploiter\n"
     "                       selfplay on the hand model against an opponent from outside the\n"
-    "                       levels: one that knows how the bot bets and punishes it, or a\n"
-    "                       sampling player that bets by match equity (implies --model)\n"
+    "                       levels: a sampling player that bets by match equity (the first,\n"
+    "                       weaker one kept for older figures), or one that knows how the bot\n"
+    "                       bets and punishes it (implies --model unless --loopback)\n"
+    "  --loopback           selfplay with --vs: two real tables over loopback, not the model\n"
+    "  --as reference|first-reference\n"
+    "                       play a real game as that opponent instead of a level\n"
     "  --jobs J             selfplay matches in J threads at once (default 1)\n"
     "  --stall-seconds T    selfplay: a match in which no frame passes for T seconds (default\n"
     "                       2, the tables playing fast) is reported on standard error with its\n"
@@ -97,6 +102,8 @@ struct Arguments {
     bool untilStdinCloses = false;
     bool tokenOnStdin = false;
     bool haveResume = false;
+    bool loopback = false;
+    std::string playAs;
 };
 
 // The first line of standard input, read a byte at a time so that nothing after it is taken
@@ -204,12 +211,10 @@ Arguments parse(int argc, char** argv) {
             a.selfplay.vsLevel = static_cast<int>(number(value(), "--vs-level", 0, 2));
         } else if (opt == "--vs") {
             const std::string who = value();
-            if (who == "exploiter")
-                a.selfplay.outsider = Outsider::Exploiter;
-            else if (who == "reference")
-                a.selfplay.outsider = Outsider::Reference;
-            else
-                badArguments("--vs takes exploiter or reference, not \"" + who + "\"");
+            if (!outsiderNamed(who, 2))
+                badArguments("--vs takes reference, first-reference or exploiter, not \"" + who +
+                             "\"");
+            a.selfplay.outsider = who;
             a.selfplay.model = true;
         } else if (opt == "--matches") {
             a.session.matches = static_cast<int>(number(value(), "--matches", 1, 1000000000));
@@ -232,6 +237,13 @@ Arguments parse(int argc, char** argv) {
             a.selfplay.cardsOnly = a.selfplay.model = true;
         } else if (opt == "--model") {
             a.selfplay.model = true;
+        } else if (opt == "--loopback") {
+            a.loopback = true;
+        } else if (opt == "--as") {
+            a.playAs = value();
+            if (a.playAs == "exploiter" || !outsiderNamed(a.playAs, 2))
+                badArguments("--as takes reference or first-reference, not \"" + a.playAs + "\"");
+            a.session.decider = *outsiderNamed(a.playAs, 2);
         } else if (opt == "--signature") {
             a.selfplay.signature = true;
         } else if (opt == "--wait-for-new-game") {
@@ -253,6 +265,13 @@ Arguments parse(int argc, char** argv) {
     if (a.selfplay.matches > 0) {
         if (a.haveListen || a.haveConnect)
             badArguments("--selfplay plays without --listen or --connect");
+        if (!a.playAs.empty()) badArguments("--as plays one side of a real game, not selfplay");
+        if (a.loopback) {
+            if (a.selfplay.cardsOnly) badArguments("--cards-only plays on the hand model");
+            if (a.selfplay.outsider == "exploiter")
+                badArguments("the exploiter plays on the hand model only");
+            a.selfplay.model = false;
+        }
         a.selfplay.level = a.session.level;
         a.selfplay.seed = a.session.seed;
         return a;

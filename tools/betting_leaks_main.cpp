@@ -118,13 +118,7 @@ struct Options {
 };
 
 Decider deciderFor(const std::string& who, int testedLevel) {
-    if (who == "exploiter") {
-        ExploiterStyle style;
-        style.victim = testedLevel;
-        return [style](const Observation& o, Rng& r) { return exploiterAction(o, r, style); };
-    }
-    if (who == "reference")
-        return [](const Observation& o, Rng& r) { return referenceAction(o, r); };
+    if (auto outsider = outsiderNamed(who, testedLevel)) return *outsider;
     const int level = std::atoi(who.c_str());
     return [level](const Observation& o, Rng& r) { return decide(level, o, r); };
 }
@@ -146,9 +140,10 @@ int main(int argc, char** argv) {
         else if (opt == "--jobs")
             o.jobs = std::atoi(value.c_str());
         else {
-            std::fprintf(stderr,
-                         "usage: quiranda-betting-leaks [--matches N] [--level L] "
-                         "[--vs exploiter|reference|0|1|2] [--seed S] [--jobs J]\n");
+            std::fprintf(
+                stderr,
+                "usage: quiranda-betting-leaks [--matches N] [--level L] "
+                "[--vs exploiter|reference|first-reference|0|1|2] [--seed S] [--jobs J]\n");
             return 2;
         }
     }
