@@ -24,6 +24,7 @@ void Table::LoadOptions(const StartingSettings& stored) {
     options_.pauseTime = stored.settings.pauseTime;
     relayAddress = stored.settings.relayAddress;
     LoadEffects(stored.effects);
+    LoadComputerLevel(stored.computerLevel);
 }
 
 void Table::CreateOptionsDialog() {

@@ -342,6 +342,16 @@ class Table : public SocketEvents {
     void setZoom(int percent, bool chosen);
     std::function<void(int)> zoomWindow;  // set by whoever shows the window
 
+    // ---- The computer opponent's level (practice_menu.cpp) ----
+    // The level the "Praticar" menu has ticked, 0..2, for practice and for the computer that
+    // takes an empty seat; kept in the settings file.
+    int computerLevel() const { return computerLevel_; }
+    // A level chosen in the menu: ticked and kept, and on a table that neither listens nor is
+    // connected (nor waits for a lost player) a practice match at it begins.
+    void PraticarClick(int level);
+    void LoadComputerLevel(int level);
+    std::function<void(int level)> practiceAgainstComputer;  // set by whoever shows the window
+
     Services& services() { return services_; }
 
     // Where the match stands by the rules, kept in step with every frame of the connection: the
@@ -388,6 +398,7 @@ class Table : public SocketEvents {
   private:
     void bindHandlers();
     void bindZoomItems();
+    void bindLevelItems();
 
     // The way back to a match (rejoin.cpp).
     bool takeRejoinFrame(std::string_view frame);
@@ -531,6 +542,7 @@ class Table : public SocketEvents {
     std::optional<IniFile> settingsFile_;
     StartingSettings startingSettings_ = loadStartingSettings(IniValues());
     int zoomPercent_ = 100;
+    int computerLevel_ = 2;
     // Shared only so that this header need not know the dialog's type.
     std::shared_ptr<ui::TForm2> optionsDialog_;
 };

@@ -290,7 +290,9 @@ TEST(BotProgram, BadArgumentsEndWithTwoAndSayWhy) {
         {{"--listen", "0", "--bind", "999.1.1.1"}, "--bind needs a numeric local address"},
         {{"--selfplay", "3", "--listen", "0"}, "--selfplay"},
         {{"--selfplay", "3", "--stall-seconds", "0"}, "--stall-seconds needs"},
-        {{"--selfplay", "3", "--vs", "level3"}, "--vs takes exploiter or reference"},
+        {{"--selfplay", "3", "--vs", "level3"}, "--vs takes reference, first-reference or"},
+        {{"--selfplay", "3", "--vs", "exploiter", "--loopback"}, "the exploiter plays on the"},
+        {{"--listen", "0", "--as", "exploiter"}, "--as takes reference or first-reference"},
     };
     for (const auto& [args, says] : cases) {
         const Exit r = runBot(args);
