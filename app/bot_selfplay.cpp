@@ -179,10 +179,9 @@ Outcome loopbackMatch(const Pairing& m, const SelfplayOptions& o, DecisionTimes&
         reportStall(m, o, s, c, server, client, watch);
         return Outcome::Stalled;
     }
-    if ((m.aServes ? m.levelA : server.level) == 2 && !server.decider)
-        search.merge(s.player().decisionMs);
-    if ((m.aServes ? client.level : m.levelA) == 2 && !client.decider)
-        search.merge(c.player().decisionMs);
+    // Only the levels' decisions are timed, not an outside opponent's.
+    if (server.level == 2 && !server.decider) search.merge(s.player().decisionMs);
+    if (client.level == 2 && !client.decider) search.merge(c.player().decisionMs);
     if (!line) return Outcome::Lost;
     const int aPoints = m.aServes ? line->serverPoints : line->clientPoints;
     const int bPoints = m.aServes ? line->clientPoints : line->serverPoints;
