@@ -166,6 +166,7 @@ void RelayLink::Sockets1DataAvailable(SocketHandle socket) {
             case relay::Answer::Incomplete:
                 return;
             case relay::Answer::Bad:
+            case relay::Answer::Restarting:  // only said into a paired room
                 fail("Resposta inesperada do servidor de encontro");
                 return;
             case relay::Answer::Error:

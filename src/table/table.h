@@ -219,6 +219,13 @@ class Table : public SocketEvents {
     void LogUnknown(std::string_view frame);
     // Tells the player what the other one did, as the match engine takes the step.
     void announceStep(rules::Side who, rules::Move move, const rules::HandState& hand);
+    // A line of what happened in the game, in the log (the last ten lines are kept).
+    void logGameLine(const Bytes& text);
+    // "MAQUINA fez 3 pontos — 7 x 5": who took the hand, its points and the score after it, the
+    // taker's first; written in the log too.
+    Bytes announceHandResult(rules::Side taker, int points);
+    // What a question about the hand puts at stake: "Aceitar vale 3; recusar dá 1 a MAQUINA".
+    Bytes stakesText(std::string_view take, int worth, int refused) const;
     void EnableQuickButtons();
     void DisableQuickButtons();
 
@@ -369,6 +376,9 @@ class Table : public SocketEvents {
     // The manilha, the hand's worth, the last trick's taker and the tricks so far, from the
     // engine's hand; runs with refreshPlayControls.
     void refreshHandView();
+    // Whose turn it is, who is mão and pé, and who cuts next, on the score panels; runs with
+    // refreshHandView.
+    void refreshTurnMarks();
     // Tells the view's news (ui::TableView::news) what changed since the last look: the
     // shuffle, the cut and the deal, each card played, each judged trick taken off the table,
     // a call of truco, the match won or lost. It runs at the end of every outermost handler and
@@ -468,6 +478,7 @@ class Table : public SocketEvents {
     // The hand card of a seat's slot, and where a seat's card of a trick lies (table_news.cpp).
     ui::CardView& handCard(rules::Side who, int slot);
     ui::CardView& playedCard(rules::Side who, int trick);
+    ui::DesignRect towardTaker(std::uint8_t trickResult);
     NewsSeen newsSeen_;
     int turnedUpPosition_ = 1;
     std::vector<ui::Form*> openQuestions_;

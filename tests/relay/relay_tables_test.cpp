@@ -40,7 +40,13 @@ std::string openRoomFromTheMenu(TestTable& t) {
     EXPECT_TRUE(t.table.connection().listening);
     EXPECT_TRUE(pumpUntil([&] { return !shown.empty(); })) << "no room code shown";
     EXPECT_EQ(t.dialogs.copied.size(), 1u);
-    return t.dialogs.copied.empty() ? "" : t.dialogs.copied.back();
+    const std::string code = t.dialogs.copied.empty() ? "" : t.dialogs.copied.back();
+    // The log says it in the game's own text, accents included.
+    const auto& lines = t.table.view.Memo1.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const ui::LogLine& l) {
+        return l.text == "Sala aberta, código "_w + code + ": aguardando o outro jogador";
+    })) << "no line of the room in the log";
+    return code;
 }
 
 // The player of `t` joins the room `typed` from the menu, typing the code as given.

@@ -85,6 +85,9 @@ bool startPractice(Table& table, PracticeOpponent& opponent, std::string_view pl
     if (port == 0) return false;
     table.setPlayerName(playerName.empty() ? Bytes("JOGADOR") : Bytes(playerName));
     table.takeClientSide();
+    // No connect dialog chose a photo: the panel shows the one the computer will be told of,
+    // which the name dialog then opens on.
+    table.view.ADVImage.setPicture({ui::Picture::Kind::Photo, table.players().myPhoto});
     table.introducePlayerOnConnect();
     table.Sockets1.IPAddr = "127.0.0.1";
     table.Sockets1.Port = std::to_string(port);
