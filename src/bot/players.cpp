@@ -324,8 +324,11 @@ Action decide(int level, const Observation& o, Rng& rng, SearchLimits limits) {
             if (o.state.phase == Phase::Play) {
                 if (const auto bet = bettingAction(o, rng)) return *bet;
             } else if (const auto accept = informedCallerAccept(o.state, o.me)) {
+                // A frequency short of sure answers a caller who may bluff; a careful one never
+                // does, and its call there is sure.
+                const double careful = o.profile && *accept < 1 ? o.profile->careful() : 0;
                 const double u = static_cast<double>(rng() >> 40) / static_cast<double>(1ULL << 24);
-                return {u < *accept ? ActionKind::Accept : ActionKind::Refuse};
+                return {u < *accept * (1 - careful) ? ActionKind::Accept : ActionKind::Refuse};
             }
             // What the other side's calls say depends on how it has called so far (profile.h).
             Observation seen = o;
