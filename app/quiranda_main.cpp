@@ -192,8 +192,8 @@ int main(int argc, char** argv) {
     const bool autoplay = options.bench.autoplayHands > 0 && options.practiceLevel >= 0;
     waits.instant = autoplay;
     SystemRandom random;
-    Table table({relay, waits, autoplay ? static_cast<DialogService&>(autoplayDialogs) : dialogs,
-                 random, &relay});
+    Table table(Services::throughRooms(
+        relay, waits, autoplay ? static_cast<DialogService&>(autoplayDialogs) : dialogs, random));
     dialogs.guard = widgets::tableGuard(table);
     table.isActiveApplication = widgets::applicationIsActive;
     // The screenshot shows the table as a first start does, unless a settings file is named.
@@ -264,9 +264,15 @@ int main(int argc, char** argv) {
     // Practice: the computer listens on this machine only and starts the match once the
     // player's name arrives; it goes when the window does.
     std::unique_ptr<bot::PracticeOpponent> opponent;
-    if (options.practiceLevel >= 0)
+    if (options.practiceLevel >= 0) {
+        // The computer player goes with the window: no practice match is kept for a restart.
+        table.keepMatchForRestart = false;
         opponent = bot::beginPractice(table, bot::findBotProgram(), options.practiceLevel,
                                       autoplay ? QStringList{"--fast"} : QStringList{});
+    } else {
+        // A window killed in the middle of a match offers to come back to it.
+        guarded([&] { table.offerKeptMatch(); });
+    }
     // A match whose other player lost his connection goes on against the computer, at the
     // player's word, as a practice match.
     table.continueAgainstComputer = [&] {

@@ -19,6 +19,7 @@
 #include "rules/rejoin.h"
 #include "rules/routes.h"
 #include "settings/ini_file.h"
+#include "settings/kept_match.h"
 #include "settings/settings.h"
 #include "table/match_state.h"
 #include "table/services.h"
@@ -33,14 +34,30 @@ class TForm2;
 
 class RelayLink;
 
-struct Services {
+// What a table is built with. Whether it can be in a meeting server's room is said when it is
+// made, and nothing else makes one: a table in a room must know it (its way back after a lost
+// connection is through the room, never a direct call to an address it does not know).
+class Services {
+  public:
+    // The socket reached through a meeting server's rooms: the room items of the menu are on.
+    static Services throughRooms(RelayLink& link, WaitService& waits, DialogService& dialogs,
+                                 RandomSource& random);
+    // A socket that is never in a room: the room items stay off.
+    static Services directOnly(SocketService& sockets, WaitService& waits, DialogService& dialogs,
+                               RandomSource& random) {
+        return Services(sockets, waits, dialogs, random, nullptr);
+    }
+
     SocketService& sockets;
     WaitService& waits;
     DialogService& dialogs;
     RandomSource& random;
-    // The same socket reached through a meeting server's rooms (it is `sockets` itself), or none:
-    // then the two room items of the menu stay off.
-    RelayLink* relay = nullptr;
+    // `sockets` itself when it is a room's link, or none.
+    RelayLink* const relay;
+
+  private:
+    Services(SocketService& s, WaitService& w, DialogService& d, RandomSource& r, RelayLink* l)
+        : sockets(s), waits(w), dialogs(d), random(r), relay(l) {}
 };
 
 // Who started a new game: the toolbar button asks first during a hand; the menu and the
@@ -211,6 +228,20 @@ class Table : public SocketEvents {
     // "Continuar contra o computador": whoever shows the window starts the computer player.
     void ComputadorClick();
     std::function<void()> continueAgainstComputer;
+    // The match awaited through a room goes on on this computer only (the computer takes the
+    // empty seat): the meeting server is left, and a server side listens on 127.0.0.1.
+    void leaveRoomOfAwaitedMatch();
+    bool awaitingThroughRoom() const { return rejoinWait_.active && !rejoinWait_.roomCode.empty(); }
+
+    // ---- The match kept on disk for a window started again (kept_match.cpp) ----
+    // With a settings file, a live match's token, score and peer are kept in a file beside it,
+    // so that a window killed in the middle of a match can come back while the other waits.
+    // Off for practice, whose computer player goes with the window.
+    bool keepMatchForRestart = true;
+    // At start: a match kept by the window before this one, still awaited, is offered ("Voltar
+    // à partida contra NOME (7 x 5)"); taken, the table waits for it as after a lost connection.
+    // True when it was taken.
+    bool offerKeptMatch();
 
     // ---- Chat and quick messages (chat.cpp) ----
     void Edit971KeyDown(int key);
@@ -422,6 +453,15 @@ class Table : public SocketEvents {
     void endRejoinWait(bool keepToken);
     void rejoinWaitOver();
     void giveUpAwaitedMatch(std::string_view why);
+    // A caller of the wait who is not the player awaited: told why when he has no token, his
+    // connection closed, and the wait goes on.
+    void turnAwayCaller(std::string_view logLine, std::string_view notice, bool tellCaller);
+    void refuseWrongToken(std::string_view why);
+    bool callerUndecided() const {
+        return connection_.isServer && rejoinWait_.active && rejoinWait_.callerUndecided;
+    }
+    Bytes callerAddress() const;
+    int rejoinSecondsGone() const;
     void giveRejoinToken();
     void resumeMatch();
     void showResumedMatch(std::array<int, 2> score);
@@ -436,7 +476,24 @@ class Table : public SocketEvents {
         bool callerUndecided = false;
         // Client: connected again, the token is shown once the server has answered the offer.
         bool presenting = false;
+        // Why the last caller was turned away, on the status line beside the countdown for a
+        // few seconds.
+        Bytes notice;
+        int noticeSeconds = 0;
+        rules::WrongTokenLimit wrongTokens;
+        // Through a meeting server's room: the room's code and the match's key to come back to
+        // it with (both sides call the server again); empty for a direct connection.
+        std::string roomCode;
+        std::string roomKey;
     };
+    // Calls the meeting server again for the room of the match awaited, unless a call is
+    // already waiting there for the other table.
+    void callRoomAgain();
+    // Writes, refreshes or removes the file of the match kept for a restart (kept_match.cpp).
+    void keepMatchOnDisk();
+    std::optional<KeptMatch> matchToKeep() const;
+    std::string keptMatchFile_;
+    std::optional<KeptMatch> keptOnDisk_;
     RejoinWait rejoinWait_;
     bool peerRejoins_ = false;
     // The peer cleared the table or said goodbye: its close is not a lost connection.

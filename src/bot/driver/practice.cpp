@@ -120,6 +120,10 @@ std::unique_ptr<PracticeOpponent> takeEmptySeat(Table& table, const QString& pro
         sayOpponentMissing(table);
         return nullptr;
     }
+    // The computer plays on this computer: a room's meeting server is no longer called, and a
+    // window started again after a crash has no practice match to come back to.
+    table.leaveRoomOfAwaitedMatch();
+    table.keepMatchForRestart = false;
     // When the server side left, the computer becomes the server at the match's score.
     if (!table.connection().isServer) {
         const std::array<int, 2> score = table.awaitedScore();

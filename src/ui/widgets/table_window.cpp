@@ -96,6 +96,9 @@ TableWindow::TableWindow(Table& table) : table_(table) {
 TableWindow::~TableWindow() {
     table_.closeWindow = nullptr;
     table_.zoomWindow = nullptr;
+    // The motion reads the hold's news and goes first; the hold, which watches it, must not
+    // reach for it afterwards.
+    trickHold_->unwatch();
 }
 
 QSize TableWindow::designSize() const {

@@ -41,6 +41,8 @@ class TrickHold : public QObject {
     ui::NewsFeed& shown() { return shown_; }
     // The motion of the cards, which a trick's last card may still be on its way in.
     void watch(CardMotion& motion);
+    // Lets go of the motion watched, which is about to go.
+    void unwatch();
     void setHoldMs(int ms) { holdMs_ = ms; }
     int holdMs() const { return holdMs_; }
     void setZoom(qreal factor);
