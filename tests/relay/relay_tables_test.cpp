@@ -267,7 +267,7 @@ TEST(RelayTables, TheMeetingServerIsKeptInTheSettingsFromTheOptionsDialog) {
         TestTable t{"ANA"};
         t.table.useSettingsFile(path);
         t.table.FormCreate();
-        t.table.CreateOptionsDialog();
+        t.table.createOptionsDialog();
         EXPECT_EQ(t.table.relayAddress, "");
         t.dialogs.scripts["TForm2"].push_back([](ui::Form& f) {
             EXPECT_EQ(f.get<ui::EditView>("Encontro").text(), "");
