@@ -276,8 +276,12 @@ int main(int argc, char** argv) {
     // A match whose other player lost his connection goes on against the computer, at the
     // player's word, as a practice match.
     table.continueAgainstComputer = [&] {
-        if (auto seat = bot::takeEmptySeat(table, bot::findBotProgram(), 2))
+        if (auto seat = bot::takeEmptySeat(table, bot::findBotProgram(), table.computerLevel()))
             opponent = std::move(seat);
+    };
+    // A level chosen in the "Praticar" menu on a free table: a practice match at it.
+    table.practiceAgainstComputer = [&](int level) {
+        opponent = bot::beginPractice(table, bot::findBotProgram(), level);
     };
     if (options.bench.servePort)
         app::serveOneHand(table, sockets, guarded, options.bench.servePort);

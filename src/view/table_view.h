@@ -127,6 +127,10 @@ class TableView : public Form {
     // in the Conexão menu), and the wait's clock, one tick a second.
     Control Computador, Computador1;
     TimerCtl Volta;
+    // The "Praticar" menu, after "Conexão": the computer opponent's level by name, the one kept
+    // ticked ("Fácil", "Médio", "Difícil" are its levels 0, 1 and 2).
+    Control Praticar1;
+    std::array<Control*, 3> levelItems{};
 
     Control& quickButton(int n);                      // mb1..mb5
     std::array<Control*, 8> trucoLamps() const;       // TRUCOL, SEISL, NOVEL, DOZEL, trucol2, ...
