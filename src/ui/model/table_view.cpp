@@ -176,6 +176,7 @@ TableView::TableView()
       CTL(Computador1, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
       Volta(*this, "Volta", 1000) {
     Placar.eventDriven = true;
+    Luzes.decorative = PiscaLuz.decorative = true;
     PAPEL.transparent = false;
     PAPEL.color = rgb(0, 0, 0);
     PAPEL.setPicture({Picture::Kind::Background, 1});
