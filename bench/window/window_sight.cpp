@@ -4,6 +4,7 @@
 //   window-sight minimise PID     unmaps the window and marks it iconic, as a window manager
 //                                 minimises it (or leaves it on another workspace)
 //   window-sight restore PID      maps it again, marks it normal and gives it the focus
+//   window-sight unfocus PID      gives the focus away from it, as a click on another program
 //   window-sight cover PID        lays a window of its own over it, and keeps it there until
 //                                 this program is stopped
 //
@@ -73,7 +74,7 @@ volatile std::sig_atomic_t stopped = 0;
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: window-sight minimise|restore|cover PID\n");
+        std::fprintf(stderr, "usage: window-sight minimise|restore|unfocus|cover PID\n");
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 500 && XGetWindowAttributes(d, w, &a) && a.map_state != IsViewable; ++i)
             usleep(2000);
         XSetInputFocus(d, w, RevertToParent, CurrentTime);
+    } else if (what == "unfocus") {
+        XSetInputFocus(d, PointerRoot, RevertToPointerRoot, CurrentTime);
     } else if (what == "cover") {
         XWindowAttributes a{};
         XGetWindowAttributes(d, w, &a);

@@ -232,6 +232,8 @@ class LogView : public Control {
     void setCurrentColor(Rgb c) { current_ = c; }
     void addLine(std::string_view text);
     void deleteFirstLine();
+    // The most lines the log keeps: a line added beyond it lets the oldest go. 0 keeps every line.
+    std::size_t keptLines = 0;
 
   private:
     std::vector<LogLine> lines_;

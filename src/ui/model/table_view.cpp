@@ -322,6 +322,10 @@ TableView::TableView()
     Panel7.color = rgb(192, 192, 192);
     Panel7.bevel = Bevel::Sunken;
     Memo1.scrollBar = true;
+    // The chat trims the log as it writes, but the calls, the quick messages and the connection
+    // lines add to it untrimmed: over a long evening it would keep every call of every match.
+    // A player scrolls back over a few matches at most.
+    Memo1.keptLines = kLogKeptLines;
     setActiveControl(&Edit1);
     setFont(Memo1, "Times New Roman", 13, true, true);
     Memo1.transparent = false;
