@@ -251,7 +251,7 @@ measure_practice() {
 
 # The idle lights running in a window nobody sees, after 12 s (the chat edit's caret has stopped
 # blinking): shown and focused, then without the focus, minimised (unmapped and iconic, as a
-# window manager does), shown again, and wholly under another window.
+# window manager does), and, restored with the focus, wholly under another window and uncovered.
 measure_unseen() {
   if [ ! -x "$sight" ]; then
     echo "(bench/window-sight was not built: no rows of the window out of sight)"
@@ -272,6 +272,8 @@ measure_unseen() {
   at_rest "$game_pid"
   rest_row "lights, minimised" "$(rss_of "$game_pid")" "$cpu" "$wakes"
   "$sight" restore "$game_pid" >/dev/null
+  # The focus it takes back makes the caret blink again for 10 s.
+  sleep 11
   "$sight" cover "$game_pid" >"$work/cover.out" &
   cover=$!
   await_line done "$work/cover.out" 50 "the cover did not come"
