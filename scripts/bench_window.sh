@@ -115,9 +115,10 @@ switches() {
 }
 
 # Nanoseconds on a processor of all the threads of process $1 (the clock ticks of /proc/PID/stat
-# count in hundredths of a second, too coarse for a tenth of a per cent).
+# count in hundredths of a second, too coarse for a tenth of a per cent). Printed as a float:
+# awk's %d stops at 2^31, about two seconds.
 cpu_ns() {
-  cat /proc/"$1"/task/*/schedstat | awk '{n += $1} END {printf "%d\n", n}'
+  cat /proc/"$1"/task/*/schedstat | awk '{n += $1} END {printf "%.0f\n", n}'
 }
 
 # CPU per cent of one core and wakeups per second of process $1 over 10 s, into $cpu and $wakes.
