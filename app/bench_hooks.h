@@ -2,7 +2,7 @@
 // What the benchmark options make the window do, beyond what a player does.
 #include <memory>
 
-#include "bot/driver/bot_player.h"
+#include "driver/bot_player.h"
 #include "table/table.h"
 #include "ui/widgets/control_widget.h"
 

@@ -24,8 +24,11 @@ zoom = float(sys.argv[2]) if len(sys.argv) > 2 else 2.0
 
 
 def read(path):
-    ppm = subprocess.run(["pngtopnm", str(path)], capture_output=True, check=True).stdout
-    parts = ppm.split(maxsplit=4)
+    """The picture's width, height and RGB bytes; None for one not written whole."""
+    done = subprocess.run(["pngtopnm", str(path)], capture_output=True)
+    if done.returncode != 0:
+        return None
+    parts = done.stdout.split(maxsplit=4)
     w, h = int(parts[1]), int(parts[2])
     return w, h, parts[4]
 
@@ -56,8 +59,11 @@ def navy(r, g, b):
 
 
 def card_in(img, left, top):
-    # The middle of the card, clear of its corners' indices.
-    return share(img, (left + 12, top + 20, 47, 56), paper) > 0.45
+    # The paper of the card's two side margins, between its corners' indices: white on every
+    # face, figures included.
+    sides = (share(img, (left + 5, top + 30, 7, 36), paper, 2),
+             share(img, (left + 59, top + 30, 7, 36), paper, 2))
+    return min(sides) > 0.8
 
 
 times = {}
@@ -77,13 +83,15 @@ for n in sorted(times):
     if not path.exists():
         continue
     img = read(path)
+    if img is None:
+        continue
     frames.append(
         {
             "t": times[n],
             "trick": card_in(img, 232, 131) and card_in(img, 336, 131),
             "computer": card_in(img, 336, 131),
             "hand": all(card_in(img, x, 258) for x in (199, 283, 370)),
-            "result": share(img, (150, 104, 340, 26), navy) > 0.5,
+            "result": share(img, (150, 104, 296, 26), navy) > 0.5,
             "words": share(img, (488, 254, 150, 20), navy) > 0.5,
         }
     )
@@ -119,9 +127,10 @@ summary("the computer's words at its portrait", runs("words"))
 # From a cut (a click on the deck while no hand was on the table, after which one was dealt) to
 # the player's three cards in place, and to the computer's first card when it leads.
 dealt, leads = [], []
-for t, what in clicks:
+for k, (t, what) in enumerate(clicks):
     if not what.startswith("the deck"):
         continue
+    until = clicks[k + 1][0] if k + 1 < len(clicks) else float("inf")
     before = [f for f in frames if f["t"] <= t]
     after = [f for f in frames if f["t"] > t][:40]
     if not before or before[-1]["hand"] or not after:
@@ -130,7 +139,8 @@ for t, what in clicks:
     if not hand:
         continue
     dealt.append(hand["t"] - t)
-    first = next((f for f in after if f["computer"]), None)
+    # The computer leads when its card comes before the player's next click.
+    first = next((f for f in after if f["computer"] and f["t"] < until), None)
     if first:
         leads.append(first["t"] - t)
 summary("from the cut to the player's hand dealt", dealt)

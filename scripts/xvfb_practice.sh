@@ -87,9 +87,12 @@ shooter=$!
 # Where a control of the design layout lies in the window, at the zoom: the menu bar is on top
 # (its height at 100 % times the zoom), the table under it.
 menu=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, s, "x"); print s[2]}')
-menu=$(( menu - 414 * zoom ))
+at() { awk -v v="$1" -v z="$zoom" 'BEGIN { printf "%d", v * z + 0.5 }'; }
+menu=$(( menu - $(at 414) ))
 click_at() {  # click_at WINDOW X Y (design pixels of that window's client area) WHAT
-  local x=$(( $2 * zoom )) y=$(( $3 * zoom ))
+  local x y
+  x=$(at "$2")
+  y=$(at "$3")
   [ "$1" = "$window" ] && y=$(( y + menu ))
   xdotool mousemove --window "$1" "$x" "$y" click 1
   echo "$(date +%s.%N) click $4 at $x,$y" >>"$log"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 
@@ -35,7 +36,7 @@ struct WindowHand {
         window.trickHold().holdClock(true);
         server.view.Placar.setEnabled(true);
         TableTestAccess::deal(server).clientCuts = false;
-        TableTestAccess::tricks(server).myTurn = serverLeads;
+        TableTestAccess::deal(server).serverLeads = serverLeads;
         server.StartHand();
         EXPECT_TRUE(pumpUntil(
             [&] { return client.view.deck[7].handler() == ui::CardHandler::cSeleciona; }));
@@ -222,8 +223,11 @@ TEST(TrickHold, AHandsResultAndTheOtherPlayersWordsAreShownWhereTheEyeIs) {
     // At the other player's portrait: the client side's, on the left.
     EXPECT_TRUE(
         h.w(v.ADVImage)->geometry().translated(h.w(v.Panel2)->pos()).intersects(words->geometry()));
-    // Neither covers the cards of a trick.
-    for (const ui::CardView* c : {&v.M1, &v.S1}) {
-        EXPECT_FALSE(h.w(*c)->geometry().intersects(h.window.announcements().result()->geometry()));
-    }
+    // The result covers neither the cards of a trick, nor the log, nor the turned-up card by the
+    // pile, and is read whole.
+    QLabel* result = h.window.announcements().result();
+    for (const ui::Control* c : std::vector<const ui::Control*>{&v.M1, &v.S1, &v.Wallpaper1})
+        EXPECT_FALSE(h.w(*c)->geometry().intersects(result->geometry())) << c->name();
+    EXPECT_GE(result->geometry().left(), 146);
+    EXPECT_LE(QFontMetrics(result->font()).horizontalAdvance(result->text()), result->width());
 }

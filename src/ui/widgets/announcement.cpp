@@ -1,5 +1,6 @@
 #include "ui/widgets/announcement.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "ui/lettering/fonts.h"
@@ -9,8 +10,9 @@ namespace quiranda::widgets {
 
 namespace {
 
-// Between the other player's hand and the two cards of a trick: over nothing a player must see.
-constexpr ui::DesignRect kResultPlace{150, 104, 340, 26};
+// Between the other player's hand and the two cards of a trick, right of the deck's pile and
+// the turned-up card and left of the log: over nothing a player must see.
+constexpr ui::DesignRect kResultPlace{150, 104, 296, 26};
 
 QLabel* makeLabel(QWidget* table, const char* name) {
     auto* l = new QLabel(table);
@@ -86,7 +88,13 @@ void Announcements::place(Said& s) {
     const Zoom& zoom = renderer_.zoom();
     const auto px = [&](int v) { return qRound(v * zoom.factor); };
     s.label->setGeometry(px(s.at.left), px(s.at.top), px(s.at.width), px(s.at.height));
-    s.label->setFont(zoom.font(qtFont({"Arial", s.pixels, true, false})));
+    // A long name takes a smaller size rather than being cut.
+    for (int pixels = s.pixels; pixels >= 9; --pixels) {
+        const QFont font = zoom.font(qtFont({"Arial", pixels, true, false}));
+        s.label->setFont(font);
+        if (QFontMetrics(font).horizontalAdvance(s.label->text()) <= s.label->width() - px(6))
+            break;
+    }
 }
 
 void Announcements::setZoom(qreal) {

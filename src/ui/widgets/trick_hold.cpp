@@ -177,7 +177,18 @@ void TrickHold::queue(const ui::TableNews& news) {
 void TrickHold::replayQueued() {
     std::vector<ui::TableNews> due;
     due.swap(queued_);
-    for (const ui::TableNews& n : due) {
+    // Of the tricks judged meanwhile only the last is held: a view that fell behind (two fast
+    // players) catches up instead of holding every trick in turn.
+    std::size_t lastJudged = due.size();
+    for (std::size_t i = 0; i < due.size(); ++i)
+        if (due[i].what == ui::News::TrickJudged) lastJudged = i;
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        const ui::TableNews& n = due[i];
+        if (n.what == ui::News::TrickJudged && i != lastJudged) continue;
+        if (waiting()) {
+            queue(n);
+            continue;
+        }
         for (const ui::CardFlight& f : n.flights) renderer_.settle(*f.card);
         take(n);
     }
