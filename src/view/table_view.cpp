@@ -177,6 +177,7 @@ TableView::TableView()
       Volta(*this, "Volta", 1000),
       CTL(Praticar1, Kind::MenuItem, nullptr, 0, 0, 0, 0) {
     Placar.eventDriven = true;
+    Luzes.decorative = PiscaLuz.decorative = true;
     PAPEL.transparent = false;
     PAPEL.color = rgb(0, 0, 0);
     PAPEL.setPicture({Picture::Kind::Background, 1});
@@ -322,6 +323,10 @@ TableView::TableView()
     Panel7.color = rgb(192, 192, 192);
     Panel7.bevel = Bevel::Sunken;
     Memo1.scrollBar = true;
+    // The chat trims the log as it writes, but the calls, the quick messages and the connection
+    // lines add to it untrimmed: over a long evening it would keep every call of every match.
+    // A player scrolls back over a few matches at most.
+    Memo1.keptLines = kLogKeptLines;
     setActiveControl(&Edit1);
     setFont(Memo1, "Times New Roman", 13, true, true);
     Memo1.transparent = false;

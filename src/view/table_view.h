@@ -27,6 +27,8 @@ inline constexpr Rgb kLogRed = rgb(200, 0, 0);
 inline constexpr Rgb kLogSilver = rgb(112, 112, 112);
 // What the other player did (a call, an answer, a run).
 inline constexpr Rgb kLogGreen = rgb(0, 110, 0);
+// The lines the log keeps (see TableView's constructor).
+inline constexpr std::size_t kLogKeptLines = 500;
 
 // Keys the table window hands to the table: Windows virtual key codes (letters and digits as
 // their upper-case character), and 0 for a key that only types something.
