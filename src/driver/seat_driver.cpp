@@ -80,30 +80,34 @@ SeatDriver::Turn SeatDriver::turn() const {
 
 bool SeatDriver::act() {
     if (choices_.holds()) return false;
-    const std::optional<Step> step = choices_.choose(turn());
+    const std::optional<rules::Action> step = choices_.choose(turn());
     if (!step) return false;
     take(*step);
     return true;
 }
 
-void SeatDriver::take(const Step& step) {
+void SeatDriver::pressHide() { table_.view.EscondeB.click(); }
+
+void SeatDriver::take(const rules::Action& step) {
     ui::TableView& v = table_.view;
     switch (step.kind) {
-        case Step::Kind::Cut:
-            v.deck[step.at].clickCard();
+        case rules::ActionKind::Cut:
+            v.deck[step.slot].clickCard();
             return;
-        case Step::Kind::Play:
-            if (v.EscondeB.down() != step.hidden) v.EscondeB.click();
-            v.ownHand()[static_cast<std::size_t>(step.at - 1)]->clickCard();
+        case rules::ActionKind::Play:
+        case rules::ActionKind::PlayHidden:
+            if (v.EscondeB.down() != (step.kind == rules::ActionKind::PlayHidden))
+                v.EscondeB.click();
+            v.ownHand()[static_cast<std::size_t>(step.slot - 1)]->clickCard();
             return;
-        case Step::Kind::Hide:
-            v.EscondeB.click();
-            return;
-        case Step::Kind::Truco:
+        case rules::ActionKind::Truco:
             v.TrucoButton.click();
             return;
-        case Step::Kind::Run:
+        case rules::ActionKind::Run:
             v.CorreButton.click();
+            return;
+        default:
+            // The answers have controls of their own, in the questions.
             return;
     }
 }

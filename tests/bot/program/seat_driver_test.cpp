@@ -21,10 +21,10 @@ struct Caller : SeatDriver::Choices {
     bool calls = false;
     std::optional<SeatDriver::Answer> given;
 
-    std::optional<SeatDriver::Step> choose(const SeatDriver::Turn& turn) override {
+    std::optional<rules::Action> choose(const SeatDriver::Turn& turn) override {
         if (!calls || !turn.mayCall) return std::nullopt;
         calls = false;
-        return SeatDriver::Step::truco();
+        return rules::Action{rules::ActionKind::Truco};
     }
     std::optional<SeatDriver::Answer> answer(const SeatDriver::Question&) override { return given; }
 };
