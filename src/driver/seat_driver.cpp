@@ -86,7 +86,9 @@ bool SeatDriver::act() {
     return true;
 }
 
-void SeatDriver::pressHide() { table_.view.EscondeB.click(); }
+void SeatDriver::pressHide() {
+    table_.view.EscondeB.click();
+}
 
 void SeatDriver::take(const rules::Action& step) {
     ui::TableView& v = table_.view;

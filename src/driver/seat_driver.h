@@ -4,8 +4,9 @@
 // cards the rules let it play, EscondeB, TrucoButton, CorreButton), lets its choices pick one of
 // those steps and takes it by clicking its control; it answers the truco call and the hand of
 // eleven the same way. A step is the match engine's action (rules::Action), so the choices, the
-// engine and the bot speak of it in the same words. Which step to take is all that differs between the computer player, the
-// tests' scripted players and the soak's random one: each is a `Choices` on top of a driver.
+// engine and the bot speak of it in the same words. Which step to take is all that differs between
+// the computer player, the tests' scripted players and the soak's random one: each is a `Choices`
+// on top of a driver.
 //
 // What may be done comes from the table alone: a play control is live only when the table's
 // match engine allows its step to this seat, and a card (of the cut or of the hand) is offered

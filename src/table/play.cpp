@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "rules/fields.h"
 #include "rules/manilha.h"
 #include "rules/number.h"
 #include "table/card_faces.h"
@@ -155,13 +154,13 @@ void Table::CJogar(ui::CardView& card) {
     flow_.handLive = false;
 }
 
-void Table::receiveClientCard(std::string_view frame) {
+void Table::receiveClientCard(const Message& message) {
     // The match engine let through only a card of the client player's turn: one it was dealt,
     // from a slot not played yet, face up as dealt or face down where the rules allow it.
-    const int n = decimalField(field(frame, 1, 1));
-    const std::string_view card = field(frame, 4, 3);
+    const int n = decimalField(message.lead());
+    const std::string_view card = message.field().substr(0, 3);
     const bool faceDown = card.starts_with(kHiddenCard);
-    if (n < 1 || n > 3) return logUnknown(frame);
+    if (n < 1 || n > 3) return logUnknown(message.text);
     opponentCard(view, n)->setVisible(false);
 
     // Whether this player may answer face down is the engine's to say, once the turn is
@@ -179,9 +178,9 @@ void Table::receiveClientCard(std::string_view frame) {
     AnnounceTurn();
 }
 
-void Table::receiveServerCard(std::string_view frame) {
-    const int n = decimalField(field(frame, 1, 1));
-    const std::string_view card = field(frame, 4, 3);
+void Table::receiveServerCard(const Message& message) {
+    const int n = decimalField(message.lead());
+    const std::string_view card = message.field().substr(0, 3);
     SetCardFromCode(view.S1, card);
     if (ui::CardView* c = opponentCard(view, n)) c->setVisible(false);
     // Whether this player may answer face down is the engine's to say (never in the first

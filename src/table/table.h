@@ -226,8 +226,8 @@ class Table : public SocketEvents, public TableFace {
     void introducePlayer(ui::Control& nameLabel);
     void Label2DblClick();
     void Label3DblClick();
-    void receiveName(std::string_view frame);
-    void receivePhoto(std::string_view frame);
+    void receiveName(const Message& message);
+    void receivePhoto(const Message& message);
 
     // ---- Rooms on a meeting server (rooms.cpp) ----
     // "Conexão -> Abrir sala na internet": the open-server dialog without a port; the room's
@@ -316,8 +316,8 @@ class Table : public SocketEvents, public TableFace {
     void Jogar3(ui::CardView& card);
     void BeginClientTurn();
     void CJogar(ui::CardView& card);
-    void receiveClientCard(std::string_view frame);
-    void receiveServerCard(std::string_view frame);
+    void receiveClientCard(const Message& message);
+    void receiveServerCard(const Message& message);
     void receiveWhoPlays(std::string_view frame);
 
     // ---- Trick resolution (trick.cpp) ----
@@ -335,9 +335,9 @@ class Table : public SocketEvents, public TableFace {
     void MarkServerTally(int k);
     void MarkClientTally(int k);
     void PlacarTimer();
-    void receiveTrickNumber(std::string_view frame);
-    void receivePoints(Route route, std::string_view frame);
-    void receiveTally(std::string_view frame);
+    void receiveTrickNumber(const Message& message);
+    void receivePoints(const Message& message);
+    void receiveTally(const Message& message);
     void receiveLost();
     void receiveWon();
 
@@ -350,15 +350,15 @@ class Table : public SocketEvents, public TableFace {
     // Each returns this side's answer to the call (empty when there was nothing to answer).
     Bytes ServerAnswerTruco();
     Bytes ClientAnswerTruco();
-    void receiveAnswerAtServer(std::string_view frame);
-    void receiveAnswerAtClient(std::string_view frame);
+    void receiveAnswerAtServer(const Message& message);
+    void receiveAnswerAtClient(const Message& message);
     void receiveCorre();
 
     // ---- Hand of eleven and dark hand (eleven.cpp) ----
     void lock();
     void unlock();
     void askEleven();
-    void receiveElevenAnswer(std::string_view frame);
+    void receiveElevenAnswer(const Message& message);
     void receiveDark();
     // The steps that end a deal when a player stands at 11.
     void serverElevenHand();                // the server player at 11 decides
@@ -557,7 +557,7 @@ class Table : public SocketEvents, public TableFace {
     void endOwnPlay();
     std::optional<Bytes> answerTruco();
     void acceptTruco(std::string_view answer);
-    void receiveAnswer(std::string_view frame);
+    void receiveAnswer(std::string_view answer);
     // A new hand, a new match or a match's end: no call made yet, nobody holds the right to
     // raise, and a question still open from before belongs to a hand that is gone (truco.cpp).
     void startFreshRound();
