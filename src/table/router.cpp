@@ -14,13 +14,13 @@ void Table::RouteFrame(const Message& message) {
         case Route::Name:
             return receiveName(message);
         case Route::CutRequest:
-            return receiveCutRequest(frame);
+            return receiveCutRequest(message);
         case Route::Photo:
             return receivePhoto(message);
         case Route::ServerHand:
-            return receiveServerHand(frame);
+            return receiveServerHand(message);
         case Route::ClientHand:
-            return receiveClientHand(frame);
+            return receiveClientHand(message);
         case Route::YourTurn:
             return BeginClientTurn();
         case Route::PauseTime:
@@ -48,7 +48,7 @@ void Table::RouteFrame(const Message& message) {
         case Route::ServerPoints:
             return receivePoints(message);
         case Route::ClientCut:
-            return DealAfterClientCut(frame);
+            return DealAfterClientCut(message);
         case Route::Trick1Client:
         case Route::Trick2Client:
         case Route::Trick3Client:
@@ -57,15 +57,15 @@ void Table::RouteFrame(const Message& message) {
         case Route::Trick2Server:
         case Route::Trick3Server:
         case Route::HandServer:
-            return receiveResultLabel(route, frame);
+            return receiveResultLabel(message);
         case Route::TurnedUp:
-            return receiveTurnedUp(frame);
+            return receiveTurnedUp(message);
         case Route::Corre:
             return receiveCorre();
         case Route::TrickNumber:
             return receiveTrickNumber(message);
         case Route::Status:
-            return receiveStatus(frame);
+            return receiveStatus(message);
         case Route::TrucoAtClient:
             return receiveTrucoAtClient();
         case Route::Truco11:

@@ -280,7 +280,7 @@ class Table : public SocketEvents, public TableFace {
     // ---- Chat and quick messages (chat.cpp) ----
     void Edit971KeyDown(int key);
     void mbClick(int n);
-    void receiveStatus(std::string_view frame);
+    void receiveStatus(const Message& message);
     void logUnknown(std::string_view frame);
     // Tells the player what the other one did, as the match engine takes the step.
     void announceStep(rules::Side who, rules::Action action, const rules::HandState& hand);
@@ -300,12 +300,12 @@ class Table : public SocketEvents, public TableFace {
     void Emb();
     void Seleciona(ui::CardView& card);
     void cSeleciona(ui::CardView& card);
-    void DealAfterClientCut(std::string_view frame);
+    void DealAfterClientCut(const Message& message);
     void receiveHandStart();
-    void receiveCutRequest(std::string_view frame);
-    void receiveClientHand(std::string_view frame);
-    void receiveServerHand(std::string_view frame);
-    void receiveTurnedUp(std::string_view frame);
+    void receiveCutRequest(const Message& message);
+    void receiveClientHand(const Message& message);
+    void receiveServerHand(const Message& message);
+    void receiveTurnedUp(const Message& message);
     // Clears the trick and hand result labels of both players (Label5..8, Label15..18).
     void clearTrickLabels();
 
@@ -322,7 +322,7 @@ class Table : public SocketEvents, public TableFace {
 
     // ---- Trick resolution (trick.cpp) ----
     void JudgeTrick();
-    void receiveResultLabel(Route route, std::string_view frame);
+    void receiveResultLabel(const Message& message);
 
     // ---- Hand result, scoring and game end (scoring.cpp) ----
     void AfterTrick();
