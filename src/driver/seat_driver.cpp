@@ -13,7 +13,7 @@ constexpr const char* kTrucoQuestion = "TForm7";
 constexpr const char* kElevenQuestion = "TForm12";
 
 bool clickable(const ui::CardView& c) {
-    return c.visible() && c.enabled() && c.handler() != ui::CardHandler::None;
+    return c.visible() && c.enabled() && c.armed().has_value();
 }
 
 }  // namespace
@@ -61,13 +61,14 @@ SeatDriver::Turn SeatDriver::turn() const {
     t.trick = table_.trickOnTable();
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         const ui::CardView& c = v.deck[i];
-        if (clickable(c) && ui::isCutHandler(c.handler()) && e.may(me, rules::ActionKind::Cut, i))
+        if (clickable(c) && c.armed() == rules::ActionKind::Cut &&
+            e.may(me, rules::ActionKind::Cut, i))
             t.cuts.push_back(i);
     }
     const auto hand = v.ownHand();
     for (int n = 1; n <= 3; ++n) {
         const ui::CardView& c = *hand[static_cast<std::size_t>(n - 1)];
-        if (clickable(c) && !ui::isCutHandler(c.handler()) &&
+        if (clickable(c) && c.armed() != rules::ActionKind::Cut &&
             (e.may(me, rules::ActionKind::Play, n) || e.may(me, rules::ActionKind::PlayHidden, n)))
             t.playable.push_back(n);
     }

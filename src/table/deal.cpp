@@ -16,12 +16,12 @@ namespace quiranda {
 namespace {
 
 // The spread for cutting: deck card i in the row, face down.
-void spreadForCut(ui::CardView& card, int i, int backIndex, ui::CardHandler handler) {
+void spreadForCut(ui::CardView& card, int i, int backIndex, ui::CardAction armed) {
     card.setShow(ui::ShowMode::Back);
     card.setBackIndex(backIndex);
     ui::layout::inCutSpread(card, i);
     card.setSelected(false);
-    card.setHandler(handler);
+    card.setArmed(armed);
 }
 
 // A hand travels in the deal's messages as its three card codes one after another.
@@ -40,7 +40,7 @@ void readHand(Hand& hand, std::string_view codes) {
 void collapse(ui::CardView& card) {
     ui::layout::cutPile(card);
     card.setShow(ui::ShowMode::Back);
-    card.setHandler(ui::CardHandler::None);
+    card.setArmed(std::nullopt);
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void Table::StartHand() {
         ui::CardView& card = view.deck[i];
         ui::layout::onPile(card);
         card.setShow(ui::ShowMode::Back);
-        card.setHandler(ui::CardHandler::None);
+        card.setArmed(std::nullopt);
     }
 
     view.Luzes.setEnabled(false);
@@ -115,7 +115,7 @@ void Table::Emb() {
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         SetCardFromCode(view.deck[i], deal_.deck[i]);
         spreadForCut(view.deck[i], i, options_.backIndex,
-                     deal_.clientCuts ? ui::CardHandler::None : ui::CardHandler::Seleciona);
+                     deal_.clientCuts ? ui::CardAction() : ui::CardAction(rules::ActionKind::Cut));
     }
 
     for (ui::CardView* c : view.opponentHand()) c->setBackIndex(options_.backIndex);
@@ -152,7 +152,7 @@ void Table::showOwnHandDealt() {
         c->setVisible(true);
         // In the dark hand (11 to 11) both players play their own cards blind.
         c->setShow(dark ? ui::ShowMode::Back : ui::ShowMode::Face);
-        c->setHandler(ui::CardHandler::None);
+        c->setArmed(std::nullopt);
     }
 }
 
@@ -248,7 +248,7 @@ void Table::cSeleciona(ui::CardView& card) {
     const bool dark = score().serverPoints == 11 && score().clientPoints == 11;
     for (ui::CardView* c : view.ownHand()) {
         c->setShow(dark ? ui::ShowMode::Back : ui::ShowMode::Face);
-        c->setHandler(ui::CardHandler::None);
+        c->setArmed(std::nullopt);
     }
     if (dark) SendFrame("escuro");
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
@@ -273,7 +273,7 @@ void Table::receiveCutRequest(const Message& message) {
     for (int i = 1; i <= ui::DeckCards::size() && !deal_.cutDone; ++i) {
         SetCardFromCode(view.deck[i], deal_.deck[i]);
         spreadForCut(view.deck[i], i, options_.backIndex,
-                     cutsHere ? ui::CardHandler::cSeleciona : ui::CardHandler::None);
+                     cutsHere ? ui::CardAction(rules::ActionKind::Cut) : ui::CardAction());
     }
 }
 

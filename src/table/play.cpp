@@ -58,16 +58,14 @@ void Table::AnnounceTurn() {
             ShowStatus("SUA VEZ...");
             SendFrame("ME:Esperando " + players_.myName + ", Jogar");
         }
-        const ui::CardHandler handler = trickOnTable() == 1   ? ui::CardHandler::Jogar
-                                        : trickOnTable() == 2 ? ui::CardHandler::Jogar2
-                                        : trickOnTable() == 3 ? ui::CardHandler::Jogar3
-                                                              : ui::CardHandler::None;
-        for (ui::CardView* c : view.ownHand()) c->setHandler(handler);
+        const bool trickOpen = trickOnTable() >= 1 && trickOnTable() <= 3;
+        for (ui::CardView* c : view.ownHand())
+            c->setArmed(trickOpen ? ui::CardAction(rules::ActionKind::Play) : ui::CardAction());
     } else {
         SendFrame("VcJoga:0");
         ShowStatus("Esperando " + players_.opponentName + ", Jogar...");
         SendFrame("ME:SUA VEZ...");
-        for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
+        for (ui::CardView* c : view.ownHand()) c->setArmed(std::nullopt);
         SendFrame("JOGUE");
     }
 }
@@ -78,7 +76,7 @@ void Table::playServerCard(ui::CardView& card, ui::CardView& playedSlot) {
     if (t < 1 || t > 3 || n < 1 || n > 3) return;
     PlacarTimer();
     // One card per turn: the hand stays disarmed until the next turn is announced.
-    for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
+    for (ui::CardView* c : view.ownHand()) c->setArmed(std::nullopt);
 
     playedSlot.setVisible(true);
     copyFace(card, playedSlot);
@@ -127,7 +125,7 @@ void Table::BeginClientTurn() {
     ShowStatus("SUA VEZ...");
     for (ui::CardView* c : view.ownHand()) {
         c->setEnabled(true);
-        c->setHandler(ui::CardHandler::CJogar);
+        c->setArmed(rules::ActionKind::Play);
     }
 }
 
@@ -150,7 +148,7 @@ void Table::CJogar(ui::CardView& card) {
     }
     SendFrame(std::to_string(n) + "J:" + text);
 
-    for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
+    for (ui::CardView* c : view.ownHand()) c->setArmed(std::nullopt);
     flow_.handLive = false;
 }
 

@@ -188,7 +188,7 @@ void Table::resetTableAfterMatch() {
         card.setBackIndex(options_.backIndex);
         ui::layout::inMatchEndRow(card, i);
         card.setSelected(false);
-        card.setHandler(ui::CardHandler::None);
+        card.setArmed(std::nullopt);
     }
     view.Luzes.setEnabled(true);
 }

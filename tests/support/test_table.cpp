@@ -137,7 +137,7 @@ DealtHand::DealtHand() {
     TableTestAccess::deal(server.table).clientCuts = false;
     server.table.StartHand();
     Table& c = client.table;
-    EXPECT_TRUE(pumpUntil([&] { return c.view.deck[7].handler() == ui::CardHandler::cSeleciona; }));
+    EXPECT_TRUE(pumpUntil([&] { return c.view.deck[7].armed() == rules::ActionKind::Cut; }));
     c.view.deck[7].clickCard();
     EXPECT_TRUE(pumpUntil([&] { return server.table.view.Sua1.enabled(); }));
 }

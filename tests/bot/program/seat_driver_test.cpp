@@ -48,7 +48,7 @@ TEST(SeatDriver, OffersACardOnlyWhenTheRulesLetTheSeatPlayIt) {
 
     // A card left live on the table that is not to play is still not the seat's to play.
     ui::CardView& stale = hand.client.table.view.Sua2;
-    stale.setHandler(ui::CardHandler::CJogar);
+    stale.setArmed(rules::ActionKind::Play);
     stale.setEnabled(true);
     EXPECT_TRUE(client.turn().playable.empty());
     EXPECT_FALSE(client.act());
