@@ -142,10 +142,11 @@ struct Seat {
     Answers dialogs;
     FixedSeed random;
     Table table{Services::directOnly(sockets, waits, dialogs, random)};
+    TableHooks hooks{table};
 
     Seat(bool server, const char* name) {
         waits.form = &table.view;
-        table.localAddressText = [] { return Bytes("127.0.0.1"); };
+        hooks.localAddressText = [] { return Bytes("127.0.0.1"); };
         table.FormCreate();
         table.FormShow();
         table.setPlayerName(name);

@@ -85,6 +85,18 @@ class TableWatcher {
     // the way back to a match is shown as "(...)".
     virtual void frameSeen(std::string_view /*frame*/, bool /*sent*/) {}
 
+    // What the table asks of whoever runs it. The first watcher with an answer gives it; with
+    // none, the table keeps to its own.
+    // The address the "IP: " label shows (the table's own: its socket's address).
+    virtual std::optional<Bytes> localAddress() { return std::nullopt; }
+    // Whether this program is the one the person works in; the score blinks only then (the
+    // table's own: it is).
+    virtual std::optional<bool> applicationActive() { return std::nullopt; }
+    // Whether this watcher can seat the computer in place of a player who is gone, and doing so
+    // at the player's word.
+    virtual bool seatsComputer() { return false; }
+    virtual void seatComputer() {}
+
   protected:
     ~TableWatcher() = default;
 };
@@ -143,6 +155,8 @@ class Table : public SocketEvents, public TableFace {
     void FormCreate();
     // The "IP: " label: this computer's address, as another player would connect to it.
     void showLocalAddress();
+    // The address the "IP: " label shows: a watcher's, or the socket's own.
+    Bytes localAddressShown();
     void FormShow();
     void ShowStatus(std::string_view text);
     // A pause of the game's own timeline (the status line read, a judged trick shown, the dark
@@ -177,7 +191,6 @@ class Table : public SocketEvents, public TableFace {
     void ComoseJoga1Click();
     // The window asks whether it may close; true lets it close.
     bool requestClose() override;
-    std::function<Bytes()> localAddressText;  // "IP: " address; overridable for tests
 
     // ---- Frames (wire.cpp, router.cpp) ----
     void SendFrame(std::string_view message);
@@ -261,7 +274,6 @@ class Table : public SocketEvents, public TableFace {
     void VoltaTimer();
     // "Continuar contra o computador": whoever shows the window starts the computer player.
     void ComputadorClick();
-    std::function<void()> continueAgainstComputer;
     // The match awaited through a room goes on on this computer only (the computer takes the
     // empty seat): the meeting server is left, and a server side listens on 127.0.0.1.
     void leaveRoomOfAwaitedMatch();
@@ -384,7 +396,6 @@ class Table : public SocketEvents, public TableFace {
     void PMTClick();
     void PSTClick();
     // Whether this program is the active application (the idle lights freeze otherwise).
-    std::function<bool()> isActiveApplication = [] { return true; };
 
     // ---- Settings and their dialogs (settings_dialogs.cpp) ----
     // The file the settings live in, given before FormCreate, and read once right then: the
@@ -644,6 +655,9 @@ class Table : public SocketEvents, public TableFace {
     int zoomPercent_ = 100;
     // The window that shows this table, to close and to zoom (window_zoom.cpp, startup.cpp).
     std::vector<TableWatcher*> watchers_;
+    // The watchers' answers to the table's questions, or the table's own.
+    bool applicationActive();
+    TableWatcher* computerSeat();
     std::function<void()> closeWindow_;
     std::function<void(int)> zoomWindow_;
     // Shared only so that this header need not know the dialog's type.
@@ -673,6 +687,34 @@ class TableWatch final : public TableWatcher {
     Table& table_;
     Frames frames_;
     Events events_;
+};
+
+// The table's questions answered by functions, for as long as this lives. A function left empty
+// leaves the question to the next watcher, or to the table.
+class TableHooks final : public TableWatcher {
+  public:
+    explicit TableHooks(Table& table) : table_(table) { table_.watch(*this); }
+    ~TableHooks() { table_.stopWatching(*this); }
+    TableHooks(const TableHooks&) = delete;
+    TableHooks& operator=(const TableHooks&) = delete;
+
+    std::function<Bytes()> localAddressText;
+    std::function<bool()> isActiveApplication;
+    std::function<void()> continueAgainstComputer;
+
+    std::optional<Bytes> localAddress() override {
+        if (!localAddressText) return std::nullopt;
+        return localAddressText();
+    }
+    std::optional<bool> applicationActive() override {
+        if (!isActiveApplication) return std::nullopt;
+        return isActiveApplication();
+    }
+    bool seatsComputer() override { return continueAgainstComputer != nullptr; }
+    void seatComputer() override { continueAgainstComputer(); }
+
+  private:
+    Table& table_;
 };
 
 }  // namespace quiranda
