@@ -19,7 +19,7 @@ void serveOneHand(Table& table, SocketService& sockets, const widgets::Guard& gu
         *listener = table.view.addListener([&table, guarded, listener](ui::Control&, ui::Prop) {
             const ui::CardView& first = table.view.Sua1;
             if (*listener < 0 || !first.visible() || !first.enabled() ||
-                first.handler() != ui::CardHandler::Jogar)
+                first.armed() != rules::ActionKind::Play)
                 return;
             const int id = *listener;
             *listener = -1;

@@ -196,7 +196,8 @@ int main(int argc, char** argv) {
     Table table(Services::throughRooms(
         relay, waits, autoplay ? static_cast<DialogService&>(autoplayDialogs) : dialogs, random));
     dialogs.guard = widgets::tableGuard(table);
-    table.isActiveApplication = widgets::applicationIsActive;
+    TableHooks hooks(table);
+    hooks.isActiveApplication = widgets::applicationIsActive;
     // The screenshot shows the table as a first start does, unless a settings file is named.
     if (interactive || !options.settingsFile.empty())
         table.useSettingsFile(settingsFilePath(argv[0], options.settingsFile));
@@ -217,9 +218,9 @@ int main(int argc, char** argv) {
     // network: it is asked once the table is on screen (a screenshot shows it at once).
     std::optional<widgets::AfterFirstPaint> showAddress;
     if (interactive) {
-        table.localAddressText = [] { return Bytes(); };
-        showAddress.emplace(&window, [&table] {
-            table.localAddressText = nullptr;
+        hooks.localAddressText = [] { return Bytes(); };
+        showAddress.emplace(&window, [&table, &hooks] {
+            hooks.localAddressText = nullptr;
             table.guarded([&table] { table.showLocalAddress(); });
         });
     }
@@ -285,7 +286,7 @@ int main(int argc, char** argv) {
     }
     // A match whose other player lost his connection goes on against the computer, at the
     // player's word, as a practice match.
-    table.continueAgainstComputer = [&] {
+    hooks.continueAgainstComputer = [&] {
         if (auto seat = bot::takeEmptySeat(table, bot::findBotProgram(), table.computerLevel()))
             opponent = std::move(seat);
     };

@@ -142,10 +142,11 @@ struct Seat {
     Answers dialogs;
     FixedSeed random;
     Table table{Services::directOnly(sockets, waits, dialogs, random)};
+    TableHooks hooks{table};
 
     Seat(bool server, const char* name) {
         waits.form = &table.view;
-        table.localAddressText = [] { return Bytes("127.0.0.1"); };
+        hooks.localAddressText = [] { return Bytes("127.0.0.1"); };
         table.FormCreate();
         table.FormShow();
         table.setPlayerName(name);
@@ -188,14 +189,14 @@ void checkControls(const Table& table, const char* who) {
     const ui::TableView& v = table.view;
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         const ui::CardView& c = v.deck[i];
-        if (ui::isCutHandler(c.handler()) && c.visible() && c.enabled() &&
+        if (c.armed() == rules::ActionKind::Cut && c.visible() && c.enabled() &&
             !e.may(me, ActionKind::Cut, i))
             fail("%s: deck card %d live with no cut to make", who, i);
     }
     const auto hand = v.ownHand();
     for (int n = 1; n <= 3; ++n) {
         const ui::CardView& c = *hand[n - 1];
-        if (c.visible() && c.enabled() && c.handler() != ui::CardHandler::None &&
+        if (c.visible() && c.enabled() && c.armed().has_value() &&
             !e.may(me, ActionKind::Play, n) && !e.may(me, ActionKind::PlayHidden, n))
             fail("%s: %s live out of turn", who, c.name().c_str());
     }
@@ -535,7 +536,7 @@ void serverInHand(Harness& h, int state) {
         TableTestAccess::setScore(h.table, h.table.score().clientPoints, 11);
     h.read(frames({"CA:5"}));
     Table& t = h.table;
-    if (state == 3 && t.view.Sua1.handler() != ui::CardHandler::None) {
+    if (state == 3 && t.view.Sua1.armed().has_value()) {
         t.view.Sua1.clickCard();  // trick 1: the server plays, the client answers
         h.read(frames({"1J:" + t.deal().clientHand[1]}));
     } else if (state == 4) {
@@ -598,10 +599,10 @@ ui::Control* serverControl(Table& t) {
     auto& v = t.view;
     for (int i = 1; i <= ui::DeckCards::size(); ++i)
         if (v.deck[i].visible() && v.deck[i].enabled() &&
-            v.deck[i].handler() == ui::CardHandler::Seleciona)
+            v.deck[i].armed() == rules::ActionKind::Cut)
             return &v.deck[i];
     for (ui::CardView* c : v.ownHand())
-        if (c->visible() && c->enabled() && c->handler() != ui::CardHandler::None) return c;
+        if (c->visible() && c->enabled() && c->armed().has_value()) return c;
     if (v.CorreButton.enabled()) return &v.CorreButton;
     return nullptr;
 }

@@ -24,10 +24,8 @@ int main(int argc, char** argv) {
     bool told = false;
     peer.table.view.addListener([&](ui::Control&, ui::Prop) {
         const ui::CardView& first = peer.table.view.Sua1;
-        const bool ourTurn = first.visible() && first.enabled() &&
-                             first.handler() != ui::CardHandler::None &&
-                             first.handler() != ui::CardHandler::cSeleciona &&
-                             first.handler() != ui::CardHandler::Seleciona;
+        const bool ourTurn =
+            first.visible() && first.enabled() && first.armed() == rules::ActionKind::Play;
         if (told || !ourTurn) return;
         told = true;
         std::printf("in-hand\n");

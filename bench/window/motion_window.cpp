@@ -110,8 +110,7 @@ int main(int argc, char** argv) {
     for (int h = 0; h < hands; ++h) {
         TableTestAccess::deal(server).clientCuts = false;
         server.StartHand();
-        if (!pumpUntil(
-                [&] { return client.view.deck[7].handler() == ui::CardHandler::cSeleciona; })) {
+        if (!pumpUntil([&] { return client.view.deck[7].armed() == rules::ActionKind::Cut; })) {
             std::fprintf(stderr, "no cut offered\n");
             return 1;
         }

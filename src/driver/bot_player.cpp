@@ -77,10 +77,9 @@ Action BotPlayer::decideTimed(const Observation& o) {
     return a;
 }
 
-std::optional<SeatDriver::Step> BotPlayer::choose(const SeatDriver::Turn& turn) {
-    using Step = SeatDriver::Step;
+std::optional<rules::Action> BotPlayer::choose(const SeatDriver::Turn& turn) {
     // The deck lies face down: any card is as good as another.
-    if (!turn.cuts.empty()) return Step::cut(turn.cuts[rng_() % turn.cuts.size()]);
+    if (!turn.cuts.empty()) return Action{ActionKind::Cut, turn.cuts[rng_() % turn.cuts.size()]};
     if (turn.playable.empty()) return std::nullopt;
 
     // The buttons follow the rules after every event, so they say what may be done now.
@@ -91,12 +90,10 @@ std::optional<SeatDriver::Step> BotPlayer::choose(const SeatDriver::Turn& turn) 
     const Action a = decideTimed(o);
     switch (a.kind) {
         case ActionKind::Truco:
-            return Step::truco();
         case ActionKind::Run:
-            return Step::run();
         case ActionKind::Play:
         case ActionKind::PlayHidden:
-            return Step::play(a.slot, a.kind == ActionKind::PlayHidden);
+            return a;
         default:
             return std::nullopt;
     }

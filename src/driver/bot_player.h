@@ -52,7 +52,7 @@ class BotPlayer : private SeatDriver::Choices {
 
   private:
     bool holds() override { return options_.idle; }
-    std::optional<SeatDriver::Step> choose(const SeatDriver::Turn& turn) override;
+    std::optional<rules::Action> choose(const SeatDriver::Turn& turn) override;
     std::optional<SeatDriver::Answer> answer(const SeatDriver::Question& q) override;
 
     // What this player may know of the hand on its table.

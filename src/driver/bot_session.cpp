@@ -105,7 +105,8 @@ BotSession::~BotSession() {
 
 bool BotSession::start() {
     Table& t = *table_;
-    t.localAddressText = [] { return Bytes("127.0.0.1"); };
+    hooks_ = std::make_unique<TableHooks>(t);
+    hooks_->localAddressText = [] { return Bytes("127.0.0.1"); };
     t.FormCreate();
     t.FormShow();
     t.setPlayer(options_.name, static_cast<std::uint8_t>(options_.photo));

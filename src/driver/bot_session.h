@@ -125,6 +125,7 @@ class BotSession {
     std::unique_ptr<TimerDriver> timers_;
     std::unique_ptr<BotPlayer> player_;
     std::unique_ptr<TableWatch> frames_;  // what the session reads of the connection
+    std::unique_ptr<TableHooks> hooks_;   // the address it shows
     Events events_{*this};
     QObject context_;
 

@@ -13,7 +13,7 @@ constexpr const char* kTrucoQuestion = "TForm7";
 constexpr const char* kElevenQuestion = "TForm12";
 
 bool clickable(const ui::CardView& c) {
-    return c.visible() && c.enabled() && c.handler() != ui::CardHandler::None;
+    return c.visible() && c.enabled() && c.armed().has_value();
 }
 
 }  // namespace
@@ -61,13 +61,14 @@ SeatDriver::Turn SeatDriver::turn() const {
     t.trick = table_.trickOnTable();
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         const ui::CardView& c = v.deck[i];
-        if (clickable(c) && ui::isCutHandler(c.handler()) && e.may(me, rules::ActionKind::Cut, i))
+        if (clickable(c) && c.armed() == rules::ActionKind::Cut &&
+            e.may(me, rules::ActionKind::Cut, i))
             t.cuts.push_back(i);
     }
     const auto hand = v.ownHand();
     for (int n = 1; n <= 3; ++n) {
         const ui::CardView& c = *hand[static_cast<std::size_t>(n - 1)];
-        if (clickable(c) && !ui::isCutHandler(c.handler()) &&
+        if (clickable(c) && c.armed() != rules::ActionKind::Cut &&
             (e.may(me, rules::ActionKind::Play, n) || e.may(me, rules::ActionKind::PlayHidden, n)))
             t.playable.push_back(n);
     }
@@ -80,30 +81,36 @@ SeatDriver::Turn SeatDriver::turn() const {
 
 bool SeatDriver::act() {
     if (choices_.holds()) return false;
-    const std::optional<Step> step = choices_.choose(turn());
+    const std::optional<rules::Action> step = choices_.choose(turn());
     if (!step) return false;
     take(*step);
     return true;
 }
 
-void SeatDriver::take(const Step& step) {
+void SeatDriver::pressHide() {
+    table_.view.EscondeB.click();
+}
+
+void SeatDriver::take(const rules::Action& step) {
     ui::TableView& v = table_.view;
     switch (step.kind) {
-        case Step::Kind::Cut:
-            v.deck[step.at].clickCard();
+        case rules::ActionKind::Cut:
+            v.deck[step.slot].clickCard();
             return;
-        case Step::Kind::Play:
-            if (v.EscondeB.down() != step.hidden) v.EscondeB.click();
-            v.ownHand()[static_cast<std::size_t>(step.at - 1)]->clickCard();
+        case rules::ActionKind::Play:
+        case rules::ActionKind::PlayHidden:
+            if (v.EscondeB.down() != (step.kind == rules::ActionKind::PlayHidden))
+                v.EscondeB.click();
+            v.ownHand()[static_cast<std::size_t>(step.slot - 1)]->clickCard();
             return;
-        case Step::Kind::Hide:
-            v.EscondeB.click();
-            return;
-        case Step::Kind::Truco:
+        case rules::ActionKind::Truco:
             v.TrucoButton.click();
             return;
-        case Step::Kind::Run:
+        case rules::ActionKind::Run:
             v.CorreButton.click();
+            return;
+        default:
+            // The answers have controls of their own, in the questions.
             return;
     }
 }

@@ -3,8 +3,10 @@
 // driver looks at what the table offers this seat now (the deck cards armed for its cut, its own
 // cards the rules let it play, EscondeB, TrucoButton, CorreButton), lets its choices pick one of
 // those steps and takes it by clicking its control; it answers the truco call and the hand of
-// eleven the same way. Which step to take is all that differs between the computer player, the
-// tests' scripted players and the soak's random one: each is a `Choices` on top of a driver.
+// eleven the same way. A step is the match engine's action (rules::Action), so the choices, the
+// engine and the bot speak of it in the same words. Which step to take is all that differs between
+// the computer player, the tests' scripted players and the soak's random one: each is a `Choices`
+// on top of a driver.
 //
 // What may be done comes from the table alone: a play control is live only when the table's
 // match engine allows its step to this seat, and a card (of the cut or of the hand) is offered
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "driver/seat_dialogs.h"
+#include "rules/hand_engine.h"
 #include "table/table.h"
 
 namespace quiranda::bot {
@@ -32,20 +35,6 @@ class SeatDriver {
         bool mayRun = false;        // CorreButton is enabled
     };
 
-    // One step, taken through its control.
-    struct Step {
-        enum class Kind { Cut, Play, Hide, Truco, Run };
-        Kind kind;
-        int at = 0;           // the deck position of a cut, the own slot of a play
-        bool hidden = false;  // a play face down (EscondeB is set to match first)
-
-        static Step cut(int position) { return {Kind::Cut, position}; }
-        static Step play(int slot, bool hidden = false) { return {Kind::Play, slot, hidden}; }
-        static Step hide() { return {Kind::Hide}; }
-        static Step truco() { return {Kind::Truco}; }
-        static Step run() { return {Kind::Run}; }
-    };
-
     // A question about the hand, open at the table until it is answered.
     struct Question {
         enum class Kind { Truco, Eleven };
@@ -61,8 +50,12 @@ class SeatDriver {
       public:
         // While this holds the seat takes no step (a test stops a match at a set point).
         virtual bool holds() { return false; }
-        // The step to take, one of those `turn` offers; none waits for the next look.
-        virtual std::optional<Step> choose(const Turn& turn) = 0;
+        // The step to take, one of those `turn` offers; none waits for the next look. It is taken
+        // through its control: a Cut clicks the deck card at its slot, a Play or PlayHidden sets
+        // EscondeB to match and clicks the own card at its slot, a Truco presses TrucoButton and
+        // a Run CorreButton. The answers to a call and to the hand of eleven come through their
+        // questions instead.
+        virtual std::optional<rules::Action> choose(const Turn& turn) = 0;
         // The answer to an open question; none closes it by its close box, which refuses.
         virtual std::optional<Answer> answer(const Question&) { return std::nullopt; }
 
@@ -89,6 +82,9 @@ class SeatDriver {
     void poke();
     // Looks at the table now; returns whether it took a step.
     bool act();
+    // Presses EscondeB alone, as a player does before choosing the card to lay face down. It is
+    // not a step of the game: the card that follows is.
+    void pressHide();
     // What the table offers the seat now.
     Turn turn() const;
 
@@ -96,7 +92,7 @@ class SeatDriver {
     const Table& table() const { return table_; }
 
   private:
-    void take(const Step& step);
+    void take(const rules::Action& step);
     void answer(ui::Form& question);
 
     Table& table_;

@@ -37,7 +37,8 @@ std::optional<MatchEngine::Step> MatchEngine::stepOf(const Message& m) {
             // A card: "1J:7 C" from the client, "2M:E" from the server (slot first, "E" face
             // down). A slot that is no digit is not a step: the card handler reports it as a
             // bad number.
-            const char slot = m.text[0];
+            const std::string_view lead = m.lead();
+            const char slot = lead.empty() ? ' ' : lead.front();
             if (slot < '0' || slot > '9') return std::nullopt;
             const bool hidden = m.field().starts_with(kHiddenCard);
             return Step{hidden ? ActionKind::PlayHidden : ActionKind::Play, slot - '0'};

@@ -139,4 +139,10 @@ std::string_view Message::field() const {
     return {};
 }
 
+std::string_view Message::lead() const {
+    if (route == Route::Unknown) return {};
+    const RouteEntry& e = kRoutes[static_cast<std::size_t>(route) - 1];
+    return e.test == Test::At2 ? text.substr(0, 1) : std::string_view();
+}
+
 }  // namespace quiranda

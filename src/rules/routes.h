@@ -92,6 +92,9 @@ struct Message {
     // What follows the entry's literal: "7 C" of "1J:7 C", "S" of "CORTAR:S"; nothing for an
     // entry that is the whole message, all of it for a message the list does not know.
     std::string_view field() const;
+    // The character before the literal of an entry tested at its second character: the slot
+    // "1" of "1J:7 C"; nothing for any other entry.
+    std::string_view lead() const;
 };
 Message readMessage(std::string_view text, bool fromServer);
 

@@ -66,11 +66,11 @@ void Table::mbClick(int n) {
     SendFrame(chat);
 }
 
-void Table::receiveStatus(std::string_view frame) {
+void Table::receiveStatus(const Message& message) {
     // Shown like this side's own status texts, cut to the one line the status line holds, with
     // the pause of a live hand taken at most once between two steps of the hand: a peer cannot
     // hold the game up by sending more of them.
-    view.Display.setCaption(frame.substr(3, kStatusChars));
+    view.Display.setCaption(message.field().substr(0, kStatusChars));
     if (flow_.handLive) pauseForFrame(100);
 }
 

@@ -279,14 +279,14 @@ void Table::showNotConnected() {
     disableQuickButtons();
 }
 
-void Table::receiveName(std::string_view frame) {
+void Table::receiveName(const Message& message) {
     // A name has at most ten characters; a longer one from a peer keeps its first ten.
-    players_.opponentName = frame.substr(2, kNameChars);
+    players_.opponentName = message.field().substr(0, kNameChars);
     (connection_.isServer ? view.Label2 : view.Label3).setCaption(players_.opponentName);
 }
 
-void Table::receivePhoto(std::string_view frame) {
-    const int n = decimalField(frame.substr(3));
+void Table::receivePhoto(const Message& message) {
+    const int n = decimalField(message.field());
     // An index outside the four photos leaves the picture as it was.
     if (n < 1 || n > ui::TForm8::kPhotos) return;
     const ui::TForm8 photos(*this);

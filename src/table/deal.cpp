@@ -16,32 +16,31 @@ namespace quiranda {
 namespace {
 
 // The spread for cutting: deck card i in the row, face down.
-void spreadForCut(ui::CardView& card, int i, int backIndex, ui::CardHandler handler) {
+void spreadForCut(ui::CardView& card, int i, int backIndex, ui::CardAction armed) {
     card.setShow(ui::ShowMode::Back);
     card.setBackIndex(backIndex);
     ui::layout::inCutSpread(card, i);
     card.setSelected(false);
-    card.setHandler(handler);
+    card.setArmed(armed);
 }
 
-// A hand travels in the deal's messages as its three card codes one after another, the first
-// from character `first` of the message.
+// A hand travels in the deal's messages as its three card codes one after another.
 using Hand = Slots<CodeText, 3>;
 
 Bytes handCodes(const Hand& hand) {
     return hand[1] + hand[2] + hand[3];
 }
 
-void readHand(Hand& hand, std::string_view frame, std::size_t first) {
+void readHand(Hand& hand, std::string_view codes) {
     for (int k = 1; k <= 3; ++k)
-        hand[k] = CodeText(field(frame, first + 3 * static_cast<std::size_t>(k - 1), 3));
+        hand[k] = CodeText(field(codes, 1 + 3 * static_cast<std::size_t>(k - 1), 3));
 }
 
 // The pile after the cut.
 void collapse(ui::CardView& card) {
     ui::layout::cutPile(card);
     card.setShow(ui::ShowMode::Back);
-    card.setHandler(ui::CardHandler::None);
+    card.setArmed(std::nullopt);
 }
 
 }  // namespace
@@ -73,7 +72,7 @@ void Table::StartHand() {
         ui::CardView& card = view.deck[i];
         ui::layout::onPile(card);
         card.setShow(ui::ShowMode::Back);
-        card.setHandler(ui::CardHandler::None);
+        card.setArmed(std::nullopt);
     }
 
     view.Luzes.setEnabled(false);
@@ -116,7 +115,7 @@ void Table::Emb() {
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         SetCardFromCode(view.deck[i], deal_.deck[i]);
         spreadForCut(view.deck[i], i, options_.backIndex,
-                     deal_.clientCuts ? ui::CardHandler::None : ui::CardHandler::Seleciona);
+                     deal_.clientCuts ? ui::CardAction() : ui::CardAction(rules::ActionKind::Cut));
     }
 
     for (ui::CardView* c : view.opponentHand()) c->setBackIndex(options_.backIndex);
@@ -153,7 +152,7 @@ void Table::showOwnHandDealt() {
         c->setVisible(true);
         // In the dark hand (11 to 11) both players play their own cards blind.
         c->setShow(dark ? ui::ShowMode::Back : ui::ShowMode::Face);
-        c->setHandler(ui::CardHandler::None);
+        c->setArmed(std::nullopt);
     }
 }
 
@@ -215,12 +214,12 @@ void Table::Seleciona(ui::CardView& card) {
     finishDeal(false);
 }
 
-void Table::DealAfterClientCut(std::string_view frame) {
+void Table::DealAfterClientCut(const Message& message) {
     // The match engine let through only a cut the server is waiting for, from a position of the
     // deck; only the server deals.
-    const std::string_view position = field(frame, 4, 2);
+    const std::string_view position = message.field().substr(0, 2);
     const int cut = isDecimal(position) ? decimalField(position) : 0;
-    if (!connection_.isServer || cut < 1 || cut > rules::kDeckSize) return logUnknown(frame);
+    if (!connection_.isServer || cut < 1 || cut > rules::kDeckSize) return logUnknown(message.text);
     deal_.dealt = true;
 
     showOwnHandDealt();
@@ -249,7 +248,7 @@ void Table::cSeleciona(ui::CardView& card) {
     const bool dark = score().serverPoints == 11 && score().clientPoints == 11;
     for (ui::CardView* c : view.ownHand()) {
         c->setShow(dark ? ui::ShowMode::Back : ui::ShowMode::Face);
-        c->setHandler(ui::CardHandler::None);
+        c->setArmed(std::nullopt);
     }
     if (dark) SendFrame("escuro");
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
@@ -266,20 +265,20 @@ void Table::receiveHandStart() {
     StartHand();
 }
 
-void Table::receiveCutRequest(std::string_view frame) {
+void Table::receiveCutRequest(const Message& message) {
     // The own blink is still running: keep the loop turning until it ends. The frames that came
     // after this one wait for it (the deal must not be shown before the deck is spread).
     while (view.Em.enabled()) services_.waits.waitForEvents();
-    const bool cutsHere = fieldFrom(frame, 8) == "S";
+    const bool cutsHere = message.field() == "S";
     for (int i = 1; i <= ui::DeckCards::size() && !deal_.cutDone; ++i) {
         SetCardFromCode(view.deck[i], deal_.deck[i]);
         spreadForCut(view.deck[i], i, options_.backIndex,
-                     cutsHere ? ui::CardHandler::cSeleciona : ui::CardHandler::None);
+                     cutsHere ? ui::CardAction(rules::ActionKind::Cut) : ui::CardAction());
     }
 }
 
-void Table::receiveClientHand(std::string_view frame) {
-    readHand(deal_.clientHand, frame, 3);
+void Table::receiveClientHand(const Message& message) {
+    readHand(deal_.clientHand, message.field());
     SetCardFromCode(view.Sua1, deal_.clientHand[1]);
     SetCardFromCode(view.Sua2, deal_.clientHand[2]);
     SetCardFromCode(view.Sua3, deal_.clientHand[3]);
@@ -289,21 +288,21 @@ void Table::receiveClientHand(std::string_view frame) {
         if (i != 10) collapse(view.deck[i]);
 }
 
-void Table::receiveServerHand(std::string_view frame) {
+void Table::receiveServerHand(const Message& message) {
     // Only the server deals; a peer cannot tell the server what its own cards are.
-    if (connection_.isServer) return logUnknown(frame);
-    readHand(deal_.serverHand, frame, 4);
+    if (connection_.isServer) return logUnknown(message.text);
+    readHand(deal_.serverHand, message.field());
     SetCardFromCode(view.Minha1, deal_.serverHand[3]);
     SetCardFromCode(view.Minha2, deal_.serverHand[2]);
     SetCardFromCode(view.Minha3, deal_.serverHand[1]);
 }
 
-void Table::receiveTurnedUp(std::string_view frame) {
+void Table::receiveTurnedUp(const Message& message) {
     view.Em.setEnabled(false);
     deal_.cutDone = true;
     deal_.betweenHands = false;
     for (int i = 1; i <= ui::DeckCards::size(); ++i) collapse(view.deck[i]);
-    const std::string_view vira = field(frame, 4, 3);
+    const std::string_view vira = message.field().substr(0, 3);
     ui::CardView& turned = view.deck[10];
     SetCardFromCode(turned, vira);
     turned.setVisible(true);

@@ -109,12 +109,12 @@ void Table::askEleven() {
     SendFrame("OR:0");
 }
 
-void Table::receiveElevenAnswer(std::string_view frame) {
+void Table::receiveElevenAnswer(const Message& message) {
     // The match engine let it through only while the client player at 11 decides about the
     // hand on the table, once: not after a new game, nor in the middle of a hand it chose to play.
     // The question is over: the server's refresh tick runs again whatever the answer.
     view.Placar.setEnabled(true);
-    if (frame.substr(3) == "0") {
+    if (message.field() == "0") {
         ServerTakesHand();
         return;
     }

@@ -84,7 +84,7 @@ void Table::receiveClearAll() {
         card.setBackIndex(options_.backIndex);
         ui::layout::inCutSpread(card, i);
         card.setSelected(false);
-        card.setHandler(ui::CardHandler::None);
+        card.setArmed(std::nullopt);
     }
     view.Luzes.setEnabled(true);
     dropOpenQuestions();

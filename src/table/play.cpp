@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "rules/fields.h"
 #include "rules/manilha.h"
 #include "rules/number.h"
 #include "table/card_faces.h"
@@ -59,16 +58,14 @@ void Table::AnnounceTurn() {
             ShowStatus("SUA VEZ...");
             SendFrame("ME:Esperando " + players_.myName + ", Jogar");
         }
-        const ui::CardHandler handler = trickOnTable() == 1   ? ui::CardHandler::Jogar
-                                        : trickOnTable() == 2 ? ui::CardHandler::Jogar2
-                                        : trickOnTable() == 3 ? ui::CardHandler::Jogar3
-                                                              : ui::CardHandler::None;
-        for (ui::CardView* c : view.ownHand()) c->setHandler(handler);
+        const bool trickOpen = trickOnTable() >= 1 && trickOnTable() <= 3;
+        for (ui::CardView* c : view.ownHand())
+            c->setArmed(trickOpen ? ui::CardAction(rules::ActionKind::Play) : ui::CardAction());
     } else {
         SendFrame("VcJoga:0");
         ShowStatus("Esperando " + players_.opponentName + ", Jogar...");
         SendFrame("ME:SUA VEZ...");
-        for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
+        for (ui::CardView* c : view.ownHand()) c->setArmed(std::nullopt);
         SendFrame("JOGUE");
     }
 }
@@ -79,7 +76,7 @@ void Table::playServerCard(ui::CardView& card, ui::CardView& playedSlot) {
     if (t < 1 || t > 3 || n < 1 || n > 3) return;
     PlacarTimer();
     // One card per turn: the hand stays disarmed until the next turn is announced.
-    for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
+    for (ui::CardView* c : view.ownHand()) c->setArmed(std::nullopt);
 
     playedSlot.setVisible(true);
     copyFace(card, playedSlot);
@@ -128,7 +125,7 @@ void Table::BeginClientTurn() {
     ShowStatus("SUA VEZ...");
     for (ui::CardView* c : view.ownHand()) {
         c->setEnabled(true);
-        c->setHandler(ui::CardHandler::CJogar);
+        c->setArmed(rules::ActionKind::Play);
     }
 }
 
@@ -151,17 +148,17 @@ void Table::CJogar(ui::CardView& card) {
     }
     SendFrame(std::to_string(n) + "J:" + text);
 
-    for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
+    for (ui::CardView* c : view.ownHand()) c->setArmed(std::nullopt);
     flow_.handLive = false;
 }
 
-void Table::receiveClientCard(std::string_view frame) {
+void Table::receiveClientCard(const Message& message) {
     // The match engine let through only a card of the client player's turn: one it was dealt,
     // from a slot not played yet, face up as dealt or face down where the rules allow it.
-    const int n = decimalField(field(frame, 1, 1));
-    const std::string_view card = field(frame, 4, 3);
+    const int n = decimalField(message.lead());
+    const std::string_view card = message.field().substr(0, 3);
     const bool faceDown = card.starts_with(kHiddenCard);
-    if (n < 1 || n > 3) return logUnknown(frame);
+    if (n < 1 || n > 3) return logUnknown(message.text);
     opponentCard(view, n)->setVisible(false);
 
     // Whether this player may answer face down is the engine's to say, once the turn is
@@ -179,9 +176,9 @@ void Table::receiveClientCard(std::string_view frame) {
     AnnounceTurn();
 }
 
-void Table::receiveServerCard(std::string_view frame) {
-    const int n = decimalField(field(frame, 1, 1));
-    const std::string_view card = field(frame, 4, 3);
+void Table::receiveServerCard(const Message& message) {
+    const int n = decimalField(message.lead());
+    const std::string_view card = message.field().substr(0, 3);
     SetCardFromCode(view.S1, card);
     if (ui::CardView* c = opponentCard(view, n)) c->setVisible(false);
     // Whether this player may answer face down is the engine's to say (never in the first

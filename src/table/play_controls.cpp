@@ -1,6 +1,6 @@
 // The play controls of this side's player follow the rules alone: a card, the cut, a call, a run
 // or a face-down card is offered exactly when the match engine allows this seat that step. The
-// handlers arm the cards (which handler a click reaches) and lay them out; whether a person can
+// handlers arm the cards (what a click on one stands for) and lay them out; whether a person can
 // use one is decided here, after every event and every frame, so that nothing stays live that
 // the peer would refuse.
 #include "table/table.h"
@@ -28,8 +28,7 @@ void Table::refreshPlayControls() {
     const bool mayCut = live && engine_.may(me, ActionKind::Cut, 1);
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         ui::CardView& card = view.deck[i];
-        const ui::CardHandler h = card.handler();
-        if (h == ui::CardHandler::Seleciona || h == ui::CardHandler::cSeleciona)
+        if (card.armed() == rules::ActionKind::Cut)
             card.setEnabled(mayCut);
         else if (!card.enabled())
             card.setEnabled(true);

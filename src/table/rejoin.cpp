@@ -327,7 +327,7 @@ void Table::endRejoinWait(bool keepToken) {
 }
 
 void Table::offerComputer(bool on) {
-    const bool can = on && continueAgainstComputer != nullptr;
+    const bool can = on && computerSeat() != nullptr;
     ui::layout::statusLineBesideComputer(view, on);
     view.Computador.setVisible(on);
     view.Computador.setEnabled(can);
@@ -335,8 +335,14 @@ void Table::offerComputer(bool on) {
 }
 
 void Table::ComputadorClick() {
-    if (!rejoinWait_.active || !continueAgainstComputer) return;
-    continueAgainstComputer();
+    if (!rejoinWait_.active) return;
+    if (TableWatcher* seat = computerSeat()) seat->seatComputer();
+}
+
+TableWatcher* Table::computerSeat() {
+    for (TableWatcher* w : watchers_)
+        if (w->seatsComputer()) return w;
+    return nullptr;
 }
 
 void Table::VoltaTimer() {

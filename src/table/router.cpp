@@ -12,30 +12,30 @@ void Table::RouteFrame(const Message& message) {
     const Route route = message.route;
     switch (route) {
         case Route::Name:
-            return receiveName(frame);
+            return receiveName(message);
         case Route::CutRequest:
-            return receiveCutRequest(frame);
+            return receiveCutRequest(message);
         case Route::Photo:
-            return receivePhoto(frame);
+            return receivePhoto(message);
         case Route::ServerHand:
-            return receiveServerHand(frame);
+            return receiveServerHand(message);
         case Route::ClientHand:
-            return receiveClientHand(frame);
+            return receiveClientHand(message);
         case Route::YourTurn:
             return BeginClientTurn();
         case Route::PauseTime:
             // The server side sleeps this long after every trick.
             options_.pauseTime =
-                std::clamp(decimalField(frame.substr(2)), 0, rules::kLongestTrickPause);
+                std::clamp(decimalField(message.field()), 0, rules::kLongestTrickPause);
             return;
         case Route::ClientCard:
-            return receiveClientCard(frame);
+            return receiveClientCard(message);
         case Route::NewGameAsked:
             return receiveNewGameAsked();
         case Route::Continue:
             return receiveContinue(frame);
         case Route::ServerCard:
-            return receiveServerCard(frame);
+            return receiveServerCard(message);
         case Route::ClearPlayed:
             return receiveClearPlayed();
         case Route::NewGame:
@@ -46,9 +46,9 @@ void Table::RouteFrame(const Message& message) {
             return receiveHandStart();
         case Route::ClientPoints:
         case Route::ServerPoints:
-            return receivePoints(route, frame);
+            return receivePoints(message);
         case Route::ClientCut:
-            return DealAfterClientCut(frame);
+            return DealAfterClientCut(message);
         case Route::Trick1Client:
         case Route::Trick2Client:
         case Route::Trick3Client:
@@ -57,15 +57,15 @@ void Table::RouteFrame(const Message& message) {
         case Route::Trick2Server:
         case Route::Trick3Server:
         case Route::HandServer:
-            return receiveResultLabel(route, frame);
+            return receiveResultLabel(message);
         case Route::TurnedUp:
-            return receiveTurnedUp(frame);
+            return receiveTurnedUp(message);
         case Route::Corre:
             return receiveCorre();
         case Route::TrickNumber:
-            return receiveTrickNumber(frame);
+            return receiveTrickNumber(message);
         case Route::Status:
-            return receiveStatus(frame);
+            return receiveStatus(message);
         case Route::TrucoAtClient:
             return receiveTrucoAtClient();
         case Route::Truco11:
@@ -73,11 +73,11 @@ void Table::RouteFrame(const Message& message) {
         case Route::TrucoAtServer:
             return receiveTrucoAtServer();
         case Route::AnswerAtServer:
-            return receiveAnswerAtServer(frame);
+            return receiveAnswerAtServer(message);
         case Route::AnswerAtClient:
-            return receiveAnswerAtClient(frame);
+            return receiveAnswerAtClient(message);
         case Route::Tally:
-            return receiveTally(frame);
+            return receiveTally(message);
         case Route::Lost:
             return receiveLost();
         case Route::Won:
@@ -89,7 +89,7 @@ void Table::RouteFrame(const Message& message) {
         case Route::ElevenAsked:
             return askEleven();
         case Route::ElevenAnswer:
-            return receiveElevenAnswer(frame);
+            return receiveElevenAnswer(message);
         case Route::Dark:
             return receiveDark();
         case Route::WhoPlays:

@@ -44,7 +44,7 @@ static void colourTrucoLamps(Table& t, ui::Rgb colour) {
 
 void Table::LuzesTimer() {
     // The animation freezes while another program has the focus and resumes where it stopped.
-    if (!isActiveApplication()) return;
+    if (!applicationActive()) return;
     if (lights_.lightPos >= 1 && lights_.lightPos <= 12) setPair(*this, lights_.lightPos, false);
     colourTrucoLamps(*this, ui::kLampDim);
     if (lights_.lightSweeps == 3) {
@@ -67,7 +67,7 @@ void Table::LuzesTimer() {
 }
 
 void Table::PiscaLuzTimer() {
-    if (!isActiveApplication()) return;
+    if (!applicationActive()) return;
     ++lights_.blinkPhase;
     ++lights_.blinkTicks;
     ShowStatus(ui::kCreditLine);
@@ -117,6 +117,12 @@ void Table::PSTClick() {
     lights_.revealSteps.fill(false);
     if (!complete) return;
     for (ui::CardView* c : view.opponentHand()) c->setShow(ui::ShowMode::Face);
+}
+
+bool Table::applicationActive() {
+    for (TableWatcher* w : std::vector(watchers_))
+        if (const std::optional<bool> active = w->applicationActive()) return *active;
+    return true;
 }
 
 }  // namespace quiranda

@@ -2,7 +2,6 @@
 // tallies, and end the match at 12. Also the refresh tick that keeps buttons and displays right.
 #include <string>
 
-#include "rules/fields.h"
 #include "rules/hand.h"
 #include "rules/number.h"
 #include "table/card_faces.h"
@@ -189,7 +188,7 @@ void Table::resetTableAfterMatch() {
         card.setBackIndex(options_.backIndex);
         ui::layout::inMatchEndRow(card, i);
         card.setSelected(false);
-        card.setHandler(ui::CardHandler::None);
+        card.setArmed(std::nullopt);
     }
     view.Luzes.setEnabled(true);
 }
@@ -202,22 +201,22 @@ void Table::MarkClientTally(int k) {
     if (k >= 1 && k <= 12) SetLight(*view.clientTally[static_cast<std::size_t>(k)], litLamp(k));
 }
 
-void Table::receiveTrickNumber(std::string_view frame) {
+void Table::receiveTrickNumber(const Message& message) {
     // The engine has opened the trick; a number that is not a number is an error here.
-    decimalField(fieldFrom(frame, 4));
+    decimalField(message.field());
 }
 
-void Table::receivePoints(Route route, std::string_view frame) {
+void Table::receivePoints(const Message& message) {
     // The engine has taken the points; a field that is no number is an error here.
-    decimalField(field(frame, 4, 2));
-    if (route == Route::ClientPoints)
+    decimalField(message.field().substr(0, 2));
+    if (message.route == Route::ClientPoints)
         ShowScore(twoDigits(score().clientPoints), ui::kLcdLit, view.PMT);
     else
         ShowScore(twoDigits(score().serverPoints), ui::kLcdLit, view.PST);
 }
 
-void Table::receiveTally(std::string_view frame) {
-    std::string_view rest = fieldFrom(frame, 3);
+void Table::receiveTally(const Message& message) {
+    std::string_view rest = message.field();
     const bool server = !rest.empty() && rest.front() == '1';
     if (!rest.empty()) rest.remove_prefix(1);
     const auto colon = rest.find(':');

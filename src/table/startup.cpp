@@ -31,8 +31,13 @@ void Table::FormCreate() {
 }
 
 void Table::showLocalAddress() {
-    view.Label4.setCaption("IP: " +
-                           (localAddressText ? localAddressText() : Sockets1.localAddress()));
+    view.Label4.setCaption("IP: " + localAddressShown());
+}
+
+Bytes Table::localAddressShown() {
+    for (TableWatcher* w : std::vector(watchers_))
+        if (std::optional<Bytes> address = w->localAddress()) return *address;
+    return Sockets1.localAddress();
 }
 
 void Table::FormShow() {

@@ -81,27 +81,26 @@ void Table::refreshAfterEvent() {
 }
 
 void Table::cardClicked(ui::CardView& card) {
-    using ui::CardHandler;
     // A click during a pause, or in a loop that runs pending events in the middle of a step,
     // would be a step in the middle of another: it is lost, as a click on a control that is off.
     if (pausing_ || stepsRunning_ > 0) return;
     const StepRunning running{stepsRunning_};
     guarded([&] {
-        switch (card.handler()) {
-            case CardHandler::None:
-                return;
-            case CardHandler::Seleciona:
-                return Seleciona(card);
-            case CardHandler::cSeleciona:
-                return cSeleciona(card);
-            case CardHandler::Jogar:
+        // The side and the trick say which of the game's handlers the card's action reaches:
+        // the server cuts with Seleciona and plays into the trick's own slot with Jogar, Jogar2
+        // or Jogar3; the client cuts with cSeleciona and plays with CJogar.
+        const bool server = connection_.isServer;
+        if (card.armed() == rules::ActionKind::Cut)
+            return server ? Seleciona(card) : cSeleciona(card);
+        if (card.armed() != rules::ActionKind::Play) return;
+        if (!server) return CJogar(card);
+        switch (trickOnTable()) {
+            case 1:
                 return Jogar(card);
-            case CardHandler::Jogar2:
+            case 2:
                 return Jogar2(card);
-            case CardHandler::Jogar3:
+            case 3:
                 return Jogar3(card);
-            case CardHandler::CJogar:
-                return CJogar(card);
         }
     });
 }

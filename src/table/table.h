@@ -85,6 +85,18 @@ class TableWatcher {
     // the way back to a match is shown as "(...)".
     virtual void frameSeen(std::string_view /*frame*/, bool /*sent*/) {}
 
+    // What the table asks of whoever runs it. The first watcher with an answer gives it; with
+    // none, the table keeps to its own.
+    // The address the "IP: " label shows (the table's own: its socket's address).
+    virtual std::optional<Bytes> localAddress() { return std::nullopt; }
+    // Whether this program is the one the person works in; the score blinks only then (the
+    // table's own: it is).
+    virtual std::optional<bool> applicationActive() { return std::nullopt; }
+    // Whether this watcher can seat the computer in place of a player who is gone, and doing so
+    // at the player's word.
+    virtual bool seatsComputer() { return false; }
+    virtual void seatComputer() {}
+
   protected:
     ~TableWatcher() = default;
 };
@@ -143,6 +155,8 @@ class Table : public SocketEvents, public TableFace {
     void FormCreate();
     // The "IP: " label: this computer's address, as another player would connect to it.
     void showLocalAddress();
+    // The address the "IP: " label shows: a watcher's, or the socket's own.
+    Bytes localAddressShown();
     void FormShow();
     void ShowStatus(std::string_view text);
     // A pause of the game's own timeline (the status line read, a judged trick shown, the dark
@@ -167,26 +181,23 @@ class Table : public SocketEvents, public TableFace {
     // The same for a step that says what it left behind: after a quiet one the play controls
     // are not looked at again. A step abandoned by an error may have changed anything.
     StepEffect runStep(const std::function<StepEffect()>& step);
-    void refreshAfterEvent();
     // The watchers of this table (see TableWatcher); one that goes stops watching first.
     void watch(TableWatcher& watcher) { watchers_.push_back(&watcher); }
     void stopWatching(TableWatcher& watcher) { std::erase(watchers_, &watcher); }
+    // The window asks whether it may close; true lets it close.
+    bool requestClose() override;
+
+  private:
+    void refreshAfterEvent();
     void Sair1Click();
     void ToolbarButton971Click();
     void Sobre1Click();
     void ComoseJoga1Click();
-    // The window asks whether it may close; true lets it close.
-    bool requestClose() override;
-    std::function<Bytes()> localAddressText;  // "IP: " address; overridable for tests
 
+  public:
     // ---- Frames (wire.cpp, router.cpp) ----
     void SendFrame(std::string_view message);
     void Sockets1DataAvailable(SocketHandle socket) override;
-    // Splits a read and queues its frames behind those still waiting, then handles the queue.
-    void SplitFrames(std::string_view chunk);
-    // Handles the received frames in the order they arrived, each after the one before it has
-    // returned; a call made while a frame is being handled leaves the queue to that pass.
-    void handleReceivedFrames();
     // Received frames not handled yet: they wait behind a frame whose handler has not returned.
     std::size_t framesWaiting() const { return receivedFrames_.size(); }
     // Whether a pass over the received frames is running (a frame's handler has not returned).
@@ -196,24 +207,26 @@ class Table : public SocketEvents, public TableFace {
     void RouteFrame(std::string_view frame) {
         RouteFrame(readMessage(frame, !connection_.isServer));
     }
+
+  private:
+    // Splits a read and queues its frames behind those still waiting, then handles the queue.
+    void SplitFrames(std::string_view chunk);
+    // Handles the received frames in the order they arrived, each after the one before it has
+    // returned; a call made while a frame is being handled leaves the queue to that pass.
+    void handleReceivedFrames();
     void checkVersion(std::string_view frame);
     void refuseVersion();
 
+  public:
     // ---- Connection (connection.cpp) ----
     void ListenClick();
-    void ServidorClick();
     void ConnectClick();
-    void ClienteClick();
     void CloseBClick();
     void DesconectarClick();
-    bool FormCloseQuery();
     void Sockets1SessionAvailable(SocketHandle listener) override;
     void Sockets1SessionConnected(SocketHandle socket) override;
     void Sockets1SessionClosed(SocketHandle socket) override;
     void Sockets1SendBacklogFull(SocketHandle socket) override;
-    // A client that has not sent the version within VersionWait's interval is let go, and the
-    // server side waits for the next one.
-    void VersionWaitTimer();
     // The server side drops its client (logging why, unless empty) and listens on.
     void letClientGo(std::string_view why);
     void Sockets1ErrorOccurred(SocketHandle socket, std::string_view description,
@@ -221,15 +234,28 @@ class Table : public SocketEvents, public TableFace {
     // The connection buttons of a table that listens or is connected (engaged), or of one that
     // does neither.
     void showConnectionButtons(bool engaged);
+    void Label2DblClick();
+
+  private:
+    void ServidorClick();
+    void ClienteClick();
+    bool FormCloseQuery();
+    // A client that has not sent the version within VersionWait's interval is let go, and the
+    // server side waits for the next one.
+    void VersionWaitTimer();
     // This side's player told to the peer (name and photo) once per connection, his name shown
     // on his side of the board.
     void introducePlayer(ui::Control& nameLabel);
-    void Label2DblClick();
     void Label3DblClick();
-    void receiveName(std::string_view frame);
-    void receivePhoto(std::string_view frame);
+    void receiveName(const Message& message);
+    void receivePhoto(const Message& message);
 
+  public:
     // ---- Rooms on a meeting server (rooms.cpp) ----
+    // The meeting server, "host:port" (from the options, or --relay); empty: none.
+    Bytes relayAddress;
+
+  private:
     // "Conexão -> Abrir sala na internet": the open-server dialog without a port; the room's
     // code comes in the box of roomCodeArrived, and the table waits as a server does.
     void AbrirSalaClick();
@@ -238,9 +264,8 @@ class Table : public SocketEvents, public TableFace {
     void roomCodeArrived(const std::string& code);
     // The room items are offered whenever opening a server is, and a meeting server is known.
     void bindRoomItems();
-    // The meeting server, "host:port" (from the options, or --relay); empty: none.
-    Bytes relayAddress;
 
+  public:
     // ---- Coming back to a match after a lost connection (rejoin.cpp) ----
     // Whether this table offers (client) and answers (server) the way back to a match; off, it
     // behaves as a table that never heard of it.
@@ -259,14 +284,16 @@ class Table : public SocketEvents, public TableFace {
     void awaitRejoin(const rules::RejoinToken& token, std::array<int, 2> score);
     // One second of the wait: the countdown on the status line, the client's retries, the end.
     void VoltaTimer();
-    // "Continuar contra o computador": whoever shows the window starts the computer player.
-    void ComputadorClick();
-    std::function<void()> continueAgainstComputer;
     // The match awaited through a room goes on on this computer only (the computer takes the
     // empty seat): the meeting server is left, and a server side listens on 127.0.0.1.
     void leaveRoomOfAwaitedMatch();
+
+  private:
+    // "Continuar contra o computador": whoever shows the window starts the computer player.
+    void ComputadorClick();
     bool awaitingThroughRoom() const { return rejoinWait_.active && !rejoinWait_.roomCode.empty(); }
 
+  public:
     // ---- The match kept on disk for a window started again (kept_match.cpp) ----
     // With a settings file, a live match's token, score and peer are kept in a file beside it,
     // so that a window killed in the middle of a match can come back while the other waits.
@@ -278,9 +305,14 @@ class Table : public SocketEvents, public TableFace {
     bool offerKeptMatch();
 
     // ---- Chat and quick messages (chat.cpp) ----
+    // What a question about the hand puts at stake: "Aceitar vale 3; recusar dá 1 a MAQUINA".
+    Bytes stakesText(std::string_view take, int worth, int refused) const;
+    void enableQuickButtons();
+
+  private:
     void Edit971KeyDown(int key);
     void mbClick(int n);
-    void receiveStatus(std::string_view frame);
+    void receiveStatus(const Message& message);
     void logUnknown(std::string_view frame);
     // Tells the player what the other one did, as the match engine takes the step.
     void announceStep(rules::Side who, rules::Action action, const rules::HandState& hand);
@@ -289,76 +321,91 @@ class Table : public SocketEvents, public TableFace {
     // "MAQUINA fez 3 pontos — 7 x 5": who took the hand, its points and the score after it, the
     // taker's first; written in the log too.
     Bytes announceHandResult(rules::Side taker, int points);
-    // What a question about the hand puts at stake: "Aceitar vale 3; recusar dá 1 a MAQUINA".
-    Bytes stakesText(std::string_view take, int worth, int refused) const;
-    void enableQuickButtons();
     void disableQuickButtons();
 
+  public:
     // ---- Shuffle, cut and deal (deal.cpp) ----
     void StartHand();
+
+  private:
     void EmTimer();
     void Emb();
     void Seleciona(ui::CardView& card);
     void cSeleciona(ui::CardView& card);
-    void DealAfterClientCut(std::string_view frame);
+    void DealAfterClientCut(const Message& message);
     void receiveHandStart();
-    void receiveCutRequest(std::string_view frame);
-    void receiveClientHand(std::string_view frame);
-    void receiveServerHand(std::string_view frame);
-    void receiveTurnedUp(std::string_view frame);
+    void receiveCutRequest(const Message& message);
+    void receiveClientHand(const Message& message);
+    void receiveServerHand(const Message& message);
+    void receiveTurnedUp(const Message& message);
     // Clears the trick and hand result labels of both players (Label5..8, Label15..18).
     void clearTrickLabels();
 
+  public:
     // ---- Turns and card play (play.cpp) ----
-    void AnnounceTurn();
     void Jogar(ui::CardView& card);
+
+  private:
+    void AnnounceTurn();
     void Jogar2(ui::CardView& card);
     void Jogar3(ui::CardView& card);
     void BeginClientTurn();
     void CJogar(ui::CardView& card);
-    void receiveClientCard(std::string_view frame);
-    void receiveServerCard(std::string_view frame);
+    void receiveClientCard(const Message& message);
+    void receiveServerCard(const Message& message);
     void receiveWhoPlays(std::string_view frame);
 
+  public:
     // ---- Trick resolution (trick.cpp) ----
-    void JudgeTrick();
-    void receiveResultLabel(Route route, std::string_view frame);
 
+  private:
+    void JudgeTrick();
+    void receiveResultLabel(const Message& message);
+
+  public:
     // ---- Hand result, scoring and game end (scoring.cpp) ----
+    void ServerTakesHand();
+    void MarkServerTally(int k);
+    void MarkClientTally(int k);
+    void PlacarTimer();
+
+  private:
     void AfterTrick();
     void receiveContinue(std::string_view frame);
     bool HandDecided();
     void DecideHand();
     void ClientTakesHand();
-    void ServerTakesHand();
     void EndGame(int winnerCounted);
-    void MarkServerTally(int k);
-    void MarkClientTally(int k);
-    void PlacarTimer();
-    void receiveTrickNumber(std::string_view frame);
-    void receivePoints(Route route, std::string_view frame);
-    void receiveTally(std::string_view frame);
+    void receiveTrickNumber(const Message& message);
+    void receivePoints(const Message& message);
+    void receiveTally(const Message& message);
     void receiveLost();
     void receiveWon();
 
+  public:
     // ---- Truco and running (truco.cpp) ----
     void TrucoButtonClick();
     void CorreButtonClick();
+
+  private:
     void receiveTrucoAtClient();
     void receiveTrucoAtServer();
     void receiveTruco11();
     // Each returns this side's answer to the call (empty when there was nothing to answer).
     Bytes ServerAnswerTruco();
     Bytes ClientAnswerTruco();
-    void receiveAnswerAtServer(std::string_view frame);
-    void receiveAnswerAtClient(std::string_view frame);
+    void receiveAnswerAtServer(const Message& message);
+    void receiveAnswerAtClient(const Message& message);
     void receiveCorre();
 
+  public:
     // ---- Hand of eleven and dark hand (eleven.cpp) ----
     void lock();
+
+  private:
     void unlock();
     void askEleven();
-    void receiveElevenAnswer(std::string_view frame);
+    void receiveElevenAnswer(const Message& message);
     void receiveDark();
     // The steps that end a deal when a player stands at 11.
     void serverElevenHand();                // the server player at 11 decides
@@ -366,26 +413,32 @@ class Table : public SocketEvents, public TableFace {
     void clientElevenHandAfterClientCut();  // the client player at 11, after the client's cut
     void darkHand();                        // both at 11
 
+  public:
     // ---- New game and table reset (newgame.cpp) ----
     void newClick(NewGameSender sender);
+
+  private:
     void receiveNewGameAsked();
     void receiveNewGame();
     void receiveClearPlayed();
     void receiveClearAll();
 
+  public:
     // ---- Scoreboard and animations (scoreboard.cpp) ----
     void ShowScore(std::string_view text, ui::Rgb colour, ui::LcdView& display);
     void SetLight(ui::Control& image, int lamp);
     void LuzesTimer();
     void PiscaLuzTimer();
+    // Whether this program is the active application (the idle lights freeze otherwise).
+
+  private:
     void Image14Click();
     void Image12Click();
     void Image24Click();
     void PMTClick();
     void PSTClick();
-    // Whether this program is the active application (the idle lights freeze otherwise).
-    std::function<bool()> isActiveApplication = [] { return true; };
 
+  public:
     // ---- Settings and their dialogs (settings_dialogs.cpp) ----
     // The file the settings live in, given before FormCreate, and read once right then: the
     // window's zoom, FormCreate and the options dialog made at start all take what that read
@@ -394,19 +447,22 @@ class Table : public SocketEvents, public TableFace {
     void useSettingsFile(std::string path);
     IniFile* settingsFile() { return settingsFile_ ? &*settingsFile_ : nullptr; }
     const StartingSettings& startingSettings() const { return startingSettings_; }
-    // FormCreate takes the ten texts first, and the numbers just before the cards take the back.
-    void loadMessageTexts(const Settings& stored);
-    void loadOptions(const StartingSettings& stored);  // backIndex, backgroundIndex, pauseTime
     // The options dialog lives from start to end: created once, after FormCreate and FormShow.
     void createOptionsDialog();
     ui::TForm2* optionsDialog() const { return optionsDialog_.get(); }
     void Opes1Click();
     void ToolbarButton974Click();
-    void PAPELDblClick();
 
     // A click on a card, dispatched to the handler armed on it.
     void cardClicked(ui::CardView& card);
 
+  private:
+    // FormCreate takes the ten texts first, and the numbers just before the cards take the back.
+    void loadMessageTexts(const Settings& stored);
+    void loadOptions(const StartingSettings& stored);  // backIndex, backgroundIndex, pauseTime
+    void PAPELDblClick();
+
+  public:
     // ---- How large the window is drawn (window_zoom.cpp) ----
     // In per cent of the design size; the window follows (see showIn).
     int zoomPercent() const override { return zoomPercent_; }
@@ -445,12 +501,6 @@ class Table : public SocketEvents, public TableFace {
     // CorreButton) follow the engine's legal steps for this seat, after every event and every
     // frame; no handler turns one on by itself.
     void refreshPlayControls();
-    // The manilha, the hand's worth, the last trick's taker and the tricks so far, from the
-    // engine's hand; runs with refreshPlayControls.
-    void refreshHandView();
-    // Whose turn it is, who is mão and pé, and who cuts next, on the score panels; runs with
-    // refreshHandView.
-    void refreshTurnMarks();
     // Tells the view's news (ui::TableView::news) what changed since the last look: the
     // shuffle, the cut and the deal, each card played, each judged trick taken off the table,
     // a call of truco, the match won or lost. It runs at the end of every outermost handler and
@@ -458,8 +508,6 @@ class Table : public SocketEvents, public TableFace {
     void tellNews() override;
     // The toggles of the sounds and the moving cards, kept in the settings file.
     void loadEffects(const Effects& stored);
-    void Som1Click();
-    void Animacoes1Click();
     // Who took a trick, as this side's player reads it: "VOCÊ", the other player's name, or
     // "EMPATE".
     Bytes trickTaker(rules::TrickResult result) const;
@@ -478,6 +526,15 @@ class Table : public SocketEvents, public TableFace {
     bool askAboutHand(ui::Form& question);
 
   private:
+    // The manilha, the hand's worth, the last trick's taker and the tricks so far, from the
+    // engine's hand; runs with refreshPlayControls.
+    void refreshHandView();
+    // Whose turn it is, who is mão and pé, and who cuts next, on the score panels; runs with
+    // refreshHandView.
+    void refreshTurnMarks();
+    void Som1Click();
+    void Animacoes1Click();
+
     void bindHandlers();
     void bindZoomItems();
     void bindLevelItems();
@@ -568,7 +625,7 @@ class Table : public SocketEvents, public TableFace {
     void endOwnPlay();
     std::optional<Bytes> answerTruco();
     void acceptTruco(std::string_view answer);
-    void receiveAnswer(std::string_view frame);
+    void receiveAnswer(std::string_view answer);
     // A new hand, a new match or a match's end: no call made yet, nobody holds the right to
     // raise, and a question still open from before belongs to a hand that is gone (truco.cpp).
     void startFreshRound();
@@ -655,6 +712,9 @@ class Table : public SocketEvents, public TableFace {
     int zoomPercent_ = 100;
     // The window that shows this table, to close and to zoom (window_zoom.cpp, startup.cpp).
     std::vector<TableWatcher*> watchers_;
+    // The watchers' answers to the table's questions, or the table's own.
+    bool applicationActive();
+    TableWatcher* computerSeat();
     std::function<void()> closeWindow_;
     std::function<void(int)> zoomWindow_;
     int computerLevel_ = 2;
@@ -685,6 +745,34 @@ class TableWatch final : public TableWatcher {
     Table& table_;
     Frames frames_;
     Events events_;
+};
+
+// The table's questions answered by functions, for as long as this lives. A function left empty
+// leaves the question to the next watcher, or to the table.
+class TableHooks final : public TableWatcher {
+  public:
+    explicit TableHooks(Table& table) : table_(table) { table_.watch(*this); }
+    ~TableHooks() { table_.stopWatching(*this); }
+    TableHooks(const TableHooks&) = delete;
+    TableHooks& operator=(const TableHooks&) = delete;
+
+    std::function<Bytes()> localAddressText;
+    std::function<bool()> isActiveApplication;
+    std::function<void()> continueAgainstComputer;
+
+    std::optional<Bytes> localAddress() override {
+        if (!localAddressText) return std::nullopt;
+        return localAddressText();
+    }
+    std::optional<bool> applicationActive() override {
+        if (!isActiveApplication) return std::nullopt;
+        return isActiveApplication();
+    }
+    bool seatsComputer() override { return continueAgainstComputer != nullptr; }
+    void seatComputer() override { continueAgainstComputer(); }
+
+  private:
+    Table& table_;
 };
 
 }  // namespace quiranda

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "rules/fields.h"
 #include "rules/trick.h"
 #include "table/table.h"
 
@@ -101,9 +100,9 @@ void Table::JudgeTrick() {
     AfterTrick();
 }
 
-void Table::receiveResultLabel(Route route, std::string_view frame) {
+void Table::receiveResultLabel(const Message& message) {
     ui::Control* label = nullptr;
-    switch (route) {
+    switch (message.route) {
         case Route::Trick1Client:
             label = &view.Label5;
             break;
@@ -131,7 +130,7 @@ void Table::receiveResultLabel(Route route, std::string_view frame) {
         default:
             return;
     }
-    label->setCaption(fieldFrom(frame, 4));
+    label->setCaption(message.field());
 }
 
 }  // namespace quiranda

@@ -104,10 +104,9 @@ void Table::acceptTruco(std::string_view answer) {
 }
 
 // The caller's side learns the answer to its call.
-void Table::receiveAnswer(std::string_view frame) {
+void Table::receiveAnswer(std::string_view answer) {
     // The match engine let through only the answer to this side's own call, in this hand: one
     // that crosses a new game was dropped rather than scored in the new match.
-    const std::string_view answer = frame.substr(3);
     Bytes ours;  // this side's answer to a raise of its call
     if (accepts(answer)) {
         // A raise makes this side the called one.
@@ -229,12 +228,12 @@ Bytes Table::ClientAnswerTruco() {
     return *answer;
 }
 
-void Table::receiveAnswerAtServer(std::string_view frame) {
-    receiveAnswer(frame);
+void Table::receiveAnswerAtServer(const Message& message) {
+    receiveAnswer(message.field());
 }
 
-void Table::receiveAnswerAtClient(std::string_view frame) {
-    receiveAnswer(frame);
+void Table::receiveAnswerAtClient(const Message& message) {
+    receiveAnswer(message.field());
 }
 
 // Running gives the hand to the other player at its current value. Only the server side

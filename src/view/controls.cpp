@@ -132,14 +132,14 @@ void CardView::setSelected(bool s) {
     changed(Prop::Selected);
 }
 
-void CardView::setHandler(CardHandler h) {
-    if (handler_ == h) return;
-    handler_ = h;
+void CardView::setArmed(CardAction a) {
+    if (armed_ == a) return;
+    armed_ = a;
     changed(Prop::Handler);
 }
 
 void CardView::clickCard() {
-    if (!enabled() || !visible() || handler_ == CardHandler::None) return;
+    if (!enabled() || !visible() || !armed_) return;
     if (onCardClick) onCardClick(*this);
 }
 

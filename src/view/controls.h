@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "rules/hand_engine.h"
 #include "rules/text.h"
 
 namespace quiranda::ui {
@@ -174,12 +176,11 @@ class Control {
 // that the game arms and removes at run time.
 enum class ShowMode { Face = 0, Tool = 1, Back = 2 };
 
-enum class CardHandler { None, Seleciona, cSeleciona, Jogar, Jogar2, Jogar3, CJogar };
-
-// A deck card armed for the cut, on the server's side or the client's.
-constexpr bool isCutHandler(CardHandler h) {
-    return h == CardHandler::Seleciona || h == CardHandler::cSeleciona;
-}
+// What a click on a card stands for in the game, armed and removed at run time: the cut of the
+// spread deck at that card (Cut), or playing the own card, face up or down as EscondeB is (Play).
+// A card armed for nothing reaches no handler. Which handler of the table takes the click follows
+// from the side and the trick.
+using CardAction = std::optional<rules::ActionKind>;
 
 constexpr int kCardWidth = 71;
 constexpr int kCardHeight = 96;
@@ -201,8 +202,8 @@ class CardView : public Control {
     void setShow(ShowMode s);
     bool selected() const { return selected_; }
     void setSelected(bool s);
-    CardHandler handler() const { return handler_; }
-    void setHandler(CardHandler h);
+    CardAction armed() const { return armed_; }
+    void setArmed(CardAction a);
     // The card's own click: reaches the game only while a handler is armed.
     std::function<void(CardView&)> onCardClick;
     void clickCard();
@@ -213,7 +214,7 @@ class CardView : public Control {
     int backIndex_ = 1;
     ShowMode show_ = ShowMode::Back;
     bool selected_ = false;
-    CardHandler handler_ = CardHandler::None;
+    CardAction armed_;
 };
 
 struct LogLine {

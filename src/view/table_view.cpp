@@ -534,11 +534,11 @@ std::vector<Control*> TableView::pressablePlayControls() {
     std::vector<Control*> live;
     for (int i = 1; i <= DeckCards::size(); ++i) {
         CardView& c = deck[i];
-        if (c.visible() && c.enabled() && isCutHandler(c.handler())) live.push_back(&c);
+        if (c.visible() && c.enabled() && c.armed() == rules::ActionKind::Cut) live.push_back(&c);
     }
     for (CardView* c : {&Sua1, &Sua2, &Sua3})
-        if (c->visible() && c->enabled() && c->handler() != CardHandler::None &&
-            !isCutHandler(c->handler()))
+        if (c->visible() && c->enabled() && c->armed().has_value() &&
+            c->armed() != rules::ActionKind::Cut)
             live.push_back(c);
     if (EscondeB.enabled() && !EscondeB.down()) live.push_back(&EscondeB);
     for (Control* b : {static_cast<Control*>(&TrucoButton), &CorreButton})

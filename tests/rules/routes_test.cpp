@@ -89,6 +89,28 @@ TEST(Router, ListHasItsFortyFourTestedEntriesInOrder) {
     EXPECT_EQ(static_cast<int>(Route::Unknown), 45);
 }
 
+// The handlers read a message's fields only through these two, so the grammar of a frame is all
+// here: a card's slot before its literal, the rest after it, and nothing past a short frame.
+TEST(Message, FieldsAreWhatTheEntrySaysAroundItsLiteral) {
+    struct Case {
+        const char* frame;
+        bool fromServer;
+        const char* lead;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"2J:7 C", false, "2", "7 C"},    {"1J:E", false, "1", "E"},  {"3M:12P", true, "3", "12P"},
+        {"xM:", true, "x", ""},           {"N:ANA", true, "", "ANA"}, {"CORTAR:S", true, "", "S"},
+        {"LL23:4", true, "", "23:4"},     {"TR:", false, "", ""},     {"JOGUE", true, "", ""},
+        {"<ANA>oi", true, "", "<ANA>oi"},
+    };
+    for (const Case& c : cases) {
+        const Message m = readMessage(c.frame, c.fromServer);
+        EXPECT_EQ(m.lead(), c.lead) << c.frame;
+        EXPECT_EQ(m.field(), c.field) << c.frame;
+    }
+}
+
 TEST(DecimalField, AcceptsDecimalNumbersOnly) {
     EXPECT_EQ(decimalField("5"), 5);
     EXPECT_EQ(decimalField("40"), 40);

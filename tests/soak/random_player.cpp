@@ -4,7 +4,8 @@
 
 namespace quiranda::testing {
 
-using Step = bot::SeatDriver::Step;
+using rules::Action;
+using rules::ActionKind;
 using Answer = bot::SeatDriver::Answer;
 
 RandomPlayer::RandomPlayer(TestTable& table, std::uint64_t seed)
@@ -17,17 +18,21 @@ bool RandomPlayer::act(int percent) {
     return seat_.act();
 }
 
-std::optional<Step> RandomPlayer::choose(const bot::SeatDriver::Turn& turn) {
+std::optional<rules::Action> RandomPlayer::choose(const bot::SeatDriver::Turn& turn) {
     // Every live control is as likely as another: each deck card of the cut, each own card,
     // EscondeB (until it is down), TrucoButton, CorreButton.
-    std::vector<Step> live;
-    for (int at : turn.cuts) live.push_back(Step::cut(at));
-    for (int slot : turn.playable) live.push_back(Step::play(slot, turn.hideDown));
-    if (turn.mayHide && !turn.hideDown) live.push_back(Step::hide());
-    if (turn.mayCall) live.push_back(Step::truco());
-    if (turn.mayRun) live.push_back(Step::run());
+    // EscondeB alone is no step of the game, so it stands in the list as no action.
+    std::vector<std::optional<Action>> live;
+    for (int at : turn.cuts) live.push_back(Action{ActionKind::Cut, at});
+    const ActionKind play = turn.hideDown ? ActionKind::PlayHidden : ActionKind::Play;
+    for (int slot : turn.playable) live.push_back(Action{play, slot});
+    if (turn.mayHide && !turn.hideDown) live.push_back(std::nullopt);
+    if (turn.mayCall) live.push_back(Action{ActionKind::Truco});
+    if (turn.mayRun) live.push_back(Action{ActionKind::Run});
     if (live.empty()) return std::nullopt;
-    return live[rng_() % live.size()];
+    const std::optional<Action> pressed = live[rng_() % live.size()];
+    if (!pressed) seat_.pressHide();
+    return pressed;
 }
 
 std::optional<Answer> RandomPlayer::answer(const bot::SeatDriver::Question& q) {

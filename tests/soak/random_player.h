@@ -19,7 +19,7 @@ class RandomPlayer : private bot::SeatDriver::Choices {
     bool act(int percent);
 
   private:
-    std::optional<bot::SeatDriver::Step> choose(const bot::SeatDriver::Turn& turn) override;
+    std::optional<rules::Action> choose(const bot::SeatDriver::Turn& turn) override;
     std::optional<bot::SeatDriver::Answer> answer(const bot::SeatDriver::Question& q) override;
 
     std::mt19937_64 rng_;

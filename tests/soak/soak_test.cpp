@@ -162,16 +162,15 @@ class SoakMatch {
         ui::TableView& v = t.table.view;
         for (int i = 1; i <= ui::DeckCards::size(); ++i) {
             const ui::CardView& c = v.deck[i];
-            const bool cut = c.handler() == ui::CardHandler::Seleciona ||
-                             c.handler() == ui::CardHandler::cSeleciona;
+            const bool cut = c.armed() == rules::ActionKind::Cut;
             if (cut && c.visible() && c.enabled() && !e.may(me, ActionKind::Cut, i))
                 fault(t, "deck card " + std::to_string(i) + " live with no cut to make");
         }
         const auto hand = v.ownHand();
         for (int n = 1; n <= 3; ++n)
             if (hand[n - 1]->visible() && hand[n - 1]->enabled() &&
-                hand[n - 1]->handler() != ui::CardHandler::None &&
-                !e.may(me, ActionKind::Play, n) && !e.may(me, ActionKind::PlayHidden, n))
+                hand[n - 1]->armed().has_value() && !e.may(me, ActionKind::Play, n) &&
+                !e.may(me, ActionKind::PlayHidden, n))
                 fault(t, hand[n - 1]->name() + " live out of turn");
         if (v.TrucoButton.enabled() && !e.may(me, ActionKind::Truco)) fault(t, "TrucoButton live");
         if (v.CorreButton.enabled() && !e.may(me, ActionKind::Run)) fault(t, "CorreButton live");

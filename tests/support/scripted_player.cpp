@@ -14,13 +14,14 @@ bool among(const std::vector<int>& v, int x) {
 
 ScriptedPlayer::ScriptedPlayer(TestTable& table) : table_(table), seat_(table.table, *this) {}
 
-std::optional<bot::SeatDriver::Step> ScriptedPlayer::choose(const Turn& turn) {
-    using Step = bot::SeatDriver::Step;
+std::optional<rules::Action> ScriptedPlayer::choose(const Turn& turn) {
+    using rules::Action;
+    using rules::ActionKind;
     if (cuts && !turn.cuts.empty()) {
         int pick = cutPolicy ? cutPolicy() : 1;
         if (!among(turn.cuts, pick)) pick = turn.cuts.front();
         ++cutsMade;
-        return Step::cut(pick);
+        return Action{ActionKind::Cut, pick};
     }
     if (turn.playable.empty()) return std::nullopt;
     if (stopBeforeTrick >= 1 && turn.trick >= stopBeforeTrick) return std::nullopt;
@@ -32,7 +33,7 @@ std::optional<bot::SeatDriver::Step> ScriptedPlayer::choose(const Turn& turn) {
     const bool hidden = turn.hideDown || (turn.mayHide && hidePolicy && hidePolicy(turn));
     ++cardsPlayed;
     if (hidden) ++cardsHidden;
-    return Step::play(slot, hidden);
+    return Action{hidden ? ActionKind::PlayHidden : ActionKind::Play, slot};
 }
 
 }  // namespace quiranda::testing

@@ -50,7 +50,7 @@ class ScriptedPlayer : private bot::SeatDriver::Choices {
 
   private:
     bool holds() override { return holdWhen && holdWhen(); }
-    std::optional<bot::SeatDriver::Step> choose(const Turn& turn) override;
+    std::optional<rules::Action> choose(const Turn& turn) override;
 
     TestTable& table_;
     bot::SeatDriver seat_;

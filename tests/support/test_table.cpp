@@ -38,7 +38,7 @@ TestTable::TestTable(std::string name_)
     // The wait for a player who lost his connection runs in logical time: a test ticks its
     // seconds (the clock's timer would otherwise fire at every turn of the loop).
     timers.setScale("Volta", 1e3);
-    table.localAddressText = [] { return Bytes("127.0.0.1"); };
+    hooks.localAddressText = [] { return Bytes("127.0.0.1"); };
     record_.emplace(
         table, [this](std::string_view f, bool out) { (out ? sent : received).emplace_back(f); });
     table.FormCreate();
@@ -137,7 +137,7 @@ DealtHand::DealtHand() {
     TableTestAccess::deal(server.table).clientCuts = false;
     server.table.StartHand();
     Table& c = client.table;
-    EXPECT_TRUE(pumpUntil([&] { return c.view.deck[7].handler() == ui::CardHandler::cSeleciona; }));
+    EXPECT_TRUE(pumpUntil([&] { return c.view.deck[7].armed() == rules::ActionKind::Cut; }));
     c.view.deck[7].clickCard();
     EXPECT_TRUE(pumpUntil([&] { return server.table.view.Sua1.enabled(); }));
 }

@@ -58,6 +58,7 @@ class TestTable {
     SeatDialogs dialogs;
     FixedRandom random;
     Table table;
+    TableHooks hooks{table};  // the address shown; a test adds the computer's seat, the focus
     TimerDriver timers;
 
     std::string name;

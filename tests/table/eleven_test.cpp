@@ -62,16 +62,14 @@ struct Deal : TablePair {
     TestTable& cutter() { return clientCuts ? client : server; }
     void cut() {
         Table& t = cutter().table;
-        const ui::CardHandler armed =
-            clientCuts ? ui::CardHandler::cSeleciona : ui::CardHandler::Seleciona;
-        ASSERT_TRUE(pumpUntil([&] { return t.view.deck[7].handler() == armed; }));
+        ASSERT_TRUE(pumpUntil([&] { return t.view.deck[7].armed() == rules::ActionKind::Cut; }));
         t.view.deck[7].clickCard();
     }
     void onEleven(TestTable& t, Script s) { t.dialogs.scripts["TForm12"].push_back(std::move(s)); }
     // The server player leads the hand; after its card the client player may run.
     void serverLeadsThenClientMayRun() {
         Table& s = server.table;
-        ASSERT_TRUE(pumpUntil([&] { return s.view.Sua1.handler() == ui::CardHandler::Jogar; }));
+        ASSERT_TRUE(pumpUntil([&] { return s.view.Sua1.armed() == rules::ActionKind::Play; }));
         s.view.Sua1.clickCard();
         ASSERT_TRUE(pumpUntil([&] { return client.table.view.CorreButton.enabled(); }));
     }
@@ -282,7 +280,7 @@ TEST(Eleven, AnAnswerAfterTheOpponentStartedANewMatchIsDropped) {
             c.newClick(NewGameSender::Novob);
             ASSERT_TRUE(pumpUntil([&] {
                 return s.score().serverPoints == 0 &&
-                       c.view.deck[1].handler() == ui::CardHandler::cSeleciona;
+                       c.view.deck[1].armed() == rules::ActionKind::Cut;
             }));
             answer(f);
             answered = true;

@@ -145,7 +145,7 @@ TEST(Faults, APeerGoneWhileTheZapIsShownLeavesNoLiveHand) {
     ASSERT_TRUE(pumpUntil([&] {
         for (int n = 1; n <= 3; ++n)
             if (t.cardsOnTable() == 1 && t.movesNext() && hand[n - 1]->visible() &&
-                hand[n - 1]->handler() != ui::CardHandler::None)
+                hand[n - 1]->armed().has_value())
                 slot = n;
         return slot != 0;
     }));
@@ -177,7 +177,7 @@ TEST(Faults, ACallClickedWhileTheZapIsShownIsLost) {
     ASSERT_TRUE(pumpUntil([&] {
         for (int n = 1; n <= 3; ++n)
             if (t.movesNext() && t.view.TrucoButton.enabled() && hand[n - 1]->visible() &&
-                hand[n - 1]->enabled() && hand[n - 1]->handler() != ui::CardHandler::None)
+                hand[n - 1]->enabled() && hand[n - 1]->armed().has_value())
                 slot = n;
         return slot != 0;
     }));
@@ -274,8 +274,7 @@ TEST(Faults, ACardOutOfTurnIsNotTaken) {
     Table& client = pair.client.table;
     if (!server.movesNext()) {
         // The client leads the second trick: it plays, and the turn is the server player's.
-        ASSERT_TRUE(
-            pumpUntil([&] { return client.view.Sua2.handler() == ui::CardHandler::CJogar; }));
+        ASSERT_TRUE(pumpUntil([&] { return client.view.Sua2.armed() == rules::ActionKind::Play; }));
         client.view.Sua2.clickCard();
         ASSERT_TRUE(pumpUntil([&] { return server.cardsOnTable() == 1; }));
     }
@@ -299,8 +298,8 @@ TEST(Faults, MessagesOnlyAServerSendsAreNotTakenFromThePeer) {
     Table& server = pair.server.table;
     pumpFor(50);
     const auto handlers = [&] {
-        return std::vector{server.view.Sua1.handler(), server.view.Sua2.handler(),
-                           server.view.Sua3.handler()};
+        return std::vector{server.view.Sua1.armed(), server.view.Sua2.armed(),
+                           server.view.Sua3.armed()};
     };
     const auto before = handlers();
     const Bytes label5 = server.view.Label5.caption(), label8 = server.view.Label8.caption();

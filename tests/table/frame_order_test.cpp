@@ -211,7 +211,7 @@ void playThrough(const Nesting& nesting, const ReadPlan& plan) {
     EXPECT_EQ(handledWhileWaiting, nesting.frames.size() - later);
 
     // The hand goes on: the client's turn, its own cards, the server player's card on the table.
-    ASSERT_TRUE(pumpUntil([&] { return c.view.Sua1.handler() == ui::CardHandler::CJogar; }));
+    ASSERT_TRUE(pumpUntil([&] { return c.view.Sua1.armed() == rules::ActionKind::Play; }));
     EXPECT_TRUE(c.view.Sua1.visible() && c.view.Sua1.enabled());
     EXPECT_EQ(c.deal().clientHand[1], "4 P");
     EXPECT_EQ(c.deal().serverHand[3], "12P");

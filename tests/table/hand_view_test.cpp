@@ -187,7 +187,7 @@ TEST(HandView, ThePanelsMarkWhoActsWhoIsMaoAndPeAndWhoCutsNext) {
     s.view.Placar.setEnabled(true);
     TableTestAccess::deal(s).clientCuts = false;
     s.StartHand();
-    ASSERT_TRUE(pumpUntil([&] { return c.view.deck[7].handler() == ui::CardHandler::cSeleciona; }));
+    ASSERT_TRUE(pumpUntil([&] { return c.view.deck[7].armed() == rules::ActionKind::Cut; }));
     for (Table* t : {&s, &c}) {
         SCOPED_TRACE(t == &s ? "server" : "client");
         EXPECT_TRUE(ringOn(*t, rules::Side::Client));  // the client player cuts

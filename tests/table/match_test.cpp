@@ -282,7 +282,7 @@ TEST(Match, ACutPositionOutsideTheDeckDealsNothingAndTheServerKeepsWaiting) {
     server.stopBeforeTrick = 1;
     startMatch(pair);
     ASSERT_TRUE(pumpUntil(
-        [&] { return pair.client.table.view.deck[1].handler() == ui::CardHandler::cSeleciona; }));
+        [&] { return pair.client.table.view.deck[1].armed() == rules::ActionKind::Cut; }));
     for (const char* bad : {"CA:99", "CA:0", "CA:x", "CA:", "CA:-5"})
         pair.client.table.SendFrame(bad);
     pumpFor(100);
@@ -309,7 +309,7 @@ TEST(Match, TheServerTakesOnlyTheClientsDealtCardsEachOnce) {
     startMatch(pair);
     ASSERT_TRUE(pumpUntil([&] {
         return pair.server.table.deal().dealt &&
-               pair.server.table.view.Sua1.handler() == ui::CardHandler::Jogar;
+               pair.server.table.view.Sua1.armed() == rules::ActionKind::Play;
     }));
     // The server player leads; the client answers with a slot digit that names no card, a card
     // face down in the first trick and a card it was not dealt, then plays its first card, and
@@ -346,7 +346,7 @@ TEST(Match, TheServerTakesOnlyTheClientsDealtCardsEachOnce) {
     // The same card again, in the second trick, on the client's turn.
     Table& srv = pair.server.table;
     if (srv.movesNext()) {
-        ASSERT_TRUE(pumpUntil([&] { return srv.view.Sua1.handler() == ui::CardHandler::Jogar2; }));
+        ASSERT_TRUE(pumpUntil([&] { return srv.view.Sua1.armed() == rules::ActionKind::Play; }));
         (srv.view.Sua1.visible() ? srv.view.Sua1 : srv.view.Sua3).clickCard();
     }
     ASSERT_TRUE(pumpUntil([&] { return !srv.movesNext(); }));
@@ -397,7 +397,7 @@ TEST(Match, ADealThatArrivesDuringTheClientsBlinkIsNotLaidOutForCutting) {
     EXPECT_EQ(CardToCode(c.view.Minha1), "2 P");
     EXPECT_EQ(CardToCode(c.view.deck[10]), "A C");
     for (int i = 1; i <= 40; ++i) {
-        EXPECT_EQ(c.view.deck[i].handler(), ui::CardHandler::None) << i;
+        EXPECT_EQ(c.view.deck[i].armed(), ui::CardAction()) << i;
         EXPECT_EQ(c.view.deck[i].left(), i == 10 ? 75 : 39) << i;
     }
 }

@@ -58,8 +58,7 @@ struct MidMatch : TablePair {
     MidMatch() {
         server.table.newClick(NewGameSender::Novo1);
         Table& c = client.table;
-        EXPECT_TRUE(
-            pumpUntil([&] { return c.view.deck[3].handler() == ui::CardHandler::cSeleciona; }));
+        EXPECT_TRUE(pumpUntil([&] { return c.view.deck[3].armed() == rules::ActionKind::Cut; }));
         c.view.deck[3].clickCard();
         EXPECT_TRUE(pumpUntil([&] { return server.table.flow().handLive && c.deal().cutDone; }));
         for (TestTable* t : {&server, &client}) {
@@ -78,8 +77,7 @@ struct MidMatch : TablePair {
         Table& s = server.table;
         Table& c = client.table;
         ASSERT_TRUE(pumpUntil([&] {
-            return c.view.deck[1].handler() == ui::CardHandler::cSeleciona &&
-                   c.score().clientPoints == 0;
+            return c.view.deck[1].armed() == rules::ActionKind::Cut && c.score().clientPoints == 0;
         }));
         for (Table* t : {&s, &c}) {
             EXPECT_EQ(t->score().serverPoints, 0);
@@ -168,7 +166,7 @@ TEST(NewGame, ClearingTheWholeTableLaysTheDeckOutFaceDown) {
     c.view.M1.setVisible(true);
     c.view.S1.setVisible(true);
     c.view.deck[12].setSelected(true);
-    c.view.deck[5].setHandler(ui::CardHandler::cSeleciona);
+    c.view.deck[5].setArmed(ui::CardAction(rules::ActionKind::Cut));
     match.server.table.SendFrame("LIMPATUDO");
     ASSERT_TRUE(pumpUntil([&] { return has(match.client.received, "LIMPATUDO"); }));
     for (ui::CardView* card : {&c.view.M1, &c.view.S1, &c.view.Minha1, &c.view.Minha2,
@@ -181,7 +179,7 @@ TEST(NewGame, ClearingTheWholeTableLaysTheDeckOutFaceDown) {
         EXPECT_EQ(card.show(), ui::ShowMode::Back);
         EXPECT_EQ(card.backIndex(), c.options().backIndex);
         EXPECT_FALSE(card.selected());
-        EXPECT_EQ(card.handler(), ui::CardHandler::None);
+        EXPECT_EQ(card.armed(), ui::CardAction());
     }
     EXPECT_EQ(c.view.deck[1].left(), 48);
     EXPECT_TRUE(c.view.Luzes.enabled());
@@ -210,16 +208,15 @@ TEST(NewGame, ALateAnswerToATrucoOfTheOldMatchIsDropped) {
         // for the server's first card.
         if (serverAnswers) {
             Table& s = match.server.table;
-            ASSERT_TRUE(pumpUntil([&] { return s.view.Sua1.handler() == ui::CardHandler::Jogar; }));
+            ASSERT_TRUE(pumpUntil([&] { return s.view.Sua1.armed() == rules::ActionKind::Play; }));
             s.view.Sua1.clickCard();
         }
         ASSERT_TRUE(pumpUntil([&] { return calling.table.view.TrucoButton.enabled(); }));
         calling.table.TrucoButtonClick();
         ASSERT_TRUE(pumpUntil([&] { return sentBeforeAnswer > 0; }));
         // Then the new match deals.
-        ASSERT_TRUE(pumpUntil([&] {
-            return match.client.table.view.deck[1].handler() == ui::CardHandler::cSeleciona;
-        }));
+        ASSERT_TRUE(pumpUntil(
+            [&] { return match.client.table.view.deck[1].armed() == rules::ActionKind::Cut; }));
         pumpFor(50);
         for (std::size_t i = sentBeforeAnswer; i < answering.sent.size(); ++i)
             EXPECT_NE(answering.sent[i].rfind("TR:", 0), 0u) << answering.sent[i];

@@ -589,8 +589,7 @@ TEST(Rejoin, AWindowKilledAndStartedAgainComesBackWithItsKeptMatch) {
         }));
         // The client cuts: the hand is dealt and under way.
         Table& c = client->table;
-        ASSERT_TRUE(
-            pumpUntil([&] { return c.view.deck[7].handler() == ui::CardHandler::cSeleciona; }));
+        ASSERT_TRUE(pumpUntil([&] { return c.view.deck[7].armed() == rules::ActionKind::Cut; }));
         c.view.deck[7].clickCard();
         ASSERT_TRUE(pumpUntil([&] { return server->table.flow().handLive; }));
 

@@ -78,8 +78,7 @@ struct LiveHand : TablePair {
 std::vector<std::string> livePlayControls(Table& t) {
     std::vector<std::string> live;
     for (const ui::CardView* c : t.view.ownHand())
-        if (c->visible() && c->enabled() && c->handler() != ui::CardHandler::None)
-            live.push_back(c->name());
+        if (c->visible() && c->enabled() && c->armed().has_value()) live.push_back(c->name());
     for (const ui::Control* b :
          {static_cast<ui::Control*>(&t.view.TrucoButton), &t.view.CorreButton, &t.view.EscondeB})
         if (b->enabled()) live.push_back(b->name());

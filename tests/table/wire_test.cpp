@@ -189,7 +189,7 @@ TEST(Wire, WhatIsSentBeforeAPauseReachesThePeerDuringIt) {
     peer.send("*CA:5*");
     ASSERT_TRUE(pumpUntil([&] { return has(server.sent, "JOGUE"); }));
     peer.send(frame("1J:" + s.deal().clientHand[1]));
-    ASSERT_TRUE(pumpUntil([&] { return s.view.Sua1.handler() == ui::CardHandler::Jogar; }));
+    ASSERT_TRUE(pumpUntil([&] { return s.view.Sua1.armed() == rules::ActionKind::Play; }));
 
     // From the card on the waits really sleep; at each, the peer is read (blocking on its own
     // socket, so the table's loop does not turn) for the last frame the table sent before it.

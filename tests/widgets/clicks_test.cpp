@@ -50,14 +50,14 @@ TEST(Clicks, AnArmedCardReachesItsHandlerADisarmedOneDoesNothing) {
 
     QTest::mouseClick(w, Qt::LeftButton);
     EXPECT_EQ(clicks, 0);
-    card.setHandler(ui::CardHandler::Jogar);
+    card.setArmed(rules::ActionKind::Play);
     QTest::mouseClick(w, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
-    card.setHandler(ui::CardHandler::None);
+    card.setArmed(std::nullopt);
     QTest::mouseClick(w, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
     // A right click is no click.
-    card.setHandler(ui::CardHandler::Jogar);
+    card.setArmed(rules::ActionKind::Play);
     QTest::mouseClick(w, Qt::RightButton);
     EXPECT_EQ(clicks, 1);
 }
@@ -233,7 +233,7 @@ TEST(Clicks, EscapeInTheChatLineHandsTheKeysToTheTableAndTypingHandsThemBack) {
     WindowFixture f;
     auto& card = f.view().Sua1;
     card.setVisible(true);
-    card.setHandler(ui::CardHandler::Jogar);
+    card.setArmed(rules::ActionKind::Play);
     giveTurn(f, 1);
     int plays = 0;
     card.onCardClick = [&](ui::CardView&) { ++plays; };

@@ -15,7 +15,7 @@ using namespace quiranda::testing;
 TEST(ComputerSeat, TheStatusLineButtonAndTheMenuItemAppearOnlyDuringTheWait) {
     WindowFixture f;
     int asked = 0;
-    f.t.table.continueAgainstComputer = [&] { ++asked; };
+    f.t.hooks.continueAgainstComputer = [&] { ++asked; };
     QWidget* button = f.widget("Computador");
     QAction* item = f.window.renderer().action(f.view().Computador1);
     ASSERT_NE(button, nullptr);

@@ -56,8 +56,8 @@ struct WatchedHand {
         server.view.Placar.setEnabled(true);
         TableTestAccess::deal(server).clientCuts = false;
         server.StartHand();
-        ASSERT_TRUE(pumpUntil(
-            [&] { return client.view.deck[7].handler() == ui::CardHandler::cSeleciona; }));
+        ASSERT_TRUE(
+            pumpUntil([&] { return client.view.deck[7].armed() == rules::ActionKind::Cut; }));
         client.view.deck[7].clickCard();
         ASSERT_TRUE(pumpUntil([&] { return server.view.Sua1.enabled(); }));
     }

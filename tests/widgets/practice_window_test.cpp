@@ -18,8 +18,8 @@ TEST(PracticeWindow, TheComputerDealsAndThePlayersCardsAreOnScreen) {
     ASSERT_TRUE(bot::startPractice(f.t.table, opponent, ""));
 
     // The first hand is the client's to cut: the spread deck cards carry the cut handler.
-    ASSERT_TRUE(pumpUntil(
-        [&] { return f.view().deck[12].handler() == ui::CardHandler::cSeleciona; }, 10000));
+    ASSERT_TRUE(
+        pumpUntil([&] { return f.view().deck[12].armed() == rules::ActionKind::Cut; }, 10000));
     QWidget* card = f.widget("PlayingCard12");
     ASSERT_NE(card, nullptr);
     QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(4, 40));

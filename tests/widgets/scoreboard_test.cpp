@@ -127,7 +127,7 @@ TEST(Lights, NothingMovesWhileAnotherProgramIsActive) {
     t.timers.setScale("Luzes", 1000.0);
     for (int k = 0; k < 5; ++k) t.table.LuzesTimer();
     bool active = false;
-    t.table.isActiveApplication = [&] { return active; };
+    t.hooks.isActiveApplication = [&] { return active; };
     for (int k = 0; k < 10; ++k) t.table.LuzesTimer();
     EXPECT_EQ(litPairs(v), onlyPair(5));
     v.PiscaLuz.setEnabled(true);

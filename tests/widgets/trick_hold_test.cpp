@@ -38,8 +38,8 @@ struct WindowHand {
         TableTestAccess::deal(server).clientCuts = false;
         TableTestAccess::deal(server).serverLeads = serverLeads;
         server.StartHand();
-        EXPECT_TRUE(pumpUntil(
-            [&] { return client.view.deck[7].handler() == ui::CardHandler::cSeleciona; }));
+        EXPECT_TRUE(
+            pumpUntil([&] { return client.view.deck[7].armed() == rules::ActionKind::Cut; }));
         client.view.deck[7].clickCard();
         EXPECT_TRUE(pumpUntil(
             [&] { return (serverLeads ? server.view.Sua1 : client.view.Sua1).enabled(); }));

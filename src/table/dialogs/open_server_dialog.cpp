@@ -66,8 +66,7 @@ void TForm9::OkClick() {
         const SocketHandle h = t.Sockets1.listen();
         t.view.Memo1.addLine("Listando no mastersocket(" + std::to_string(h) + ")");
         t.view.Memo1.addLine(" Port=" + t.Sockets1.localPort(h));
-        t.view.Memo1.addLine(
-            " IP=" + (t.localAddressText ? t.localAddressText() : t.Sockets1.localAddress()));
+        t.view.Memo1.addLine(" IP=" + t.localAddressShown());
     }
 
     // A listen that failed has shown its box; the table still shows the listening state, and

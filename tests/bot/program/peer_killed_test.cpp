@@ -42,7 +42,7 @@ TEST(PeerKilled, TheSurvivorReachesTheNotConnectedControlsAndCanHostAgain) {
     // A hand that had just started is not dealt against nobody.
     pumpFor(100);
     EXPECT_FALSE(t.flow().handLive);
-    EXPECT_EQ(t.view.deck[1].handler(), ui::CardHandler::None);
+    EXPECT_EQ(t.view.deck[1].armed(), ui::CardAction());
     EXPECT_TRUE(t.view.Listen.enabled());
     EXPECT_TRUE(t.view.Connect.enabled());
     EXPECT_FALSE(t.view.CloseB.enabled());

@@ -21,10 +21,10 @@ struct Caller : SeatDriver::Choices {
     bool calls = false;
     std::optional<SeatDriver::Answer> given;
 
-    std::optional<SeatDriver::Step> choose(const SeatDriver::Turn& turn) override {
+    std::optional<rules::Action> choose(const SeatDriver::Turn& turn) override {
         if (!calls || !turn.mayCall) return std::nullopt;
         calls = false;
-        return SeatDriver::Step::truco();
+        return rules::Action{rules::ActionKind::Truco};
     }
     std::optional<SeatDriver::Answer> answer(const SeatDriver::Question&) override { return given; }
 };
@@ -48,7 +48,7 @@ TEST(SeatDriver, OffersACardOnlyWhenTheRulesLetTheSeatPlayIt) {
 
     // A card left live on the table that is not to play is still not the seat's to play.
     ui::CardView& stale = hand.client.table.view.Sua2;
-    stale.setHandler(ui::CardHandler::CJogar);
+    stale.setArmed(rules::ActionKind::Play);
     stale.setEnabled(true);
     EXPECT_TRUE(client.turn().playable.empty());
     EXPECT_FALSE(client.act());

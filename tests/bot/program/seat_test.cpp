@@ -38,7 +38,7 @@ Score engineScore(const Table& t) {
 // The seat is taken when the player presses the button; the computer plays fast and at level 0.
 std::unique_ptr<bot::PracticeOpponent> pressComputer(TestTable& t) {
     std::unique_ptr<bot::PracticeOpponent> seat;
-    t.table.continueAgainstComputer = [&] {
+    t.hooks.continueAgainstComputer = [&] {
         seat = bot::takeEmptySeat(t.table, QUIRANDA_BOT_PROGRAM, 0, {"--fast"});
     };
     // Offered from the start of the wait, now that someone can take the seat.
