@@ -15,7 +15,13 @@ const char* const BenchOptions::kUsage =
     "                       once a peer has joined\n"
     "  --bench-autoplay HANDS\n"
     "                       with --practice: the computer plays this side too, as fast as both\n"
-    "                       can, for HANDS hands, then disconnects and prints \"autoplay-done\"\n";
+    "                       can, for HANDS hands, then disconnects and prints \"autoplay-done\"\n"
+    "  --bench-join HOST:PORT\n"
+    "                       join the server at HOST:PORT as the client side; with\n"
+    "                       --bench-autoplay the computer plays this side at the game's own\n"
+    "                       pace\n"
+    "  --bench-loop-gaps    when autoplay is done, print the longest time the window's event\n"
+    "                       loop went without a turn and the paints made until then\n";
 
 namespace {
 
@@ -42,6 +48,13 @@ bool BenchOptions::take(int argc, char** argv, int& i) {
         servePort = numberIn(value, 1, 65535);
         if (!servePort) return false;
         ++i;
+    } else if (std::strcmp(a, "--bench-join") == 0) {
+        const char* colon = std::strrchr(value, ':');
+        if (!colon || colon == value || !numberIn(colon + 1, 1, 65535)) return false;
+        join = value;
+        ++i;
+    } else if (std::strcmp(a, "--bench-loop-gaps") == 0) {
+        loopGaps = true;
     } else if (std::strcmp(a, "--bench-autoplay") == 0) {
         autoplayHands = numberIn(value, 1, 1000000);
         if (!autoplayHands) return false;

@@ -12,6 +12,8 @@ struct BenchOptions {
     bool idle = false;              // the lights stay off
     int servePort = 0;      // open a server on this port and start a match once a peer joins
     int autoplayHands = 0;  // with practice, the computer plays this side for so many hands
+    std::string join;       // "host:port": join that server as the client side
+    bool loopGaps = false;  // time the turns of the event loop and count the paints
 
     // The part of --help that lists them.
     static const char* const kUsage;
