@@ -7,7 +7,7 @@
 #
 #   sudo scripts/netfaults.sh [--short] [--build DIR] [--logs DIR] [CASE...]
 #
-# CASE is any of: delay loss partition long-partition relay-restart window (default: all).
+# CASE is any of: delay loss partition rejoin long-partition relay-restart window (default: all).
 # --short plays fewer matches and shorter partitions (a few minutes, for ./test).
 # Exit status 0 when every case that ran passed, 1 when one failed, 2 for bad arguments or a
 # machine that cannot make the rig (not root, no tools).
@@ -28,13 +28,13 @@ while [ $# -gt 0 ]; do
     --short) short=true ;;
     --build) build=$(cd "$2" && pwd); shift ;;
     --logs) logs=$2; shift ;;
-    delay|loss|partition|long-partition|relay-restart|window) cases+=("$1") ;;
+    delay|loss|partition|rejoin|long-partition|relay-restart|window) cases+=("$1") ;;
     -h|--help) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "netfaults: unknown argument \"$1\"" >&2; exit 2 ;;
   esac
   shift
 done
-[ ${#cases[@]} -eq 0 ] && cases=(delay loss partition long-partition relay-restart window)
+[ ${#cases[@]} -eq 0 ] && cases=(delay loss partition rejoin long-partition relay-restart window)
 
 bot="$build/app/quiranda-bot"
 relay="$build/app/quiranda-relay"
@@ -49,9 +49,9 @@ done
 
 # The sizes of each case: the full rig and the short form.
 if $short; then
-  matches=2; window_hands=4; partition_s=20; long_partition_s=50; stand_in_s=10
+  matches=2; window_hands=4; partition_s=20; rejoin_partition_s=45; long_partition_s=50; stand_in_s=10
 else
-  matches=20; window_hands=24; partition_s=20; long_partition_s=180; stand_in_s=60
+  matches=20; window_hands=24; partition_s=20; rejoin_partition_s=45; long_partition_s=180; stand_in_s=60
 fi
 export QT_QPA_PLATFORM=offscreen
 delay="150+50U"  # milliseconds each way, spread evenly over 100 to 200
@@ -63,6 +63,8 @@ mkdir -p "$logs"
 id=$$
 ns_a="qnf$id-a" ns_b="qnf$id-b" ns_r="qnf$id-r" ns_br="qnf$id-br"
 addr_a=10.77.0.1 addr_b=10.77.0.2 addr_r=10.77.0.3
+# Host b's second address: a pair that calls it can be cut while another pair on host b plays on.
+addr_b2=10.77.0.4
 pids=()
 
 cleanup() {
@@ -103,10 +105,16 @@ make_rig() {
     ip -n "$ns" addr add "$addr/24" dev eth0
     ip -n "$ns" link set eth0 up
   done
+  ip -n "$ns_b" addr add "$addr_b2/24" dev eth0
   # Host a reaches the bridge through two VDE switches, each with a tap on its own side, and a
   # wirefilter between them.
   in_ns "$ns_a" vde_switch -tap eth0 -sock "$work/a.sw" -daemon -pidfile "$work/sw-a.pid"
   in_ns "$ns_br" vde_switch -tap pa -sock "$work/br.sw" -daemon -pidfile "$work/sw-br.pid"
+  # A switch that has become a daemon may not have made its tap yet.
+  for _ in $(seq 100); do
+    ip -n "$ns_a" link show eth0 >/dev/null 2>&1 && ip -n "$ns_br" link show pa >/dev/null 2>&1 && break
+    sleep 0.1
+  done
   ip -n "$ns_br" link set pa master br0 up
   ip -n "$ns_a" addr add "$addr_a/24" dev eth0
   ip -n "$ns_a" link set eth0 up
@@ -156,7 +164,8 @@ heal_from() {
 
 relay_port=5010
 start_relay() {
-  in_ns "$ns_r" "$relay" --listen $relay_port --threads 2 ${NETFAULTS_RELAY_ARGS:-} \
+  # Not through in_ns: $! must be the meeting server itself, which `ip netns exec` becomes.
+  ip netns exec "$ns_r" "$relay" --listen $relay_port --threads 2 ${NETFAULTS_RELAY_ARGS:-} \
     > >(stamp >>"$logs/relay.out") 2> >(stamp >>"$logs/relay.err") &
   echo $! >"$work/relay.pid"
   for _ in $(seq 100); do
@@ -185,7 +194,7 @@ start_pair() {
     local port=$((5000 + ${#pids[@]}))
     run_side "$ns_b" "$name.server" "$bot" --listen "$port" --name SERVIDOR "${common[@]}" "$@"
     for _ in $(seq 100); do grep -q "listening on" "$logs/$name.server" 2>/dev/null && break; sleep 0.1; done
-    start_client "$name" --connect "$addr_b:$port" "${common[@]}"
+    start_client "$name" --connect "${server_address:-$addr_b}:$port" "${common[@]}"
   else
     start_server_in_room "$name" "${common[@]}" "$@"
     local code=""
@@ -326,16 +335,19 @@ cut_in_a_hand() {
   now >"$work/$name.healed"
 }
 
-# How the pair came through a cut: resumed on the same connection, or through the rejoin.
+# How the pair came through a cut: resumed on the same connection, or through the rejoin (the
+# only way when a third argument says the connection cannot have lived).
 check_resumed() {
-  local name=$1 mode=$2
+  local name=$1 mode=$2 rejoin_only=${3:-false}
   local s="$logs/$name.server" c="$logs/$name.client" healed
   healed=$(cat "$work/$name.healed" 2>/dev/null || echo 0)
   case "$healed" in *never*) fail "$name" "$healed"; return ;; esac
   local waited=false
   grep -q "table: Conexão perdida" "$c" "$s" && waited=true
-  if [ "$(status_of "$s.status")" = 0 ] && [ "$(status_of "$c.status")" = 0 ] &&
-     [ "$(matches_of "$s")" = "$(matches_of "$c")" ] && [ -n "$(matches_of "$s")" ]; then
+  local resumed=false
+  [ "$(status_of "$s.status")" = 0 ] && [ "$(status_of "$c.status")" = 0 ] &&
+    [ -n "$(matches_of "$s")" ] && [ "$(matches_of "$s")" = "$(matches_of "$c")" ] && resumed=true
+  if $resumed && { $waited || ! $rejoin_only; }; then
     local how="the same connection" back
     if $waited; then
       how="the rejoin"
@@ -349,9 +361,11 @@ check_resumed() {
       { fail "$name" "the sides disagree on a hand after the cut"; return; }
     report "$name" "ok: resumed through $how, ${resume} s after the cut ended; match ended"
     echo "$name resumed $resume via $(echo "$how" | tr ' ' _)" >>"$work/figures"
-  elif [ "$mode" = relay ] && ! $waited; then
-    report "$name" "needs the rejoin through a room (the lost room connection ended the match)"
+  elif [ "$mode" = relay ] && ! room_rejoin_built; then
+    report "$name" "needs the rejoin through a room (not resumed: $(grep "table:" "$c" | tail -1 | cut -d' ' -f2-))"
     needs=$((needs + 1))
+  elif $resumed; then
+    fail "$name" "the tables never saw the connection go"
   else
     fail "$name" "no resumed match: server $(status_of "$s.status"), client $(status_of "$c.status"); $(grep "table:" "$c" | tail -2 | cut -d' ' -f2- | tr '\n' ' ')"
   fi
@@ -372,6 +386,33 @@ case_partition() {
   no_faults
   check_resumed cut-direct direct
   check_resumed cut-relay relay
+  stop_relay
+}
+
+# A cut longer than the system's patience with a silent peer (30 s) and shorter than the wait
+# (2 minutes): both tables lose the connection, and the match goes on through the rejoin.
+case_rejoin() {
+  set_wire 0
+  no_faults
+  start_relay
+  server_address=$addr_b2 start_pair rejoin-direct direct 1
+  local pairs=(rejoin-direct) cuts=()
+  cut_in_a_hand rejoin-direct $addr_b2 $rejoin_partition_s &
+  cuts+=($!)
+  if $short && ! room_rejoin_built; then
+    report rejoin-relay "needs the rejoin through a room (not built: not played)"
+    needs=$((needs + 1))
+  else
+    start_pair rejoin-relay relay 1
+    pairs+=(rejoin-relay)
+    cut_in_a_hand rejoin-relay $addr_r $rejoin_partition_s &
+    cuts+=($!)
+  fi
+  wait "${cuts[@]}" || true
+  wait_pairs 600 "${pairs[@]}" || true
+  no_faults
+  check_resumed rejoin-direct direct true
+  [ ${#pairs[@]} -eq 2 ] && check_resumed rejoin-relay relay true
   stop_relay
 }
 
@@ -401,7 +442,16 @@ case_long_partition() {
   fi
 }
 
+# Whether the tables can come back to a room of a meeting server that lost their connection:
+# the line that asks for it is in the program.
+room_rejoin_built() { grep -qa "SALA:VOLTAR" "$bot"; }
+
 case_relay_restart() {
+  if $short && ! room_rejoin_built; then
+    report restart "needs the rejoin through a room (not built: not played)"
+    needs=$((needs + 1))
+    return
+  fi
   set_wire 0
   no_faults
   start_relay
@@ -415,7 +465,7 @@ case_relay_restart() {
     echo "restart: the match never reached its second hand" >"$work/restart.healed"
   fi
   wait_pairs 400 restart || true
-  check_resumed restart relay
+  check_resumed restart relay true
   stop_relay
 }
 
