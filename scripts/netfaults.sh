@@ -77,7 +77,7 @@ cleanup() {
     for p in $(ip netns pids "$ns" 2>/dev/null); do kill -9 "$p" 2>/dev/null || true; done
     ip netns del "$ns" 2>/dev/null || true
   done
-  [ "$logs" = "$work/logs" ] && [ $status -eq 0 ] && rm -rf "$work"
+  if [ "$logs" != "$work/logs" ] || [ $status -eq 0 ]; then rm -rf "$work"; fi
   [ $status -ne 0 ] && echo "netfaults: logs in $logs" >&2
   exit $status
 }
@@ -333,6 +333,9 @@ cut_in_a_hand() {
   sleep "$seconds"
   heal_from "$address"
   now >"$work/$name.healed"
+  # The sockets of both hosts a little after the cut, for a case that did not resume.
+  sleep 5
+  { echo "== host a"; in_ns "$ns_a" ss -tanpo; echo "== host b"; in_ns "$ns_b" ss -tanpo; } >"$logs/$name.sockets" 2>&1
 }
 
 # How the pair came through a cut: resumed on the same connection, or through the rejoin (the
@@ -375,8 +378,8 @@ case_partition() {
   set_wire 0
   no_faults
   start_relay
-  start_pair cut-direct direct 1
-  start_pair cut-relay relay 1
+  start_pair cut-direct direct 2
+  start_pair cut-relay relay 2
   cut_in_a_hand cut-direct $addr_b $partition_s &
   local cut1=$!
   cut_in_a_hand cut-relay $addr_r $partition_s &
@@ -395,7 +398,7 @@ case_rejoin() {
   set_wire 0
   no_faults
   start_relay
-  server_address=$addr_b2 start_pair rejoin-direct direct 1
+  server_address=$addr_b2 start_pair rejoin-direct direct 2
   local pairs=(rejoin-direct) cuts=()
   cut_in_a_hand rejoin-direct $addr_b2 $rejoin_partition_s &
   cuts+=($!)
@@ -403,7 +406,7 @@ case_rejoin() {
     report rejoin-relay "needs the rejoin through a room (not built: not played)"
     needs=$((needs + 1))
   else
-    start_pair rejoin-relay relay 1
+    start_pair rejoin-relay relay 2
     pairs+=(rejoin-relay)
     cut_in_a_hand rejoin-relay $addr_r $rejoin_partition_s &
     cuts+=($!)
@@ -421,7 +424,7 @@ case_rejoin() {
 case_long_partition() {
   set_wire 0
   no_faults
-  start_pair long-direct direct 1 --stand-in $stand_in_s
+  start_pair long-direct direct 2 --stand-in $stand_in_s
   cut_in_a_hand long-direct $addr_b $long_partition_s
   wait_pairs 600 long-direct || true
   no_faults
@@ -455,7 +458,7 @@ case_relay_restart() {
   set_wire 0
   no_faults
   start_relay
-  start_pair restart relay 1
+  start_pair restart relay 2
   if mid_hand restart 2; then
     stop_relay KILL
     sleep 1

@@ -158,6 +158,13 @@ bool BotSession::start() {
         startScheduled_ = true;
         inMatch_ = true;
     }
+    // The table's own calls (calling the server again after a lost connection, listening again
+    // for the player it waits for) go through the link, which hands its settings to the socket
+    // at every call: it must hold the session's address and port, not a fresh link's.
+    relay_.IPAddr = sockets_.IPAddr;
+    relay_.Port = sockets_.Port;
+    relay_.ListenAddr = sockets_.ListenAddr;
+    relay_.showMessage = sockets_.showMessage;
     if (!options_.server) sockets_.connect();
     started_ = true;
     return true;
