@@ -300,9 +300,10 @@ void BotSession::Events::Sockets1SendBacklogFull(SocketHandle h) {
 
 void BotSession::Events::Sockets1ErrorOccurred(SocketHandle h, std::string_view d, int code) {
     session.table_->Sockets1ErrorOccurred(h, d, code);
-    // A room that could not be opened, or was closed before its guest came, is the end.
+    // A room that could not be opened, or was closed before its guest came, is the end; a
+    // call back to the room of a match the table waits on is tried again while the wait lasts.
     if (session.inRoom() && session.options_.server && !session.table_->connection().connected &&
-        !session.relay_.waitingForGuest()) {
+        !session.relay_.waitingForGuest() && !session.table_->awaitingRejoin()) {
         session.finish(1, cp1252::toUtf8(d));
         return;
     }
