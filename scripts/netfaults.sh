@@ -8,13 +8,13 @@
 #   sudo scripts/netfaults.sh [--short] [--build DIR] [--logs DIR] [CASE...]
 #
 # CASE is any of: delay loss partition rejoin long-partition relay-restart window (default: all).
-# --short plays fewer matches and shorter partitions (a few minutes, for ./test).
+# --short plays fewer matches and shorter partitions (about seven minutes, for ./test).
 # Exit status 0 when every case that ran passed, 1 when one failed, 2 for bad arguments or a
 # machine that cannot make the rig (not root, no tools).
 #
 #   host a (10.77.0.1, the client side; the window) -- tap -- vde_switch
 #                          wirefilter (the delay)
-#   bridge namespace: vde_switch -- tap -- br0 -- veth -- host b (10.77.0.2, the server side)
+#   bridge namespace: vde_switch -- tap -- br0 -- veth -- host b (10.77.0.2 and .4, the server side)
 #                                            `--- veth -- host r (10.77.0.3, the meeting server)
 set -euo pipefail
 
