@@ -1,9 +1,5 @@
 #include "bench_options.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-
 namespace quiranda::app {
 
 const char* const BenchOptions::kUsage =
@@ -23,46 +19,19 @@ const char* const BenchOptions::kUsage =
     "  --bench-loop-gaps    when autoplay is done, print the longest time the window's event\n"
     "                       loop went without a turn and the paints made until then\n";
 
-namespace {
-
-// A whole decimal number from `low` to `high`, or 0.
-int numberIn(const char* text, long low, long high) {
-    if (!*text || *text < '0' || *text > '9') return 0;
-    char* end = nullptr;
-    errno = 0;
-    const long n = std::strtol(text, &end, 10);
-    if (*end || errno || n < low || n > high) return 0;
-    return static_cast<int>(n);
-}
-
-}  // namespace
-
-bool BenchOptions::take(int argc, char** argv, int& i) {
-    const char* a = argv[i];
-    const char* value = i + 1 < argc ? argv[i + 1] : "";
-    if (std::strcmp(a, "--bench-first-frame") == 0) {
-        reportFirstFrame = true;
-    } else if (std::strcmp(a, "--bench-idle") == 0) {
-        idle = true;
-    } else if (std::strcmp(a, "--bench-serve") == 0) {
-        servePort = numberIn(value, 1, 65535);
-        if (!servePort) return false;
-        ++i;
-    } else if (std::strcmp(a, "--bench-join") == 0) {
-        const char* colon = std::strrchr(value, ':');
-        if (!colon || colon == value || !numberIn(colon + 1, 1, 65535)) return false;
-        join = value;
-        ++i;
-    } else if (std::strcmp(a, "--bench-loop-gaps") == 0) {
-        loopGaps = true;
-    } else if (std::strcmp(a, "--bench-autoplay") == 0) {
-        autoplayHands = numberIn(value, 1, 1000000);
-        if (!autoplayHands) return false;
-        ++i;
-    } else {
-        return false;
-    }
-    return true;
+void BenchOptions::addTo(std::vector<cli::Option>& table) {
+    table.push_back({"bench-first-frame", "", cli::set(reportFirstFrame)});
+    table.push_back({"bench-idle", "", cli::set(idle)});
+    table.push_back({"bench-serve", "PORT", cli::storeNumber(servePort, 1, 65535)});
+    table.push_back({"bench-autoplay", "HANDS", cli::storeNumber(autoplayHands, 1, 1000000)});
+    table.push_back({"bench-join", "HOST:PORT", [this](const std::string& value) {
+                         const auto colon = value.rfind(':');
+                         if (colon == std::string::npos || colon == 0)
+                             throw cli::BadValue("needs HOST:PORT");
+                         cli::wholeNumber(value.substr(colon + 1), 1, 65535);
+                         join = value;
+                     }});
+    table.push_back({"bench-loop-gaps", "", cli::set(loopGaps)});
 }
 
 }  // namespace quiranda::app

@@ -4,6 +4,9 @@
 // all begin with --bench-, are listed in --help under a heading of their own and are read here
 // only, so the game's own options stay apart from them.
 #include <string>
+#include <vector>
+
+#include "cli/command_line.h"
 
 namespace quiranda::app {
 
@@ -18,9 +21,8 @@ struct BenchOptions {
     // The part of --help that lists them.
     static const char* const kUsage;
 
-    // Takes the benchmark option at argv[i] and its value, if any, moving i past them. False
-    // when argv[i] is not one, or its value is missing or out of range.
-    bool take(int argc, char** argv, int& i);
+    // Adds them to the program's table of options, reading into this.
+    void addTo(std::vector<cli::Option>& table);
 };
 
 }  // namespace quiranda::app

@@ -6,13 +6,15 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "bot/driver/bot_session.h"
 #include "bot_selfplay.h"
+#include "cli/command_line.h"
 #include "relay/protocol/room_protocol.h"
 #include "version.h"
 
@@ -20,6 +22,7 @@ namespace {
 
 using namespace quiranda;
 using namespace quiranda::bot;
+namespace cli = quiranda::cli;
 
 constexpr const char* kUsage =
     "Usage: quiranda-bot (--listen PORT | --connect HOST[:PORT]) [options]\n"
@@ -115,152 +118,124 @@ std::string firstLineOfInput() {
     return line;
 }
 
+const cli::Program kProgram{"quiranda-bot", std::string(kProgramVersion), kUsage};
+
 [[noreturn]] void badArguments(const std::string& why) {
-    std::fprintf(stderr, "quiranda-bot: %s\n(see quiranda-bot --help)\n", why.c_str());
-    std::exit(2);
+    cli::refuse(kProgram, why);
 }
 
-long long number(const char* text, const char* option, long long lo, long long hi) {
-    char* end = nullptr;
-    errno = 0;
-    const long long v = std::strtoll(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || v < lo || v > hi)
-        badArguments(std::string(option) + " needs a number from " + std::to_string(lo) + " to " +
-                     std::to_string(hi) + ", not \"" + text + "\"");
-    return v;
-}
-
-double seconds(const char* text, const char* option) {
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(text, &end);
-    if (errno != 0 || end == text || *end != '\0' || !(v > 0) || v > 86400)
-        badArguments(std::string(option) + " needs a number of seconds above 0, not \"" + text +
-                     "\"");
-    return v;
+// "HOST:PORT", the port from 1 to 65535.
+std::pair<std::string, int> hostAndPort(const std::string& target) {
+    const auto colon = target.rfind(':');
+    if (colon == std::string::npos || colon == 0) throw cli::BadValue("needs HOST:PORT");
+    return {target.substr(0, colon),
+            static_cast<int>(cli::wholeNumber(target.substr(colon + 1), 1, 65535))};
 }
 
 Arguments parse(int argc, char** argv) {
     Arguments a;
-    for (int i = 1; i < argc; ++i) {
-        const std::string opt = argv[i];
-        auto value = [&]() -> const char* {
-            if (i + 1 >= argc) badArguments(opt + " needs a value");
-            return argv[++i];
+    SessionOptions& s = a.session;
+    SelfplayOptions& p = a.selfplay;
+    auto number = [](auto& target, long long lowest, long long highest) {
+        return [&target, lowest, highest](const std::string& v) {
+            target = static_cast<std::remove_reference_t<decltype(target)>>(
+                cli::wholeNumber(v, lowest, highest));
         };
-        if (opt == "--help" || opt == "-h") {
-            std::fputs(kUsage, stdout);
-            std::exit(0);
-        } else if (opt == "--version") {
-            std::printf("quiranda-bot (QUIRANDA) %s\n", std::string(kProgramVersion).c_str());
-            std::exit(0);
-        } else if (opt == "--listen") {
-            a.haveListen = true;
-            a.session.server = true;
-            a.session.port = static_cast<int>(number(value(), "--listen", 0, 65535));
-        } else if (opt == "--bind") {
-            a.session.bind = value();
-            if (QHostAddress probe; !probe.setAddress(QString::fromStdString(a.session.bind)))
-                badArguments("--bind needs a numeric local address, not \"" + a.session.bind +
-                             "\"");
-        } else if (opt == "--connect") {
-            a.haveConnect = true;
-            a.session.server = false;
-            const std::string target = value();
-            const auto colon = target.rfind(':');
-            a.session.host = target.substr(0, colon);
-            if (colon != std::string::npos)
-                a.session.port =
-                    static_cast<int>(number(target.c_str() + colon + 1, "--connect", 1, 65535));
-            if (a.session.host.empty()) badArguments("--connect needs a host");
-        } else if (opt == "--relay") {
-            const std::string target = value();
-            const auto colon = target.rfind(':');
-            if (colon == std::string::npos || colon == 0)
-                badArguments("--relay needs HOST:PORT, not \"" + target + "\"");
-            number(target.c_str() + colon + 1, "--relay", 1, 65535);
-            a.session.relay = target;
-        } else if (opt == "--open-room") {
-            a.haveOpenRoom = true;
-            a.session.server = true;
-        } else if (opt == "--join") {
-            a.haveJoin = true;
-            a.session.server = false;
-            const char* typed = value();
-            const auto code = quiranda::relay::normaliseCode(typed);
-            if (!code)
-                badArguments("--join needs a room code of six letters, not \"" +
-                             std::string(typed) + "\"");
-            a.session.room = *code;
-        } else if (opt == "--name") {
-            std::string name = value();
-            if (name.empty() || name.size() > 10)
-                badArguments("--name needs 1 to 10 characters, not \"" + name + "\"");
-            for (char c : name)
-                if (c == '*' || static_cast<unsigned char>(c) < 0x20 ||
-                    static_cast<unsigned char>(c) >= 0x80)
-                    badArguments("--name takes plain letters, digits and spaces");
-            std::transform(name.begin(), name.end(), name.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-            a.session.name = name;
-        } else if (opt == "--photo") {
-            a.session.photo = static_cast<int>(number(value(), "--photo", 1, 4));
-        } else if (opt == "--level") {
-            a.session.level = static_cast<int>(number(value(), "--level", 0, 2));
-        } else if (opt == "--vs-level") {
-            a.selfplay.vsLevel = static_cast<int>(number(value(), "--vs-level", 0, 2));
-        } else if (opt == "--vs") {
-            const std::string who = value();
-            if (who == "exploiter")
-                a.selfplay.outsider = Outsider::Exploiter;
-            else if (who == "reference")
-                a.selfplay.outsider = Outsider::Reference;
-            else
-                badArguments("--vs takes exploiter or reference, not \"" + who + "\"");
-            a.selfplay.model = true;
-        } else if (opt == "--matches") {
-            a.session.matches = static_cast<int>(number(value(), "--matches", 1, 1000000000));
-        } else if (opt == "--seed") {
-            a.session.seed =
-                static_cast<std::uint64_t>(number(value(), "--seed", 0, 0x7FFFFFFFFFFFFFFFll));
-        } else if (opt == "--fast") {
-            a.session.fast = true;
-        } else if (opt == "--verbose") {
-            a.session.verbose = true;
-        } else if (opt == "--selfplay") {
-            a.selfplay.matches = static_cast<int>(number(value(), "--selfplay", 1, 100000000));
-        } else if (opt == "--jobs") {
-            a.selfplay.jobs = static_cast<int>(number(value(), "--jobs", 1, 256));
-        } else if (opt == "--stall-seconds") {
-            a.selfplay.stallSeconds = seconds(value(), "--stall-seconds");
-        } else if (opt == "--idle-opponent") {
-            a.selfplay.idleOpponent = true;
-        } else if (opt == "--cards-only") {
-            a.selfplay.cardsOnly = a.selfplay.model = true;
-        } else if (opt == "--model") {
-            a.selfplay.model = true;
-        } else if (opt == "--signature") {
-            a.selfplay.signature = true;
-        } else if (opt == "--wait-for-new-game") {
-            a.session.waitForNewGame = true;
-        } else if (opt == "--token-stdin") {
-            a.tokenOnStdin = true;
-        } else if (opt == "--resume") {
-            const std::string score = value();
-            const auto parsed = quiranda::rules::parseResumedScore(score);
-            if (!parsed) badArguments("--resume needs C:S, points 0 to 12, not \"" + score + "\"");
-            a.haveResume = true;
-            a.session.resumeScore = *parsed;
-        } else if (opt == "--stand-in") {
-            a.session.standInAfterSeconds = static_cast<int>(number(value(), "--stand-in", 1, 119));
-        } else if (opt == "--events") {
-            a.events = true;
-        } else if (opt == "--until-stdin-closes") {
-            a.untilStdinCloses = true;
-        } else {
-            badArguments("unknown option \"" + opt + "\"");
-        }
-    }
+    };
+    const std::vector<cli::Option> table{
+        {"listen", "PORT",
+         [&](const std::string& v) {
+             s.port = static_cast<int>(cli::wholeNumber(v, 0, 65535));
+             a.haveListen = true;
+             s.server = true;
+         }},
+        {"bind", "ADDRESS",
+         [&](const std::string& v) {
+             if (QHostAddress probe; !probe.setAddress(QString::fromStdString(v)))
+                 throw cli::BadValue("needs a numeric local address");
+             s.bind = v;
+         }},
+        {"connect", "HOST[:PORT]",
+         [&](const std::string& v) {
+             const auto colon = v.rfind(':');
+             if (colon == 0 || v.empty()) throw cli::BadValue("needs a host");
+             if (colon == std::string::npos) {
+                 s.host = v;
+             } else {
+                 s.host = v.substr(0, colon);
+                 s.port = static_cast<int>(cli::wholeNumber(v.substr(colon + 1), 1, 65535));
+             }
+             a.haveConnect = true;
+             s.server = false;
+         }},
+        {"relay", "HOST:PORT",
+         [&](const std::string& v) {
+             hostAndPort(v);
+             s.relay = v;
+         }},
+        {"open-room", "",
+         [&](const std::string&) {
+             a.haveOpenRoom = true;
+             s.server = true;
+         }},
+        {"join", "CODE",
+         [&](const std::string& v) {
+             const auto code = quiranda::relay::normaliseCode(v);
+             if (!code) throw cli::BadValue("needs a room code of six letters");
+             a.haveJoin = true;
+             s.server = false;
+             s.room = *code;
+         }},
+        {"name", "NAME",
+         [&](const std::string& v) {
+             if (v.empty() || v.size() > 10) throw cli::BadValue("needs 1 to 10 characters");
+             for (char c : v)
+                 if (c == '*' || static_cast<unsigned char>(c) < 0x20 ||
+                     static_cast<unsigned char>(c) >= 0x80)
+                     throw cli::BadValue("takes plain letters, digits and spaces");
+             s.name = v;
+             std::transform(s.name.begin(), s.name.end(), s.name.begin(),
+                            [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+         }},
+        {"photo", "1..4", number(s.photo, 1, 4)},
+        {"level", "0|1|2", number(s.level, 0, 2)},
+        {"matches", "N", number(s.matches, 1, 1000000000)},
+        {"seed", "S", number(s.seed, 0, 0x7FFFFFFFFFFFFFFFll)},
+        {"fast", "", cli::set(s.fast)},
+        {"verbose", "", cli::set(s.verbose)},
+        {"wait-for-new-game", "", cli::set(s.waitForNewGame)},
+        {"token-stdin", "", cli::set(a.tokenOnStdin)},
+        {"resume", "C:S",
+         [&](const std::string& v) {
+             const auto parsed = quiranda::rules::parseResumedScore(v);
+             if (!parsed) throw cli::BadValue("needs C:S, points 0 to 12");
+             a.haveResume = true;
+             s.resumeScore = *parsed;
+         }},
+        {"stand-in", "SECONDS", number(s.standInAfterSeconds, 1, 119)},
+        {"events", "", cli::set(a.events)},
+        {"until-stdin-closes", "", cli::set(a.untilStdinCloses)},
+        {"selfplay", "N", number(p.matches, 1, 100000000)},
+        {"vs-level", "B", number(p.vsLevel, 0, 2)},
+        {"vs", "exploiter|reference",
+         [&](const std::string& v) {
+             p.outsider = cli::oneOf(v, {"exploiter", "reference"}) == 0 ? Outsider::Exploiter
+                                                                         : Outsider::Reference;
+             p.model = true;
+         }},
+        {"jobs", "J", number(p.jobs, 1, 256)},
+        {"stall-seconds", "T",
+         [&](const std::string& v) {
+             const double t = cli::decimal(v, 0, 86400);
+             if (!(t > 0)) throw cli::BadValue("needs a number of seconds above 0");
+             p.stallSeconds = t;
+         }},
+        {"model", "", cli::set(p.model)},
+        {"cards-only", "", [&](const std::string&) { p.cardsOnly = p.model = true; }},
+        {"signature", "", cli::set(p.signature)},
+        {"idle-opponent", "", cli::set(p.idleOpponent)},
+    };
+    cli::parseOrExit(kProgram, table, argc, argv);
     if (a.selfplay.matches > 0) {
         if (a.haveListen || a.haveConnect)
             badArguments("--selfplay plays without --listen or --connect");

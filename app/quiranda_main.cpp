@@ -4,6 +4,8 @@
 //   quiranda [--settings FILE] [--screenshot FILE.png] [--zoom FACTOR]
 //            [--practice [--level 0|1|2]] [--bind ADDRESS] [--relay HOST:PORT] [--version] [--help]
 //            [--bench-...: see bench_options.h]
+// The options are read before anything of Qt is made, so that --help, --version and a bad
+// argument need no display.
 //
 // --practice starts a computer opponent beside the window and joins its table as the client.
 // --screenshot renders the table window in its start-up state, off screen, to a PNG and exits.
@@ -19,17 +21,18 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <future>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bench_hooks.h"
 #include "bench_options.h"
 #include "bot/driver/bot_player.h"
 #include "bot/driver/practice.h"
+#include "cli/command_line.h"
 #include "net/relay_link.h"
 #include "net/sockets_on_demand.h"
 #include "rules/errors.h"
@@ -51,12 +54,12 @@
 
 namespace {
 
+namespace cli = quiranda::cli;
 using quiranda::widgets::FirstFrame;
 
 // The text of --help; the manual page is made from it too.
 constexpr const char* kUsage =
-    "Usage: quiranda [--practice [--level 0|1|2]] [--bind ADDRESS] [--relay HOST:PORT]\n"
-    "                [--settings FILE] [--zoom FACTOR]\n"
+    "Usage: quiranda [--practice [--level 0|1|2]] [--relay HOST:PORT] [options]\n"
     "  or:  quiranda --screenshot FILE.png [--settings FILE] [--zoom FACTOR]\n"
     "\n"
     "The table window of QUIRANDA: Truco paulista for two players over the network, or against\n"
@@ -105,62 +108,50 @@ bool isNumericAddress(const char* text) {
     return true;
 }
 
-// "2" or "1.25": a factor of the design size from 1 to 3, in per cent; 0 for anything else.
-int zoomPercentOf(const char* text) {
-    char* end = nullptr;
-    const double factor = std::strtod(text, &end);
-    if (end == text || *end || !(factor >= 1 && factor <= 3)) return 0;
-    return static_cast<int>(factor * 100 + 0.5);
+std::string usage() {
+    return std::string(kUsage) + quiranda::app::BenchOptions::kUsage;
 }
 
-void usage(std::FILE* to) {
-    std::fputs(kUsage, to);
-    std::fputs(quiranda::app::BenchOptions::kUsage, to);
-}
-
-bool parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--screenshot" && i + 1 < argc)
-            o.screenshot = argv[++i];
-        else if (a == "--settings" && i + 1 < argc)
-            o.settingsFile = argv[++i];
-        else if (a == "--practice" && o.practiceLevel < 0)
-            o.practiceLevel = 2;
-        else if (a == "--level" && o.practiceLevel >= 0 && i + 1 < argc &&
-                 std::strlen(argv[i + 1]) == 1 && argv[i + 1][0] >= '0' && argv[i + 1][0] <= '2')
-            o.practiceLevel = argv[++i][0] - '0';
-        else if (a == "--bind" && i + 1 < argc && isNumericAddress(argv[i + 1]))
-            o.bind = argv[++i];
-        else if (a == "--relay" && i + 1 < argc && std::strchr(argv[i + 1], ':'))
-            o.relay = argv[++i];
-        else if (a == "--zoom" && i + 1 < argc && zoomPercentOf(argv[i + 1]) > 0)
-            o.zoomPercent = zoomPercentOf(argv[++i]);
-        else if (!o.bench.take(argc, argv, i)) {
-            usage(stderr);
-            return false;
-        }
-    }
-    return true;
+Options parse(int argc, char** argv) {
+    Options o;
+    bool practice = false;
+    int level = -1;
+    std::vector<cli::Option> table{
+        {"screenshot", "FILE.png", cli::store(o.screenshot)},
+        {"settings", "FILE", cli::store(o.settingsFile)},
+        {"practice", "", cli::set(practice)},
+        {"level", "0|1|2",
+         [&](const std::string& v) {
+             level = static_cast<int>(cli::oneOf(v, {"0", "1", "2"}));
+         }},
+        {"bind", "ADDRESS",
+         [&](const std::string& v) {
+             if (!isNumericAddress(v.c_str())) throw cli::BadValue("needs a numeric local address");
+             o.bind = v;
+         }},
+        {"relay", "HOST:PORT",
+         [&](const std::string& v) {
+             if (v.find(':') == std::string::npos) throw cli::BadValue("needs HOST:PORT");
+             o.relay = v;
+         }},
+        {"zoom", "FACTOR",
+         [&](const std::string& v) {
+             o.zoomPercent = static_cast<int>(cli::decimal(v, 1, 3) * 100 + 0.5);
+         }},
+    };
+    o.bench.addTo(table);
+    const cli::Program program{"quiranda", std::string(quiranda::kProgramVersion), usage()};
+    cli::parseOrExit(program, table, argc, argv);
+    if (level >= 0 && !practice) cli::refuse(program, "--level goes with --practice");
+    if (practice) o.practiceLevel = level >= 0 ? level : 2;
+    return o;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Answered before any window system is needed, so they work on a console and at build time.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            usage(stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("quiranda (QUIRANDA) %s\n", std::string(quiranda::kProgramVersion).c_str());
-            return 0;
-        }
-    }
-    Options options;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--screenshot") == 0) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const Options options = parse(argc, argv);
+    if (!options.screenshot.empty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::future<void> fonts = quiranda::widgets::loadFontConfigurationAhead();
     QApplication app(argc, argv);
     // Qt cuts the conversion and scaling of large pictures into slices for its global pool, one
@@ -168,7 +159,6 @@ int main(int argc, char** argv) {
     // each with a stack and an allocator arena of its own that stay for half a minute, spends
     // more than the slices save.
     QThreadPool::globalInstance()->setMaxThreadCount(2);
-    if (!parse(argc, argv, options)) return 2;
     using namespace quiranda;
     fonts.wait();
     widgets::applyApplicationLook();
@@ -177,7 +167,7 @@ int main(int argc, char** argv) {
     ui::SplashWindow splashModel;
     auto splash = std::make_unique<widgets::SplashScreen>(splashModel);
     QApplication::setWindowIcon(widgets::applicationIcon());
-    QGuiApplication::setDesktopFileName("quiranda");
+    QGuiApplication::setDesktopFileName("io.github.quiranda.quiranda");
     const bool interactive = options.screenshot.empty();
     // The art lettering is drawn from glyph outlines, slow enough to start it on other threads
     // while the windows are made and mapped; each label takes its picture at its first paint.
@@ -207,8 +197,8 @@ int main(int argc, char** argv) {
     const bool fastAutoplay = autoplay && practice;
     waits.instant = fastAutoplay;
     SystemRandom random;
-    Table table({relay, waits, autoplay ? static_cast<DialogService&>(autoplayDialogs) : dialogs,
-                 random, &relay});
+    Table table(Services::throughRooms(
+        relay, waits, autoplay ? static_cast<DialogService&>(autoplayDialogs) : dialogs, random));
     dialogs.guard = widgets::tableGuard(table);
     table.isActiveApplication = widgets::applicationIsActive;
     // The screenshot shows the table as a first start does, unless a settings file is named.
@@ -279,9 +269,15 @@ int main(int argc, char** argv) {
     // Practice: the computer listens on this machine only and starts the match once the
     // player's name arrives; it goes when the window does.
     std::unique_ptr<bot::PracticeOpponent> opponent;
-    if (options.practiceLevel >= 0)
+    if (options.practiceLevel >= 0) {
+        // The computer player goes with the window: no practice match is kept for a restart.
+        table.keepMatchForRestart = false;
         opponent = bot::beginPractice(table, bot::findBotProgram(), options.practiceLevel,
                                       fastAutoplay ? QStringList{"--fast"} : QStringList{});
+    } else {
+        // A window killed in the middle of a match offers to come back to it.
+        guarded([&] { table.offerKeptMatch(); });
+    }
     // A match whose other player lost his connection goes on against the computer, at the
     // player's word, as a practice match.
     table.continueAgainstComputer = [&] {

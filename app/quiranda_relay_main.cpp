@@ -3,68 +3,183 @@
 // copies their bytes both ways untouched. Headless, an event loop on each of a few threads, no
 // Qt.
 #include <sys/resource.h>
+#include <systemd/sd-daemon.h>
 
 // Asio 1.74 uses std::exchange without including its header.
 #include <utility>
 
 #include <algorithm>
 #include <boost/asio.hpp>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "cli/command_line.h"
+#include "relay/admin_server.h"
+#include "relay/relay_config.h"
 #include "relay/relay_server.h"
+#include "version.h"
 
 namespace {
 
 using namespace quiranda::relay;
+namespace cli = quiranda::cli;
+namespace asio = boost::asio;
 
 constexpr const char* kUsage =
-    "usage: quiranda-relay --listen PORT [--bind ADDRESS] [--threads N] [--stats SECONDS]\n"
+    "Usage: quiranda-relay --listen PORT [OPTION]...\n"
     "\n"
     "Pairs two QUIRANDA tables by a room code and passes their bytes through, so that players\n"
     "behind routers that forward no port can play.\n"
     "\n"
-    "  --listen PORT     the port the tables connect to (0: any free port); the port taken is\n"
-    "                    printed as \"listening on PORT\"\n"
-    "  --bind ADDRESS    the local address to listen on (default 0.0.0.0; :: for IPv6 and\n"
-    "                    IPv4 both)\n"
-    "  --threads N       event loops, each on a thread of its own (default: one for each\n"
-    "                    processor); a room's bytes are all copied by one of them\n"
-    "  --stats SECONDS   print the counters every SECONDS (they are also printed on SIGUSR1)\n"
-    "  --help            this text\n"
+    "  --listen PORT             the port the tables connect to (0: any free port); the port\n"
+    "                            taken is printed as \"listening on PORT\"\n"
+    "  --bind ADDRESS            the local address to listen on (default ::, IPv6 and IPv4\n"
+    "                            both; 0.0.0.0 where the system has no IPv6)\n"
+    "  --threads N               event loops, each on a thread of its own (default: one for\n"
+    "                            each processor); a room's bytes are all copied by one of them\n"
+    "  --admin [ADDRESS:]PORT    plain HTTP for operators: /health and /metrics (default\n"
+    "                            address 127.0.0.1; off unless given)\n"
+    "  --proxy-protocol          every connection starts with a PROXY protocol v2 header from\n"
+    "                            a load balancer, which names the player's address\n"
+    "  --config FILE             read options from FILE, one `name = value` a line; options on\n"
+    "                            the command line win\n"
+    "  --log-level LEVEL         error, warning, info (default) or debug\n"
+    "  --stats SECONDS           print the counters every SECONDS (also on SIGUSR1)\n"
+    "  --drain-seconds S         on SIGTERM, how long paired rooms may play on (default 20)\n"
     "\n"
-    "A room waits 10 minutes for its guest and takes one; an address may try 10 codes a\n"
-    "minute; a pair closes together, when one side stops reading (256 KiB waiting for it) and\n"
-    "after 30 minutes without a byte. One line per room opened, paired and closed goes to\n"
-    "standard error, the counters to standard output.\n"
+    "Limits (per IPv4 address and per IPv6 /64):\n"
+    "  --tries N                 wrong room codes in a minute (default 10)\n"
+    "  --rooms-per-address N     rooms waiting for their guest or for a table coming back\n"
+    "                            (default 20)\n"
+    "  --greeting-per-address N  connections that have not said their first line (default 20)\n"
     "\n"
-    "Testing aids (seconds may have decimals):\n"
-    "  --unpaired-seconds S  --idle-seconds S  --hello-seconds S  --sweep-seconds S\n"
-    "  --send-cap BYTES      --tries N\n";
+    "Lives (seconds, decimals allowed):\n"
+    "  --unpaired-seconds S      a room waits this long for its guest (default 600)\n"
+    "  --rejoin-seconds S        a pair that dropped may come back within this (default 120)\n"
+    "  --idle-seconds S          a pair with no byte either way is closed (default 1800)\n"
+    "  --hello-seconds S         a connection must say its first line within this (default 30)\n"
+    "  --sweep-seconds S         how often the lives are looked at (default 1)\n"
+    "  --send-cap BYTES          bytes that may wait for one slow side before its pair closes\n"
+    "                            (default 262144)\n"
+    "\n"
+    "  --version                 the program's version\n"
+    "  --help                    this text\n"
+    "\n"
+    "SIGTERM drains: no new rooms, every paired table is told the server restarts, and the\n"
+    "program ends when the pairs have left or --drain-seconds have passed (a second SIGTERM\n"
+    "ends it at once). SIGHUP changes nothing. Log lines go to standard error.\n";
 
-[[noreturn]] void badArguments(const std::string& why) {
-    std::fprintf(stderr, "quiranda-relay: %s\n(see quiranda-relay --help)\n", why.c_str());
-    std::exit(2);
-}
-
-double number(const char* text, const std::string& option, double lo, double hi) {
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(text, &end);
-    if (errno != 0 || end == text || *end != '\0' || !(v >= lo) || v > hi)
-        badArguments(option + " needs a number from " + std::to_string(lo) + " to " +
-                     std::to_string(hi) + ", not \"" + text + "\"");
-    return v;
-}
+const cli::Program kProgram{"quiranda-relay", std::string(quiranda::kProgramVersion), kUsage};
 
 std::chrono::milliseconds millis(double seconds) {
     return std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0 + 0.5));
+}
+
+struct Arguments {
+    RelayOptions options;
+    bool defaultBind = true;
+    std::optional<double> statsEvery;
+    std::optional<asio::ip::tcp::endpoint> admin;
+    LogLevel logLevel = LogLevel::info;
+    std::chrono::milliseconds drainLife = std::chrono::seconds(20);
+};
+
+const std::vector<std::string> kFlags{"proxy-protocol"};
+
+// The configuration file named by --config, as arguments that go before the command line's.
+std::vector<std::string> configFileArguments(int argc, char** argv) {
+    std::optional<std::string> file;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--config" && i + 1 < argc) file = argv[i + 1];
+        if (arg.starts_with("--config=")) file = arg.substr(9);
+    }
+    if (!file) return {};
+    std::ifstream in(*file);
+    if (!in) cli::refuse(kProgram, "--config: cannot read \"" + *file + "\"");
+    std::ostringstream text;
+    text << in.rdbuf();
+    ConfigArguments config = configArguments(text.str(), kFlags);
+    if (!config.error.empty()) cli::refuse(kProgram, "--config " + *file + ": " + config.error);
+    return std::move(config.arguments);
+}
+
+Arguments parse(int argc, char** argv) {
+    Arguments a;
+    RelayOptions& o = a.options;
+    // A frame costs the server a few microseconds of the kernel's time, and a loop that falls
+    // behind makes every room on it wait: one loop for each processor spreads the rooms widest.
+    o.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
+    bool haveListen = false;
+    auto seconds = [](std::chrono::milliseconds& target, double highest) {
+        return [&target, highest](const std::string& v) {
+            target = millis(cli::decimal(v, 0.001, highest));
+        };
+    };
+    const std::vector<cli::Option> table{
+        {"listen", "PORT",
+         [&](const std::string& v) {
+             o.port = static_cast<std::uint16_t>(cli::wholeNumber(v, 0, 65535));
+             haveListen = true;
+         }},
+        {"bind", "ADDRESS",
+         [&](const std::string& v) {
+             boost::system::error_code ec;
+             asio::ip::make_address(v, ec);
+             if (ec) throw cli::BadValue("needs a numeric local address");
+             o.bind = v;
+             a.defaultBind = false;
+         }},
+        {"threads", "N", cli::storeNumber(o.threads, 1, 64)},
+        {"admin", "ADDRESS:PORT",
+         [&](const std::string& v) {
+             try {
+                 a.admin = adminEndpoint(v);
+             } catch (const std::invalid_argument& e) {
+                 throw cli::BadValue(e.what());
+             }
+         }},
+        {"proxy-protocol", "", cli::set(o.proxyProtocol)},
+        {"config", "FILE", [](const std::string&) {}},  // read before the rest
+        {"log-level", "LEVEL",
+         [&](const std::string& v) {
+             a.logLevel =
+                 static_cast<LogLevel>(cli::oneOf(v, {"error", "warning", "info", "debug"}));
+         }},
+        {"stats", "SECONDS",
+         [&](const std::string& v) { a.statsEvery = cli::decimal(v, 0.001, 86400); }},
+        {"drain-seconds", "S",
+         [&](const std::string& v) { a.drainLife = millis(cli::decimal(v, 0, 86400)); }},
+        {"tries", "N", cli::storeNumber(o.triesPerWindow, 1, 1000000)},
+        {"rooms-per-address", "N", cli::storeNumber(o.roomsPerAddress, 1, 1000000)},
+        {"greeting-per-address", "N", cli::storeNumber(o.greetingPerAddress, 1, 1000000)},
+        {"unpaired-seconds", "S", seconds(o.unpairedLife, 86400)},
+        {"rejoin-seconds", "S", seconds(o.rejoinLife, 86400)},
+        {"idle-seconds", "S", seconds(o.idleLife, 86400 * 7)},
+        {"hello-seconds", "S", seconds(o.helloLife, 3600)},
+        {"sweep-seconds", "S", seconds(o.sweepEvery, 3600)},
+        {"send-cap", "BYTES",
+         [&](const std::string& v) {
+             o.sendCap = static_cast<std::size_t>(cli::wholeNumber(v, 1, 1 << 30));
+         }},
+    };
+    std::vector<std::string> all{argv[0]};
+    for (std::string& c : configFileArguments(argc, argv)) all.push_back(std::move(c));
+    for (int i = 1; i < argc; ++i) all.emplace_back(argv[i]);
+    std::vector<char*> pointers;
+    for (std::string& s : all) pointers.push_back(s.data());
+    pointers.push_back(nullptr);
+    cli::parseOrExit(kProgram, table, static_cast<int>(all.size()), pointers.data());
+    if (!haveListen) cli::refuse(kProgram, "--listen PORT is needed");
+    return a;
 }
 
 // Every loop's thread logs: the reentrant gmtime, not the one with a static result.
@@ -77,6 +192,24 @@ std::string stamp() {
     return text;
 }
 
+// Log lines on standard error. Under systemd the journal stamps them and reads the level from
+// a "<N>" prefix; elsewhere each line has its time and level written out.
+struct Log {
+    LogLevel lowest = LogLevel::info;
+    bool journal = std::getenv("JOURNAL_STREAM") != nullptr;
+
+    void operator()(LogLevel level, const std::string& line) const {
+        if (static_cast<int>(level) > static_cast<int>(lowest)) return;
+        static constexpr const char* kNames[] = {"error", "warning", "info", "debug"};
+        static constexpr int kPriorities[] = {3, 4, 6, 7};
+        const auto i = static_cast<std::size_t>(level);
+        if (journal)
+            std::fprintf(stderr, "<%d>%s\n", kPriorities[i], line.c_str());
+        else
+            std::fprintf(stderr, "%s %s: %s\n", stamp().c_str(), kNames[i], line.c_str());
+    }
+};
+
 // As many sockets as the system lets this process have: every room takes two.
 void raiseOpenFileLimit() {
     rlimit limit{};
@@ -88,98 +221,147 @@ void raiseOpenFileLimit() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    RelayOptions options;
-    // A frame costs the server a few microseconds of the kernel's time, and a loop that falls
-    // behind makes every room on it wait: one loop for each processor spreads the rooms widest.
-    options.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
-    std::optional<double> statsEvery;
-    bool haveListen = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string opt = argv[i];
-        auto value = [&]() -> const char* {
-            if (i + 1 >= argc) badArguments(opt + " needs a value");
-            return argv[++i];
-        };
-        if (opt == "--help" || opt == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (opt == "--listen") {
-            options.port = static_cast<std::uint16_t>(number(value(), opt, 0, 65535));
-            haveListen = true;
-        } else if (opt == "--bind") {
-            options.bind = value();
-            boost::system::error_code ec;
-            boost::asio::ip::make_address(options.bind, ec);
-            if (ec)
-                badArguments("--bind needs a numeric local address, not \"" + options.bind + "\"");
-        } else if (opt == "--threads") {
-            options.threads = static_cast<int>(number(value(), opt, 1, 64));
-        } else if (opt == "--stats") {
-            statsEvery = number(value(), opt, 0.001, 86400);
-        } else if (opt == "--unpaired-seconds") {
-            options.unpairedLife = millis(number(value(), opt, 0.001, 86400));
-        } else if (opt == "--idle-seconds") {
-            options.idleLife = millis(number(value(), opt, 0.001, 86400 * 7));
-        } else if (opt == "--hello-seconds") {
-            options.helloLife = millis(number(value(), opt, 0.001, 3600));
-        } else if (opt == "--sweep-seconds") {
-            options.sweepEvery = millis(number(value(), opt, 0.001, 3600));
-        } else if (opt == "--send-cap") {
-            options.sendCap = static_cast<std::size_t>(number(value(), opt, 1, 1 << 30));
-        } else if (opt == "--tries") {
-            options.triesPerWindow = static_cast<int>(number(value(), opt, 1, 1000000));
-        } else {
-            badArguments("unknown option \"" + opt + "\"");
-        }
-    }
-    if (!haveListen) badArguments("--listen PORT is needed");
+    Arguments args = parse(argc, argv);
+    RelayOptions& options = args.options;
     raiseOpenFileLimit();
+    const Log log{args.logLevel};
+    options.log = log;
 
-    options.log = [](const std::string& line) {
-        std::fprintf(stderr, "%s %s\n", stamp().c_str(), line.c_str());
-    };
-    boost::asio::io_context io(1);
+    asio::io_context io(1);
     std::optional<RelayServer> server;
     try {
-        server.emplace(io, options);
+        try {
+            server.emplace(io, options);
+        } catch (const boost::system::system_error& e) {
+            // A system without IPv6 still serves IPv4 when no address was asked for.
+            if (!args.defaultBind || e.code() != asio::error::address_family_not_supported) throw;
+            options.bind = "0.0.0.0";
+            server.emplace(io, options);
+        }
     } catch (const boost::system::system_error& e) {
-        std::fprintf(stderr, "quiranda-relay: cannot listen on %s port %u: %s\n",
-                     options.bind.c_str(), static_cast<unsigned>(options.port), e.what());
+        log(LogLevel::error, "cannot listen on " + options.bind + " port " +
+                                 std::to_string(options.port) + ": " + e.what());
         return 1;
     }
+    std::optional<AdminServer> admin;
+    if (args.admin) {
+        try {
+            admin.emplace(io, *args.admin, [&](const std::string& path) {
+                if (path == "/health")
+                    return server->draining()
+                               ? AdminAnswer{503, "text/plain; charset=utf-8", "draining\n"}
+                               : AdminAnswer{200, "text/plain; charset=utf-8", "ok\n"};
+                if (path == "/metrics")
+                    return AdminAnswer{200, "text/plain; version=0.0.4; charset=utf-8",
+                                       server->metricsText()};
+                return AdminAnswer{};
+            });
+        } catch (const boost::system::system_error& e) {
+            log(LogLevel::error, "cannot serve --admin on " + args.admin->address().to_string() +
+                                     " port " + std::to_string(args.admin->port()) + ": " +
+                                     e.what());
+            return 1;
+        }
+    }
     std::printf("listening on %u\n", static_cast<unsigned>(server->port()));
+    if (admin) std::printf("admin on %u\n", static_cast<unsigned>(admin->port()));
     std::fflush(stdout);
+    log(LogLevel::info, "quiranda-relay " + std::string(quiranda::kProgramVersion) +
+                            " listening on " + options.bind + " port " +
+                            std::to_string(server->port()));
+    sd_notify(0, "READY=1");
 
     auto printCounters = [&] {
         std::printf("%s %s\n", stamp().c_str(), server->countersLine().c_str());
         std::fflush(stdout);
     };
-    boost::asio::signal_set counters(io, SIGUSR1);
-    std::function<void()> waitForSignal = [&] {
+    asio::signal_set counters(io, SIGUSR1);
+    std::function<void()> waitForCounters = [&] {
         counters.async_wait([&](const boost::system::error_code& ec, int) {
             if (ec) return;
             printCounters();
-            waitForSignal();
+            waitForCounters();
         });
     };
-    waitForSignal();
-    boost::asio::signal_set ending(io, SIGINT, SIGTERM);
-    ending.async_wait([&](const boost::system::error_code& ec, int) {
-        if (ec) return;
+    waitForCounters();
+    // The log goes to standard error, so there is no file to reopen: a hangup changes nothing.
+    asio::signal_set hangup(io, SIGHUP);
+    std::function<void()> waitForHangup = [&] {
+        hangup.async_wait([&](const boost::system::error_code& ec, int) {
+            if (ec) return;
+            log(LogLevel::info, "SIGHUP: nothing to reopen, the log goes to standard error");
+            waitForHangup();
+        });
+    };
+    waitForHangup();
+
+    asio::steady_timer statsTimer(io), drainTimer(io), watchdogTimer(io);
+    auto end = [&] {
         server->stop();
+        if (admin) admin->stop();
         counters.cancel();
+        hangup.cancel();
+        statsTimer.cancel();
+        drainTimer.cancel();
+        watchdogTimer.cancel();
         io.stop();
-    });
-    boost::asio::steady_timer statsTimer(io);
+    };
+    const auto drainStarted = std::make_shared<std::chrono::steady_clock::time_point>();
+    std::function<void()> checkDrain = [&] {
+        const bool over = server->counters().roomsPaired == 0 ||
+                          std::chrono::steady_clock::now() - *drainStarted >= args.drainLife;
+        if (over) {
+            end();
+            return;
+        }
+        drainTimer.expires_after(std::chrono::milliseconds(100));
+        drainTimer.async_wait([&](const boost::system::error_code& ec) {
+            if (!ec) checkDrain();
+        });
+    };
+    asio::signal_set ending(io, SIGINT, SIGTERM);
+    std::function<void()> waitForEnd = [&] {
+        ending.async_wait([&](const boost::system::error_code& ec, int) {
+            if (ec) return;
+            if (server->draining()) {
+                end();
+                return;
+            }
+            sd_notify(0, "STOPPING=1");
+            *drainStarted = std::chrono::steady_clock::now();
+            server->drain();
+            waitForEnd();
+            checkDrain();
+        });
+    };
+    waitForEnd();
+
     std::function<void()> nextStats = [&] {
-        statsTimer.expires_after(millis(*statsEvery));
+        statsTimer.expires_after(millis(*args.statsEvery));
         statsTimer.async_wait([&](const boost::system::error_code& ec) {
             if (ec) return;
             printCounters();
             nextStats();
         });
     };
-    if (statsEvery) nextStats();
+    if (args.statsEvery) nextStats();
+
+    // The watchdog hears from the program only while every event loop still sweeps.
+    std::uint64_t watchdogMicros = 0;
+    std::function<void()> nextPing;
+    if (sd_watchdog_enabled(0, &watchdogMicros) > 0 && watchdogMicros > 0) {
+        const auto every = std::chrono::microseconds(watchdogMicros / 3);
+        const auto within = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::microseconds(watchdogMicros));
+        nextPing = [&, every, within] {
+            if (server->loopsAlive(within + options.sweepEvery)) sd_notify(0, "WATCHDOG=1");
+            watchdogTimer.expires_after(every);
+            watchdogTimer.async_wait([&](const boost::system::error_code& ec) {
+                if (!ec) nextPing();
+            });
+        };
+        nextPing();
+    }
     io.run();
     printCounters();
     return 0;

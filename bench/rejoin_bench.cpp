@@ -5,7 +5,9 @@
 //   rejoin_bench [ROUNDS]
 //
 // Two runs: with the game's own timers and pauses at their design lengths (the shuffle blink
-// lasts 60 ms of it; the cut is clicked as soon as it is offered), and with them off.
+// lasts 60 ms of it; the cut is clicked as soon as it is offered), and with them off. A third,
+// with them off, through a room of a real quiranda-relay: from the guest's lost connection to
+// "Partida retomada" on it, both tables calling the meeting server again at once.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -13,6 +15,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "relay/relay_process.h"
 #include "support/scripted_player.h"
 #include "support/test_table.h"
 
@@ -83,6 +88,59 @@ Figures run(int rounds, bool designTimes) {
     return f;
 }
 
+Figures runThroughARoom(int rounds) {
+    RelayProcess relay;
+    TestTable host("SERVIDOR"), guest("CLIENTE");
+    for (TestTable* t : {&host, &guest}) t->table.relayAddress = "127.0.0.1:" + relay.portText();
+    ScriptedPlayer sp(host), gp(guest);
+    sp.stopBeforeTrick = gp.stopBeforeTrick = 1;
+    std::string code;
+    host.dialogs.scripts["TForm9"].push_back([](ui::Form& f) {
+        f.get<ui::EditView>("Edit1").setText("SERVIDOR");
+        f["Ok"].click();
+    });
+    host.dialogs.scripts["TFormSala"].push_back([&code](ui::Form& f) {
+        code = f["Codigo"].caption();
+        f["Ok"].click();
+    });
+    host.table.view.AbrirSala.click();
+    if (!pumpUntil([&] { return !code.empty(); })) {
+        std::fprintf(stderr, "the room was not opened\n");
+        std::exit(1);
+    }
+    guest.dialogs.scripts["TForm8"].push_back([&code](ui::Form& f) {
+        f.get<ui::EditView>("Edit1").setText("CLIENTE");
+        f.get<ui::EditView>("Ipaddr").setText(code);
+        f["Ok"].click();
+    });
+    guest.table.view.EntrarSala.click();
+    if (!pumpUntil([&] { return host.table.players().opponentName == "CLIENTE"; })) {
+        std::fprintf(stderr, "the guest did not come\n");
+        std::exit(1);
+    }
+    host.table.view.Placar.setEnabled(true);
+    host.table.guarded([&] { host.table.newClick(NewGameSender::Novo1); });
+
+    Figures f;
+    QElapsedTimer clock;
+    for (int r = 0; r < rounds; ++r) {
+        if (!pumpUntil([&] { return count(guest.received, isClientHand) > r; }, 10000)) {
+            std::fprintf(stderr, "round %d: no deal reached the guest\n", r);
+            std::exit(1);
+        }
+        const long resumedBefore = count(guest.received, isResumed);
+        clock.start();
+        const SocketHandle h = guest.sockets.connectedHandle();
+        guest.sockets.abortConnection();
+        guest.table.Sockets1SessionClosed(h);
+        pumpUntil([&] { return count(guest.received, isResumed) > resumedBefore; }, 10000);
+        f.resumedMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        pumpUntil([&] { return count(guest.received, isClientHand) > r + 1; }, 10000);
+        f.dealtMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    return f;
+}
+
 void print(const char* title, const Figures& f) {
     std::printf("%s (%zu rounds)\n", title, f.dealtMs.size());
     std::printf(
@@ -100,5 +158,7 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     print("The game's timers and pauses at their design lengths", run(rounds, true));
     print("Timers and pauses off", run(rounds, false));
+    print("Through a room, from the lost connection, timers and pauses off",
+          runThroughARoom(rounds));
     return 0;
 }

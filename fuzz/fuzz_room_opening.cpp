@@ -23,13 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Opening o = parseOpening(bytes);
     check(o.consumed <= size && o.consumed <= kMaxOpeningBytes);
     if (o.request == Request::Incomplete) check(size < kMaxOpeningBytes && o.consumed == 0);
-    if (o.request == Request::Open || o.request == Request::Join)
+    if (o.request == Request::Open || o.request == Request::Join || o.request == Request::Rejoin)
         check(o.consumed >= 2 && bytes[0] == '*' && bytes[o.consumed - 1] == '*');
     if (o.request == Request::Join) {
         check(isCode(o.code));
         // The line the table would write for that code reads back as the same request.
         const Opening again = parseOpening(joinLine(o.code));
         check(again.request == Request::Join && again.code == o.code);
+    }
+    if (o.request == Request::Rejoin) {
+        check(isCode(o.code) && isKey(o.key));
+        const Opening again = parseOpening(rejoinLine(o.code, o.key));
+        check(again.request == Request::Rejoin && again.code == o.code && again.key == o.key);
     }
     // Reading more bytes never turns a complete line into another one.
     if (o.request != Request::Incomplete && o.request != Request::Bad) {
@@ -41,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(r.consumed <= size);
     if (r.answer == Answer::Code) check(isCode(r.text));
     if (r.answer == Answer::Paired) check(r.consumed == pairedLine().size());
+    if (r.answer == Answer::Restarting) check(r.consumed == restartingLine().size());
 
     if (const auto code = normaliseCode(bytes)) check(isCode(*code));
     return 0;

@@ -141,7 +141,7 @@ struct Seat {
     InstantWaits waits;
     Answers dialogs;
     FixedSeed random;
-    Table table{{sockets, waits, dialogs, random}};
+    Table table{Services::directOnly(sockets, waits, dialogs, random)};
 
     Seat(bool server, const char* name) {
         waits.form = &table.view;

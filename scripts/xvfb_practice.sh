@@ -7,9 +7,16 @@
 #   scripts/xvfb_practice.sh [BUILD_DIR] [OUT_DIR] [SECONDS]
 #                            (defaults: build, a new folder under /tmp, 40)
 #
-# OUT_DIR receives shot-NNNN.png (every 0.2 s), mid-hand.png (the window just after the
-# player's first card of a hand reached the table) and log.txt (the clicks). The README's
-# picture is made with:
+# OUT_DIR receives shot-NNNN.png (every 0.2 s), shots.txt (the time each was taken),
+# mid-hand.png (the window just after the player's first card of a hand reached the table) and
+# log.txt (the clicks, with their times). SHOT_EVERY sets the pictures' interval in seconds,
+# CLICK_GAP the rest after each click (0.6 s: a quick player), ZOOM the window's zoom (2) and
+# LEVEL the computer's level (1); scripts/screen_timings.py reads the timings off the pictures:
+#
+#   SHOT_EVERY=0.1 CLICK_GAP=2.5 scripts/xvfb_practice.sh build /tmp/t 60
+#   scripts/screen_timings.py /tmp/t
+#
+# The README's picture is made with:
 #
 #   scripts/xvfb_practice.sh build /tmp/practice && cp /tmp/practice/mid-hand.png docs/screenshot.png
 #
@@ -41,12 +48,14 @@ fi
 game=$build/app/quiranda
 [ -x "$game" ] || { echo "missing $game; build first" >&2; exit 1; }
 
-zoom=2
+zoom=${ZOOM:-2}
+every=${SHOT_EVERY:-0.2}
+gap=${CLICK_GAP:-0.6}
 settings=$out/quiranda.INI
 rm -f "$settings"
 log=$out/log.txt
 : >"$log"
-"$game" --settings "$settings" --practice --level 1 --zoom "$zoom" >"$out/game.out" 2>&1 &
+"$game" --settings "$settings" --practice --level "${LEVEL:-1}" --zoom "$zoom" >"$out/game.out" 2>&1 &
 game_pid=$!
 shooter=""
 trap 'kill "$game_pid" 2>/dev/null || true; [ -n "$shooter" ] && kill "$shooter" 2>/dev/null || true' EXIT
@@ -57,13 +66,20 @@ echo "window $window" >>"$log"
 
 shot() { xwd -silent -id "$1" | xwdtopnm 2>/dev/null | pnmtopng >"$2" 2>/dev/null; }
 
-# A picture every 0.2 s for the whole run.
+# A picture every $every s for the whole run, each with the time it was taken.
+: >"$out/shots.txt"
 (
   n=0
   while kill -0 "$game_pid" 2>/dev/null; do
-    shot "$window" "$(printf '%s/shot-%04d.png' "$out" "$n")" || true
+    next=$(date +%s.%N)
+    name=$(printf '%s/shot-%04d.png' "$out" "$n")
+    xwd -silent -id "$window" >"$name.xwd" 2>/dev/null || true
+    echo "$n $next" >>"$out/shots.txt"
+    # Converted meanwhile, so that the interval is the capture's alone.
+    (xwdtopnm "$name.xwd" 2>/dev/null | pnmtopng >"$name" 2>/dev/null; rm -f "$name.xwd") &
     n=$((n + 1))
-    sleep 0.2
+    sleep "$(awk -v e="$every" -v t0="$next" -v t1="$(date +%s.%N)" \
+      'BEGIN { s = e - (t1 - t0); print (s > 0 ? s : 0) }')"
   done
 ) &
 shooter=$!
@@ -71,14 +87,17 @@ shooter=$!
 # Where a control of the design layout lies in the window, at the zoom: the menu bar is on top
 # (its height at 100 % times the zoom), the table under it.
 menu=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, s, "x"); print s[2]}')
-menu=$(( menu - 414 * zoom ))
+at() { awk -v v="$1" -v z="$zoom" 'BEGIN { printf "%d", v * z + 0.5 }'; }
+menu=$(( menu - $(at 414) ))
 click_at() {  # click_at WINDOW X Y (design pixels of that window's client area) WHAT
-  local x=$(( $2 * zoom )) y=$(( $3 * zoom ))
+  local x y
+  x=$(at "$2")
+  y=$(at "$3")
   [ "$1" = "$window" ] && y=$(( y + menu ))
   xdotool mousemove --window "$1" "$x" "$y" click 1
   echo "$(date +%s.%N) click $4 at $x,$y" >>"$log"
   # Clicks at one place further apart than a double click.
-  sleep 0.6
+  sleep "$gap"
 }
 
 # A question of the computer (truco, the hand of eleven) opens a dialog: "SIM"/"Sim" is clicked.

@@ -23,6 +23,8 @@
 #include "bot/opponents.h"
 #include "bot/profile.h"
 #include "bot/sampling.h"
+#include "cli/command_line.h"
+#include "version.h"
 
 namespace {
 
@@ -129,30 +131,39 @@ Decider deciderFor(const std::string& who, int testedLevel) {
     return [level](const Observation& o, Rng& r) { return decide(level, o, r); };
 }
 
+constexpr const char* kUsage =
+    "Usage: quiranda-betting-leaks [--matches N] [--level L] [--vs exploiter|reference|0|1|2]\n"
+    "                              [--seed S] [--jobs J]\n"
+    "\n"
+    "Plays model matches and splits every hand's points by what settled its value.\n";
+
+Options parse(int argc, char** argv) {
+    Options o;
+    const std::vector<quiranda::cli::Option> table{
+        {"matches", "N", quiranda::cli::storeNumber(o.matches, 1, 100000000)},
+        {"level", "L", quiranda::cli::storeNumber(o.level, 0, 2)},
+        {"vs", "WHO",
+         [&](const std::string& v) {
+             o.vs = v;
+             quiranda::cli::oneOf(v, {"exploiter", "reference", "0", "1", "2"});
+         }},
+        {"seed", "S",
+         [&](const std::string& v) {
+             o.seed =
+                 static_cast<std::uint64_t>(quiranda::cli::wholeNumber(v, 0, 0x7FFFFFFFFFFFFFFFll));
+         }},
+        {"jobs", "J", quiranda::cli::storeNumber(o.jobs, 1, 64)},
+    };
+    quiranda::cli::parseOrExit(
+        {"quiranda-betting-leaks", std::string(quiranda::kProgramVersion), kUsage}, table, argc,
+        argv);
+    return o;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options o;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string opt = argv[i], value = argv[i + 1];
-        if (opt == "--matches")
-            o.matches = std::atoi(value.c_str());
-        else if (opt == "--level")
-            o.level = std::atoi(value.c_str());
-        else if (opt == "--vs")
-            o.vs = value;
-        else if (opt == "--seed")
-            o.seed = std::strtoull(value.c_str(), nullptr, 10);
-        else if (opt == "--jobs")
-            o.jobs = std::atoi(value.c_str());
-        else {
-            std::fprintf(stderr,
-                         "usage: quiranda-betting-leaks [--matches N] [--level L] "
-                         "[--vs exploiter|reference|0|1|2] [--seed S] [--jobs J]\n");
-            return 2;
-        }
-    }
-    if (o.matches < 1 || o.jobs < 1 || o.jobs > 64) return 2;
+    const Options o = parse(argc, argv);
 
     std::mutex lock;
     Ledger total;

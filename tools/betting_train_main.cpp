@@ -5,45 +5,59 @@
 //       --out src/bot/betting_table.inc
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "bot/betting_trainer.h"
+#include "cli/command_line.h"
+#include "version.h"
+
+namespace {
+
+namespace cli = quiranda::cli;
+
+constexpr const char* kUsage =
+    "Usage: quiranda-train-betting [--iterations N] [--threads T] [--seed S] [--exploration E]\n"
+    "                              --out FILE\n"
+    "\n"
+    "Trains the computer player's betting table and writes it as a source file.\n";
+
+const cli::Program kProgram{"quiranda-train-betting", std::string(quiranda::kProgramVersion),
+                            kUsage};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     quiranda::bot::TrainingOptions options;
     std::string out;
+    // The command, as the written file records it.
     std::string command = "quiranda-train-betting";
-    for (int i = 1; i < argc; ++i) {
-        const std::string opt = argv[i];
-        if (i + 1 >= argc) {
-            std::fprintf(stderr, "%s needs a value\n", opt.c_str());
-            return 2;
-        }
-        const std::string value = argv[++i];
-        command += " " + opt + " " + value;
-        if (opt == "--iterations")
-            options.iterations = std::atoll(value.c_str());
-        else if (opt == "--threads")
-            options.threads = std::atoi(value.c_str());
-        else if (opt == "--seed")
-            options.seed = std::strtoull(value.c_str(), nullptr, 10);
-        else if (opt == "--exploration")
-            options.exploration = std::atof(value.c_str());
-        else if (opt == "--out")
-            out = value;
-        else {
-            std::fprintf(stderr,
-                         "usage: quiranda-train-betting [--iterations N] [--threads T] [--seed S] "
-                         "[--exploration E] --out FILE\n");
-            return 2;
-        }
-    }
-    if (out.empty() || options.iterations < 1 || options.threads < 1 || options.threads > 64) {
-        std::fprintf(stderr, "quiranda-train-betting: --out FILE and positive counts are needed\n");
-        return 2;
-    }
+    auto recorded = [&](const char* name, const char* valueName,
+                        std::function<void(const std::string&)> read) {
+        return cli::Option{name, valueName, [&command, name, read](const std::string& v) {
+                               read(v);
+                               command += std::string(" --") + name + " " + v;
+                           }};
+    };
+    const std::vector<cli::Option> optionTable{
+        recorded("iterations", "N",
+                 [&](const std::string& v) {
+                     options.iterations = cli::wholeNumber(v, 1, 1000000000000000ll);
+                 }),
+        recorded("threads", "T", cli::storeNumber(options.threads, 1, 64)),
+        recorded("seed", "S",
+                 [&](const std::string& v) {
+                     options.seed =
+                         static_cast<std::uint64_t>(cli::wholeNumber(v, 0, 0x7FFFFFFFFFFFFFFFll));
+                 }),
+        recorded("exploration", "E",
+                 [&](const std::string& v) { options.exploration = cli::decimal(v, 0, 1); }),
+        recorded("out", "FILE", cli::store(out)),
+    };
+    cli::parseOrExit(kProgram, optionTable, argc, argv);
+    if (out.empty()) cli::refuse(kProgram, "--out FILE is needed");
     const auto start = std::chrono::steady_clock::now();
     const quiranda::bot::BetTable table = quiranda::bot::trainBetting(options, [&](long long done) {
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;

@@ -10,6 +10,13 @@
 //    p99 the server adds, and the server's processor time.
 // 3. One room carrying B MiB one way: the server's processor time per byte, against a plain
 //    copy from one loopback socket to another (read and write in a loop) in this process.
+// 4. For a server given --admin: the slow-reader attack. A guest reads 4 KiB a millisecond
+//    through a 4 KiB window in 536-byte segments; the host keeps the server's queue for it
+//    (its metric) between 160 KiB and the 256 KiB cap while 48 MiB pass: the server's growth
+//    in resident memory.
+// 5. For the same servers: a pair killed with its server (SIGKILL), the server started again
+//    on the same port, both tables calling back with the room's code and key at once: the
+//    time from the new server's "listening on" to both tables paired again.
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -53,6 +60,7 @@ pid_t serverPid = 0;
 struct Server {
     pid_t pid = 0;
     int port = 0;
+    int adminPort = 0;  // 0: none
 };
 
 Server start(const std::string& program) {
@@ -80,12 +88,19 @@ Server start(const std::string& program) {
     }
     close(out[1]);
     serverPid = pid;
-    std::string line;
-    char c;
-    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+    auto nextLine = [&] {
+        std::string line;
+        char c;
+        while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+        return line;
+    };
+    Server s{pid, 0, 0};
+    if (std::sscanf(nextLine().c_str(), "listening on %d", &s.port) != 1)
+        die(program + " did not start");
+    if (program.find("--admin") != std::string::npos &&
+        std::sscanf(nextLine().c_str(), "admin on %d", &s.adminPort) != 1)
+        die(program + " did not open its admin port");
     close(out[0]);
-    Server s{pid, 0};
-    if (std::sscanf(line.c_str(), "listening on %d", &s.port) != 1) die(program + " did not start");
     return s;
 }
 
@@ -168,11 +183,12 @@ struct Pair {
     int a, b;
 };
 
-Pair openRoom(int port) {
+Pair openRoom(int port, std::string* codeOut = nullptr) {
     const int host = connectTo(port);
     sendAll(host, openLine());
     const Reply code = parseReply(readLine(host));
     if (code.answer != Answer::Code) die("no room code");
+    if (codeOut) *codeOut = code.text;
     const int guest = connectTo(port);
     sendAll(guest, joinLine(code.text));
     if (parseReply(readLine(guest)).answer != Answer::Paired ||
@@ -479,6 +495,119 @@ double plainCopyNanosPerByte(long long bytes) {
 
 }  // namespace
 
+// The server's bytes waiting for slow sides and the bytes it relayed, from its metrics.
+std::pair<long long, long long> queuedAndRelayed(int adminPort) {
+    const int fd = connectTo(adminPort);
+    sendAll(fd, "GET /metrics HTTP/1.1\r\n\r\n");
+    std::string got;
+    char buffer[8192];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        got.append(buffer, static_cast<std::size_t>(n));
+    close(fd);
+    auto value = [&](const std::string& metric) {
+        const std::string name = "\nquiranda_relay_" + metric + " ";
+        const std::size_t at = got.find(name);
+        if (at == std::string::npos) die("no " + metric + " in the metrics");
+        return std::atoll(got.c_str() + at + name.size());
+    };
+    return {value("queued_bytes"), value("bytes_relayed_total")};
+}
+
+struct SlowReader {
+    long growthKiB;
+    long long passed;
+};
+
+SlowReader slowReader(const Server& server) {
+    const int host = connectTo(server.port);
+    sendAll(host, openLine());
+    const Reply code = parseReply(readLine(host));
+    const int guest = socket(AF_INET, SOCK_STREAM, 0);
+    const int window = 4096, segment = 536;
+    setsockopt(guest, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    setsockopt(guest, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<std::uint16_t>(server.port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(guest, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) die("connect");
+    sendAll(guest, joinLine(code.text));
+    readLine(guest);
+    readLine(host);
+    const long before = rssKiB(server.pid);
+    constexpr long long kTotal = 48LL << 20;
+    const long long relayedBefore = queuedAndRelayed(server.adminPort).second;
+    std::atomic<long long> received{0};
+    std::thread reader([&] {
+        char buffer[4096];
+        while (received < kTotal) {
+            const ssize_t n = read(guest, buffer, sizeof buffer);
+            if (n <= 0) break;
+            received += n;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    const std::string chunk(32 * 1024, 'x');
+    long long sent = 0;
+    long peak = before;
+    while (sent < kTotal) {
+        // What waits in the server, and what it will queue as soon as it reads it.
+        const auto [queued, relayed] = queuedAndRelayed(server.adminPort);
+        if (queued + sent - (relayed - relayedBefore) > 160 * 1024) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        sendAll(host, chunk);
+        sent += static_cast<long long>(chunk.size());
+        if (sent % (1 << 20) == 0) peak = std::max(peak, rssKiB(server.pid));
+    }
+    reader.join();
+    close(host);
+    close(guest);
+    return {peak - before, received.load()};
+}
+
+// Connects, retrying while nothing listens yet (the server being started again).
+int connectWhenUp(int port) {
+    for (int tries = 0; tries < 5000; ++tries) {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<std::uint16_t>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) return fd;
+        close(fd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    die("the server did not come back");
+}
+
+double restartSeconds(const std::string& program, Server& s) {
+    std::string code;
+    const Pair p = openRoom(s.port, &code);
+    sendAll(p.a, "*X*");
+    char got[3];
+    if (read(p.b, got, 3) != 3) die("the room does not carry bytes");
+    const std::string key = "0123456789abcdef0123456789abcdef";
+    const int port = s.port;
+    kill(s.pid, SIGKILL);
+    waitpid(s.pid, nullptr, 0);
+    close(p.a);
+    close(p.b);
+    s = start(program + " --listen " + std::to_string(port));
+    const Clock::time_point up = Clock::now();
+    const int a = connectWhenUp(port), b = connectWhenUp(port);
+    sendAll(a, rejoinLine(code, key));
+    sendAll(b, rejoinLine(code, key));
+    if (parseReply(readLine(a)).answer != Answer::Paired ||
+        parseReply(readLine(b)).answer != Answer::Paired)
+        die("the pair did not meet again");
+    const double seconds = std::chrono::duration<double>(Clock::now() - up).count();
+    close(a);
+    close(b);
+    return seconds;
+}
+
 int main(int argc, char** argv) {
     int rooms = 10000, liveRooms = 1000, workers = 4;
     double seconds = 10;
@@ -575,6 +704,16 @@ int main(int argc, char** argv) {
         std::printf("bulk: %.3f ns of the server's processor time per relayed byte (%lld MiB)\n",
                     perByte, bulkMiB);
         std::fflush(stdout);
+        if (s.adminPort != 0) {
+            const SlowReader slow = slowReader(s);
+            std::printf(
+                "slow reader: %.1f MiB passed with the queue kept full; resident memory grew by "
+                "%.1f MiB\n",
+                static_cast<double>(slow.passed) / (1 << 20), slow.growthKiB / 1024.0);
+            std::printf("restart: the pair met again %.1f ms after the new server listened\n",
+                        restartSeconds(program, s) * 1000.0);
+            std::fflush(stdout);
+        }
         stopServer(s);
     }
     return 0;

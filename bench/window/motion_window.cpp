@@ -1,7 +1,8 @@
 // The cost of the moving cards in the real table window: two tables over loopback, the server's
 // in a window, play hand after hand; for each deal and each trick taken off the table it prints
-// the CPU the whole process spent from the start of the motion to 450 ms later (it lasts 250
-// to 300 ms; the game is idle meanwhile), the frames drawn and the frames per second reached. Run
+// the CPU the whole process spent from the start of the motion to 650 ms later (it lasts 250
+// to 500 ms; the game is idle meanwhile), the frames drawn and the frames per second reached.
+// The window's wait for a judged trick is off, so the trick is swept as soon as it is taken. Run
 // under Xvfb (scripts/bench_motion.sh) for a real X server's figures; on the offscreen platform
 // when none is set.
 //
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     Table& server = pair.server.table;
     Table& client = pair.client.table;
     widgets::TableWindow window(server);
+    window.trickHold().setHoldMs(0);
     window.show();
     QApplication::processEvents();
     widgets::CardMotion& motion = window.motion();
@@ -91,9 +93,9 @@ int main(int argc, char** argv) {
     const auto measure = [&] {
         if (!watch.armed) return;
         QEventLoop loop;
-        QTimer::singleShot(450, &loop, &QEventLoop::quit);
+        QTimer::singleShot(650, &loop, &QEventLoop::quit);
         loop.exec();
-        if (motion.running()) std::fprintf(stderr, "a motion outlasted 450 ms\n");
+        if (motion.running()) std::fprintf(stderr, "a motion outlasted 650 ms\n");
         const double frames = static_cast<double>(motion.framesDrawn() - watch.frames0);
         const double ms = widgets::CardMotion::lengthOf(
             measuring == &deals ? ui::News::Deal : ui::News::TrickTaken, 7);

@@ -340,6 +340,10 @@ void QtSockets::adopt(QTcpSocket* socket) {
     QObject::connect(socket, &QTcpSocket::readyRead, &context_, [this, socket] {
         if (socket == socket_) announceData();
     });
+    // A caller that waited in the listening queue may have sent its first frames already, and
+    // Qt has buffered them without anyone listening: they are announced now, not when (if ever)
+    // more bytes arrive.
+    if (socket->bytesAvailable() > 0) announceData();
     // Errors and the close are queued, in the order Qt reports them: the game's handlers open
     // message boxes with their own event loops, which must not run inside Qt's socket code.
     QObject::connect(

@@ -1,5 +1,6 @@
 #include "net/relay_link.h"
 
+#include <QCryptographicHash>
 #include <algorithm>
 
 #include "relay/protocol/room_protocol.h"
@@ -19,6 +20,20 @@ void RelayLink::joinRoomNext(std::string code) {
     nextCode_ = std::move(code);
 }
 
+void RelayLink::rejoinRoomNext(std::string code, std::string key) {
+    next_ = Stage::BackAsGuest;  // listen() makes it the opener's
+    nextCode_ = std::move(code);
+    nextKey_ = std::move(key);
+}
+
+std::string RelayLink::roomKey(std::string_view tokenHex) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView("QUIRANDA-SALA:"));
+    hash.addData(QByteArrayView(tokenHex.data(), static_cast<qsizetype>(tokenHex.size())));
+    const QByteArray hex = hash.result().left(16).toHex();
+    return std::string(hex.constData(), static_cast<std::size_t>(hex.size()));
+}
+
 std::string RelayLink::refusalText(std::string_view reason) {
     if (reason == relay::kNoSuchRoom)
         return "Sala não encontrada: confira o código (uma sala espera 10 minutos)"_w;
@@ -27,6 +42,8 @@ std::string RelayLink::refusalText(std::string_view reason) {
         return "Códigos demais tentados: espere um minuto e tente de novo"_w;
     if (reason == relay::kExpired) return "A sala fechou: ninguém entrou em 10 minutos"_w;
     if (reason == relay::kBadRequest) return "O servidor de encontro não entendeu o pedido"_w;
+    if (reason == relay::kRestartingSoon)
+        return "O servidor de encontro está reiniciando: tente de novo daqui a pouco"_w;
     return "O servidor de encontro recusou: "_w + std::string(reason);
 }
 
@@ -34,6 +51,9 @@ void RelayLink::toServer() {
     code_.clear();
     heard_.clear();
     pending_.clear();
+    inFrame_ = false;
+    held_.clear();
+    restartAnnounced_ = false;
     inner_.IPAddr = RelayHost;
     inner_.Port = RelayPort;
     inner_.connect();
@@ -45,6 +65,14 @@ Bytes RelayLink::listenAddresses() const {
 
 SocketHandle RelayLink::listen() {
     giveSettingsTo(inner_);
+    if (next_ == Stage::BackAsGuest) {
+        next_ = Stage::Direct;
+        stage_ = Stage::BackAsOpener;
+        toServer();
+        code_ = nextCode_;
+        key_ = nextKey_;
+        return kRoomHandle;
+    }
     if (next_ != Stage::Opening) {
         stage_ = Stage::Direct;
         return inner_.listen();
@@ -57,6 +85,14 @@ SocketHandle RelayLink::listen() {
 
 void RelayLink::connect() {
     giveSettingsTo(inner_);
+    if (next_ == Stage::BackAsGuest) {
+        next_ = Stage::Direct;
+        stage_ = Stage::BackAsGuest;
+        toServer();
+        code_ = nextCode_;
+        key_ = nextKey_;
+        return;
+    }
     if (next_ != Stage::Joining) {
         stage_ = Stage::Direct;
         inner_.connect();
@@ -83,9 +119,37 @@ Bytes RelayLink::receiveText() {
             std::min(pending_.size(), static_cast<std::size_t>(std::max(1, MaximumReceiveLength)));
         Bytes chunk = pending_.substr(0, n);
         pending_.erase(0, n);
-        return chunk;
+        return fromPeer(std::move(chunk));
     }
-    return inner_.receiveText();
+    if (stage_ == Stage::Direct) return inner_.receiveText();
+    return fromPeer(inner_.receiveText());
+}
+
+Bytes RelayLink::fromPeer(Bytes bytes) {
+    static const std::string restart = relay::restartingLine();
+    Bytes out;
+    out.reserve(bytes.size() + held_.size());
+    for (const char c : bytes) {
+        if (!held_.empty() || (!inFrame_ && c == '*')) {
+            held_ += c;
+            if (held_ == restart) {
+                // The server is going down: not the peer's, and the drop that follows is a
+                // lost connection like any other.
+                restartAnnounced_ = true;
+                held_.clear();
+            } else if (!restart.starts_with(held_)) {
+                // An ordinary frame: its bytes so far go on to the table.
+                for (const char h : held_)
+                    if (h == '*') inFrame_ = !inFrame_;
+                out += held_;
+                held_.clear();
+            }
+            continue;
+        }
+        if (c == '*') inFrame_ = !inFrame_;
+        out += c;
+    }
+    return out;
 }
 
 void RelayLink::disconnect() {
@@ -93,6 +157,8 @@ void RelayLink::disconnect() {
     code_.clear();
     heard_.clear();
     pending_.clear();
+    inFrame_ = false;
+    held_.clear();
     inner_.disconnect();
 }
 
@@ -151,6 +217,10 @@ void RelayLink::Sockets1SessionConnected(SocketHandle socket) {
         inner_.sendText(relay::joinLine(code_));
         return;
     }
+    if (comingBack()) {
+        inner_.sendText(relay::rejoinLine(code_, key_));
+        return;
+    }
     if (events_) events_->Sockets1SessionConnected(socket);
 }
 
@@ -166,6 +236,7 @@ void RelayLink::Sockets1DataAvailable(SocketHandle socket) {
             case relay::Answer::Incomplete:
                 return;
             case relay::Answer::Bad:
+            case relay::Answer::Restarting:  // only said into a paired room
                 fail("Resposta inesperada do servidor de encontro");
                 return;
             case relay::Answer::Error:
@@ -187,7 +258,7 @@ void RelayLink::Sockets1DataAvailable(SocketHandle socket) {
                 // What came after the pairing is the peer's: the table reads it first.
                 pending_ = heard_.substr(r.consumed);
                 heard_.clear();
-                const bool opener = stage_ == Stage::Waiting;
+                const bool opener = stage_ == Stage::Waiting || stage_ == Stage::BackAsOpener;
                 if (stage_ == Stage::Opening) {
                     fail("Resposta inesperada do servidor de encontro");
                     return;

@@ -27,8 +27,23 @@ class RelayLink : public SocketService, private SocketEvents {
     // the room `code` instead of connecting to IPAddr. Each is used once.
     void openRoomNext() { next_ = Stage::Opening; }
     void joinRoomNext(std::string code);
+    // The next listen() (the opener's side) or connect() (the guest's) comes back to the room
+    // `code` after its connection dropped, with the match's key (roomKey): the server pairs it
+    // again with the other table that presents the same code and key.
+    void rejoinRoomNext(std::string code, std::string key);
     // Neither: the next listen() and connect() are plain ones.
     void disarm() { next_ = Stage::Direct; }
+    // Waiting at the meeting server for the other table of the room to come back too.
+    bool comingBack() const {
+        return stage_ == Stage::BackAsOpener || stage_ == Stage::BackAsGuest;
+    }
+    // The server said it is restarting: the drop that follows is expected, and the tables come
+    // back once it is up again.
+    bool restartAnnounced() const { return restartAnnounced_; }
+
+    // What a table presents to come back to its room: the first 16 bytes of SHA-256 over a
+    // fixed prefix and the match's token, in hex, so the meeting server never sees the token.
+    static std::string roomKey(std::string_view tokenHex);
 
     // The server has given the room its code (the opener passes it on to the other player).
     std::function<void(const std::string& code)> onRoomCode;
@@ -36,7 +51,10 @@ class RelayLink : public SocketService, private SocketEvents {
     // The code of the room this side opened, while it waits for its guest.
     const std::string& roomCode() const { return code_; }
     bool inRoom() const { return stage_ != Stage::Direct; }
-    bool waitingForGuest() const { return stage_ == Stage::Opening || stage_ == Stage::Waiting; }
+    bool waitingForGuest() const {
+        return stage_ == Stage::Opening || stage_ == Stage::Waiting ||
+               stage_ == Stage::BackAsOpener;
+    }
 
     // What a refusal of the server means to a player.
     static std::string refusalText(std::string_view reason);
@@ -65,12 +83,14 @@ class RelayLink : public SocketService, private SocketEvents {
 
   private:
     enum class Stage {
-        Direct,   // no room: a plain connection, or none
-        Opening,  // connecting to the server to open a room, or waiting for its code
-        Waiting,  // the room is open under code_, its guest not yet come
-        Joining,  // connecting to the server to join code_, or waiting for the pairing
-        Accept,   // paired as the opener: the table is told, its accept() takes the guest
-        Paired,   // paired: everything passes through
+        Direct,        // no room: a plain connection, or none
+        Opening,       // connecting to the server to open a room, or waiting for its code
+        Waiting,       // the room is open under code_, its guest not yet come
+        Joining,       // connecting to the server to join code_, or waiting for the pairing
+        Accept,        // paired as the opener: the table is told, its accept() takes the guest
+        Paired,        // paired: everything passes through
+        BackAsOpener,  // coming back to code_ as the side that accepts, until paired again
+        BackAsGuest,   // coming back to code_ as the side that connects, until paired again
     };
     // The room's stand-in for a listening socket (the component's own handles start at 100).
     static constexpr SocketHandle kRoomHandle = 1;
@@ -79,8 +99,11 @@ class RelayLink : public SocketService, private SocketEvents {
     // Ends the room before its pairing and tells the table why.
     void fail(std::string_view description);
     bool beforePairing() const {
-        return stage_ == Stage::Opening || stage_ == Stage::Waiting || stage_ == Stage::Joining;
+        return stage_ == Stage::Opening || stage_ == Stage::Waiting || stage_ == Stage::Joining ||
+               comingBack();
     }
+    // The peer's bytes with the server's restart line taken out of them.
+    Bytes fromPeer(Bytes bytes);
 
     void Sockets1SessionAvailable(SocketHandle listener) override;
     void Sockets1SessionConnected(SocketHandle socket) override;
@@ -96,6 +119,13 @@ class RelayLink : public SocketService, private SocketEvents {
     Stage stage_ = Stage::Direct;
     std::string code_;
     std::string nextCode_;
+    std::string key_;
+    std::string nextKey_;
+    // Where the peer's stream stands for the restart line, which the server sends only between
+    // two of the game's frames: inside a frame or not, and the start of what may be that line.
+    bool inFrame_ = false;
+    std::string held_;
+    bool restartAnnounced_ = false;
     std::string heard_;    // the server's lines so far
     std::string pending_;  // the peer's first bytes, read with the pairing
 };

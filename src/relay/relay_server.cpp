@@ -2,10 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
+#include "relay/address_key.h"
 #include "relay/protocol/room_protocol.h"
+#include "relay/proxy_header.h"
 
 namespace quiranda::relay {
 
@@ -21,6 +26,12 @@ constexpr std::size_t kScratchBytes = 64 * 1024;
 constexpr std::size_t kInboxBytes = 512;
 // Reads of one socket in a row before the others get their turn.
 constexpr int kReadsPerTurn = 16;
+// Tables that may wait under one code for the other of their pair: the two of the pair, and a
+// few strangers who know the code but not the key and will never be paired.
+constexpr std::size_t kRejoinWaitersPerCode = 8;
+// The upper bounds, in seconds, of the histogram of the time from a read to its write.
+constexpr std::array<double, 11> kDelayBounds = {0.00005, 0.0001, 0.00025, 0.0005, 0.001, 0.0025,
+                                                 0.005,   0.01,   0.025,   0.1,    1.0};
 
 // The counters, kept per loop and summed when shown.
 enum class Count : std::size_t {
@@ -37,7 +48,15 @@ enum class Count : std::size_t {
     roomFull,
     tooManyTries,
     badRequests,
+    addressLimit,
+    draining,
     bytesRelayed,
+    framesRelayed,
+    greeting,
+    rejoinWaiting,
+    rejoined,
+    outOfDescriptors,
+    queued,  // bytes waiting for sides that did not take them yet
     size
 };
 
@@ -47,15 +66,16 @@ bool wouldBlock(const error_code& ec) {
     return ec == asio::error::would_block || ec == asio::error::try_again;
 }
 
-std::string addressOf(const tcp::socket& socket) {
+// One address, one count of tries, however a dual-stack socket spells it.
+asio::ip::address addressOf(const tcp::socket& socket) {
     error_code ec;
     const tcp::endpoint peer = socket.remote_endpoint(ec);
-    if (ec) return "?";
-    asio::ip::address a = peer.address();
-    // One address, one count of tries, however a dual-stack socket spells it.
-    if (a.is_v6() && a.to_v6().is_v4_mapped())
-        a = asio::ip::make_address_v4(asio::ip::v4_mapped, a.to_v6());
-    return a.to_string();
+    if (ec) return asio::ip::address_v4::any();
+    return plainAddress(peer.address());
+}
+
+long long nanosOf(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
 }
 
 long long secondsSince(std::chrono::steady_clock::time_point t) {
@@ -75,18 +95,33 @@ struct RelayServer::Loop {
     std::unordered_map<Side*, std::shared_ptr<Side>> greeting;  // not yet in a room
     std::unordered_map<Room*, std::shared_ptr<Room>> rooms;
     std::array<std::atomic<std::uint64_t>, kCounts> counts{};
+    // The time from a read to its write: counts per bound of kDelayBounds (the last for more),
+    // and their sum.
+    std::array<std::atomic<std::uint64_t>, kDelayBounds.size() + 1> delays{};
+    std::atomic<std::uint64_t> delayNanos{0};
+    // When the loop last swept, and how late its timer found it: a loop that falls behind or
+    // stops shows here.
+    std::atomic<long long> lastSweep{nanosOf(std::chrono::steady_clock::now().time_since_epoch())};
+    std::atomic<long long> lagNanos{0};
     // One buffer for every long read: the loop reads one socket at a time.
     std::unique_ptr<char[]> scratch;
 
     void count(Count c, std::uint64_t n = 1) {
         counts[static_cast<std::size_t>(c)].fetch_add(n, std::memory_order_relaxed);
     }
-    void uncount(Count c) {
-        counts[static_cast<std::size_t>(c)].fetch_sub(1, std::memory_order_relaxed);
+    void uncount(Count c, std::uint64_t n = 1) {
+        counts[static_cast<std::size_t>(c)].fetch_sub(n, std::memory_order_relaxed);
     }
     // The connections that live here now.
-    std::uint64_t load() const {
-        return counts[static_cast<std::size_t>(Count::connections)].load(std::memory_order_relaxed);
+    std::uint64_t load() const { return get(Count::connections); }
+    std::uint64_t get(Count c) const {
+        return counts[static_cast<std::size_t>(c)].load(std::memory_order_relaxed);
+    }
+    void listGreeting(const std::shared_ptr<Side>& side) {
+        if (greeting.emplace(side.get(), side).second) count(Count::greeting);
+    }
+    void unlistGreeting(Side* side) {
+        if (greeting.erase(side) != 0) uncount(Count::greeting);
     }
 };
 
@@ -94,14 +129,20 @@ struct RelayServer::Side {
     Side(Loop& l, tcp::socket s) : loop(l), socket(std::move(s)) {}
     Loop& loop;
     tcp::socket socket;
-    std::string address;
+    std::string address;  // for the log
+    std::string key;      // its share of the limits (see limitKey)
     Clock::time_point since;
-    std::string hello;  // the opening line, until it is complete
+    std::string hello;  // the opening line (and a balancer's header), until it is complete
     // Bytes that the network did not take yet; empty for a side that keeps up.
-    std::string out;
-    std::size_t outStart = 0;
+    Outbox out;
     bool writing = false;
     bool closed = false;
+    bool proxyRead = false;        // its balancer's header, when one is expected, is read
+    bool countedGreeting = false;  // it holds one of its address's greeting places
+    // The bytes towards this side stand inside a frame of the game (an asterisk opened it and
+    // none closed it yet): the server's own restart line waits for the frame's end.
+    bool midFrame = false;
+    bool restartOwed = false;
     std::weak_ptr<Room> room;
     std::array<char, kInboxBytes> inbox;
 };
@@ -116,6 +157,13 @@ struct RelayServer::Room {
     Clock::time_point opened, lastByte;
     bool paired = false;
     bool closed = false;
+    // A table that came back to its pair: it waits under `code` for the one with the same key.
+    bool rejoin = false;
+    std::string key;
+    bool claimed = false;  // a rejoin's other came and is on its way to it
+    // The host's address holds one of its waiting places until the room is paired or closed.
+    std::string hostKey;
+    bool countsWaiting = false;
     std::uint64_t bytes = 0;
 };
 
@@ -154,8 +202,8 @@ std::uint16_t RelayServer::port() const {
     return acceptor_.local_endpoint(ec).port();
 }
 
-void RelayServer::say(const std::string& line) const {
-    if (options_.log) options_.log(line);
+void RelayServer::say(const std::string& line, LogLevel level) const {
+    if (options_.log) options_.log(level, line);
 }
 
 void RelayServer::stop() {
@@ -202,13 +250,22 @@ void RelayServer::accept() {
         if (ec == asio::error::operation_aborted || stopped_) return;
         if (ec) {
             // Out of descriptors (or a caller that gave up at once): try again shortly rather
-            // than spinning on a listening socket that stays readable.
-            if (ec == asio::error::no_descriptors) say("accept: out of file descriptors");
+            // than spinning on a listening socket that stays readable. Said once, not at every
+            // try: the log would fill while the rooms that hold the descriptors play on.
+            if ((ec == asio::error::no_descriptors || ec.value() == ENFILE) && !outOfDescriptors_) {
+                outOfDescriptors_ = true;
+                loops_.front()->count(Count::outOfDescriptors);
+                say("accept: out of file descriptors", LogLevel::warning);
+            }
             acceptRetry_.expires_after(std::chrono::milliseconds(100));
             acceptRetry_.async_wait([this](const error_code& e) {
                 if (!e) accept();
             });
             return;
+        }
+        if (outOfDescriptors_) {
+            outOfDescriptors_ = false;
+            say("accept: file descriptors available again", LogLevel::warning);
         }
         if (&target == loops_.front().get())
             greet(target, std::move(socket));
@@ -227,11 +284,48 @@ void RelayServer::greet(Loop& loop, tcp::socket socket) {
     side->socket.non_blocking(true, ignored);
     // The game's frames are a few bytes each and someone waits for every one.
     side->socket.set_option(tcp::no_delay(true), ignored);
-    side->address = addressOf(side->socket);
+    const asio::ip::address address = addressOf(side->socket);
+    side->address = address.to_string();
+    side->key = limitKey(address);
     side->since = Clock::now();
-    loop.greeting.emplace(side.get(), side);
+    loop.listGreeting(side);
     loop.count(Count::connections);
+    // Behind a balancer the address is the balancer's until its header names the player's.
+    if (!options_.proxyProtocol && !mayGreet(side->key)) {
+        loop.count(Count::addressLimit);
+        refuse(side, kTooManyTries);
+        return;
+    }
+    side->countedGreeting = !options_.proxyProtocol;
     readNext(side);
+}
+
+bool RelayServer::mayGreet(const std::string& key) {
+    const std::lock_guard<std::mutex> lock(bookMutex_);
+    AddressUse& use = use_[key];
+    if (use.greeting >= options_.greetingPerAddress) return false;
+    ++use.greeting;
+    return true;
+}
+
+void RelayServer::leaveGreeting(Side& side) {
+    if (!side.countedGreeting) return;
+    side.countedGreeting = false;
+    const std::lock_guard<std::mutex> lock(bookMutex_);
+    const auto it = use_.find(side.key);
+    if (it == use_.end()) return;
+    --it->second.greeting;
+    if (it->second.greeting <= 0 && it->second.waiting <= 0) use_.erase(it);
+}
+
+// Under the book's lock.
+void RelayServer::releaseWaiting(Room& room) {
+    if (!room.countsWaiting) return;
+    room.countsWaiting = false;
+    const auto it = use_.find(room.hostKey);
+    if (it == use_.end()) return;
+    --it->second.waiting;
+    if (it->second.greeting <= 0 && it->second.waiting <= 0) use_.erase(it);
 }
 
 void RelayServer::readNext(const std::shared_ptr<Side>& side) {
@@ -285,11 +379,14 @@ bool RelayServer::take(const std::shared_ptr<Side>& side, std::string_view bytes
     const std::shared_ptr<Room> room = side->room.lock();
     if (!room) {
         side->hello.append(bytes);
+        if (options_.proxyProtocol && !side->proxyRead && !takeProxyHeader(side))
+            return !side->closed;
         onOpening(side);
         // Closed, or handed over to the room's loop, which reads it from now on.
         return !side->closed;
     }
-    room->lastByte = Clock::now();
+    const Clock::time_point now = Clock::now();
+    room->lastByte = now;
     if (!room->paired) {
         room->early.append(bytes);
         if (room->early.size() > options_.sendCap) {
@@ -302,7 +399,7 @@ bool RelayServer::take(const std::shared_ptr<Side>& side, std::string_view bytes
     const std::shared_ptr<Side>& peer = side == room->host ? room->guest : room->host;
     room->loop.count(Count::bytesRelayed, bytes.size());
     room->bytes += bytes.size();
-    if (!send(peer, bytes)) {
+    if (!relay(peer, bytes, now)) {
         room->loop.count(Count::capClosed);
         closeRoom(room, "a side stopped reading (send cap)");
         return false;
@@ -310,20 +407,70 @@ bool RelayServer::take(const std::shared_ptr<Side>& side, std::string_view bytes
     return true;
 }
 
+bool RelayServer::takeProxyHeader(const std::shared_ptr<Side>& side) {
+    const ProxySource source = parseProxyHeader(side->hello);
+    if (source.state == ProxyState::Incomplete) return false;
+    if (source.state == ProxyState::Bad) {
+        side->loop.count(Count::badRequests);
+        refuse(side, kBadRequest);
+        return false;
+    }
+    side->hello.erase(0, source.consumed);
+    side->proxyRead = true;
+    if (source.addressBytes == 4) {
+        asio::ip::address_v4::bytes_type b;
+        std::copy_n(source.address.begin(), 4, b.begin());
+        side->address = asio::ip::address_v4(b).to_string();
+        side->key = limitKey(asio::ip::address_v4(b));
+    } else if (source.addressBytes == 16) {
+        asio::ip::address_v6::bytes_type b;
+        std::copy_n(source.address.begin(), 16, b.begin());
+        const asio::ip::address a = plainAddress(asio::ip::address_v6(b));
+        side->address = a.to_string();
+        side->key = limitKey(a);
+    }
+    if (!mayGreet(side->key)) {
+        side->loop.count(Count::addressLimit);
+        refuse(side, kTooManyTries);
+        return false;
+    }
+    side->countedGreeting = true;
+    return true;
+}
+
 void RelayServer::onOpening(const std::shared_ptr<Side>& side) {
     const Opening o = parseOpening(side->hello);
     if (o.request == Request::Incomplete) return;
+    leaveGreeting(*side);
     if (o.request == Request::Bad) {
         side->loop.count(Count::badRequests);
         refuse(side, kBadRequest);
+        return;
+    }
+    // While it drains, the server lets waiting rooms take their guests, and nothing new in.
+    if (draining_ && o.request != Request::Join) {
+        side->loop.count(Count::draining);
+        refuse(side, kRestartingSoon);
         return;
     }
     std::string early = side->hello.substr(o.consumed);
     std::string().swap(side->hello);
     if (o.request == Request::Open)
         openRoom(side, std::move(early));
-    else
+    else if (o.request == Request::Join)
         joinRoom(side, o.code, std::move(early));
+    else
+        rejoinRoom(side, o.code, o.key, std::move(early));
+}
+
+// Under the book's lock: a code no room, no pair coming back and no pair that dropped holds.
+std::string RelayServer::freshCode() {
+    std::uniform_int_distribution<std::size_t> pick(0, kCodeAlphabet.size() - 1);
+    std::string code(kCodeLength, ' ');
+    do {
+        for (char& c : code) c = kCodeAlphabet[pick(random_)];
+    } while (book_.contains(code) || rejoins_.contains(code) || reserved_.contains(code));
+    return code;
 }
 
 void RelayServer::openRoom(const std::shared_ptr<Side>& side, std::string early) {
@@ -333,17 +480,24 @@ void RelayServer::openRoom(const std::shared_ptr<Side>& side, std::string early)
     room->host = side;
     room->early = std::move(early);
     room->opened = room->lastByte = Clock::now();
+    room->hostKey = side->key;
     {
         const std::lock_guard<std::mutex> lock(bookMutex_);
-        std::uniform_int_distribution<std::size_t> pick(0, kCodeAlphabet.size() - 1);
-        do {
-            room->code.assign(kCodeLength, ' ');
-            for (char& c : room->code) c = kCodeAlphabet[pick(random_)];
-        } while (book_.contains(room->code));
-        book_.emplace(room->code, Listing{room, false});
+        AddressUse& use = use_[side->key];
+        if (use.waiting < options_.roomsPerAddress) {
+            ++use.waiting;
+            room->countsWaiting = true;
+            room->code = freshCode();
+            book_.emplace(room->code, Listing{room, false});
+        }
+    }
+    if (!room->countsWaiting) {
+        loop.count(Count::addressLimit);
+        refuse(side, kTooManyTries);
+        return;
     }
     side->room = room;
-    loop.greeting.erase(side.get());
+    loop.unlistGreeting(side.get());
     loop.rooms.emplace(room.get(), room);
     loop.count(Count::opened);
     loop.count(Count::roomsWaiting);
@@ -360,10 +514,14 @@ void RelayServer::joinRoom(const std::shared_ptr<Side>& side, const std::string&
     {
         const std::lock_guard<std::mutex> lock(bookMutex_);
         const auto it = book_.find(code);
-        if (!tries_.allow(side->address, Clock::now())) {
+        const Clock::time_point now = Clock::now();
+        if (tries_.exhausted(side->key, now)) {
             refusal = kTooManyTries;
             refused = Count::tooManyTries;
         } else if (it == book_.end()) {
+            // Only a wrong code is a guess: players who share an address join as often as
+            // they like.
+            tries_.miss(side->key, now);
             refusal = kNoSuchRoom;
             refused = Count::unknownCode;
         } else if (it->second.taken) {
@@ -387,13 +545,73 @@ void RelayServer::joinRoom(const std::shared_ptr<Side>& side, const std::string&
         handOver(side, room, std::move(early));
 }
 
+void RelayServer::rejoinRoom(const std::shared_ptr<Side>& side, const std::string& code,
+                             const std::string& key, std::string early) {
+    // The code alone opens nothing: a table waits here until the one with the same key comes,
+    // and a stranger who knows the code waits until its time is up. The answer is the same
+    // whether the code exists or not, so coming back tells a guesser nothing.
+    Loop& loop = side->loop;
+    std::shared_ptr<Room> room;
+    std::string_view refusal;
+    {
+        const std::lock_guard<std::mutex> lock(bookMutex_);
+        std::vector<std::shared_ptr<Room>>& waiting = rejoins_[code];
+        const auto other = std::find_if(waiting.begin(), waiting.end(), [&](const auto& r) {
+            return r->key == key && !r->claimed && !r->closed;
+        });
+        if (other != waiting.end()) {
+            room = *other;
+            room->claimed = true;
+            waiting.erase(other);
+        } else if (const auto use = use_.find(side->key);
+                   use != use_.end() && use->second.waiting >= options_.roomsPerAddress) {
+            refusal = kTooManyTries;
+        } else if (waiting.size() >= kRejoinWaitersPerCode) {
+            refusal = kRoomFull;
+        } else {
+            auto wait = std::make_shared<Room>(loop);
+            wait->id = nextRoomId_.fetch_add(1, std::memory_order_relaxed);
+            wait->code = code;
+            wait->key = key;
+            wait->rejoin = true;
+            wait->hostKey = side->key;
+            wait->countsWaiting = true;
+            ++use_[side->key].waiting;
+            waiting.push_back(wait);
+            room = std::move(wait);
+        }
+        if (waiting.empty()) rejoins_.erase(code);
+    }
+    if (!refusal.empty()) {
+        loop.count(refusal == kRoomFull ? Count::roomFull : Count::addressLimit);
+        refuse(side, refusal);
+        return;
+    }
+    if (room->claimed) {
+        if (&room->loop == &side->loop)
+            pair(room, side, std::move(early));
+        else
+            handOver(side, room, std::move(early));
+        return;
+    }
+    room->host = side;
+    room->early = std::move(early);
+    room->opened = room->lastByte = Clock::now();
+    side->room = room;
+    loop.unlistGreeting(side.get());
+    loop.rooms.emplace(room.get(), room);
+    loop.count(Count::rejoinWaiting);
+    say("room " + std::to_string(room->id) + ": " + side->address +
+        " came back and waits for its other");
+}
+
 void RelayServer::handOver(const std::shared_ptr<Side>& side, const std::shared_ptr<Room>& room,
                            std::string early) {
     // The guest's connection moves to the room's loop: the same descriptor, given to a socket
     // of that loop. Nothing is pending on it here, since the server never writes to a side
     // that is still greeting; this loop forgets it.
     Loop& from = side->loop;
-    from.greeting.erase(side.get());
+    from.unlistGreeting(side.get());
     from.uncount(Count::connections);
     side->closed = true;
     error_code ec;
@@ -411,50 +629,70 @@ void RelayServer::handOver(const std::shared_ptr<Side>& side, const std::shared_
         // The guest is lost on the way; the room waits for another.
         side->socket.close(ec);
         const std::lock_guard<std::mutex> lock(bookMutex_);
+        if (room->rejoin) {
+            room->claimed = false;
+            if (!room->closed) rejoins_[room->code].push_back(room);
+            return;
+        }
         const auto it = book_.find(room->code);
         if (it != book_.end() && it->second.room == room) it->second.taken = false;
         return;
     }
-    asio::post(room->loop.io, [this, room, address = side->address, since = side->since,
-                               s = std::move(moved), early = std::move(early)]() mutable {
-        if (stopped_) return;
-        auto guest = std::make_shared<Side>(room->loop, std::move(s));
-        guest->address = std::move(address);
-        guest->since = since;
-        room->loop.count(Count::connections);
-        if (room->closed) {
-            // The room went while the guest was on its way (it expired, its host left).
-            room->loop.count(Count::unknownCode);
-            refuse(guest, kNoSuchRoom);
-            return;
-        }
-        pair(room, guest, std::move(early));
-        if (!guest->closed) readNext(guest);
-    });
+    asio::post(room->loop.io,
+               [this, room, address = side->address, key = side->key, since = side->since,
+                s = std::move(moved), early = std::move(early)]() mutable {
+                   if (stopped_) return;
+                   auto guest = std::make_shared<Side>(room->loop, std::move(s));
+                   guest->address = std::move(address);
+                   guest->key = std::move(key);
+                   guest->proxyRead = true;
+                   guest->since = since;
+                   room->loop.count(Count::connections);
+                   if (room->closed) {
+                       // The room went while the guest was on its way (it expired, its host left).
+                       room->loop.count(Count::unknownCode);
+                       refuse(guest, kNoSuchRoom);
+                       return;
+                   }
+                   pair(room, guest, std::move(early));
+                   if (!guest->closed) readNext(guest);
+               });
 }
 
 void RelayServer::pair(const std::shared_ptr<Room>& room, const std::shared_ptr<Side>& guest,
                        std::string early) {
     Loop& loop = room->loop;
-    loop.greeting.erase(guest.get());
+    loop.unlistGreeting(guest.get());
     room->guest = guest;
     guest->room = room;
     room->paired = true;
     room->lastByte = Clock::now();
-    loop.uncount(Count::roomsWaiting);
+    {
+        const std::lock_guard<std::mutex> lock(bookMutex_);
+        releaseWaiting(*room);
+    }
+    loop.uncount(room->rejoin ? Count::rejoinWaiting : Count::roomsWaiting);
     loop.count(Count::roomsPaired);
-    loop.count(Count::paired);
-    say("room " + std::to_string(room->id) + " paired with " + guest->address + " after " +
+    loop.count(room->rejoin ? Count::rejoined : Count::paired);
+    say("room " + std::to_string(room->id) +
+        (room->rejoin ? " paired again with " : " paired with ") + guest->address + " after " +
         std::to_string(secondsSince(room->opened)) + " s");
     std::string hostEarly;
     hostEarly.swap(room->early);
     room->bytes += hostEarly.size() + early.size();
     loop.count(Count::bytesRelayed, hostEarly.size() + early.size());
-    const bool fits =
-        send(room->host, pairedLine() + early) && send(guest, pairedLine() + hostEarly);
+    const Clock::time_point now = Clock::now();
+    const bool fits = send(room->host, pairedLine()) && relay(room->host, early, now) &&
+                      send(guest, pairedLine()) && relay(guest, hostEarly, now);
     if (!fits) {
         loop.count(Count::capClosed);
         closeRoom(room, "a side stopped reading (send cap)");
+        return;
+    }
+    // A waiting room may still take its guest while the server drains: told at once.
+    if (draining_) {
+        sayRestarting(room->host);
+        sayRestarting(room->guest);
     }
 }
 
@@ -464,13 +702,64 @@ void RelayServer::refuse(const std::shared_ptr<Side>& side, std::string_view rea
     const std::string line = errorLine(reason);
     side->socket.write_some(asio::buffer(line), ec);
     closeSide(side);
+    say("refused " + side->address + ": " + std::string(reason), LogLevel::debug);
 }
 
-bool RelayServer::send(const std::shared_ptr<Side>& side, std::string_view bytes) {
+bool RelayServer::relay(const std::shared_ptr<Side>& to, std::string_view bytes,
+                        Clock::time_point readAt) {
+    if (bytes.empty()) return true;
+    if (to->restartOwed) {
+        // The frame this side is in the middle of ends at the next asterisk: the restart line
+        // goes right after it, never inside it.
+        const std::size_t close = bytes.find('*');
+        if (close != std::string_view::npos) {
+            to->restartOwed = false;
+            to->midFrame = false;
+            to->loop.count(Count::framesRelayed);
+            if (!send(to, bytes.substr(0, close + 1), readAt) || !send(to, restartingLine()))
+                return false;
+            bytes.remove_prefix(close + 1);
+        }
+    }
+    // Every asterisk opens or closes a frame, over the whole stream. memchr skips the long runs
+    // without one (a photo) at the speed of a copy.
+    std::uint64_t stars = 0;
+    for (const char* at = bytes.data();
+         const void* star =
+             std::memchr(at, '*', static_cast<std::size_t>(bytes.data() + bytes.size() - at));) {
+        ++stars;
+        at = static_cast<const char*>(star) + 1;
+    }
+    to->loop.count(Count::framesRelayed, (stars + (to->midFrame ? 1 : 0)) / 2);
+    if (stars % 2 == 1) to->midFrame = !to->midFrame;
+    return send(to, bytes, readAt);
+}
+
+void RelayServer::sayRestarting(const std::shared_ptr<Side>& side) {
+    if (!side || side->closed) return;
+    if (side->midFrame)
+        side->restartOwed = true;
+    else
+        send(side, restartingLine());
+}
+
+void RelayServer::timeFrame(Loop& loop, Clock::time_point readAt) {
+    const long long nanos = nanosOf(Clock::now() - readAt);
+    const double seconds = static_cast<double>(nanos) * 1e-9;
+    const std::size_t bucket = static_cast<std::size_t>(
+        std::lower_bound(kDelayBounds.begin(), kDelayBounds.end(), seconds) - kDelayBounds.begin());
+    loop.delays[bucket].fetch_add(1, std::memory_order_relaxed);
+    loop.delayNanos.fetch_add(static_cast<std::uint64_t>(std::max(nanos, 0LL)),
+                              std::memory_order_relaxed);
+}
+
+bool RelayServer::send(const std::shared_ptr<Side>& side, std::string_view bytes,
+                       Clock::time_point readAt) {
     if (side->closed || bytes.empty()) return true;
     if (side->writing) {
-        if (side->out.size() - side->outStart + bytes.size() > options_.sendCap) return false;
-        side->out.append(bytes);
+        if (side->out.waiting() + bytes.size() > options_.sendCap) return false;
+        side->out.append(bytes, readAt);
+        side->loop.count(Count::queued, bytes.size());
         return true;
     }
     error_code ec;
@@ -480,10 +769,13 @@ bool RelayServer::send(const std::shared_ptr<Side>& side, std::string_view bytes
         return true;
     }
     const std::string_view rest = bytes.substr(ec ? 0 : n);
-    if (rest.empty()) return true;
+    if (rest.empty()) {
+        timeFrame(side->loop, readAt);
+        return true;
+    }
     if (rest.size() > options_.sendCap) return false;
-    side->out.assign(rest);
-    side->outStart = 0;
+    side->out.append(rest, readAt);
+    side->loop.count(Count::queued, rest.size());
     side->writing = true;
     side->socket.async_wait(tcp::socket::wait_write, [this, side](const error_code& e) {
         if (e || side->closed) return;
@@ -493,21 +785,20 @@ bool RelayServer::send(const std::shared_ptr<Side>& side, std::string_view bytes
 }
 
 void RelayServer::flush(const std::shared_ptr<Side>& side) {
-    while (side->outStart < side->out.size()) {
+    while (!side->out.empty()) {
         error_code ec;
-        const std::size_t n = side->socket.write_some(
-            asio::buffer(side->out.data() + side->outStart, side->out.size() - side->outStart), ec);
+        const std::string_view next = side->out.front();
+        const std::size_t n = side->socket.write_some(asio::buffer(next.data(), next.size()), ec);
         if (wouldBlock(ec)) break;
         if (ec) {
             closeSide(side);
             return;
         }
-        side->outStart += n;
+        const Clock::time_point readAt = side->out.frontReadAt();
+        side->loop.uncount(Count::queued, n);
+        if (side->out.written(n)) timeFrame(side->loop, readAt);
     }
-    if (side->outStart == side->out.size()) {
-        // A side at rest holds no buffer.
-        std::string().swap(side->out);
-        side->outStart = 0;
+    if (side->out.empty()) {
         side->writing = false;
         return;
     }
@@ -524,23 +815,38 @@ void RelayServer::closeSide(const std::shared_ptr<Side>& side) {
         return;
     }
     side->closed = true;
+    leaveGreeting(*side);
+    side->loop.uncount(Count::queued, side->out.waiting());
+    side->out = Outbox();
     error_code ec;
     side->socket.shutdown(tcp::socket::shutdown_both, ec);
     side->socket.close(ec);
     side->loop.uncount(Count::connections);
-    side->loop.greeting.erase(side.get());
+    side->loop.unlistGreeting(side.get());
 }
 
 void RelayServer::closeRoom(const std::shared_ptr<Room>& room, const char* why) {
     if (room->closed) return;
     room->closed = true;
     Loop& loop = room->loop;
-    loop.uncount(room->paired ? Count::roomsPaired : Count::roomsWaiting);
+    loop.uncount(room->paired   ? Count::roomsPaired
+                 : room->rejoin ? Count::rejoinWaiting
+                                : Count::roomsWaiting);
     loop.count(Count::closed);
     {
         const std::lock_guard<std::mutex> lock(bookMutex_);
         const auto it = book_.find(room->code);
         if (it != book_.end() && it->second.room == room) book_.erase(it);
+        if (room->rejoin && !room->paired) {
+            const auto w = rejoins_.find(room->code);
+            if (w != rejoins_.end()) {
+                std::erase(w->second, room);
+                if (w->second.empty()) rejoins_.erase(w);
+            }
+        }
+        releaseWaiting(*room);
+        // Both tables of a pair that dropped may call again: their code stays theirs.
+        if (room->paired && !stopped_) reserved_[room->code] = Clock::now() + options_.rejoinLife;
     }
     loop.rooms.erase(room.get());
     for (const std::shared_ptr<Side>& side : {room->host, room->guest}) {
@@ -560,6 +866,9 @@ void RelayServer::closeRoom(const std::shared_ptr<Room>& room, const char* why) 
 void RelayServer::sweep(Loop& loop) {
     if (stopped_) return;
     const Clock::time_point now = Clock::now();
+    loop.lagNanos.store(std::max(0LL, nanosOf(now - loop.sweepTimer.expiry())),
+                        std::memory_order_relaxed);
+    loop.lastSweep.store(nanosOf(now.time_since_epoch()), std::memory_order_relaxed);
     std::vector<std::shared_ptr<Side>> silent;
     for (auto& [p, side] : loop.greeting)
         if (now - side->since >= options_.helloLife) silent.push_back(side);
@@ -569,7 +878,8 @@ void RelayServer::sweep(Loop& loop) {
     }
     std::vector<std::shared_ptr<Room>> expired, idle;
     for (auto& [p, room] : loop.rooms) {
-        if (!room->paired && now - room->opened >= options_.unpairedLife) expired.push_back(room);
+        const auto life = room->rejoin ? options_.rejoinLife : options_.unpairedLife;
+        if (!room->paired && now - room->opened >= life) expired.push_back(room);
         if (room->paired && now - room->lastByte >= options_.idleLife) idle.push_back(room);
     }
     for (auto& room : expired) {
@@ -584,6 +894,7 @@ void RelayServer::sweep(Loop& loop) {
     if (&loop == loops_.front().get()) {
         const std::lock_guard<std::mutex> lock(bookMutex_);
         tries_.prune(now);
+        std::erase_if(reserved_, [&](const auto& r) { return r.second <= now; });
     }
     loop.sweepTimer.expires_after(options_.sweepEvery);
     loop.sweepTimer.async_wait([this, &loop](const error_code& ec) {
@@ -596,22 +907,59 @@ RelayCounters RelayServer::counters() const {
     for (const auto& loop : loops_)
         for (std::size_t i = 0; i < kCounts; ++i)
             sum[i] += loop->counts[i].load(std::memory_order_relaxed);
+    auto at = [&](Count c) { return sum[static_cast<std::size_t>(c)]; };
     RelayCounters c;
-    c.connections = sum[static_cast<std::size_t>(Count::connections)];
-    c.roomsWaiting = sum[static_cast<std::size_t>(Count::roomsWaiting)];
-    c.roomsPaired = sum[static_cast<std::size_t>(Count::roomsPaired)];
-    c.opened = sum[static_cast<std::size_t>(Count::opened)];
-    c.paired = sum[static_cast<std::size_t>(Count::paired)];
-    c.closed = sum[static_cast<std::size_t>(Count::closed)];
-    c.expired = sum[static_cast<std::size_t>(Count::expired)];
-    c.idleClosed = sum[static_cast<std::size_t>(Count::idleClosed)];
-    c.capClosed = sum[static_cast<std::size_t>(Count::capClosed)];
-    c.unknownCode = sum[static_cast<std::size_t>(Count::unknownCode)];
-    c.roomFull = sum[static_cast<std::size_t>(Count::roomFull)];
-    c.tooManyTries = sum[static_cast<std::size_t>(Count::tooManyTries)];
-    c.badRequests = sum[static_cast<std::size_t>(Count::badRequests)];
-    c.bytesRelayed = sum[static_cast<std::size_t>(Count::bytesRelayed)];
+    c.connections = at(Count::connections);
+    c.roomsWaiting = at(Count::roomsWaiting);
+    c.roomsPaired = at(Count::roomsPaired);
+    c.opened = at(Count::opened);
+    c.paired = at(Count::paired);
+    c.closed = at(Count::closed);
+    c.expired = at(Count::expired);
+    c.idleClosed = at(Count::idleClosed);
+    c.capClosed = at(Count::capClosed);
+    c.unknownCode = at(Count::unknownCode);
+    c.roomFull = at(Count::roomFull);
+    c.tooManyTries = at(Count::tooManyTries);
+    c.badRequests = at(Count::badRequests);
+    c.addressLimit = at(Count::addressLimit);
+    c.draining = at(Count::draining);
+    c.bytesRelayed = at(Count::bytesRelayed);
+    c.framesRelayed = at(Count::framesRelayed);
+    c.greeting = at(Count::greeting);
+    c.rejoinWaiting = at(Count::rejoinWaiting);
+    c.rejoined = at(Count::rejoined);
+    c.outOfDescriptors = at(Count::outOfDescriptors);
+    c.queued = at(Count::queued);
     return c;
+}
+
+std::uint64_t RelayServer::roomsOpen() const {
+    const RelayCounters c = counters();
+    return c.roomsWaiting + c.roomsPaired + c.rejoinWaiting;
+}
+
+bool RelayServer::loopsAlive(std::chrono::milliseconds within) const {
+    const long long now = nanosOf(Clock::now().time_since_epoch());
+    const long long limit = nanosOf(within);
+    return std::all_of(loops_.begin(), loops_.end(), [&](const auto& loop) {
+        return now - loop->lastSweep.load(std::memory_order_relaxed) <= limit;
+    });
+}
+
+void RelayServer::drain() {
+    if (draining_.exchange(true)) return;
+    say("draining: no new rooms; the paired tables are told the server restarts",
+        LogLevel::warning);
+    for (auto& loop : loops_) {
+        asio::post(loop->io, [this, &l = *loop] {
+            for (auto& [p, room] : l.rooms) {
+                if (!room->paired) continue;
+                sayRestarting(room->host);
+                sayRestarting(room->guest);
+            }
+        });
+    }
 }
 
 std::string RelayServer::countersLine() const {
@@ -622,7 +970,92 @@ std::string RelayServer::countersLine() const {
         << ", closed " << c.closed << " (expired " << c.expired << ", idle " << c.idleClosed
         << ", send cap " << c.capClosed << "); refused: unknown code " << c.unknownCode
         << ", room full " << c.roomFull << ", too many tries " << c.tooManyTries << ", bad request "
-        << c.badRequests << "; bytes relayed " << c.bytesRelayed;
+        << c.badRequests << ", address limit " << c.addressLimit << ", draining " << c.draining
+        << "; bytes relayed " << c.bytesRelayed << "; waiting to come back " << c.rejoinWaiting
+        << ", came back " << c.rejoined;
+    return out.str();
+}
+
+std::string RelayServer::metricsText() const {
+    const RelayCounters c = counters();
+    std::ostringstream out;
+    auto family = [&](const char* name, const char* type, const char* help) {
+        out << "# HELP quiranda_relay_" << name << ' ' << help << "\n# TYPE quiranda_relay_" << name
+            << ' ' << type << '\n';
+    };
+    auto value = [&](const char* name, const std::string& labels, auto v) {
+        out << "quiranda_relay_" << name << labels << ' ' << v << '\n';
+    };
+    auto label = [](const char* key, const std::string& v) {
+        return std::string("{") + key + "=\"" + v + "\"}";
+    };
+    family("rooms", "gauge", "Rooms now, by state.");
+    value("rooms", label("state", "waiting"), c.roomsWaiting);
+    value("rooms", label("state", "paired"), c.roomsPaired);
+    value("rooms", label("state", "rejoining"), c.rejoinWaiting);
+    family("connections", "gauge", "Connections now, by state.");
+    value("connections", label("state", "greeting"), c.greeting);
+    value("connections", label("state", "waiting"), c.roomsWaiting);
+    value("connections", label("state", "paired"), 2 * c.roomsPaired);
+    value("connections", label("state", "rejoining"), c.rejoinWaiting);
+    family("rooms_opened_total", "counter", "Rooms opened.");
+    value("rooms_opened_total", "", c.opened);
+    family("rooms_paired_total", "counter", "Rooms that got their guest.");
+    value("rooms_paired_total", "", c.paired);
+    family("rooms_rejoined_total", "counter", "Pairs that came back after a drop or a restart.");
+    value("rooms_rejoined_total", "", c.rejoined);
+    family("rooms_closed_total", "counter", "Rooms closed, by why.");
+    const std::uint64_t left =
+        c.closed - std::min(c.closed, c.expired + c.idleClosed + c.capClosed);
+    value("rooms_closed_total", label("reason", "expired"), c.expired);
+    value("rooms_closed_total", label("reason", "idle"), c.idleClosed);
+    value("rooms_closed_total", label("reason", "send_cap"), c.capClosed);
+    value("rooms_closed_total", label("reason", "left"), left);
+    family("bytes_relayed_total", "counter", "Bytes copied from one table to the other.");
+    value("bytes_relayed_total", "", c.bytesRelayed);
+    family("frames_relayed_total", "counter", "Game frames copied from one table to the other.");
+    value("frames_relayed_total", "", c.framesRelayed);
+    family("refusals_total", "counter", "Opening lines refused, by reason.");
+    value("refusals_total", label("reason", "unknown_code"), c.unknownCode);
+    value("refusals_total", label("reason", "room_full"), c.roomFull);
+    value("refusals_total", label("reason", "too_many_tries"), c.tooManyTries);
+    value("refusals_total", label("reason", "bad_request"), c.badRequests);
+    value("refusals_total", label("reason", "address_limit"), c.addressLimit);
+    value("refusals_total", label("reason", "draining"), c.draining);
+    family("queued_bytes", "gauge", "Bytes waiting for tables that did not take them yet.");
+    value("queued_bytes", "", c.queued);
+    family("accept_out_of_descriptors_total", "counter",
+           "Times accepting stopped for want of file descriptors.");
+    value("accept_out_of_descriptors_total", "", c.outOfDescriptors);
+    family("draining", "gauge", "1 while the server drains for a restart.");
+    value("draining", "", draining_ ? 1 : 0);
+    family("loop_connections", "gauge", "Connections on each event loop.");
+    for (std::size_t i = 0; i < loops_.size(); ++i)
+        value("loop_connections", label("loop", std::to_string(i)), loops_[i]->load());
+    family("loop_lag_seconds", "gauge", "How late each event loop's last sweep timer ran.");
+    for (std::size_t i = 0; i < loops_.size(); ++i)
+        value("loop_lag_seconds", label("loop", std::to_string(i)),
+              static_cast<double>(loops_[i]->lagNanos.load(std::memory_order_relaxed)) * 1e-9);
+    family("frame_delay_seconds", "histogram",
+           "Time from a read of a table's bytes to their write.");
+    std::array<std::uint64_t, kDelayBounds.size() + 1> buckets{};
+    std::uint64_t nanos = 0;
+    for (const auto& loop : loops_) {
+        for (std::size_t i = 0; i < buckets.size(); ++i)
+            buckets[i] += loop->delays[i].load(std::memory_order_relaxed);
+        nanos += loop->delayNanos.load(std::memory_order_relaxed);
+    }
+    std::uint64_t below = 0;
+    for (std::size_t i = 0; i < kDelayBounds.size(); ++i) {
+        below += buckets[i];
+        std::ostringstream bound;
+        bound << kDelayBounds[i];
+        value("frame_delay_seconds_bucket", label("le", bound.str()), below);
+    }
+    below += buckets.back();
+    value("frame_delay_seconds_bucket", label("le", "+Inf"), below);
+    value("frame_delay_seconds_sum", "", static_cast<double>(nanos) * 1e-9);
+    value("frame_delay_seconds_count", "", below);
     return out.str();
 }
 

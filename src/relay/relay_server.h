@@ -7,8 +7,13 @@
 // It runs on one or more Boost.Asio event loops, each on a thread of its own. Connections are
 // dealt to the loops in turn as they arrive; a room lives on its opener's loop, and a guest
 // that arrived on another loop is handed over to that one when it joins, so that every byte of
-// a pair is copied by one thread without a lock. Only the book of codes and the count of tries
-// are shared, and only opening and joining a room touch them.
+// a pair is copied by one thread without a lock. Only the book of codes, the count of tries
+// and what each address holds are shared, and only arriving, opening and joining touch them.
+//
+// When a pair's connection drops, or the server restarts, the two tables call again with the
+// room's code and a key both derive from their match: the server pairs the two that present the
+// same code and key, and keeps the code from new rooms meanwhile. It never learns more than the
+// key, and a restarted server, which kept nothing, pairs them all the same.
 // Asio 1.74 uses std::exchange without including its header.
 #include <utility>
 
@@ -27,12 +32,15 @@
 #include <vector>
 
 #include "relay/attempt_limit.h"
+#include "relay/outbox.h"
 
 namespace quiranda::relay {
 
+enum class LogLevel { error, warning, info, debug };
+
 struct RelayOptions {
-    std::string bind = "0.0.0.0";
-    std::uint16_t port = 0;  // 0: a free port (see RelayServer::port)
+    std::string bind = "::";  // both IPv6 and IPv4
+    std::uint16_t port = 0;   // 0: a free port (see RelayServer::port)
     // Event loops, each on a thread of its own: the caller's io_context is the first.
     int threads = 1;
     // A room nobody joined closes after this long; a pair with no byte either way, after this.
@@ -40,15 +48,25 @@ struct RelayOptions {
     std::chrono::milliseconds idleLife = std::chrono::minutes(30);
     // A connection that has not said what it wants by then is let go.
     std::chrono::milliseconds helloLife = std::chrono::seconds(30);
+    // How long a pair that dropped may take to come back, and a table that came back may wait
+    // for the other.
+    std::chrono::milliseconds rejoinLife = std::chrono::minutes(2);
     // How often the lives above are looked at.
     std::chrono::milliseconds sweepEvery = std::chrono::seconds(1);
     // Bytes that may wait for one slow side; past it the pair is closed.
     std::size_t sendCap = 256 * 1024;
+    // Wrong codes one address may try in a window (an IPv4 address, an IPv6 /64).
     int triesPerWindow = 10;
     std::chrono::milliseconds tryWindow = std::chrono::minutes(1);
-    // One line per room opened, paired and closed (never a code or a game byte). Called from
-    // any of the loops' threads.
-    std::function<void(const std::string&)> log;
+    // Rooms one address may hold waiting for their guest (or for a table coming back), and
+    // connections that have not said their first line yet.
+    int roomsPerAddress = 20;
+    int greetingPerAddress = 20;
+    // Every connection starts with a PROXY protocol v2 header, from a balancer in front.
+    bool proxyProtocol = false;
+    // One line per room opened, paired and closed (never a code, a key or a game byte) at
+    // info, trouble at warning. Called from any of the loops' threads.
+    std::function<void(LogLevel, const std::string&)> log;
 };
 
 struct RelayCounters {
@@ -57,7 +75,11 @@ struct RelayCounters {
     std::uint64_t opened = 0, paired = 0, closed = 0;
     std::uint64_t expired = 0, idleClosed = 0, capClosed = 0;
     std::uint64_t unknownCode = 0, roomFull = 0, tooManyTries = 0, badRequests = 0;
-    std::uint64_t bytesRelayed = 0;
+    std::uint64_t addressLimit = 0, draining = 0;
+    std::uint64_t bytesRelayed = 0, framesRelayed = 0;
+    std::uint64_t greeting = 0, rejoinWaiting = 0, rejoined = 0;  // now, and since start
+    std::uint64_t outOfDescriptors = 0;
+    std::uint64_t queued = 0;  // bytes waiting for slow sides, now
 };
 
 class RelayServer {
@@ -73,8 +95,18 @@ class RelayServer {
     // The sums over every loop, as they stand (from any thread).
     RelayCounters counters() const;
     std::string countersLine() const;
+    // The counters and the loops' figures in the Prometheus text format.
+    std::string metricsText() const;
     // Stops accepting and closes every connection; on the thread that runs `io`.
     void stop();
+    // From now on refuses new rooms, and tells every paired table that the server restarts
+    // (at the end of the frame it is in the middle of); from any thread.
+    void drain();
+    bool draining() const { return draining_; }
+    // Rooms waiting or paired, on every loop.
+    std::uint64_t roomsOpen() const;
+    // Whether every loop has swept within `within`: none is stuck.
+    bool loopsAlive(std::chrono::milliseconds within) const;
 
     struct Side;
     struct Room;
@@ -89,7 +121,14 @@ class RelayServer {
     void drain(const std::shared_ptr<Side>& side);
     // What a side sent: its opening line, or bytes for its peer. False when the side is closed.
     bool take(const std::shared_ptr<Side>& side, std::string_view bytes);
+    bool takeProxyHeader(const std::shared_ptr<Side>& side);
     void onOpening(const std::shared_ptr<Side>& side);
+    void rejoinRoom(const std::shared_ptr<Side>& side, const std::string& code,
+                    const std::string& key, std::string early);
+    // What an address holds, under the book's lock.
+    bool mayGreet(const std::string& key);
+    void leaveGreeting(Side& side);
+    void releaseWaiting(Room& room);
     void openRoom(const std::shared_ptr<Side>& side, std::string early);
     void joinRoom(const std::shared_ptr<Side>& side, const std::string& code, std::string early);
     void handOver(const std::shared_ptr<Side>& side, const std::shared_ptr<Room>& room,
@@ -98,13 +137,19 @@ class RelayServer {
               std::string early);
     void refuse(const std::shared_ptr<Side>& side, std::string_view reason);
     // Queues bytes for a side; false when they would pass the cap.
-    bool send(const std::shared_ptr<Side>& side, std::string_view bytes);
+    bool send(const std::shared_ptr<Side>& side, std::string_view bytes,
+              Clock::time_point readAt = Clock::now());
+    // A peer's bytes for a side, where the restart line may be owed at the end of a frame.
+    bool relay(const std::shared_ptr<Side>& to, std::string_view bytes, Clock::time_point readAt);
+    void sayRestarting(const std::shared_ptr<Side>& side);
+    void timeFrame(Loop& loop, Clock::time_point readAt);
+    std::string freshCode();
     void flush(const std::shared_ptr<Side>& side);
     void closeSide(const std::shared_ptr<Side>& side);
     void closeRoom(const std::shared_ptr<Room>& room, const char* why);
     void closeAll(Loop& loop);
     void sweep(Loop& loop);
-    void say(const std::string& line) const;
+    void say(const std::string& line, LogLevel level = LogLevel::info) const;
 
     RelayOptions options_;
     // The loops the server runs itself, and their threads; declared before the loops' state so
@@ -119,6 +164,9 @@ class RelayServer {
     std::size_t nextLoop_ = 0;
     std::atomic<std::uint64_t> nextRoomId_{1};
     std::atomic<bool> stopped_{false};
+    std::atomic<bool> draining_{false};
+    // Whether the last accept ran out of descriptors: said once, and once when it is over.
+    bool outOfDescriptors_ = false;
 
     // The book of codes, shared by the loops: waiting rooms and those whose guest came (a third
     // joiner is told the room is full), and the tries of every address.
@@ -126,8 +174,17 @@ class RelayServer {
         std::shared_ptr<Room> room;
         bool taken = false;
     };
+    struct AddressUse {
+        int greeting = 0;
+        int waiting = 0;
+    };
     mutable std::mutex bookMutex_;
     std::unordered_map<std::string, Listing> book_;
+    // Tables that came back and wait for the other of their pair, by code; and the codes of
+    // pairs that dropped, kept from new rooms until they expire.
+    std::unordered_map<std::string, std::vector<std::shared_ptr<Room>>> rejoins_;
+    std::unordered_map<std::string, Clock::time_point> reserved_;
+    std::unordered_map<std::string, AddressUse> use_;
     AttemptLimit tries_;
     std::mt19937_64 random_;
 };

@@ -70,4 +70,25 @@ std::string withoutSecret(std::string_view frame) {
     return std::string(frame);
 }
 
+bool WrongTokenLimit::allows(std::string_view address, int now) const {
+    const auto it = wrong_.find(address);
+    if (it == wrong_.end()) return true;
+    int recent = 0;
+    for (const int when : it->second)
+        if (now - when < kWindowSeconds) ++recent;
+    return recent < kPerMinute;
+}
+
+void WrongTokenLimit::countWrong(std::string_view address, int now) {
+    auto it = wrong_.find(address);
+    if (it == wrong_.end()) it = wrong_.emplace(std::string(address), std::deque<int>{}).first;
+    std::deque<int>& times = it->second;
+    while (!times.empty() && now - times.front() >= kWindowSeconds) times.pop_front();
+    times.push_back(now);
+    // Addresses whose tries are all old are forgotten as others come, so the book stays small.
+    std::erase_if(wrong_, [now](const auto& entry) {
+        return !entry.second.empty() && now - entry.second.back() >= kWindowSeconds;
+    });
+}
+
 }  // namespace quiranda::rules

@@ -9,6 +9,8 @@
 // that does not know the offer sees it as one line it does not know, and nothing else.
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,5 +53,22 @@ std::optional<std::array<int, 2>> parseResumedScore(std::string_view text);
 
 // The frame as a log or a tap may show it: the digits of a token replaced.
 std::string withoutSecret(std::string_view frame);
+
+// How many wrong tokens one caller's address may show: a few a minute, so that the 128 bits
+// cannot be tried at the speed of the network while the real player is away. Time is in whole
+// seconds of any clock that only goes forward (the wait's own count, in the table).
+class WrongTokenLimit {
+  public:
+    static constexpr int kPerMinute = 3;
+    static constexpr int kWindowSeconds = 60;
+
+    // Whether a token shown now from this address is looked at.
+    bool allows(std::string_view address, int now) const;
+    void countWrong(std::string_view address, int now);
+    void clear() { wrong_.clear(); }
+
+  private:
+    std::map<std::string, std::deque<int>, std::less<>> wrong_;
+};
 
 }  // namespace quiranda::rules

@@ -4,6 +4,7 @@
 // from the frames that follow, so both players learn the same things. Nothing goes on the wire.
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "table/table.h"
@@ -42,21 +43,72 @@ Bytes whatWasDone(rules::Move move, int level) {
     }
 }
 
+// What the other player says of its step, as the window shows it at its portrait.
+Bytes whatIsSaid(rules::Move move, int level) {
+    using rules::Move;
+    switch (move) {
+        case Move::Truco:
+        case Move::Raise:
+            return Bytes(callWord(level)) + "!";
+        case Move::Accept:
+            return "Quero";
+        case Move::Refuse:
+            return "Não quero"_w;
+        case Move::Run:
+            return "Corro";
+        case Move::PlayEleven:
+            return "Jogo a mão de onze"_w;
+        case Move::GiveEleven:
+            return "Não jogo a mão de onze"_w;
+        default:
+            return {};
+    }
+}
+
 }  // namespace
 
 void Table::announceStep(rules::Side who, rules::Move move, const rules::HandState& hand) {
-    if (who == seat() || players_.opponentName.empty()) return;
     const Bytes done = whatWasDone(move, hand.level);
     if (done.empty()) return;
+    // The player's own calls and answers are kept in the log too, for the record of the hand.
+    if (who == seat()) return logGameLine("Você"_w + done);
+    if (players_.opponentName.empty()) return;
     const Bytes text = players_.opponentName + done;
     // The status line shows it until the game's next status; the log keeps it with the last
-    // ten lines. The engine is in the middle of a frame: no pause is taken here.
+    // ten lines; the window shows the words at the other player's portrait. The engine is in
+    // the middle of a frame: no pause is taken here.
     view.Display.setCaption(text.substr(0, kStatusChars));
+    logGameLine(text);
+    newsSeen_.callSaid = whatIsSaid(move, hand.level);
+}
+
+void Table::logGameLine(const Bytes& text) {
     if (view.Memo1.lineCount() > 9) view.Memo1.deleteFirstLine();
     const ui::Rgb before = view.Memo1.currentColor();
     view.Memo1.setCurrentColor(ui::kLogGreen);
     view.Memo1.addLine(text.substr(0, kLogLineChars));
     view.Memo1.setCurrentColor(before);
+}
+
+Bytes Table::announceHandResult(rules::Side taker, int points) {
+    const Bytes who = taker == seat()                  ? Bytes("Você"_w)
+                      : !players_.opponentName.empty() ? players_.opponentName
+                      : taker == rules::Side::Client   ? Bytes("CLIENTE")
+                                                       : Bytes("SERVIDOR");
+    const int mine = std::min(engine_.points(taker), 12);
+    const int theirs = std::min(engine_.points(rules::opponentOf(taker)), 12);
+    const Bytes text = who + " fez " + std::to_string(points) +
+                       (points == 1 ? " ponto" : " pontos") + " — "_w + std::to_string(mine) +
+                       " x " + std::to_string(theirs);
+    logGameLine(text);
+    return text;
+}
+
+Bytes Table::stakesText(std::string_view take, int worth, int refused) const {
+    const Bytes other =
+        players_.opponentName.empty() ? Bytes("o outro jogador") : players_.opponentName;
+    return Bytes(take) + " vale " + std::to_string(worth) + "; recusar dá "_w +
+           std::to_string(refused) + " a " + other;
 }
 
 }  // namespace quiranda

@@ -163,10 +163,12 @@ void Table::Sockets1SendBacklogFull(SocketHandle socket) {
 
 void Table::VersionWaitTimer() {
     view.VersionWait.setEnabled(false);
-    if (connection_.isServer && connection_.connected && rejoinWait_.active &&
-        rejoinWait_.callerUndecided)
-        return LetClientGo("Conexão fechada: a chave da partida não veio em "_w +
-                           std::to_string(view.VersionWait.interval() / 1000) + " s");
+    // During the wait the time covers every step until the caller is known: the version, the
+    // offer of the way back and the token.
+    if (connection_.connected && callerUndecided())
+        return turnAwayCaller("Conexão fechada: a chave da partida não veio em "_w +
+                                  std::to_string(view.VersionWait.interval() / 1000) + " s",
+                              "Chamada sem a chave recusada", true);
     if (!connection_.isServer || !connection_.connected || connection_.handshakeDone) return;
     LetClientGo("Conexão fechada: o cliente não mandou a versão em "_w +
                 std::to_string(view.VersionWait.interval() / 1000) + " s");
@@ -209,6 +211,10 @@ void Table::Sockets1ErrorOccurred(SocketHandle socket, std::string_view descript
 }
 
 void Table::CloseBClick() {
+    // The server's player who gives up waiting for the one who left ends that match only: the
+    // table goes on listening, and the next caller is a new player. Pressed again, it closes.
+    if (connection_.isServer && rejoinWait_.active)
+        return giveUpAwaitedMatch("A partida com "_w + players_.opponentName + " foi abandonada");
     if (connection_.connected) {
         if (!services_.dialogs.confirm("Deseja Desconectar ? ")) return;
         SendFrame("LIMPATUDO");
@@ -227,15 +233,19 @@ void Table::CloseBClick() {
 }
 
 bool Table::FormCloseQuery() {
-    if (!connection_.connected) return true;
-    if (!services_.dialogs.confirm("Deseja desconectar?")) return false;
-    // A peer that can wait for this player is told he is not coming back.
-    if (tricks_.handLive)
-        SendFrame("LIMPATUDO");
-    else if (peerRejoins_)
-        SendFrame(rules::kRejoinFarewell);
-    closeSockets();
-    connection_.connected = false;
+    if (connection_.connected) {
+        if (!services_.dialogs.confirm("Deseja desconectar?")) return false;
+        // A peer that can wait for this player is told he is not coming back.
+        if (tricks_.handLive)
+            SendFrame("LIMPATUDO");
+        else if (peerRejoins_)
+            SendFrame(rules::kRejoinFarewell);
+        closeSockets();
+        connection_.connected = false;
+    }
+    // Closed on purpose, during a wait too: nothing to come back to after a restart.
+    if (rejoinWait_.active) endRejoinWait(false);
+    keepMatchOnDisk();
     return true;
 }
 

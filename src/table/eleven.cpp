@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "rules/hand.h"
 #include "table/table.h"
 #include "ui/model/dialogs/eleven_dialog.h"
 
@@ -26,6 +27,9 @@ void disablePlay(Table& t) {
 // match): it would decide the new match's first hand.
 std::optional<bool> askToPlay(Table& t) {
     ui::ElevenDialog dialog;
+    // Played, the hand is worth three; given away, one goes to the other player.
+    dialog.Stakes.setCaption(
+        t.stakesText("Jogar", rules::handValue(0, true).points, rules::handValue(0, false).points));
     if (!t.askAboutHand(dialog)) return std::nullopt;
     return dialog.Accepted;
 }

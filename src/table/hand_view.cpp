@@ -78,6 +78,7 @@ void Table::refreshHandView() {
     ui::TableView& v = view;
     const rules::HandState& h = engine_.hand();
     // The victory lettering takes the middle of the table when a match ends.
+    refreshTurnMarks();
     const bool shown =
         handOnTable(engine_.phase()) && h.strength.vira != rules::kNoCard && !v.Vitoria.visible();
     v.HandPanel.setVisible(shown);

@@ -2,8 +2,9 @@
 // does not end it. Both tables keep the match and wait two minutes for the player who is gone:
 // the server side listens, the client side calls again every two seconds. Only a connection
 // that shows the match's token takes the seat again; the hand that was interrupted is void, and
-// a new hand is dealt from the score of the last settled one. Anyone else who connects meanwhile
-// is a new player, and the old match is given up.
+// a new hand is dealt from the score of the last settled one. Anyone else who calls meanwhile is
+// turned away and the wait goes on: a stranger's single line must not end someone's match. Only
+// the waiting player gives it up, by hand or by letting the two minutes run out.
 #include <string>
 
 #include "net/relay_link.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kRejoinSeconds = 120;
 constexpr int kRetrySeconds = 2;
+// How long the status line says why the last caller was turned away.
+constexpr int kNoticeSeconds = 5;
 
 Bytes minutesAndSeconds(int seconds) {
     const int s = seconds % 60;
@@ -52,20 +55,32 @@ void Table::tapFrame(std::string_view frame, bool sent) {
 }
 
 Bytes Table::rejoinStatus() const {
-    return "Conexão perdida - aguardando "_w + players_.opponentName + " (" +
-           minutesAndSeconds(rejoinWait_.secondsLeft) + ")";
+    const Bytes waiting = "aguardando " + players_.opponentName + " (" +
+                          minutesAndSeconds(rejoinWait_.secondsLeft) + ")";
+    if (rejoinWait_.noticeSeconds > 0) return rejoinWait_.notice + " - " + waiting;
+    return "Conexão perdida - "_w + waiting;
+}
+
+int Table::rejoinSecondsGone() const {
+    return kRejoinSeconds - rejoinWait_.secondsLeft;
+}
+
+Bytes Table::callerAddress() const {
+    return Sockets1.peerAddress(Sockets1.connectedHandle());
 }
 
 bool Table::takeRejoinFrame(std::string_view frame) {
     if (!rejoinOffered) return false;
     if (!rules::isRejoinFrame(frame)) {
         // A caller who does not offer the way back right after the version, or plays before
-        // showing the token, is a new player: the awaited match is given up first, and his
-        // frame is then taken as any other.
-        if (connection_.isServer && rejoinWait_.active && rejoinWait_.callerUndecided &&
-            (!peerRejoins_ || !harmlessBeforeToken(frame)))
-            giveUpAwaitedMatch("Outro jogador conectou: a partida com "_w + players_.opponentName +
-                               " foi abandonada");
+        // showing the token, is a new player: there is no seat for him while the match waits,
+        // and his frame goes no further.
+        if (callerUndecided() && (!peerRejoins_ || !harmlessBeforeToken(frame))) {
+            turnAwayCaller("Chamada de "_w + callerAddress() +
+                               " recusada: sem a chave da partida com " + players_.opponentName,
+                           "Chamada sem a chave recusada", true);
+            return true;
+        }
         return false;
     }
     if (frame == rules::kRejoinFarewell) return true;
@@ -81,30 +96,63 @@ bool Table::takeRejoinFrameAtServer(std::string_view frame) {
         if (!peerRejoins_) {
             peerRejoins_ = true;
             SendFrame(rules::kRejoinAnswer);
-            // A caller of the wait who says he can come back must show the token soon: one
-            // who keeps silent must not hold the only seat until the wait is over.
-            if (rejoinWait_.active && rejoinWait_.callerUndecided) {
-                view.VersionWait.setEnabled(false);
-                view.VersionWait.setEnabled(true);
-            }
         }
         return true;
     }
-    if (!frame.starts_with(rules::kRejoinPresent) || !peerRejoins_) return false;
+    if (!frame.starts_with(rules::kRejoinPresent)) return false;
+    if (!callerUndecided()) {
+        if (!peerRejoins_) return false;
+        SendFrame(rules::kRejoinRefused);
+        return true;
+    }
+    const Bytes address = callerAddress();
+    const int now = rejoinSecondsGone();
+    // A token shown before the offer is answered is not how our tables come back: it is a
+    // guess like any other, and costs one of the address's tries.
+    if (!peerRejoins_) {
+        rejoinWait_.wrongTokens.countWrong(address, now);
+        refuseWrongToken("Chamada de "_w + address + " recusada: a chave veio antes do pedido");
+        return true;
+    }
+    if (!rejoinWait_.wrongTokens.allows(address, now)) {
+        // Not looked at, and not answered: the player awaited, if it is him, calls again.
+        turnAwayCaller("Chamada de "_w + address + " recusada: chaves erradas demais em 1 minuto",
+                       "Chaves erradas demais", false);
+        return true;
+    }
     const auto shown = rules::parseToken(frame.substr(rules::kRejoinPresent.size()));
     // The comparison runs in full whatever was shown, and every refusal is the same answer.
-    const bool awaited = rejoinWait_.active && rejoinWait_.callerUndecided && token_;
     const bool same = rules::sameToken(token_.value_or(rules::RejoinToken{}),
                                        shown.value_or(rules::RejoinToken{}));
-    if (awaited && shown && same) {
+    if (token_ && shown && same) {
         resumeMatch();
         return true;
     }
-    if (rejoinWait_.active && rejoinWait_.callerUndecided)
-        giveUpAwaitedMatch("Outro jogador conectou: a partida com "_w + players_.opponentName +
-                           " foi abandonada");
-    SendFrame(rules::kRejoinRefused);
+    rejoinWait_.wrongTokens.countWrong(address, now);
+    refuseWrongToken("Chamada de "_w + address + " recusada: a chave da partida está errada"_w);
     return true;
+}
+
+void Table::refuseWrongToken(std::string_view why) {
+    SendFrame(rules::kRejoinRefused);
+    turnAwayCaller(why, "Chave errada recusada", false);
+}
+
+void Table::turnAwayCaller(std::string_view logLine, std::string_view notice, bool tellCaller) {
+    // Told in words any table shows in its log: a new player sees why he was not taken.
+    if (tellCaller) {
+        Bytes host = players_.myName;
+        std::erase(host, '*');
+        SendFrame("A mesa de " + host +
+                  " espera o jogador da última partida: tente de novo daqui a "_w +
+                  minutesAndSeconds(rejoinWait_.secondsLeft));
+    }
+    rejoinWait_.notice = notice;
+    rejoinWait_.noticeSeconds = kNoticeSeconds;
+    view.Memo1.setCurrentColor(ui::kLogSilver);
+    view.Memo1.addLine(logLine);
+    LetClientGo("");
+    ShowStatus(rejoinStatus());
 }
 
 bool Table::takeRejoinFrameAtClient(std::string_view frame) {
@@ -167,10 +215,51 @@ bool Table::keepMatchForRejoin() {
     }
     if (!rejoinOffered || !peerRejoins_ || !token_ || peerLeftForGood_ || !connection_.connected)
         return false;
-    // Through a meeting server's room the way back would be another room: not offered.
-    if (services_.relay && services_.relay->inRoom()) return false;
+    // Through a meeting server's room the way back is the same room: both tables call the
+    // server again with its code and the match's key, whatever dropped the connection.
+    std::string roomCode;
+    if (services_.relay && services_.relay->inRoom()) {
+        roomCode = services_.relay->roomCode();
+        if (roomCode.empty()) return false;
+        if (services_.relay->restartAnnounced()) {
+            view.Memo1.setCurrentColor(ui::kLogSilver);
+            view.Memo1.addLine(
+                "O servidor de encontro está reiniciando: a partida espera por ele"_w);
+        }
+    }
     beginRejoinWait();
+    if (!roomCode.empty()) {
+        rejoinWait_.roomCode = roomCode;
+        rejoinWait_.roomKey = RelayLink::roomKey(rules::tokenText(*token_));
+        callRoomAgain();
+    }
     return true;
+}
+
+void Table::callRoomAgain() {
+    RelayLink& link = *services_.relay;
+    if (link.comingBack() || connection_.connected) return;
+    link.rejoinRoomNext(rejoinWait_.roomCode, rejoinWait_.roomKey);
+    if (connection_.isServer) {
+        link.listen();
+        connection_.listening = true;
+    } else {
+        link.connect();
+    }
+}
+
+void Table::leaveRoomOfAwaitedMatch() {
+    if (!awaitingThroughRoom()) return;
+    rejoinWait_.roomCode.clear();
+    rejoinWait_.roomKey.clear();
+    services_.relay->disarm();
+    Sockets1.disconnect();
+    if (connection_.isServer) {
+        Sockets1.ListenAddr = "127.0.0.1";
+        Sockets1.Port = "0";
+        Sockets1.listen();
+        connection_.listening = true;
+    }
 }
 
 void Table::beginRejoinWait() {
@@ -187,9 +276,11 @@ void Table::beginRejoinWait() {
     view.Em.setEnabled(false);
     view.VersionWait.setEnabled(false);
     forgetReceivedFrames();
+    const bool inRoom = services_.relay && services_.relay->inRoom();
     if (connection_.isServer) {
         if (Sockets1.hasConnectedSocket()) Sockets1.disconnect();
-        if (!Sockets1.hasListeningSocket()) Sockets1.listen();
+        // In a room, listening is calling the meeting server again (callRoomAgain).
+        if (!inRoom && !Sockets1.hasListeningSocket()) Sockets1.listen();
         connection_.listening = true;
         connection_.handshakeDone = false;
     } else {
@@ -253,10 +344,15 @@ void Table::VoltaTimer() {
         return;
     }
     --rejoinWait_.secondsLeft;
+    if (rejoinWait_.noticeSeconds > 0) --rejoinWait_.noticeSeconds;
     if (rejoinWait_.secondsLeft <= 0) return rejoinWaitOver();
     ShowStatus(rejoinStatus());
     const bool retryDue = (kRejoinSeconds - rejoinWait_.secondsLeft) % kRetrySeconds == 0;
-    if (!connection_.isServer && !connection_.connected && retryDue) Sockets1.connect();
+    if (connection_.connected || !retryDue) return;
+    if (awaitingThroughRoom())
+        callRoomAgain();
+    else if (!connection_.isServer)
+        Sockets1.connect();
 }
 
 void Table::rejoinWaitOver() {

@@ -88,7 +88,7 @@ void Table::EntrarSalaClick() {
 
 void Table::RoomCodeArrived(const std::string& code) {
     view.Memo1.setCurrentColor(ui::kLogSilver);
-    view.Memo1.addLine("Sala aberta, código " + code + ": aguardando o outro jogador");
+    view.Memo1.addLine("Sala aberta, código "_w + code + ": aguardando o outro jogador");
     ui::TFormSala box(*this, code);
     services_.dialogs.showModal(box);
 }

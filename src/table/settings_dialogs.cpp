@@ -9,6 +9,7 @@
 namespace quiranda {
 
 void Table::useSettingsFile(std::string path) {
+    keptMatchFile_ = keptMatchPath(path);
     settingsFile_.emplace(std::move(path));
     startingSettings_ = loadStartingSettings(settingsFile_->values());
 }

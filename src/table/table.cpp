@@ -2,9 +2,15 @@
 
 #include <exception>
 
+#include "net/relay_link.h"
 #include "rules/errors.h"
 
 namespace quiranda {
+
+Services Services::throughRooms(RelayLink& link, WaitService& waits, DialogService& dialogs,
+                                RandomSource& random) {
+    return Services(link, waits, dialogs, random, &link);
+}
 
 Table::Table(Services services) : Sockets1(services.sockets), services_(services) {
     Sockets1.setEvents(this);
@@ -36,7 +42,10 @@ void Table::runHandler(const std::function<void()>& handler, const bool* quiet) 
             --t.handlerDepth_;
             if (!quiet || !*quiet) t.refreshPlayControls();
             // The news wait for the end of the outermost step, where the view shows its state.
-            if (t.handlerDepth_ == 0) t.tellNews();
+            if (t.handlerDepth_ == 0) {
+                t.tellNews();
+                t.keepMatchOnDisk();
+            }
         }
     } refresh{*this, quiet};
     try {

@@ -19,6 +19,7 @@
 #include "rules/rejoin.h"
 #include "rules/routes.h"
 #include "settings/ini_file.h"
+#include "settings/kept_match.h"
 #include "settings/settings.h"
 #include "table/match_state.h"
 #include "table/services.h"
@@ -33,14 +34,30 @@ class TForm2;
 
 class RelayLink;
 
-struct Services {
+// What a table is built with. Whether it can be in a meeting server's room is said when it is
+// made, and nothing else makes one: a table in a room must know it (its way back after a lost
+// connection is through the room, never a direct call to an address it does not know).
+class Services {
+  public:
+    // The socket reached through a meeting server's rooms: the room items of the menu are on.
+    static Services throughRooms(RelayLink& link, WaitService& waits, DialogService& dialogs,
+                                 RandomSource& random);
+    // A socket that is never in a room: the room items stay off.
+    static Services directOnly(SocketService& sockets, WaitService& waits, DialogService& dialogs,
+                               RandomSource& random) {
+        return Services(sockets, waits, dialogs, random, nullptr);
+    }
+
     SocketService& sockets;
     WaitService& waits;
     DialogService& dialogs;
     RandomSource& random;
-    // The same socket reached through a meeting server's rooms (it is `sockets` itself), or none:
-    // then the two room items of the menu stay off.
-    RelayLink* relay = nullptr;
+    // `sockets` itself when it is a room's link, or none.
+    RelayLink* const relay;
+
+  private:
+    Services(SocketService& s, WaitService& w, DialogService& d, RandomSource& r, RelayLink* l)
+        : sockets(s), waits(w), dialogs(d), random(r), relay(l) {}
 };
 
 // Who started a new game: the toolbar button asks first during a hand; the menu and the
@@ -211,6 +228,20 @@ class Table : public SocketEvents {
     // "Continuar contra o computador": whoever shows the window starts the computer player.
     void ComputadorClick();
     std::function<void()> continueAgainstComputer;
+    // The match awaited through a room goes on on this computer only (the computer takes the
+    // empty seat): the meeting server is left, and a server side listens on 127.0.0.1.
+    void leaveRoomOfAwaitedMatch();
+    bool awaitingThroughRoom() const { return rejoinWait_.active && !rejoinWait_.roomCode.empty(); }
+
+    // ---- The match kept on disk for a window started again (kept_match.cpp) ----
+    // With a settings file, a live match's token, score and peer are kept in a file beside it,
+    // so that a window killed in the middle of a match can come back while the other waits.
+    // Off for practice, whose computer player goes with the window.
+    bool keepMatchForRestart = true;
+    // At start: a match kept by the window before this one, still awaited, is offered ("Voltar
+    // à partida contra NOME (7 x 5)"); taken, the table waits for it as after a lost connection.
+    // True when it was taken.
+    bool offerKeptMatch();
 
     // ---- Chat and quick messages (chat.cpp) ----
     void Edit971KeyDown(int key);
@@ -219,6 +250,13 @@ class Table : public SocketEvents {
     void LogUnknown(std::string_view frame);
     // Tells the player what the other one did, as the match engine takes the step.
     void announceStep(rules::Side who, rules::Move move, const rules::HandState& hand);
+    // A line of what happened in the game, in the log (the last ten lines are kept).
+    void logGameLine(const Bytes& text);
+    // "MAQUINA fez 3 pontos — 7 x 5": who took the hand, its points and the score after it, the
+    // taker's first; written in the log too.
+    Bytes announceHandResult(rules::Side taker, int points);
+    // What a question about the hand puts at stake: "Aceitar vale 3; recusar dá 1 a MAQUINA".
+    Bytes stakesText(std::string_view take, int worth, int refused) const;
     void EnableQuickButtons();
     void DisableQuickButtons();
 
@@ -359,6 +397,9 @@ class Table : public SocketEvents {
     // The manilha, the hand's worth, the last trick's taker and the tricks so far, from the
     // engine's hand; runs with refreshPlayControls.
     void refreshHandView();
+    // Whose turn it is, who is mão and pé, and who cuts next, on the score panels; runs with
+    // refreshHandView.
+    void refreshTurnMarks();
     // Tells the view's news (ui::TableView::news) what changed since the last look: the
     // shuffle, the cut and the deal, each card played, each judged trick taken off the table,
     // a call of truco, the match won or lost. It runs at the end of every outermost handler and
@@ -401,6 +442,15 @@ class Table : public SocketEvents {
     void endRejoinWait(bool keepToken);
     void rejoinWaitOver();
     void giveUpAwaitedMatch(std::string_view why);
+    // A caller of the wait who is not the player awaited: told why when he has no token, his
+    // connection closed, and the wait goes on.
+    void turnAwayCaller(std::string_view logLine, std::string_view notice, bool tellCaller);
+    void refuseWrongToken(std::string_view why);
+    bool callerUndecided() const {
+        return connection_.isServer && rejoinWait_.active && rejoinWait_.callerUndecided;
+    }
+    Bytes callerAddress() const;
+    int rejoinSecondsGone() const;
     void giveRejoinToken();
     void resumeMatch();
     void showResumedMatch(std::array<int, 2> score);
@@ -415,7 +465,24 @@ class Table : public SocketEvents {
         bool callerUndecided = false;
         // Client: connected again, the token is shown once the server has answered the offer.
         bool presenting = false;
+        // Why the last caller was turned away, on the status line beside the countdown for a
+        // few seconds.
+        Bytes notice;
+        int noticeSeconds = 0;
+        rules::WrongTokenLimit wrongTokens;
+        // Through a meeting server's room: the room's code and the match's key to come back to
+        // it with (both sides call the server again); empty for a direct connection.
+        std::string roomCode;
+        std::string roomKey;
     };
+    // Calls the meeting server again for the room of the match awaited, unless a call is
+    // already waiting there for the other table.
+    void callRoomAgain();
+    // Writes, refreshes or removes the file of the match kept for a restart (kept_match.cpp).
+    void keepMatchOnDisk();
+    std::optional<KeptMatch> matchToKeep() const;
+    std::string keptMatchFile_;
+    std::optional<KeptMatch> keptOnDisk_;
     RejoinWait rejoinWait_;
     bool peerRejoins_ = false;
     // The peer cleared the table or said goodbye: its close is not a lost connection.
@@ -457,6 +524,7 @@ class Table : public SocketEvents {
     // The hand card of a seat's slot, and where a seat's card of a trick lies (table_news.cpp).
     ui::CardView& handCard(rules::Side who, int slot);
     ui::CardView& playedCard(rules::Side who, int trick);
+    ui::DesignRect towardTaker(std::uint8_t trickResult);
     NewsSeen newsSeen_;
     int turnedUpPosition_ = 1;
     std::vector<ui::Form*> openQuestions_;

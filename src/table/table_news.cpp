@@ -42,6 +42,14 @@ ui::CardView& Table::playedCard(rules::Side who, int trick) {
     return trick == 1 ? view.S1 : trick == 2 ? view.S2 : view.S3;
 }
 
+// Where a judged trick goes: toward the hand of the player who took it, or back to the pile
+// when nobody did.
+ui::DesignRect Table::towardTaker(std::uint8_t taken) {
+    if (taken == rules::Tie) return kPile;
+    return (taken == rules::ServerWon) == connection_.isServer ? ui::rectOf(view.Sua2)
+                                                               : ui::rectOf(view.Minha2);
+}
+
 void Table::tellNews() {
     using ui::News;
     NewsSeen& seen = newsSeen_;
@@ -63,6 +71,7 @@ void Table::tellNews() {
                     if (seen.played[s][t] == rules::kNoCard && hand.played[s][t] != rules::kNoCard)
                         trick = static_cast<int>(t) + 1;
                 ui::TableNews play{News::CardPlayed, {}};
+                play.own = who == seat();
                 ui::CardView& lies = playedCard(who, trick);
                 if (lies.visible())
                     play.flights.push_back(
@@ -70,19 +79,37 @@ void Table::tellNews() {
                 news.push_back(std::move(play));
             }
         }
-        for (std::size_t t = 0; t < 3; ++t)
-            if (seen.result[t] == rules::NotPlayed && hand.result[t] != rules::NotPlayed)
-                seen.sweepDue = {static_cast<int>(t) + 1, hand.result[t]};
+        for (std::size_t t = 0; t < 3; ++t) {
+            if (seen.result[t] != rules::NotPlayed || hand.result[t] == rules::NotPlayed) continue;
+            const int trick = static_cast<int>(t) + 1;
+            seen.sweepDue = {trick, hand.result[t]};
+            // Both cards still lie where they were played.
+            ui::TableNews judged{News::TrickJudged, {}};
+            for (ui::CardView* c :
+                 {&playedCard(rules::Side::Client, trick), &playedCard(rules::Side::Server, trick)})
+                if (c->visible())
+                    judged.flights.push_back(
+                        {c, ui::rectOf(*c), towardTaker(hand.result[t]), false, false});
+            news.push_back(std::move(judged));
+        }
         if (hand.level > seen.level) news.push_back({News::Truco, {}});
+    }
+
+    if (seen.callSaid) {
+        const ui::Control& panel = seat() == rules::Side::Server ? view.Panel2 : view.Panel4;
+        const ui::Control& photo = seat() == rules::Side::Server ? view.ADVImage : view.Image25;
+        ui::TableNews said{News::Call, {}};
+        said.text = *seen.callSaid;
+        said.at = {panel.left() + photo.left(), panel.top() + photo.top(), photo.width(),
+                   photo.height()};
+        news.push_back(std::move(said));
+        seen.callSaid.reset();
     }
 
     // A judged trick goes once the view has taken its cards off the table, toward its taker.
     if (seen.sweepDue && !view.M1.visible()) {
         const auto [trick, taken] = *seen.sweepDue;
-        const ui::DesignRect toward = taken == rules::Tie ? kPile
-                                      : (taken == rules::ServerWon) == connection_.isServer
-                                          ? ui::rectOf(view.Sua2)
-                                          : ui::rectOf(view.Minha2);
+        const ui::DesignRect toward = towardTaker(taken);
         ui::TableNews sweep{News::TrickTaken, {}};
         for (ui::CardView* c :
              {&playedCard(rules::Side::Client, trick), &playedCard(rules::Side::Server, trick)})
@@ -118,6 +145,17 @@ void Table::tellNews() {
     const auto theirs = 1 - mine;
     const std::array<int, 2> points = {engine_.points(rules::Side::Client),
                                        engine_.points(rules::Side::Server)};
+    // A settled hand: the points went up on one side after a deal this table saw (the score of
+    // a new match or of a resumed one is no hand's result). The points follow the settling.
+    if (dealtNow) seen.handUnsettled = true;
+    for (rules::Side who : {rules::Side::Client, rules::Side::Server}) {
+        const auto s = static_cast<std::size_t>(rules::seat(who));
+        if (!seen.handUnsettled || points[s] <= seen.points[s]) continue;
+        seen.handUnsettled = false;
+        ui::TableNews result{News::HandResult, {}};
+        result.text = announceHandResult(who, points[s] - seen.points[s]);
+        news.push_back(std::move(result));
+    }
     if (points[mine] >= 12 && seen.points[mine] < 12) news.push_back({News::MatchWon, {}});
     if (points[theirs] >= 12 && seen.points[theirs] < 12) news.push_back({News::MatchLost, {}});
 

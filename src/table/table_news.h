@@ -26,6 +26,10 @@ struct NewsSeen {
         std::uint8_t taken;
     };
     std::optional<Sweep> sweepDue;
+    // A hand was dealt whose points have not come yet.
+    bool handUnsettled = false;
+    // What the other player said since the last look (a call, an answer, a run).
+    std::optional<Bytes> callSaid;
 };
 
 }  // namespace quiranda

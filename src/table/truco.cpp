@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "rules/hand.h"
 #include "table/table.h"
 #include "ui/model/dialogs/answer_dialog.h"
 
@@ -84,6 +85,8 @@ bool Table::answerTruco() {
     ui::AnswerDialog dialog(level, view.TrucoButton);
     ShowStatus(players_.opponentName + "... " + Bytes(kCallStatus[level]));
     dialog.LabelEffect1.setCaption(options_.messageTexts[level + 1]);
+    dialog.Stakes.setCaption(stakesText("Aceitar", rules::handValue(level + 1, false).points,
+                                        rules::handValue(level, false).points));
     // The call goes with its hand: an answer after the other player started a new match would
     // raise the new one.
     if (!askAboutHand(dialog)) return false;

@@ -164,15 +164,27 @@ void Table::forgetReceivedFrames() {
     framesSeenByPause_ = 0;
 }
 
+namespace {
+constexpr auto kVersionRefusal = "Versões dos aplicativos são incompatíveis..."_w;
+}
+
 void Table::CheckVersion(std::string_view frame) {
     connection_.handshakeDone = true;
+    // A caller of the wait for a lost player keeps his time running until he has shown the
+    // token, and another version only costs him his connection: the match goes on waiting.
+    if (callerUndecided()) {
+        if (frame == kVersionLiteral) return;
+        SendFrame(kVersionRefusal);
+        return turnAwayCaller("Chamada de "_w + callerAddress() + " recusada: outra versão"_w,
+                              "Chamada de outra versão recusada"_w, false);
+    }
     view.VersionWait.setEnabled(false);
     if (frame == kVersionLiteral) return;
     RefuseVersion();
 }
 
 void Table::RefuseVersion() {
-    constexpr auto refusal = "Versões dos aplicativos são incompatíveis..."_w;
+    constexpr auto refusal = kVersionRefusal;
     SendFrame(refusal);
     RouteFrame(refusal);
 

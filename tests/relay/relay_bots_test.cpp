@@ -4,6 +4,9 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <memory>
 
 #include "relay_process.h"
 
@@ -52,4 +55,40 @@ TEST(RelayBots, AJoinWithAWrongCodeEndsTheBotWithTheServersWords) {
     guest.start(QUIRANDA_BOT_PROGRAM, botArgs(relay, {"--join", "ab3-def"}));
     EXPECT_EQ(finished(guest), 1);
     EXPECT_TRUE(guest.readAllStandardError().contains("Sala não encontrada"));
+}
+
+// Two bots in a room know they are: when the meeting server goes in the middle of a match,
+// neither falls back to the direct way back (the opener listening on the game's port, the
+// guest calling port 5000 of its own computer with the match's token). They come back through
+// the room once the server is up again, and play their matches to the end.
+TEST(RelayBots, ARoomPairComesBackThroughTheRestartedServerAndNeverCallsDirectly) {
+    // Whatever calls 127.0.0.1:5000 meanwhile is heard; the bots are known by their names.
+    QTcpServer catcher;
+    if (!catcher.listen(QHostAddress::LocalHost, 5000)) GTEST_SKIP() << "port 5000 is taken";
+    std::string heard;
+    QObject::connect(&catcher, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* s = catcher.nextPendingConnection())
+            QObject::connect(s, &QTcpSocket::readyRead, [s, &heard] { heard += s->readAll(); });
+    });
+    const auto calledDirectly = [&] { return heard.find("N:SALA") != std::string::npos; };
+    auto relay = std::make_unique<RelayProcess>();
+    const int port = relay->port();
+    QProcess host, guest;
+    host.start(QUIRANDA_BOT_PROGRAM,
+               botArgs(*relay, {"--open-room", "--matches", "200", "--name", "SALAUM"}));
+    ASSERT_TRUE(pumpUntil([&] { return host.canReadLine(); }, 10000));
+    const QString code = host.readLine().trimmed().mid(5);
+    guest.start(QUIRANDA_BOT_PROGRAM,
+                botArgs(*relay, {"--join", code, "--matches", "200", "--name", "SALADOIS"}));
+    ASSERT_TRUE(pumpUntil([&] { return host.canReadLine(); }, 10000)) << "no match was played";
+    relay.reset();  // stopped: it tells its tables it restarts, and closes the room
+    pumpFor(4500);  // more than two of the tables' calls again
+    EXPECT_FALSE(calledDirectly()) << "a bot called 127.0.0.1:5000";
+    RelayProcess again(RelayStart{{}, port});
+    EXPECT_EQ(finished(host), 0) << host.readAllStandardError().toStdString();
+    EXPECT_EQ(finished(guest), 0) << guest.readAllStandardError().toStdString();
+    EXPECT_TRUE(host.readAllStandardOutput().contains("match 200: "));
+    again.stop();
+    EXPECT_NE(again.log().find("paired again"), std::string::npos) << again.log();
+    EXPECT_FALSE(calledDirectly());
 }

@@ -11,70 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "raw_peer.h"
 #include "relay/protocol/room_protocol.h"
 #include "relay_process.h"
 
 using namespace quiranda::relay;
 using namespace quiranda::testing;
-
-namespace {
-
-// A plain socket, blocking, that reads only when asked: the peer a slow player would be.
-class Peer {
-  public:
-    explicit Peer(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(static_cast<std::uint16_t>(port));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    }
-    ~Peer() { ::close(fd_); }
-    Peer(const Peer&) = delete;
-    Peer& operator=(const Peer&) = delete;
-
-    void send(std::string_view bytes) {
-        ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL),
-                  static_cast<ssize_t>(bytes.size()));
-    }
-    // One asterisk-framed line from the server ("" when the connection ended first).
-    std::string line(int timeoutMs = 5000) {
-        std::string got;
-        int stars = 0;
-        while (stars < 2) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, timeoutMs) != 1) return got;
-            char c;
-            if (::recv(fd_, &c, 1, 0) != 1) return got;
-            got += c;
-            if (c == '*') ++stars;
-        }
-        return got;
-    }
-    // Whether the server closed this connection (reading whatever was still on its way).
-    bool closedByServer(int timeoutMs = 5000) {
-        char buffer[4096];
-        for (;;) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, timeoutMs) != 1) return false;
-            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
-            if (n <= 0) return true;
-        }
-    }
-    int fd() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-std::string openRoom(Peer& host) {
-    host.send(openLine());
-    const Reply r = parseReply(host.line());
-    EXPECT_EQ(r.answer, Answer::Code);
-    return r.text;
-}
-
-}  // namespace
 
 TEST(RelayServer, PairsAHostAndAGuestAndCopiesTheirBytesUntouched) {
     RelayProcess relay;
@@ -163,8 +105,16 @@ TEST(RelayServer, ARoomNobodyJoinsExpiresAndAPairWithNoByteIsClosed) {
     EXPECT_NE(counters.find("expired 0, idle 1"), std::string::npos) << counters;
 }
 
-TEST(RelayServer, AnAddressMayTryTenCodesAMinute) {
+TEST(RelayServer, AnAddressMayTryTenWrongCodesAMinute) {
     RelayProcess relay;
+    // Right codes are no guesses: players behind one address join as often as they like.
+    for (int i = 0; i < 15; ++i) {
+        Peer host(relay.port());
+        const std::string code = openRoom(host);
+        Peer guest(relay.port());
+        guest.send(joinLine(code));
+        EXPECT_EQ(guest.line(), pairedLine()) << "join " << i + 1;
+    }
     Peer host(relay.port());
     const std::string code = openRoom(host);
     const std::string wrong = code[0] == '2' ? "3" + code.substr(1) : "2" + code.substr(1);

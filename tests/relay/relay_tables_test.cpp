@@ -2,6 +2,8 @@
 // a refused code reaches the player; a side that drops mid-match takes the other's connection.
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <algorithm>
 
 #include "net/relay_link.h"
@@ -40,7 +42,13 @@ std::string openRoomFromTheMenu(TestTable& t) {
     EXPECT_TRUE(t.table.connection().listening);
     EXPECT_TRUE(pumpUntil([&] { return !shown.empty(); })) << "no room code shown";
     EXPECT_EQ(t.dialogs.copied.size(), 1u);
-    return t.dialogs.copied.empty() ? "" : t.dialogs.copied.back();
+    const std::string code = t.dialogs.copied.empty() ? "" : t.dialogs.copied.back();
+    // The log says it in the game's own text, accents included.
+    const auto& lines = t.table.view.Memo1.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const ui::LogLine& l) {
+        return l.text == "Sala aberta, código "_w + code + ": aguardando o outro jogador";
+    })) << "no line of the room in the log";
+    return code;
 }
 
 // The player of `t` joins the room `typed` from the menu, typing the code as given.
@@ -119,18 +127,90 @@ TEST(RelayTables, TwoTablesPlayAWholeMatchThroughARoomAsOverADirectConnection) {
     EXPECT_TRUE(pumpUntil([&] { return has(pair.host.received, "OI DA SALA"); }));
 }
 
-TEST(RelayTables, ASideThatDropsMidMatchTakesTheOthersConnection) {
-    RoomPair pair;
-    ScriptedPlayer server(pair.host), client(pair.guest);
-    client.holdWhen = [&] { return countOf(pair.host.sent, "EMB") >= 2; };
-    server.holdWhen = client.holdWhen;
-    startMatch(pair.host);
-    ASSERT_TRUE(pumpUntil([&] { return countOf(pair.guest.received, "EMB") >= 2; }, 20000));
-    // The guest's program dies: no goodbye, the connection just ends.
+// A room's pair in the middle of a hand, both held at the second trick.
+struct RoomHand : RoomPair {
+    RoomHand() {
+        client.holdWhen = [this] { return countOf(host.sent, "EMB") >= 2; };
+        server.holdWhen = client.holdWhen;
+        startMatch(host);
+        EXPECT_TRUE(pumpUntil([&] { return countOf(guest.received, "EMB") >= 2; }, 20000));
+    }
+    ScriptedPlayer server{host}, client{guest};
+};
+
+bool resumedAt(TestTable& t) {
+    if (t.table.awaitingRejoin()) return false;
+    for (const std::string& line : t.logTexts())
+        if (line.starts_with("Partida retomada: ")) return true;
+    return false;
+}
+
+// The guest's connection to the meeting server breaks: both tables keep the match and call the
+// server again with the room's code and the match's key, and the match goes on through the same
+// room with the same way back as a direct connection. A stranger who knows the code but not the
+// match gets nothing.
+TEST(RelayTables, ADroppedRoomConnectionComesBackThroughTheSameRoom) {
+    RoomHand pair;
+    const SocketHandle h = pair.guest.sockets.connectedHandle();
     pair.guest.sockets.abortConnection();
-    EXPECT_TRUE(pumpUntil([&] { return !pair.host.table.connection().connected; }));
-    EXPECT_FALSE(pair.host.table.tricks().handLive);
-    EXPECT_TRUE(pair.host.table.view.Listen.enabled());
+    ASSERT_TRUE(pumpUntil([&] { return pair.host.table.awaitingRejoin(); }));
+    EXPECT_TRUE(pumpUntil([&] { return pair.host.relay.comingBack(); }));
+    EXPECT_FALSE(pair.host.sockets.hasListeningSocket()) << "no port of its own is opened";
+
+    for (const std::string& says :
+         {relay::rejoinLine(pair.code, std::string(relay::kKeyLength, 'a')),
+          relay::joinLine(pair.code)}) {
+        RawPeer stranger(static_cast<quint16>(pair.relay.port()));
+        stranger.send(says);
+        const std::string heard = stranger.readAll(300);
+        EXPECT_EQ(heard.find("SALA:PAR"), std::string::npos) << says;
+        EXPECT_TRUE(pair.host.table.awaitingRejoin());
+    }
+
+    // The guest's table hears of its own loss now, and calls the room again.
+    pair.guest.table.Sockets1SessionClosed(h);
+    ASSERT_TRUE(pumpUntil([&] { return resumedAt(pair.host) && resumedAt(pair.guest); }));
+    EXPECT_TRUE(pair.guest.relay.inRoom());
+    EXPECT_EQ(pair.host.table.score().clientPoints, pair.guest.table.score().clientPoints);
+    EXPECT_EQ(pair.host.table.score().serverPoints, pair.guest.table.score().serverPoints);
+    // The key, not the token, is what the meeting server saw.
+    const std::string token = rules::tokenText(*pair.host.table.rejoinToken());
+    EXPECT_EQ(pair.relay.log().find(token), std::string::npos);
+}
+
+// The meeting server is stopped in the middle of a hand, or killed, and started again. Stopped,
+// it tells its paired tables it is restarting, which the tables take out of the game's stream;
+// killed, it says nothing. Either way, once it is back both tables come back to their room.
+TEST(RelayTables, AMeetingServerRestartedInAHandIsComeBackTo) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "stopped");
+        RoomHand pair;
+        const int port = pair.relay.port();
+        if (killed)
+            pair.relay.kill();
+        else
+            pair.relay.stop();
+        ASSERT_TRUE(pumpUntil(
+            [&] { return pair.host.table.awaitingRejoin() && pair.guest.table.awaitingRejoin(); }));
+        for (TestTable* t : {&pair.host, &pair.guest}) {
+            EXPECT_FALSE(has(t->received, "SALA:REINICIO")) << t->name;
+            EXPECT_EQ(has(t->logTexts(),
+                          "O servidor de encontro está reiniciando: a partida espera por ele"_w),
+                      !killed)
+                << t->name;
+        }
+        RelayProcess again(RelayStart{{}, port});
+        // Each table calls again every two seconds of its wait.
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                for (TestTable* t : {&pair.host, &pair.guest})
+                    if (t->table.awaitingRejoin()) t->table.view.Volta.tick();
+                pumpFor(20);
+                return resumedAt(pair.host) && resumedAt(pair.guest);
+            },
+            20000));
+        EXPECT_EQ(pair.host.table.score().clientPoints, pair.guest.table.score().clientPoints);
+    }
 }
 
 TEST(RelayTables, ARefusedCodeOrAnUnreachableServerIsShownToThePlayer) {
@@ -220,4 +300,70 @@ TEST(RelayTables, DisconnectingGivesAWaitingRoomUp) {
     joinRoomFromTheMenu(late, code);
     ASSERT_TRUE(pumpUntil([&] { return !late.dialogs.boxes.empty(); }));
     EXPECT_EQ(late.dialogs.boxes.back().text, RelayLink::refusalText(relay::kNoSuchRoom));
+}
+
+// The meeting server's restart line is its own, not the peer's: taken out wherever the reads
+// cut it, and only between two of the game's frames (a frame that says the same words inside
+// is the peer's).
+TEST(RelayTables, TheRestartLineIsTakenOutOfTheGamesStreamWhereverTheReadsCutIt) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    TestTable guest{"CLIENTE"};
+    guest.table.relayAddress = "127.0.0.1:" + std::to_string(server.serverPort());
+    joinRoomFromTheMenu(guest, "AB3DEF");
+    ASSERT_TRUE(pumpUntil([&] { return server.hasPendingConnections(); }));
+    QTcpSocket* s = server.nextPendingConnection();
+    ASSERT_TRUE(pumpUntil([&] { return s->bytesAvailable() > 0; }));
+    const std::string restart = relay::restartingLine();
+    const std::vector<std::string> pieces = {relay::pairedLine() + "*N:SERVI",
+                                             "DOR**<SERVIDOR>SALA:REIN",
+                                             "ICIO*",
+                                             restart.substr(0, 4),
+                                             restart.substr(4, 7),
+                                             restart.substr(11) + "*FO:3*"};
+    for (const std::string& p : pieces) {
+        s->write(p.data(), static_cast<qint64>(p.size()));
+        s->flush();
+        pumpFor(20);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return has(guest.received, "FO:3"); }));
+    EXPECT_EQ(guest.received,
+              (std::vector<std::string>{"N:SERVIDOR", "<SERVIDOR>SALA:REINICIO", "FO:3"}));
+    EXPECT_TRUE(guest.relay.restartAnnounced());
+}
+
+// A guest's window killed in the middle of a hand and started again comes back to its room
+// with the match it kept.
+TEST(RelayTables, AKilledWindowComesBackToItsRoomWithItsKeptMatch) {
+    TempFolder folder;
+    const std::string settings = folder.file("quiranda.INI");
+    RelayProcess relay;
+    TestTable host{"SERVIDOR"};
+    auto guest = std::make_unique<TestTable>("CLIENTE");
+    guest->table.useSettingsFile(settings);
+    pointAt(host, relay);
+    pointAt(*guest, relay);
+    joinRoomFromTheMenu(*guest, openRoomFromTheMenu(host));
+    ASSERT_TRUE(pumpUntil([&] { return host.table.players().opponentName == "CLIENTE"; }));
+    {
+        ScriptedPlayer server(host), client(*guest);
+        client.holdWhen = [&] { return countOf(host.sent, "EMB") >= 2; };
+        server.holdWhen = client.holdWhen;
+        startMatch(host);
+        ASSERT_TRUE(pumpUntil([&] { return countOf(guest->received, "EMB") >= 2; }, 20000));
+    }
+    const Table& h = host.table;
+    const std::string score =
+        std::to_string(h.score().clientPoints) + " x " + std::to_string(h.score().serverPoints);
+    guest->sockets.abortConnection();
+    guest.reset();
+    ASSERT_TRUE(pumpUntil([&] { return host.table.awaitingRejoin(); }));
+
+    TestTable again{"CLIENTE"};
+    again.table.useSettingsFile(settings);
+    again.dialogs.keepsRecords = true;
+    ASSERT_TRUE(again.table.offerKeptMatch());
+    EXPECT_TRUE(has(again.dialogs.questions, "Voltar à partida contra SERVIDOR ("_w + score + ")"));
+    ASSERT_TRUE(pumpUntil([&] { return resumedAt(host) && resumedAt(again); }));
+    EXPECT_TRUE(again.relay.inRoom());
 }

@@ -26,7 +26,7 @@ void pumpFor(int ms) {
 }
 
 TestTable::TestTable(std::string name_)
-    : table({relay, waits, dialogs, random, &relay}),
+    : table(Services::throughRooms(relay, waits, dialogs, random)),
       timers(table.view, 0.0),
       name(std::move(name_)) {
     waits.instant = true;
@@ -105,11 +105,12 @@ TablePair::TablePair() {
     EXPECT_TRUE(joined) << "the two tables did not connect";
 }
 
-RawPeer::RawPeer(quint16 port, int receiveWindow) {
+RawPeer::RawPeer(quint16 port, int receiveWindow, const char* from) {
+    if (from || receiveWindow > 0)
+        socket.bind(from ? QHostAddress(QString::fromLatin1(from)) : QHostAddress::LocalHost, 0);
     if (receiveWindow > 0) {
         // Bound first so that the socket exists, and its window is set, before the handshake
         // fixes the window's scale.
-        socket.bind(QHostAddress::LocalHost, 0);
         socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, receiveWindow);
     }
     socket.connectToHost("127.0.0.1", port);

@@ -90,7 +90,8 @@ class RawPeer {
   public:
     // A receive window of `receiveWindow` bytes, fixed before connecting, keeps the peer's
     // kernel from taking in megabytes it never reads (0: the system's own, growing window).
-    explicit RawPeer(quint16 port, int receiveWindow = 0);
+    // `from` is the local address to call from (another address of the loopback network).
+    explicit RawPeer(quint16 port, int receiveWindow = 0, const char* from = nullptr);
     void send(std::string_view bytes);
     std::string readAll(int waitMs = 200);
     bool waitClosed(int timeoutMs = 3000);

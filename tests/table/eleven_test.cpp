@@ -82,7 +82,7 @@ TEST(ElevenDialog, AsksThePlayerAtElevenAndClosingIsANo) {
     EXPECT_EQ(d.name(), "TForm12");
     EXPECT_EQ(d.caption(), "Mão de Onze "_w);
     EXPECT_EQ(d.clientWidth(), 312);
-    EXPECT_EQ(d.clientHeight(), 110);
+    EXPECT_EQ(d.clientHeight(), 128);  // with the line that says the stakes
     EXPECT_EQ(d.Label1.caption(), "Mão de Onze para Você"_w);
     EXPECT_EQ(d.Label2.caption(), "Deseja Continuar ?");
     EXPECT_EQ(d.Sim.caption(), "Sim");
@@ -104,8 +104,10 @@ TEST(Eleven, TheServerPlayerDecidesWhileTheClientIsLocked) {
         Table& c = deal.client.table;
         bool clientLocked = false;
         std::string serverStatus;
+        Bytes stakes;
         deal.onEleven(deal.server, [&](ui::Form& f) {
             serverStatus = s.view.Display.caption();
+            stakes = f["Stakes"].caption();
             EXPECT_TRUE(
                 pumpUntil([&] { return c.view.Display.caption() == "Mão de Onze, Aguarde!!!"_w; }));
             clientLocked = Locks(c).locked();
@@ -115,6 +117,7 @@ TEST(Eleven, TheServerPlayerDecidesWhileTheClientIsLocked) {
         ASSERT_TRUE(pumpUntil([&] { return !deal.server.dialogs.shownForms.empty(); }));
         EXPECT_TRUE(clientLocked);
         EXPECT_EQ(serverStatus, "Mão de Onze!!!"_w);
+        EXPECT_EQ(stakes, "Jogar vale 3; recusar dá 1 a CLIENTE"_w);
         EXPECT_FALSE(has(deal.client.dialogs.shownForms, "TForm12"));
 
         if (!accept) {

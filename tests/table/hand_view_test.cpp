@@ -6,6 +6,7 @@
 #include "rules/trick.h"
 #include "support/test_table.h"
 #include "table/card_faces.h"
+#include "table/test_access.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;
@@ -165,4 +166,53 @@ TEST(HandView, TheTakerOfATrickStaysMarkedThroughThePauseUntilTheNextCard) {
     Table& other = &leader == &s ? c : s;
     ASSERT_TRUE(pumpUntil([&] { return !other.view.TrickMark.visible(); }));
     EXPECT_FALSE(leader.view.TrickMark.visible());
+}
+
+// Both tables mark the same player on the same panel: the ring round the panel of whoever acts
+// (the cutter, then the player to play), the mão and the pé of the hand, and who cuts next.
+TEST(HandView, ThePanelsMarkWhoActsWhoIsMaoAndPeAndWhoCutsNext) {
+    TablePair pair;
+    Table& s = pair.server.table;
+    Table& c = pair.client.table;
+    const auto ringOn = [](const Table& t, rules::Side who) {
+        for (const ui::Control* strip : t.view.turnRing[rules::seat(who)])
+            if (!strip->visible()) return false;
+        return true;
+    };
+    const auto ringOff = [](const Table& t, rules::Side who) {
+        for (const ui::Control* strip : t.view.turnRing[rules::seat(who)])
+            if (strip->visible()) return false;
+        return true;
+    };
+    s.view.Placar.setEnabled(true);
+    TableTestAccess::deal(s).clientCuts = false;
+    s.StartHand();
+    ASSERT_TRUE(pumpUntil([&] { return c.view.deck[7].handler() == ui::CardHandler::cSeleciona; }));
+    for (Table* t : {&s, &c}) {
+        SCOPED_TRACE(t == &s ? "server" : "client");
+        EXPECT_TRUE(ringOn(*t, rules::Side::Client));  // the client player cuts
+        EXPECT_TRUE(ringOff(*t, rules::Side::Server));
+        EXPECT_FALSE(t->view.handRole[0]->visible());
+    }
+    c.view.deck[7].clickCard();
+    ASSERT_TRUE(pumpUntil([&] { return s.view.Sua1.enabled(); }));
+    ASSERT_TRUE(pumpUntil([&] { return c.engine().phase() == rules::MatchPhase::InHand; }));
+    for (Table* t : {&s, &c}) {
+        SCOPED_TRACE(t == &s ? "server" : "client");
+        // The server player leads this hand and cuts the next.
+        EXPECT_TRUE(ringOn(*t, rules::Side::Server));
+        EXPECT_TRUE(ringOff(*t, rules::Side::Client));
+        EXPECT_EQ(t->view.handRole[rules::seat(rules::Side::Server)]->caption(), "MÃO"_w);
+        EXPECT_EQ(t->view.handRole[rules::seat(rules::Side::Client)]->caption(), "PÉ"_w);
+        for (const ui::Control* role : t->view.handRole) EXPECT_TRUE(role->visible());
+        EXPECT_TRUE(t->view.cutsNext[rules::seat(rules::Side::Server)]->visible());
+        EXPECT_FALSE(t->view.cutsNext[rules::seat(rules::Side::Client)]->visible());
+    }
+    s.view.Sua1.clickCard();
+    ASSERT_TRUE(pumpUntil([&] { return c.view.Sua1.enabled(); }));
+    for (Table* t : {&s, &c}) {
+        SCOPED_TRACE(t == &s ? "server" : "client");
+        EXPECT_TRUE(ringOn(*t, rules::Side::Client));
+        EXPECT_TRUE(ringOff(*t, rules::Side::Server));
+    }
 }

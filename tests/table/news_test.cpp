@@ -26,6 +26,10 @@ struct NewsLog {
             // A card on its way ends where the view has it, or, taken off the table, is hidden.
             if (f.vanishes) {
                 EXPECT_FALSE(f.card->visible()) << f.card->name();
+            } else if (n.what == ui::News::TrickJudged) {
+                // Judged, the trick still lies where it was played.
+                EXPECT_TRUE(f.card->visible()) << f.card->name();
+                EXPECT_EQ(f.from, ui::rectOf(*f.card)) << f.card->name();
             } else {
                 EXPECT_TRUE(f.card->visible()) << f.card->name();
                 EXPECT_EQ(f.to, ui::rectOf(*f.card)) << f.card->name();
@@ -38,12 +42,19 @@ struct NewsLog {
         if (n.what == ui::News::CardPlayed) {
             EXPECT_EQ(n.flights.size(), 1u);
         }
+        if (n.what == ui::News::TrickJudged) {
+            EXPECT_EQ(n.flights.size(), 2u);
+            ++judged;
+        }
         if (n.what == ui::News::TrickTaken) {
             EXPECT_EQ(n.flights.size(), 2u);
             towards.push_back(n.flights.front().to);
         }
+        if (n.what == ui::News::HandResult) results.push_back(n.text);
     }
     Table& table;
+    std::vector<Bytes> results;  // each hand's result, as said
+    std::size_t judged = 0;
     std::map<ui::News, int> count;
     std::vector<ui::DesignRect> towards;  // where each trick went
 };
@@ -86,6 +97,7 @@ TEST(News, BothTablesTellTheWholeMatchAndEachTrickGoesTowardItsTaker) {
         EXPECT_EQ(log->count[ui::News::CardPlayed], cards);
         EXPECT_EQ(log->count[ui::News::Truco], 0);
         ASSERT_EQ(log->towards.size(), takers.size());
+        EXPECT_EQ(log->judged, takers.size());
         // Toward this side's own hand (Sua2) for its player, the other hand (Minha2) else.
         const ui::TableView& v = log->table.view;
         const bool isServer = log == &server;
@@ -99,6 +111,27 @@ TEST(News, BothTablesTellTheWholeMatchAndEachTrickGoesTowardItsTaker) {
     }
     const bool clientWon =
         pair.server.table.score().clientPoints > pair.server.table.score().serverPoints;
+    // Each hand's result is said on both sides and kept in the log, the last one with the
+    // final score, the taker's points first.
+    const int clientPoints = std::min(pair.server.table.score().clientPoints, 12);
+    const int serverPoints = std::min(pair.server.table.score().serverPoints, 12);
+    for (NewsLog* log : {&server, &client}) {
+        SCOPED_TRACE(log == &server ? "server" : "client");
+        ASSERT_EQ(static_cast<int>(log->results.size()), hands);
+        const bool mine = clientWon == (log == &client);
+        const std::string taker = mine             ? std::string("Você"_w)
+                                  : log == &server ? "CLIENTE"
+                                                   : "SERVIDOR";
+        const std::string score =
+            clientWon ? std::to_string(clientPoints) + " x " + std::to_string(serverPoints)
+                      : std::to_string(serverPoints) + " x " + std::to_string(clientPoints);
+        EXPECT_TRUE(log->results.back().starts_with(taker + " fez ")) << log->results.back();
+        EXPECT_TRUE(log->results.back().ends_with(" — "_w + score)) << log->results.back();
+        const auto& lines = log->table.view.Memo1.lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const ui::LogLine& l) {
+            return l.text == log->results.back();
+        }));
+    }
     EXPECT_EQ(server.count[ui::News::MatchWon], clientWon ? 0 : 1);
     EXPECT_EQ(server.count[ui::News::MatchLost], clientWon ? 1 : 0);
     EXPECT_EQ(client.count[ui::News::MatchWon], clientWon ? 1 : 0);

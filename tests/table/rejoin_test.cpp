@@ -8,6 +8,12 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "settings/kept_match.h"
+#include "settings/temp_folder.h"
 #include "support/scripted_player.h"
 #include "support/test_table.h"
 
@@ -310,39 +316,170 @@ TEST(Rejoin, TheWaitSaysWhoIsAwaitedAndLastsTwoMinutes) {
     }
 }
 
-// Whoever connects during the wait without the match's token is a new player: he cannot take
-// the seat, the old match is given up and the server says so.
-TEST(Rejoin, AStrangerDuringTheWaitCannotTakeTheSeat) {
+// The match is waiting for its client: the server table has seen the connection go.
+struct LostMatch : MatchAt {
+    explicit LostMatch(Score s) : MatchAt(s) {
+        loseConnection(server);
+        EXPECT_TRUE(pumpUntil([&] { return client.table.awaitingRejoin(); }));
+    }
+    quint16 port() const { return server.sockets.listeningPort(); }
+    // The client's first call again, and both tables back in the match.
+    bool clientComesBack(Score s) {
+        wait(client, 2);
+        return pumpUntil([&] { return resumed(server, s) && resumed(client, s); });
+    }
+};
+
+bool logHas(const TestTable& t, std::string_view part) {
+    for (const std::string& line : t.logTexts())
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+const std::string kToldToWait = "espera o jogador da última partida"_w;
+
+// A wrong token ends only the caller's connection: the wait goes on, the waiting table says
+// who was turned away, and the player with the token still comes back.
+TEST(Rejoin, AWrongTokenIsRefusedAndTheAwaitedPlayerStillComesBack) {
+    const std::string hello = "*QUIRANDAPESCALU4.2**VOLTA:1*";
+    const struct {
+        const char* kind;
+        std::string says;
+    } wrong[] = {
+        {"32 hex digits, not the token", hello + "*VOLTA:SOU:0123456789abcdef0123456789abcdef*"},
+        {"32 characters, not hex", hello + "*VOLTA:SOU:0123456789abcdefghijklmnopqrstuv*"},
+        {"33 hex digits", hello + "*VOLTA:SOU:0123456789abcdef0123456789abcdef0*"},
+        {"a token before the offer",
+         "*QUIRANDAPESCALU4.2**VOLTA:SOU:07010203040506070809"
+         "0a0b0c0d0e0f*"},
+    };
+    for (const auto& w : wrong) {
+        SCOPED_TRACE(w.kind);
+        LostMatch match({7, 5});
+        RawPeer stranger(match.port());
+        stranger.send(w.says);
+        EXPECT_TRUE(stranger.waitClosed());
+        const std::string heard = stranger.readAll(0);
+        EXPECT_NE(heard.find("*VOLTA:NAO*"), std::string::npos) << heard;
+        EXPECT_EQ(heard.find("RETOMADA"), std::string::npos);
+        EXPECT_TRUE(match.server.table.awaitingRejoin());
+        EXPECT_TRUE(logHas(match.server, "Chamada de 127.0.0.1 recusada"));
+        EXPECT_EQ(match.server.table.view.Display.caption().find("Chave errada recusada - "
+                                                                 "aguardando CLIENTE"),
+                  0u);
+        EXPECT_TRUE(match.clientComesBack({7, 5}));
+    }
+}
+
+// Whoever calls without the token is a new player, with no seat while the match waits: told
+// why in words his log shows, and let go. Those who say nothing more are let go when the
+// handshake's time is up, whichever step they stopped at.
+TEST(Rejoin, ACallerWithoutTheTokenIsToldTheTableWaitsAndLetGo) {
     const struct {
         const char* who;
         std::string says;
-    } strangers[] = {
-        {"no token", "*QUIRANDAPESCALU4.2**N:INTRUSO**FO:1*"},
-        {"a wrong token",
-         "*QUIRANDAPESCALU4.2**VOLTA:1**N:INTRUSO**VOLTA:SOU:0123456789abcdef0123456789abcdef*"},
-        {"a token that is no token", "*QUIRANDAPESCALU4.2**VOLTA:1**VOLTA:SOU:07*"},
-        {"a card of the void hand", "*QUIRANDAPESCALU4.2**VOLTA:1**1J:7 C*"},
+        bool silent;  // let go only when the time is up
+    } callers[] = {
+        {"no offer of the way back", "*QUIRANDAPESCALU4.2**N:INTRUSO**FO:1*", false},
+        {"a card of the void hand", "*QUIRANDAPESCALU4.2**VOLTA:1**1J:7 C*", false},
+        {"the version alone", "*QUIRANDAPESCALU4.2*", true},
+        {"the offer and then nothing", "*QUIRANDAPESCALU4.2**VOLTA:1**N:INTRUSO*", true},
     };
-    for (const auto& s : strangers) {
-        SCOPED_TRACE(s.who);
-        MatchAt match({7, 5});
+    for (const auto& c : callers) {
+        SCOPED_TRACE(c.who);
+        LostMatch match({3, 8});
         TestTable& server = match.server;
-        loseConnection(server);
-        ASSERT_TRUE(pumpUntil([&] { return match.client.table.awaitingRejoin(); }));
-
-        RawPeer stranger(server.sockets.listeningPort());
-        stranger.send(s.says);
-        ASSERT_TRUE(pumpUntil([&] { return !server.table.awaitingRejoin(); }));
-        const std::string heard = stranger.readAll(50);
-        EXPECT_EQ(heard.find("RETOMADA"), std::string::npos);
-        EXPECT_EQ(heard.find("CHAVE"), std::string::npos);
-        EXPECT_TRUE(
-            has(server.logTexts(),
-                "Outro jogador conectou: a partida com CLIENTE foi abandonada") ||
-            has(server.logTexts(), "Outro jogador conectou: a partida com INTRUSO foi abandonada"));
-        EXPECT_EQ(server.table.engine().phase(), rules::MatchPhase::Idle);
+        RawPeer stranger(match.port());
+        stranger.send(c.says);
+        if (c.silent) {
+            ASSERT_TRUE(pumpUntil([&] { return server.table.connection().connected; }));
+            pumpFor(20);
+            EXPECT_TRUE(server.table.view.VersionWait.enabled()) << "nothing limits his time";
+            server.table.view.VersionWait.tick();
+        }
+        EXPECT_TRUE(stranger.waitClosed());
+        EXPECT_NE(stranger.readAll(0).find(kToldToWait), std::string::npos);
+        EXPECT_TRUE(server.table.awaitingRejoin());
+        EXPECT_TRUE(logHas(server, c.silent ? std::string("a chave da partida não veio"_w)
+                                            : std::string("sem a chave da partida com CLIENTE")));
         EXPECT_FALSE(server.table.view.Sua1.visible());
+        EXPECT_TRUE(match.clientComesBack({3, 8}));
     }
+
+    // A new player's own table, which offers the way back but has no token, shows the reason.
+    LostMatch match({3, 8});
+    TestTable newcomer{"NOVO"};
+    match.server.table.view.VersionWait.setInterval(50);
+    newcomer.connectTo(match.port());
+    ASSERT_TRUE(pumpUntil([&] { return logHas(newcomer, kToldToWait); }));
+    ASSERT_TRUE(pumpUntil([&] { return !newcomer.table.connection().connected; }));
+    EXPECT_TRUE(match.server.table.awaitingRejoin());
+    EXPECT_TRUE(match.clientComesBack({3, 8}));
+}
+
+// Three wrong tokens a minute from one address: its further tokens are not looked at, the real
+// player's included, until the minute is over; another address is not held back.
+TEST(Rejoin, WrongTokensAreLimitedPerAddress) {
+    const std::string guess =
+        "*QUIRANDAPESCALU4.2**VOLTA:1**VOLTA:SOU:0123456789abcdef0123456789abcdef*";
+    LostMatch match({5, 5});
+    TestTable& server = match.server;
+    for (int i = 0; i < rules::WrongTokenLimit::kPerMinute; ++i) {
+        RawPeer stranger(match.port());
+        stranger.send(guess);
+        EXPECT_TRUE(stranger.waitClosed());
+        EXPECT_NE(stranger.readAll(0).find("VOLTA:NAO"), std::string::npos);
+    }
+    wait(match.client, 2);
+    ASSERT_TRUE(pumpUntil([&] { return logHas(server, "chaves erradas demais"); }));
+    ASSERT_TRUE(pumpUntil([&] { return !match.client.table.connection().connected; }));
+    EXPECT_TRUE(match.client.table.awaitingRejoin()) << "a refusal unread is no answer";
+    EXPECT_TRUE(server.table.awaitingRejoin());
+    wait(server, rules::WrongTokenLimit::kWindowSeconds);
+    EXPECT_TRUE(match.clientComesBack({5, 5}));
+
+    LostMatch other({5, 5});
+    for (int i = 0; i < rules::WrongTokenLimit::kPerMinute + 1; ++i) {
+        RawPeer stranger(other.port(), 0, "127.0.0.2");
+        stranger.send(guess);
+        EXPECT_TRUE(stranger.waitClosed());
+    }
+    EXPECT_TRUE(logHas(other.server, "Chamada de 127.0.0.2 recusada: chaves erradas demais"));
+    EXPECT_TRUE(other.clientComesBack({5, 5}));
+}
+
+// The server's player gives up waiting by hand: that match ends, the table goes on listening,
+// and the next caller is a new player, whether it is a stranger or the one who left.
+TEST(Rejoin, GivingUpTheWaitByHandLetsNewPlayersIn) {
+    LostMatch match({9, 2});
+    TestTable& server = match.server;
+    server.table.view.Desconectar.click();
+    EXPECT_FALSE(server.table.awaitingRejoin());
+    EXPECT_TRUE(server.sockets.hasListeningSocket());
+    EXPECT_TRUE(logHas(server, "A partida com CLIENTE foi abandonada"));
+
+    TestTable newcomer{"NOVO"};
+    newcomer.connectTo(match.port());
+    ASSERT_TRUE(pumpUntil([&] {
+        return server.table.connection().connected && newcomer.table.connection().connected &&
+               newcomer.table.view.Label3.caption() == "SERVIDOR" &&
+               server.table.view.Label2.caption() == "NOVO";
+    }));
+    startMatch(server);
+    EXPECT_TRUE(pumpUntil([&] { return newcomer.table.rejoinToken().has_value(); }));
+    EXPECT_FALSE(logHas(newcomer, kToldToWait));
+
+    // The player who left calls again after the match was given up: his table hears that it
+    // cannot be resumed, and he is a new player of the same server.
+    LostMatch again({9, 2});
+    again.server.table.view.Desconectar.click();
+    wait(again.client, 2);
+    ASSERT_TRUE(pumpUntil([&] { return !again.client.table.awaitingRejoin(); }));
+    EXPECT_TRUE(logHas(again.client, "não pôde ser retomada"_w));
+    EXPECT_TRUE(again.client.table.connection().connected);
+    EXPECT_FALSE(again.client.table.rejoinToken().has_value());
+    startMatch(again.server);
+    EXPECT_TRUE(pumpUntil([&] { return again.client.table.rejoinToken().has_value(); }));
 }
 
 TEST(Rejoin, DesconectarIsNeverALostConnection) {
@@ -401,4 +538,94 @@ TEST(Rejoin, ASilentCallerCannotHoldTheSeatUntilTheWaitIsOver) {
     ASSERT_TRUE(pumpUntil([&] {
         return resumed(server, {6, 6}) && resumed(match.client, {6, 6});
     }));
+}
+
+// A caller that said everything at once while another held the seat is read as soon as it is
+// taken: its bytes already wait in the socket, and no more are coming.
+TEST(Rejoin, ACallerQueuedBehindAnotherIsReadWhenItsTurnComes) {
+    LostMatch match({2, 10});
+    TestTable& server = match.server;
+    RawPeer first(match.port());
+    first.send("*QUIRANDAPESCALU4.2*");
+    ASSERT_TRUE(pumpUntil([&] { return server.table.connection().connected; }));
+    RawPeer queued(match.port());
+    queued.send("*QUIRANDAPESCALU4.2**VOLTA:1*");
+    pumpFor(50);
+    server.table.view.VersionWait.tick();
+    EXPECT_TRUE(first.waitClosed());
+    std::string heard;
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            heard += queued.readAll(5);
+            return heard.find("*VOLTA:OK*") != std::string::npos;
+        },
+        2000))
+        << heard;
+}
+
+// A window killed in the middle of a hand (a crash, a power cut) keeps its match in a file of
+// its own beside the settings; started again while the other table waits, it offers to come
+// back and does, whichever side it was. Once the match can no longer be come back to, the file
+// is gone.
+TEST(Rejoin, AWindowKilledAndStartedAgainComesBackWithItsKeptMatch) {
+    for (const bool serverKilled : {false, true}) {
+        SCOPED_TRACE(serverKilled ? "the server's window" : "the client's window");
+        TempFolder folder;
+        const std::string settings = folder.file("quiranda.INI");
+        const std::string kept = keptMatchPath(settings);
+        auto server = std::make_unique<TestTable>("SERVIDOR");
+        auto client = std::make_unique<TestTable>("CLIENTE");
+        std::unique_ptr<TestTable>& killed = serverKilled ? server : client;
+        std::unique_ptr<TestTable>& other = serverKilled ? client : server;
+        killed->table.useSettingsFile(settings);
+        const quint16 port = server->openServer();
+        const rules::RejoinToken token{9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6};
+        server->table.awaitRejoin(token, {7, 5});
+        client->table.awaitRejoin(token, {7, 5});
+        client->connectTo(port);
+        ASSERT_TRUE(pumpUntil([&] {
+            return resumed(*server, {7, 5}) && resumed(*client, {7, 5});
+        }));
+        // The client cuts: the hand is dealt and under way.
+        Table& c = client->table;
+        ASSERT_TRUE(
+            pumpUntil([&] { return c.view.deck[7].handler() == ui::CardHandler::cSeleciona; }));
+        c.view.deck[7].clickCard();
+        ASSERT_TRUE(pumpUntil([&] { return server->table.tricks().handLive; }));
+
+        struct stat st {};
+        ASSERT_EQ(::stat(kept.c_str(), &st), 0) << "no file kept for " << kept;
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+        // Killed: no goodbye, no event of its own.
+        killed->sockets.abortConnection();
+        killed.reset();
+        ASSERT_TRUE(pumpUntil([&] { return other->table.awaitingRejoin(); }));
+
+        auto again = std::make_unique<TestTable>("NINGUEM");
+        again->table.useSettingsFile(settings);
+        again->dialogs.keepsRecords = true;
+        ASSERT_TRUE(again->table.offerKeptMatch());
+        const std::string against = serverKilled ? "CLIENTE" : "SERVIDOR";
+        EXPECT_TRUE(
+            has(again->dialogs.questions, "Voltar à partida contra "_w + against + " (7 x 5)"));
+        if (serverKilled) wait(*other, 2);  // the client calls again
+        ASSERT_TRUE(pumpUntil([&] { return resumed(*again, {7, 5}) && resumed(*other, {7, 5}); }));
+        EXPECT_EQ(again->table.players().myName, serverKilled ? "SERVIDOR" : "CLIENTE");
+        EXPECT_TRUE(std::filesystem::exists(kept));
+
+        // The player of the window gives the match up: nothing is kept any more.
+        again->table.view.Desconectar.click();
+        EXPECT_TRUE(pumpUntil([&] { return !std::filesystem::exists(kept); }));
+
+        // Nothing kept, nothing offered; a file that cannot be read is no match either.
+        TestTable fresh{"NOVO"};
+        fresh.table.useSettingsFile(settings);
+        fresh.dialogs.keepsRecords = true;
+        EXPECT_FALSE(fresh.table.offerKeptMatch());
+        writeBytes(kept, "QUIRANDA partida 1\nchave=07\n");
+        EXPECT_FALSE(fresh.table.offerKeptMatch());
+        EXPECT_TRUE(fresh.dialogs.questions.empty());
+        EXPECT_FALSE(std::filesystem::exists(kept));
+    }
 }

@@ -95,6 +95,12 @@ TEST_F(SettingsDialogs, FirstStartWithoutAFileShowsTheDefaultsAndTheFirstOkCreat
     onOptions(t, [](ui::TForm2& d) {
         EXPECT_EQ(d.Scroll.position(), 1);
         EXPECT_EQ(d.SpinEdit2.position(), 100);
+        // The pause says its unit and what it holds back, on the label and on the field.
+        for (const ui::Control* c : {static_cast<const ui::Control*>(&d.Label2),
+                                     static_cast<const ui::Control*>(&d.SpinEdit2)}) {
+            ASSERT_FALSE(c->hint.empty()) << c->name();
+            EXPECT_NE(c->hint.front().find("milissegundos"), std::string::npos) << c->name();
+        }
         EXPECT_EQ(d.WFundo.picture(), background(1));
         d.ToolbarButton971.click();
         EXPECT_FALSE(d.isOpen());

@@ -172,7 +172,12 @@ TEST(Truco, ARefusalGivesTheCallerTheHandAtItsValueBeforeTheCall) {
         LiveHand hand(k.level, k.serverCalls, k.serverCalls);
         TestTable& caller = hand.side(k.serverCalls);
         TestTable& called = hand.side(!k.serverCalls);
-        hand.answerWith(called, k.refusal);
+        // The question says what each answer is worth.
+        Bytes stakes;
+        hand.answerWith(called, [&](ui::Form& f) {
+            stakes = f["Stakes"].caption();
+            k.refusal(f);
+        });
         caller.table.TrucoButtonClick();
 
         Table& s = hand.server.table;
@@ -185,6 +190,9 @@ TEST(Truco, ARefusalGivesTheCallerTheHandAtItsValueBeforeTheCall) {
         // Closing the dialog sends an empty answer, which both sides take as a refusal.
         EXPECT_TRUE(has(called.sent, k.answer));
         EXPECT_FALSE(caller.table.truco().trucoPending);
+        const int accepted[] = {3, 6, 9, 12};
+        EXPECT_EQ(stakes, "Aceitar vale " + std::to_string(accepted[k.level]) + "; recusar dá "_w +
+                              std::to_string(k.callerPoints) + " a " + caller.name);
     }
 }
 
@@ -504,9 +512,18 @@ TEST(Truco, ACallRepeatedWhileItsQuestionIsOpenOpensNoOther) {
 }
 
 // The other player's calls and answers are said in the log (and on the status line), in plain
-// words; a player's own steps are not repeated back to it.
+// words, and at its portrait in the window; a player's own steps go in the log as "Você ...".
 TEST(Announcements, EachCallAndAnswerOfTheOtherPlayerIsSaid) {
     LiveHand hand(0, /*serverTurn=*/false);
+    std::vector<Bytes> said;
+    hand.server.table.view.news.listen([&](const ui::TableNews& n) {
+        if (n.what != ui::News::Call) return;
+        said.push_back(n.text);
+        const ui::TableView& v = hand.server.table.view;
+        EXPECT_EQ(n.at, (ui::DesignRect{v.Panel2.left() + v.ADVImage.left(),
+                                        v.Panel2.top() + v.ADVImage.top(), v.ADVImage.width(),
+                                        v.ADVImage.height()}));
+    });
     hand.answerWith(hand.server, kRaise);
     hand.answerWith(hand.client, kYes);
     hand.client.table.view.TrucoButton.setEnabled(true);
@@ -520,6 +537,12 @@ TEST(Announcements, EachCallAndAnswerOfTheOtherPlayerIsSaid) {
     EXPECT_TRUE(has(clientLog, "SERVIDOR pediu SEIS"));
     for (const std::string& line : clientLog) EXPECT_FALSE(line.starts_with("CLIENTE ")) << line;
     for (const std::string& line : serverLog) EXPECT_FALSE(line.starts_with("SERVIDOR ")) << line;
+    const std::string you = cp1252::fromUtf8("Você");
+    EXPECT_LT(indexOf(clientLog, you + " pediu TRUCO"), indexOf(clientLog, "SERVIDOR pediu SEIS"));
+    EXPECT_TRUE(has(serverLog, you + " pediu SEIS"));
+    ASSERT_TRUE(pumpUntil([&] { return has(hand.client.logTexts(), you + " aceitou"); }));
+    pumpUntil([&] { return said.size() >= 2; });
+    EXPECT_EQ(said, (std::vector<Bytes>{"TRUCO!", "Quero"}));
 }
 
 TEST(Announcements, ARefusalAndARunAreSaidOnTheOtherSide) {

@@ -11,7 +11,11 @@
 
 #include "rules/errors.h"
 #include "table/dialogs/connect_dialog.h"
+#include "table/dialogs/room_dialog.h"
+#include "ui/lettering/lettering.h"
 #include "ui/model/dialogs/about_box.h"
+#include "ui/model/dialogs/answer_dialog.h"
+#include "ui/model/dialogs/eleven_dialog.h"
 #include "ui/model/dialogs/help_window.h"
 #include "ui/widgets/form_renderer.h"
 #include "ui/widgets/widget_dialogs.h"
@@ -36,6 +40,16 @@ void onNextModal(std::function<void(QWidget*)> act) {
         act(w);
     });
     poll->start();
+}
+
+// Whether a label's whole caption lies inside the label as it is drawn.
+bool captionFits(const ui::Control& label) {
+    const widgets::Lettering l = widgets::letteringOf(label);
+    const QFontMetricsF fm(l.font);
+    const QRectF box(0, 0, label.width(), label.height());
+    const QRectF needs =
+        fm.boundingRect(QRectF(0, 0, label.width(), 10000), l.wrap ? Qt::TextWordWrap : 0, l.text);
+    return needs.width() <= box.width() && needs.height() <= box.height();
 }
 
 }  // namespace
@@ -242,4 +256,49 @@ TEST(Dialogs, EnterInTheConnectDialogPressesConectar) {
     EXPECT_TRUE(pumpUntil([&] {
         return client.table.connection().connected && server.table.connection().connected;
     }));
+}
+
+// The room's box: what it says is read whole, before and after the code is copied.
+TEST(Dialogs, TheRoomBoxShowsEachTextWhole) {
+    TestTable t{"ANA"};
+    ui::TFormSala box(t.table, "6XYXMJ");
+    for (const ui::Control* c : {&box.Label1, &box.Codigo, &box.Label2})
+        EXPECT_TRUE(captionFits(*c)) << c->name() << ": " << c->caption();
+    box.Copiar.click();
+    EXPECT_TRUE(captionFits(box.Label2)) << box.Label2.caption();
+}
+
+// The questions about the hand open over the other player's hand: the manilha's panel, the
+// trick and the player's own cards stay in view, at any zoom.
+TEST(Dialogs, TheQuestionsAboutTheHandCoverNeitherTheManilhaNorTheTrick) {
+    for (const int zoom : {100, 200}) {
+        SCOPED_TRACE(zoom);
+        WindowFixture f;
+        f.t.table.setZoom(zoom, false);
+        QApplication::processEvents();
+        widgets::WidgetDialogs dialogs(&f.window);
+        ui::TableView& v = f.view();
+        const auto onScreen = [&](const ui::Control& c) {
+            QWidget* w = f.window.renderer().widget(c);
+            return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        };
+        std::vector<QRect> inView;
+        const std::vector<const ui::Control*> needed = {&v.HandPanel, &v.M1,   &v.S1,
+                                                        &v.TrickMark, &v.Sua1, &v.Sua3};
+        for (const ui::Control* c : needed) inView.push_back(onScreen(*c));
+        ui::AnswerDialog truco(0, v.TrucoButton);
+        ui::ElevenDialog eleven;
+        for (ui::Form* form : std::vector<ui::Form*>{&truco, &eleven}) {
+            SCOPED_TRACE(form->name());
+            QRect placed;
+            onNextModal([&](QWidget* w) {
+                placed = w->frameGeometry();
+                static_cast<QDialog*>(w)->reject();
+            });
+            dialogs.showModal(*form);
+            ASSERT_FALSE(placed.isEmpty());
+            for (const QRect& r : inView)
+                EXPECT_FALSE(placed.intersects(r)) << placed.y() << " " << r.y();
+        }
+    }
 }

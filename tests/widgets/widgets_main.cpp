@@ -8,6 +8,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     quiranda::widgets::applyApplicationLook();
+    // A window's judged trick passes at once, as the tests step through a hand themselves; the
+    // tests of the wait turn it on.
+    quiranda::widgets::TrickHold::standardHoldMs = 0;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <cmath>
 
@@ -166,4 +169,57 @@ TEST(Zoom, TheChosenZoomIsKeptAndTheNextStartOpensAtIt) {
     EXPECT_EQ(next.window.startingZoom(0), 250);
     // The command line's zoom goes first.
     EXPECT_EQ(next.window.startingZoom(200), 200);
+}
+
+// The zoom steps are one choice, so the menu marks them as radio items; choosing one from the
+// menu moves the mark there.
+TEST(Zoom, TheStepsAreOneChoiceMarkedAsRadioItems) {
+    WindowFixture f;
+    QActionGroup* group = nullptr;
+    for (const ui::Control* item : f.view().zoomItems) {
+        QAction* a = f.window.renderer().action(*item);
+        ASSERT_NE(a->actionGroup(), nullptr) << item->name();
+        if (!group) group = a->actionGroup();
+        EXPECT_EQ(a->actionGroup(), group) << item->name();
+    }
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->isExclusive());
+    QAction* step = f.window.renderer().action(*f.view().zoomItems.back());
+    step->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(checkedZoomItem(f), step);
+    step = f.window.renderer().action(*f.view().zoomItems.front());
+    step->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(checkedZoomItem(f), step);
+}
+
+// The log follows its newest line at every zoom: a new zoom wraps the lines anew, and the box
+// still shows the end, and the lines after it too.
+TEST(Zoom, TheLogKeepsShowingItsNewestLineAcrossAZoomChange) {
+    WindowFixture f;
+    auto& memo = f.view().Memo1;
+    auto* log = qobject_cast<QPlainTextEdit*>(f.widget("Memo1"));
+    ASSERT_NE(log, nullptr);
+    const auto add = [&](int n) {
+        if (memo.lineCount() > 9) memo.deleteFirstLine();
+        memo.addLine("MAQUINA pediu TRUCO na jogada " + std::to_string(n) + " desta mão"_w);
+        QApplication::processEvents();
+    };
+    const auto newestShown = [&] {
+        QScrollBar* bar = log->verticalScrollBar();
+        return bar->maximum() > 0 && bar->value() == bar->maximum();
+    };
+    int n = 0;
+    while (n < 12) add(++n);
+    ASSERT_TRUE(newestShown());
+    for (int zoom : {200, 125, 100}) {
+        SCOPED_TRACE(zoom);
+        f.t.table.setZoom(zoom, false);
+        QApplication::processEvents();
+        EXPECT_TRUE(newestShown());
+        add(++n);
+        add(++n);
+        EXPECT_TRUE(newestShown());
+    }
 }

@@ -27,7 +27,7 @@ BotSession::BotSession(SessionOptions options)
       decisionSeed_(seedOf(options_) ^ kDecisionStream),
       random_(shuffleSeed_) {
     waits_.instant = options_.fast;
-    table_ = std::make_unique<Table>(Services{relay_, waits_, dialogs_, random_});
+    table_ = std::make_unique<Table>(Services::throughRooms(relay_, waits_, dialogs_, random_));
     // The bot keeps every wait of the game unless it is told to be fast; fast, the game's own
     // timers (the refresh tick, the shuffle blink) fire as soon as the loop turns, while the
     // idle lights, which nobody watches, keep their pace.
@@ -300,10 +300,12 @@ void BotSession::Events::Sockets1SendBacklogFull(SocketHandle h) {
 
 void BotSession::Events::Sockets1ErrorOccurred(SocketHandle h, std::string_view d, int code) {
     session.table_->Sockets1ErrorOccurred(h, d, code);
-    // A room that could not be opened, or was closed before its guest came, is the end; a
-    // call back to the room of a match the table waits on is tried again while the wait lasts.
+    // While the match waits for the other player, a call again that fails (the meeting server
+    // not yet back, nobody listening yet) is one of many: the wait decides the end.
+    if (session.table_->awaitingRejoin()) return;
+    // A room that could not be opened, or was closed before its guest came, is the end.
     if (session.inRoom() && session.options_.server && !session.table_->connection().connected &&
-        !session.relay_.waitingForGuest() && !session.table_->awaitingRejoin()) {
+        !session.relay_.waitingForGuest()) {
         session.finish(1, cp1252::toUtf8(d));
         return;
     }

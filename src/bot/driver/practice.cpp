@@ -85,6 +85,9 @@ bool startPractice(Table& table, PracticeOpponent& opponent, std::string_view pl
     if (port == 0) return false;
     table.setPlayerName(playerName.empty() ? Bytes("JOGADOR") : Bytes(playerName));
     table.takeClientSide();
+    // No connect dialog chose a photo: the panel shows the one the computer will be told of,
+    // which the name dialog then opens on.
+    table.view.ADVImage.setPicture({ui::Picture::Kind::Photo, table.players().myPhoto});
     table.introducePlayerOnConnect();
     table.Sockets1.IPAddr = "127.0.0.1";
     table.Sockets1.Port = std::to_string(port);
@@ -117,6 +120,10 @@ std::unique_ptr<PracticeOpponent> takeEmptySeat(Table& table, const QString& pro
         sayOpponentMissing(table);
         return nullptr;
     }
+    // The computer plays on this computer: a room's meeting server is no longer called, and a
+    // window started again after a crash has no practice match to come back to.
+    table.leaveRoomOfAwaitedMatch();
+    table.keepMatchForRestart = false;
     // When the server side left, the computer becomes the server at the match's score.
     if (!table.connection().isServer) {
         const std::array<int, 2> score = table.awaitedScore();

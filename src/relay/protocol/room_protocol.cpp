@@ -7,6 +7,8 @@ namespace {
 constexpr std::string_view kPrefix = "SALA:";
 constexpr std::string_view kOpen = "ABRIR";
 constexpr std::string_view kJoin = "ENTRAR:";
+constexpr std::string_view kRejoin = "VOLTAR:";
+constexpr std::string_view kRestarting = "REINICIO";
 constexpr std::string_view kPaired = "PAR";
 constexpr std::string_view kError = "ERRO:";
 
@@ -49,6 +51,13 @@ bool isCode(std::string_view code) {
     return true;
 }
 
+bool isKey(std::string_view key) {
+    if (key.size() != kKeyLength) return false;
+    for (char c : key)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
 std::optional<std::string> normaliseCode(std::string_view typed) {
     std::string code;
     for (char c : typed) {
@@ -81,6 +90,18 @@ Opening parseOpening(std::string_view bytes) {
             o.request = Request::Join;
             o.code = std::move(code);
         }
+    } else if (rest.starts_with(kRejoin)) {
+        const std::string_view args = rest.substr(kRejoin.size());
+        const std::size_t colon = args.find(':');
+        if (colon == std::string_view::npos) return o;
+        std::string code;
+        for (char c : args.substr(0, colon)) code += upper(c);
+        const std::string_view key = args.substr(colon + 1);
+        if (isCode(code) && isKey(key)) {
+            o.request = Request::Rejoin;
+            o.code = std::move(code);
+            o.key = std::string(key);
+        }
     }
     return o;
 }
@@ -99,6 +120,8 @@ Reply parseReply(std::string_view bytes) {
     const std::string_view rest = f.body.substr(kPrefix.size());
     if (rest == kPaired) {
         r.answer = Answer::Paired;
+    } else if (rest == kRestarting) {
+        r.answer = Answer::Restarting;
     } else if (rest.starts_with(kError)) {
         r.answer = Answer::Error;
         r.text = std::string(rest.substr(kError.size()));
@@ -115,6 +138,9 @@ std::string openLine() {
 std::string joinLine(std::string_view code) {
     return "*SALA:ENTRAR:" + std::string(code) + "*";
 }
+std::string rejoinLine(std::string_view code, std::string_view key) {
+    return "*SALA:VOLTAR:" + std::string(code) + ":" + std::string(key) + "*";
+}
 std::string codeLine(std::string_view code) {
     return "*SALA:" + std::string(code) + "*";
 }
@@ -123,6 +149,9 @@ std::string pairedLine() {
 }
 std::string errorLine(std::string_view reason) {
     return "*SALA:ERRO:" + std::string(reason) + "*";
+}
+std::string restartingLine() {
+    return "*SALA:REINICIO*";
 }
 
 }  // namespace quiranda::relay

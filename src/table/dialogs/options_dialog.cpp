@@ -54,6 +54,9 @@ TForm2::TForm2(Table& table, const Settings& stored)
     ToolbarButton972.setCaption("Mensagens");
     Label2.setCaption("Tempo de Pausa");
     SpinEdit2.step = kPauseStep;
+    for (Control* pause : {&Label2, static_cast<Control*>(&SpinEdit2)})
+        pause->hint = {"Em milissegundos (0 a 999): a pausa do jogo depois de cada vaza julgada,",
+                       "antes da próxima; o outro jogador recebe o mesmo tempo."_w};
     Label3.setCaption("Fundo:");
     WFundo.transparent = false;
     WFundo.handCursor = true;

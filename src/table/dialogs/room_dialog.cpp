@@ -10,7 +10,7 @@ TFormSala::TFormSala(Table& owner, std::string code)
     : Form("TFormSala", "Sala na internet", 290, 150),
       Label1(*this, Kind::Label, "Label1", nullptr, 8, 8, 274, 14),
       Codigo(*this, Kind::Label, "Codigo", nullptr, 8, 26, 274, 40),
-      Label2(*this, Kind::Label, "Label2", nullptr, 8, 72, 274, 14),
+      Label2(*this, Kind::Label, "Label2", nullptr, 8, 70, 274, 32),
       Copiar(*this, Kind::Button, "Copiar", nullptr, 8, 106, 89, 29),
       Ok(*this, Kind::Button, "Ok", nullptr, 104, 106, 89, 29),
       Timer1(*this, "Timer1", 100),
@@ -22,6 +22,8 @@ TFormSala::TFormSala(Table& owner, std::string code)
     Codigo.font.bold = true;
     Codigo.font.pixelSize = 28;
     Codigo.align = Align::Center;
+    // The wait and how long the room keeps, on two lines if need be.
+    Label2.wordWrap = true;
     Label2.setCaption("Aguardando o outro jogador... (a sala espera 10 minutos)");
     Copiar.setCaption("Copiar");
     Ok.setCaption("Ok");

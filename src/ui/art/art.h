@@ -1,10 +1,11 @@
 #pragma once
-// QUIRANDA's pictures, all drawn in code with QPainter (no image files, no SVG).
+// QUIRANDA's pictures, all drawn in code with QPainter (no image files read).
 //
 // Every function returns a QImage whose devicePixelRatio is the given dpr and whose logical size
 // (pixel size / dpr) is the size given beside it here, so it stays crisp on high-density screens.
 // A QGuiApplication must exist (the lettering needs the font database).
 #include <QImage>
+#include <QPainter>
 
 namespace quiranda::art {
 
@@ -37,6 +38,12 @@ QImage toolPicture(ToolPicture p, qreal dpr = 1.0);  // 24 x 24
 QImage splash(qreal dpr = 1.0);
 
 QImage appIcon(int size);  // size x size pixels, dpr 1
+
+// The icon on any paint device, size x size units from the painter's origin: the full picture,
+// or the one-colour symbolic form (drawn for 16 units) that desktops tint to their theme. The
+// PNG icons, the scalable one and the window's own are all this drawing.
+enum class IconStyle { Full, Symbolic };
+void paintAppIcon(QPainter& p, int size, IconStyle style);
 
 // A picture fit to be kept: an image that was painted on keeps its painter's machinery (the
 // rasterizer's and the stroker's buffers, often larger than the picture) for as long as it

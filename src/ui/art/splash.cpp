@@ -3,6 +3,8 @@
 #include "ui/art/art_p.h"
 
 #include <QFontMetricsF>
+#include <QPainterPathStroker>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -142,21 +144,63 @@ QImage splash(qreal dpr) {
     return img;
 }
 
-QImage appIcon(int size) {
-    if (size < 1) size = 1;
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
+namespace {
+
+// Where each card of the icon lies, in units of a 256-unit square: turned by `angle` degrees
+// about a point near its foot, as a hand of cards fans out.
+QTransform iconCardFrame(qreal angle) {
+    QTransform t;
+    t.translate(120, 252);
+    t.rotate(angle);
+    return t;
+}
+const QRectF kIconCard(-56, -198, 112, 158);
+
+// The criss-cross of a card's back, as one shape inside `in`.
+QPainterPath backLattice(const QRectF& in) {
+    QPainterPath lines;
+    for (qreal t = -300; t < 300; t += 20) {
+        lines.moveTo(t, -220), lines.lineTo(t + 220, 0);
+        lines.moveTo(t, -220), lines.lineTo(t - 220, 0);
+    }
+    QPainterPathStroker stroker;
+    stroker.setWidth(4);
+    return stroker.createStroke(lines).intersected(roundRect(in, 8));
+}
+
+// The letter on the face card: large enough to read at the smallest sizes.
+QPainterPath iconLetter(bool tiny) {
+    return textPath("Q", serifFont(tiny ? 150 : 128, true),
+                    kIconCard.center() + QPointF(0, tiny ? 4 : 6));
+}
+
+// The symbolic icon: the two cards of the small icon as one flat shape, the letter cut out of
+// the face and a gap around it in the card behind, for a desktop to tint.
+void paintSymbolicIcon(QPainter& p) {
+    const QPainterPath card = roundRect(kIconCard, 14);
+    const QPainterPath face = iconCardFrame(8).map(card);
+    QPainterPathStroker margin;
+    margin.setWidth(28);
+    const QPainterPath behind =
+        iconCardFrame(-12).map(card).subtracted(margin.createStroke(face).united(face));
+    const QPainterPath shape =
+        behind.united(face.subtracted(iconCardFrame(8).map(iconLetter(true))));
+    p.fillPath(shape, QColor(0x2e, 0x34, 0x36));
+}
+
+}  // namespace
+
+void paintAppIcon(QPainter& p, int size, IconStyle style) {
     prepare(p);
     const qreal k = size / 256.0;
     p.scale(k, k);
+    if (style == IconStyle::Symbolic) return paintSymbolicIcon(p);
     const qreal lw = std::max(5.0, 1.1 / k);  // outline width in 256-units
     const bool tiny = size <= 24;
     auto card = [&](qreal angle, const QColor& back, bool face) {
         p.save();
-        p.translate(120, 252);
-        p.rotate(angle);
-        const QRectF r(-56, -198, 112, 158);
+        p.setTransform(iconCardFrame(angle), true);
+        const QRectF& r = kIconCard;
         QPainterPath shape = roundRect(r, 14);
         fillStroke(p, shape.translated(4, 6), QColor(0, 0, 0, 60), Qt::transparent, 0);
         if (face) {
@@ -168,29 +212,19 @@ QImage appIcon(int size) {
                 drawEmblem(p, 1, r.topLeft() + QPointF(22, 24), 26);
                 drawEmblem(p, 1, r.bottomRight() - QPointF(22, 24), 26);
             }
-            const QPainterPath q = textPath("Q", serifFont(tiny ? 150 : 128, true),
-                                            r.center() + QPointF(0, tiny ? 4 : 6));
             QLinearGradient qg(0, r.top() + 30, 0, r.bottom() - 20);
             qg.setColorAt(0, QColor(230, 50, 40));
             qg.setColorAt(1, QColor(140, 10, 20));
-            fillStroke(p, q, qg, QColor(90, 10, 10), tiny ? 0 : 3);
+            fillStroke(p, iconLetter(tiny), qg, QColor(90, 10, 10), tiny ? 0 : 3);
         } else {
             fillStroke(p, shape, QColor(255, 255, 255), QColor(60, 40, 30), lw);
+            // Shapes, not a clip: the scalable icon's writer keeps no clipping.
             const QRectF in = r.adjusted(12, 12, -12, -12);
-            p.save();
-            p.setClipPath(roundRect(in, 8));
             QLinearGradient g(in.topLeft(), in.bottomRight());
             g.setColorAt(0, shade(back, 1.2));
             g.setColorAt(1, shade(back, 0.8));
-            p.fillRect(in, g);
-            if (!tiny) {
-                p.setPen(QPen(QColor(255, 255, 255, 110), 4));
-                for (qreal t = -300; t < 300; t += 20) {
-                    p.drawLine(QPointF(t, -220), QPointF(t + 220, 0));
-                    p.drawLine(QPointF(t, -220), QPointF(t - 220, 0));
-                }
-            }
-            p.restore();
+            p.fillPath(roundRect(in, 8), g);
+            if (!tiny) p.fillPath(backLattice(in), QColor(255, 255, 255, 110));
         }
         p.restore();
     };
@@ -202,6 +236,14 @@ QImage appIcon(int size) {
         card(-3, QColor(190, 30, 40), false);
         card(12, QColor(0, 0, 0), true);
     }
+}
+
+QImage appIcon(int size) {
+    if (size < 1) size = 1;
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    paintAppIcon(p, size, IconStyle::Full);
     return img;
 }
 

@@ -144,6 +144,7 @@ class Control {
     bool border = true;          // edits, logs and text boxes: drawn in a sunken frame
     std::string shortcut;        // menu items: "F2", "Alt+F4"
     bool checkable = false;      // menu items: a toggle, checked while down()
+    int choiceGroup = 0;         // checkable menu items: one of a choice (a radio mark), if not 0
     std::string menuBefore;      // menu items: shown before this sibling, not after the last
 
     // Handlers, bound by the table at creation. A click on a disabled control goes nowhere.
@@ -314,6 +315,11 @@ class Form {
     void setCaption(std::string_view c) { caption_ = c; }
     int clientWidth() const { return width_; }
     int clientHeight() const { return height_; }
+
+    // Where a dialog opens over the window it belongs to: centred, or at the top of the table,
+    // over the other player's hand, so that it covers neither the manilha nor the trick.
+    enum class Placement { Centred, OverOtherHand };
+    Placement placement = Placement::Centred;
 
     // Controls in creation order; find by design name (nullptr when absent).
     const std::vector<Control*>& controls() const { return controls_; }

@@ -31,19 +31,26 @@ struct CardFlight {
 };
 
 enum class News {
-    Shuffle,     // a hand begins: the deck is shuffled
-    Cut,         // the deck was cut
-    Deal,        // the card under the cut is turned up, and each player gets three cards
-    CardPlayed,  // a card left a hand for the table
-    TrickTaken,  // a judged trick is taken off the table, toward the player who took it
-    Truco,       // truco was called, or raised
-    MatchWon,    // this side's player reached twelve
-    MatchLost,   // the other player did
+    Shuffle,      // a hand begins: the deck is shuffled
+    Cut,          // the deck was cut
+    Deal,         // the card under the cut is turned up, and each player gets three cards
+    CardPlayed,   // a card left a hand for the table
+    TrickJudged,  // both cards of a trick are down and judged: they lie where they were played,
+                  // and each flight says where the trick goes (toward the player who took it)
+    TrickTaken,   // a judged trick is taken off the table, toward the player who took it
+    Truco,        // truco was called, or raised
+    MatchWon,     // this side's player reached twelve
+    MatchLost,    // the other player did
+    HandResult,   // a hand was settled: who made how many points, and the score (text)
+    Call,         // the other player called, answered or ran (text, said at its portrait `at`)
 };
 
 struct TableNews {
     News what;
     std::vector<CardFlight> flights;
+    bool own = false;  // the step was this side's player's (a card played)
+    Bytes text;        // what is said, in the game's Windows-1252 text
+    DesignRect at{};   // where it is said, in the table's coordinates
 };
 
 // Whoever shows the news listens; the table tells.

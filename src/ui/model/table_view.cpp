@@ -395,7 +395,8 @@ TableView::TableView()
         Control& item = make<Control>(Kind::MenuItem, "Zoom" + percent, &Zoom1, 0, 0, 0, 0);
         item.setCaption(percent + "%");
         item.allowToggle = true;
-        item.checkable = true;  // the zoom shown is ticked
+        item.checkable = true;  // the zoom shown is marked, one of the steps
+        item.choiceGroup = 1;
         item.setDown(kZoomSteps[i] == 100);
         zoomItems[i] = &item;
     }
@@ -471,6 +472,7 @@ void TableView::buildHandControls() {
         trickServerCard[static_cast<std::size_t>(t)] = &server;
     }
     hide({&HandPanel, &TrickMark, &TricksPanel});
+    buildTurnMarks();
 }
 
 Control& TableView::quickButton(int n) {

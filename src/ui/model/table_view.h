@@ -112,6 +112,12 @@ class TableView : public Form {
     std::array<Control*, 3> trickTitle{}, trickWinner{};
     std::array<CardView*, 3> trickClientCard{}, trickServerCard{};
 
+    // On each score panel, by seat (the client side's on the left, the server side's on the
+    // right): a ring round the panel of the player to act, who is mão and who is pé of the hand
+    // (over the photo's top corner), and who cuts the next hand (along the photo's foot).
+    std::array<std::array<Control*, 4>, 2> turnRing{};
+    std::array<Control*, 2> handRole{}, cutsNext{};
+
     // Toggles of the "Jogo" menu, before "Sair": the sounds and the moving cards.
     Control Som1, Animacoes1;
     // What just happened, for the window's moving cards and sounds (see table_news.h).
@@ -144,6 +150,7 @@ class TableView : public Form {
 
   private:
     void buildHandControls();
+    void buildTurnMarks();
     std::vector<std::unique_ptr<Control>> tally_;
 };
 

@@ -10,10 +10,11 @@ namespace quiranda::widgets {
 
 namespace {
 
-// Each dealt card starts a little after the one before, and flies for kDealFlight.
-constexpr int kDealGap = 30;
-constexpr int kDealFlight = 150;
-constexpr int kLift = 220;
+// Each dealt card starts a little after the one before, and flies for kDealFlight: the deal
+// takes half a second, slow enough to be seen card by card.
+constexpr int kDealGap = 60;
+constexpr int kDealFlight = 200;
+constexpr int kLift = 320;
 constexpr int kPlay = 200;
 constexpr int kSweep = 250;
 
@@ -46,8 +47,21 @@ CardMotion::CardMotion(FormRenderer& renderer, ui::NewsFeed& news, std::function
     // The table moved a card the motion is still showing the way of: it goes where it now is.
     formListener_ = renderer_.form().addListener([this](ui::Control& c, ui::Prop p) {
         if (p != ui::Prop::Visible && p != ui::Prop::Geometry) return;
-        for (const Track& t : tracks_)
-            if (t.card == &c) return finish();
+        for (auto it = tracks_.begin(); it != tracks_.end(); ++it) {
+            if (it->card != &c) continue;
+            // A dealt card the table took away (the other player played it): the rest of the
+            // deal goes on.
+            if (what_ == ui::News::Deal && p == ui::Prop::Visible && !c.visible() &&
+                tracks_.size() > 1) {
+                const Track gone = *it;
+                tracks_.erase(it);
+                renderer_.settle(*gone.card);
+                if (QWidget* w = renderer_.widget(*gone.card); w && gone.above)
+                    w->stackUnder(gone.above);
+                return;
+            }
+            return finish();
+        }
     });
 }
 
@@ -71,7 +85,9 @@ int CardMotion::lengthOf(ui::News what, int flights) {
 }
 
 void CardMotion::take(const ui::TableNews& news) {
-    // Every step of the game ends the motion before it; a call moves no card.
+    // Every step of the game ends the motion before it; a call moves no card, and a judged
+    // trick stays where it lies until it is taken.
+    if (news.what == ui::News::TrickJudged) return;
     if (news.flights.empty() && news.what != ui::News::Truco) return;
     finish();
     if (news.flights.empty() || !enabled_()) return;
@@ -99,6 +115,11 @@ void CardMotion::take(const ui::TableNews& news) {
     clock_.start();
     draw(0);
     if (!clockHeld_) timer_.start();
+}
+
+int CardMotion::remainingMs() const {
+    if (!running()) return 0;
+    return std::max(0, length_ - static_cast<int>(clock_.elapsed()));
 }
 
 void CardMotion::tick() {
@@ -141,6 +162,7 @@ void CardMotion::finish() {
         renderer_.settle(*it->card);
         if (QWidget* w = renderer_.widget(*it->card); w && it->above) w->stackUnder(it->above);
     }
+    if (onFinished) onFinished(what_);
 }
 
 }  // namespace quiranda::widgets

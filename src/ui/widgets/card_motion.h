@@ -31,6 +31,12 @@ class CardMotion : public QObject {
     static constexpr int kFrameMs = 16;
 
     bool running() const { return !tracks_.empty(); }
+    // What the running motion shows, and how long it still runs.
+    ui::News what() const { return what_; }
+    int remainingMs() const;
+    // Told after a motion ended (at its end, or cut short), with what it showed. It may not tell
+    // the motion news of its own from inside: the motion is still ending.
+    std::function<void(ui::News)> onFinished;
     bool timerActive() const { return timer_.isActive(); }
     // Ends the running motion now: every card where the model has it.
     void finish();

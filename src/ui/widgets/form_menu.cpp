@@ -1,5 +1,6 @@
 #include "ui/widgets/form_menu.h"
 
+#include <QActionGroup>
 #include <QMenu>
 
 #include "ui/lettering/qt_text.h"
@@ -45,6 +46,11 @@ FormMenu::FormMenu(ui::Form& form, QMenuBar* bar, Guard guard) : guard_(std::mov
         if (c->checkable) {
             action->setCheckable(true);
             action->setChecked(c->down());
+            if (c->choiceGroup) {
+                QActionGroup*& group = choices_[{menu, c->choiceGroup}];
+                if (!group) group = new QActionGroup(menu);
+                group->addAction(action);
+            }
         }
         if (!c->shortcut.empty()) {
             action->setShortcut(QKeySequence(QString::fromStdString(c->shortcut)));

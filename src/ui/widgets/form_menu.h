@@ -1,8 +1,10 @@
 #pragma once
 // The form's menu items as a menu bar: top-level items with sub-items become menus, a top-level
 // item without any (Opções) is a command on the bar itself, "-" is a separator.
+#include <QActionGroup>
 #include <QMenuBar>
 #include <map>
+#include <utility>
 
 #include "ui/widgets/control_widget.h"
 
@@ -19,6 +21,8 @@ class FormMenu {
     void bind(ui::Control& item, QAction* action);
     Guard guard_;
     std::map<const ui::Control*, QAction*> actions_;
+    // The items of one choice in a menu share a group, which marks them as radio items.
+    std::map<std::pair<QMenu*, int>, QActionGroup*> choices_;
 };
 
 }  // namespace quiranda::widgets

@@ -24,6 +24,15 @@ LogWidget::LogWidget(ui::LogView& log, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Base, qtColour(log.color));
     setPalette(pal);
+    // The box keeps to its newest line while the reader has not scrolled away from it, whatever
+    // moves the end: new lines, and a new zoom or width that wraps the lines anew. The end is
+    // known only once the text is laid out, which may be after the lines came.
+    QScrollBar* bar = verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { followsEnd_ = value == bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [bar, this](int, int maximum) {
+        if (followsEnd_) bar->setValue(maximum);
+    });
     showLines();
 }
 
@@ -39,7 +48,7 @@ void LogWidget::appendLine(const ui::LogLine& line, bool first) {
 void LogWidget::showLines() {
     const auto& lines = log_.lines();
     QScrollBar* bar = verticalScrollBar();
-    const bool atEnd = bar->value() == bar->maximum();
+    const bool atEnd = followsEnd_;
     // The box shows the log as it was at the last look. Since then lines may have gone from the
     // top and come at the end, many at once (a flood of chat between two passes of the loop):
     // find how many went, so that only those are removed and only the newcomers appended.
@@ -64,10 +73,12 @@ void LogWidget::showLines() {
     }
     shown_ = lines;
     // New lines are followed unless the reader has scrolled back; a new text starts on top.
-    if (keeps && added > 0 && atEnd)
+    if (keeps && added > 0 && atEnd) {
         bar->setValue(bar->maximum());
-    else if (!keeps)
+    } else if (!keeps) {
         bar->setValue(0);
+        followsEnd_ = bar->value() == bar->maximum();
+    }
 }
 
 void LogWidget::zoomChanged() {

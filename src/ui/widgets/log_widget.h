@@ -21,6 +21,7 @@ class LogWidget : public QPlainTextEdit, public ControlWidget {
     ui::LogView& log_;
     std::vector<ui::LogLine> shown_;
     bool syncQueued_ = false;
+    bool followsEnd_ = true;  // the newest line is in view, and stays so as the end moves
 };
 
 }  // namespace quiranda::widgets

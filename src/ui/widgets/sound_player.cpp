@@ -46,6 +46,10 @@ std::optional<Sound> SoundPlayer::soundFor(ui::News what) {
             return Sound::MatchLost;
         case ui::News::Deal:
             return std::nullopt;  // the cut's sound goes with it
+        case ui::News::TrickJudged:
+        case ui::News::HandResult:
+        case ui::News::Call:
+            return std::nullopt;  // shown, not heard: the trick's sound is its sweep
     }
     return std::nullopt;
 }

@@ -73,9 +73,14 @@ TableWindow::TableWindow(Table& table) : table_(table) {
     renderer_ =
         std::make_unique<FormRenderer>(table.view, tableArea_, menuBar(), tableGuard(table));
     ui::TableView& view = table.view;
-    motion_ = std::make_unique<CardMotion>(*renderer_, view.news,
+    trickHold_ = std::make_unique<TrickHold>(*renderer_, view);
+    motion_ = std::make_unique<CardMotion>(*renderer_, trickHold_->shown(),
                                            [&view] { return view.Animacoes1.down(); });
-    sounds_ = std::make_unique<SoundPlayer>(view.news, [&view] { return view.Som1.down(); });
+    trickHold_->watch(*motion_);
+    sounds_ =
+        std::make_unique<SoundPlayer>(trickHold_->shown(), [&view] { return view.Som1.down(); });
+    announcements_ = std::make_unique<Announcements>(*renderer_, renderer_->widget(view.PAPEL),
+                                                     trickHold_->shown());
     client_->setMinimumSize(view.clientWidth(), view.clientHeight());
     menuHeight_ = menuBar()->sizeHint().height();
     placedClient_ = QSize(view.clientWidth(), view.clientHeight());
@@ -91,6 +96,9 @@ TableWindow::TableWindow(Table& table) : table_(table) {
 TableWindow::~TableWindow() {
     table_.closeWindow = nullptr;
     table_.zoomWindow = nullptr;
+    // The motion reads the hold's news and goes first; the hold, which watches it, must not
+    // reach for it afterwards.
+    trickHold_->unwatch();
 }
 
 QSize TableWindow::designSize() const {
@@ -123,6 +131,8 @@ void TableWindow::showZoom(int percent) {
         menuBar()->setFixedHeight(zoom.at(menuHeight_));
     }
     renderer_->setZoom(factor);
+    trickHold_->setZoom(factor);
+    announcements_->setZoom(factor);
     if (!followingResize_) {
         // Asked for from the menu or at start: the window takes the table's size.
         shapeTimer_.stop();

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "table/table.h"
+#include "ui/widgets/announcement.h"
 #include "ui/widgets/card_motion.h"
 #include "ui/widgets/form_renderer.h"
 #include "ui/widgets/sound_player.h"
+#include "ui/widgets/trick_hold.h"
 
 namespace quiranda::widgets {
 
@@ -23,6 +25,8 @@ class TableWindow : public QMainWindow {
 
     FormRenderer& renderer() const { return *renderer_; }
     CardMotion& motion() const { return *motion_; }
+    TrickHold& trickHold() const { return *trickHold_; }
+    Announcements& announcements() const { return *announcements_; }
     SoundPlayer& sounds() const { return *sounds_; }
     // Paints the whole window at once, before the game pauses.
     void paintNow();
@@ -48,8 +52,12 @@ class TableWindow : public QMainWindow {
     QWidget* client_;  // the area under the menu bar; the table lies centred in it
     QWidget* tableArea_;
     std::unique_ptr<FormRenderer> renderer_;
+    // The table's news reach the motions, the sounds and the announcements as the trick hold
+    // lets them through.
+    std::unique_ptr<TrickHold> trickHold_;
     std::unique_ptr<CardMotion> motion_;
     std::unique_ptr<SoundPlayer> sounds_;
+    std::unique_ptr<Announcements> announcements_;
     int menuHeight_ = 0;  // the menu bar's at 100 %
     // The menu bar's and its menus' own fonts, at 100 %.
     std::vector<std::pair<QWidget*, QFont>> menuFonts_;

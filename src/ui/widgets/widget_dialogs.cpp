@@ -65,6 +65,20 @@ bool WidgetDialogs::confirm(std::string_view text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+// At the top of the table window, from the left end of the other player's hand: the menu bar
+// and the hand lie under it, face down; the manilha's panel, the trick and the own hand stay
+// in view.
+void WidgetDialogs::placeOverOtherHand(QDialog& dialog) const {
+    const QWidget* table = owner_ ? owner_->findChild<QWidget*>("tableArea") : nullptr;
+    if (!table) return;
+    constexpr int kLeft = 112;  // right of the deck's pile
+    const qreal zoom = zoomOf(owner_);
+    dialog.adjustSize();
+    const QPoint tableTop = table->mapToGlobal(QPoint(qRound(kLeft * zoom), 0));
+    const QPoint windowTop = owner_->mapToGlobal(QPoint(0, 0));
+    dialog.move(tableTop.x(), windowTop.y());
+}
+
 void WidgetDialogs::showModal(ui::Form& form) {
     QDialog dialog(owner_, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -87,6 +101,7 @@ void WidgetDialogs::showModal(ui::Form& form) {
     };
     form.setOpen(true);
     if (form.onShow) run(form.onShow);
+    if (form.placement == ui::Form::Placement::OverOtherHand) placeOverOtherHand(dialog);
     if (form.isOpen()) dialog.exec();
     form.onClose = ownClose;
     // Closed by its close box: the form's close steps still run.

@@ -1,6 +1,7 @@
 #pragma once
 // The dialog service on widgets: message boxes with their caption and icon, the Yes/No question,
 // and any form of the view model shown as a modal dialog whose timers keep running.
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -24,6 +25,7 @@ class WidgetDialogs : public DialogService {
 
   private:
     void run(const std::function<void()>& handler) const;
+    void placeOverOtherHand(QDialog& dialog) const;
     QPointer<QWidget> owner_;
 };
 

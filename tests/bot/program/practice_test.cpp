@@ -86,3 +86,32 @@ TEST(Practice, AMissingProgramIsReportedNotHung) {
     EXPECT_FALSE(bot::startPractice(window.table, opponent, "ANA"));
     EXPECT_FALSE(window.table.connection().connected);
 }
+
+// Practice joins without the connect dialog: the photo shown for the player is the one the
+// computer is told, and the name dialog opens on it and keeps it when only the name changes.
+TEST(Practice, ThePlayersPhotoIsTheOneSentAndTheNameDialogKeepsIt) {
+    TestTable window("");
+    bot::PracticeOpponent opponent(QUIRANDA_BOT_PROGRAM, 1);
+    ASSERT_TRUE(bot::startPractice(window.table, opponent, ""));
+    const auto sentPhoto = [&] {
+        for (const std::string& f : window.sent)
+            if (f.starts_with("FO:")) return f.substr(3);
+        return std::string();
+    };
+    ASSERT_TRUE(pumpUntil([&] { return !sentPhoto().empty(); }, 10000));
+    const ui::Picture shown = window.table.view.ADVImage.picture();
+    EXPECT_EQ(shown, (ui::Picture{ui::Picture::Kind::Photo, std::stoi(sentPhoto())}));
+
+    int offered = 0;
+    window.dialogs.scripts["TForm10"].push_back([&](ui::Form& f) {
+        offered = f["Image1"].picture().index;
+        f.get<ui::EditView>("Edit1").setText("ANA");
+        f["Ok"].click();
+    });
+    window.table.Label2DblClick();
+    EXPECT_EQ(offered, shown.index);
+    EXPECT_EQ(window.table.view.ADVImage.picture(), shown);
+    EXPECT_EQ(window.table.players().myName, "ANA");
+    window.table.DesconectarClick();
+    EXPECT_TRUE(opponent.process().waitForFinished(5000));
+}

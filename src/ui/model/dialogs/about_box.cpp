@@ -30,9 +30,9 @@ AboutBox::AboutBox()
     Copyright.setCaption("Truco paulista para dois jogadores em rede");
     Copyright.font = {"Arial", 11, true, false};
     Copyright.align = Align::Center;
+    // The licence, as the GPL asks a program with a window to show it.
     Comments.setCaption(
-        "Manilhas, truco, seis, nove e doze, mão de onze e escura: "
-        "tudo como na mesa do bar, de um computador ao outro."_w);
+        "Software livre sob a licença GNU GPL, versão 3 ou posterior, sem garantia alguma."_w);
     Comments.font = {"Times New Roman", 12, false, true};
     Comments.align = Align::Center;
     Comments.wordWrap = true;

@@ -3,13 +3,17 @@
 namespace quiranda::ui {
 
 AnswerDialog::AnswerDialog(std::uint8_t trucoLevel, Control& trucoButton)
-    : Form("TForm7", "TRUCO      ", 329, 93),
+    : Form("TForm7", "TRUCO      ", 329, 111),
       LabelEffect1(*this, Kind::Label, "LabelEffect1", nullptr, 0, 0, 329, 41),
       Retruco(*this, Kind::Button, "Retruco", nullptr, 8, 50, 97, 33),
       SIM(*this, Kind::Button, "SIM", nullptr, 116, 50, 97, 33),
       NAO(*this, Kind::Button, "NAO", nullptr, 224, 50, 97, 33),
+      Stakes(*this, Kind::Label, "Stakes", nullptr, 4, 90, 321, 16),
       trucoLevel_(trucoLevel),
       trucoButton_(trucoButton) {
+    placement = Placement::OverOtherHand;
+    Stakes.font = Font{"Arial", 12, true, false};
+    Stakes.align = Align::Center;
     LabelEffect1.font = Font{"Times New Roman", 27, true, false};
     LabelEffect1.align = Align::Center;
     LabelEffect1.setFontColor(rgb(255, 0, 0));

@@ -15,6 +15,8 @@ class AnswerDialog : public Form {
     AnswerDialog(std::uint8_t trucoLevel, Control& trucoButton);
 
     Control LabelEffect1, Retruco, SIM, NAO;
+    // What the answer is worth: "Aceitar vale 3; recusar dá 1 a MAQUINA".
+    Control Stakes;
     Bytes answer;
 
     void FormShow();

@@ -3,11 +3,15 @@
 namespace quiranda::ui {
 
 ElevenDialog::ElevenDialog()
-    : Form("TForm12", "Mão de Onze "_w, 312, 110),
+    : Form("TForm12", "Mão de Onze "_w, 312, 128),
       Label1(*this, Kind::Label, "Label1", nullptr, 8, 8, 296, 33),
       Label2(*this, Kind::Label, "Label2", nullptr, 8, 40, 296, 33),
       Sim(*this, Kind::ToolButton, "Sim", nullptr, 64, 76, 81, 27),
-      Nao(*this, Kind::ToolButton, "Nao", nullptr, 168, 76, 81, 27) {
+      Nao(*this, Kind::ToolButton, "Nao", nullptr, 168, 76, 81, 27),
+      Stakes(*this, Kind::Label, "Stakes", nullptr, 4, 108, 304, 16) {
+    placement = Placement::OverOtherHand;
+    Stakes.font = Font{"Arial", 12, true, false};
+    Stakes.align = Align::Center;
     for (Control* label : {&Label1, &Label2}) {
         label->font = Font{"Times New Roman", 24, true, false};
         label->align = Align::Center;

@@ -10,6 +10,8 @@ class ElevenDialog : public Form {
     ElevenDialog();
 
     Control Label1, Label2, Sim, Nao;
+    // What the answer is worth: "Jogar vale 3; recusar dá 1 a MAQUINA".
+    Control Stakes;
     bool Accepted = false;
 
     void SimClick();
