@@ -362,7 +362,7 @@ check_resumed() {
     [ -n "$back" ] && resume=$(seconds_between "$healed" "$back")
     [ "$(hands_of "$s" | uniq)" = "$(hands_of "$c" | uniq)" ] ||
       { fail "$name" "the sides disagree on a hand after the cut"; return; }
-    report "$name" "ok: resumed through $how, ${resume} s after the cut ended; match ended"
+    report "$name" "ok: resumed through $how, ${resume} s after the fault ended; match ended"
     echo "$name resumed $resume via $(echo "$how" | tr ' ' _)" >>"$work/figures"
   elif [ "$mode" = relay ] && ! room_rejoin_built; then
     report "$name" "needs the rejoin through a room (not resumed: $(grep "table:" "$c" | tail -1 | cut -d' ' -f2-))"
