@@ -32,16 +32,19 @@ void serveOneHand(Table& table, SocketService& sockets, const widgets::Guard& gu
         });
     };
     auto started = std::make_shared<bool>(false);
-    table.afterEvent = [&table, guarded, playFirstCard, started] {
-        if (*started || !table.connection().connected || table.players().opponentName.empty())
-            return;
-        *started = true;
-        QTimer::singleShot(0, [&table, guarded, playFirstCard] {
-            table.afterEvent = nullptr;
-            playFirstCard();
-            guarded([&] { table.view.Novob.click(); });
+    // The watch ends itself once the match has started.
+    auto watch = std::make_shared<std::unique_ptr<TableWatch>>();
+    *watch = std::make_unique<TableWatch>(
+        table, TableWatch::Frames{}, [&table, guarded, playFirstCard, started, watch] {
+            if (*started || !table.connection().connected || table.players().opponentName.empty())
+                return;
+            *started = true;
+            QTimer::singleShot(0, [&table, guarded, playFirstCard, watch] {
+                watch->reset();
+                playFirstCard();
+                guarded([&] { table.view.Novob.click(); });
+            });
         });
-    };
 }
 
 std::unique_ptr<bot::BotPlayer> playHands(Table& table, bot::BotDialogs& dialogs, int hands,
@@ -59,17 +62,20 @@ std::unique_ptr<bot::BotPlayer> playHands(Table& table, bot::BotDialogs& dialogs
             if (t->connection().connected) t->guarded([t] { t->newClick(NewGameSender::Novo1); });
         });
     });
-    table.frameTap = [t, dealt, hands, done](std::string_view f, bool) {
-        // Every hand begins with the shuffle, whoever deals.
-        if (f != "EMB" || ++*dealt != hands + 1) return;
-        QTimer::singleShot(0, [t, done] {
-            t->frameTap = nullptr;
-            t->guarded([t] { t->DesconectarClick(); });
-            std::printf("autoplay-done\n");
-            std::fflush(stdout);
-            if (done) done();
-        });
-    };
+    // The watch ends itself once the hands are played.
+    auto watch = std::make_shared<std::unique_ptr<TableWatch>>();
+    *watch = std::make_unique<TableWatch>(table,
+                                          [t, dealt, hands, watch, done](std::string_view f, bool) {
+                                              // Every hand begins with the shuffle, whoever deals.
+                                              if (f != "EMB" || ++*dealt != hands + 1) return;
+                                              QTimer::singleShot(0, [t, watch, done] {
+                                                  watch->reset();
+                                                  t->guarded([t] { t->DesconectarClick(); });
+                                                  std::printf("autoplay-done\n");
+                                                  std::fflush(stdout);
+                                                  if (done) done();
+                                              });
+                                          });
     return player;
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "bot/driver/bot_player.h"
+#include "driver/bot_player.h"
 #include "table/table.h"
 #include "ui/widgets/control_widget.h"
 

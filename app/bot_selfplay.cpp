@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "bot/decision_times.h"
-#include "bot/driver/bot_session.h"
-#include "bot/driver/stall_watch.h"
 #include "bot/model_match.h"
 #include "bot/opponents.h"
 #include "bot/sampling.h"
+#include "driver/bot_session.h"
+#include "driver/stall_watch.h"
 
 namespace quiranda::bot {
 

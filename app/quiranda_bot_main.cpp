@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "bot/driver/bot_session.h"
 #include "bot_selfplay.h"
 #include "cli/command_line.h"
+#include "driver/bot_session.h"
 #include "relay/protocol/room_protocol.h"
 #include "version.h"
 

@@ -30,9 +30,9 @@
 
 #include "bench_hooks.h"
 #include "bench_options.h"
-#include "bot/driver/bot_player.h"
-#include "bot/driver/practice.h"
 #include "cli/command_line.h"
+#include "driver/bot_player.h"
+#include "driver/practice.h"
 #include "net/relay_link.h"
 #include "net/sockets_on_demand.h"
 #include "rules/errors.h"
@@ -41,7 +41,6 @@
 #include "table/table.h"
 #include "ui/lettering/fonts.h"
 #include "ui/lettering/qt_text.h"
-#include "ui/model/dialogs/splash_window.h"
 #include "ui/widgets/after_first_paint.h"
 #include "ui/widgets/first_frame_report.h"
 #include "ui/widgets/idle_trim.h"
@@ -51,6 +50,7 @@
 #include "ui/widgets/table_window.h"
 #include "ui/widgets/widget_dialogs.h"
 #include "version.h"
+#include "view/dialogs/splash_window.h"
 
 namespace {
 
@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
         table.localAddressText = [] { return Bytes(); };
         showAddress.emplace(&window, [&table] {
             table.localAddressText = nullptr;
-            table.guarded([&table] { table.ShowLocalAddress(); });
+            table.guarded([&table] { table.showLocalAddress(); });
         });
     }
     FirstFrame firstFrame;
@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
     splash->advance(40);
 
     // The options dialog lives from here to the end.
-    guarded([&] { table.CreateOptionsDialog(); });
+    guarded([&] { table.createOptionsDialog(); });
     splash->advance(25);
     splash->advance(10);
     // Closed for good: a hidden window keeps its back buffer, a third of a megabyte of memory

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         pumpUntil(
             [&] {
                 return pair.client.table.view.Vitoria.visible() &&
-                       !pair.server.table.tricks().handLive;
+                       !pair.server.table.flow().handLive;
             },
             60000);
     }

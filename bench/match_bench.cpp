@@ -22,7 +22,7 @@ double cpuSeconds() {
 
 bool matchOver(const TestTable& server, const TestTable& client) {
     return server.table.view.Vitoria.visible() && client.table.view.Vitoria.visible() &&
-           !client.table.view.Placar.enabled() && !server.table.tricks().handLive;
+           !client.table.view.Placar.enabled() && !server.table.flow().handLive;
 }
 
 void BM_Match(benchmark::State& state) {

@@ -182,24 +182,25 @@ struct Seat {
 
 // Every control the player could press is a step the rules allow this seat now.
 void checkControls(const Table& table, const char* who) {
-    using rules::Move;
+    using rules::ActionKind;
     const rules::MatchEngine& e = table.engine();
     const rules::Side me = table.seat();
     const ui::TableView& v = table.view;
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         const ui::CardView& c = v.deck[i];
-        if (ui::isCutHandler(c.handler()) && c.visible() && c.enabled() && !e.may(me, Move::Cut, i))
+        if (ui::isCutHandler(c.handler()) && c.visible() && c.enabled() &&
+            !e.may(me, ActionKind::Cut, i))
             fail("%s: deck card %d live with no cut to make", who, i);
     }
     const auto hand = v.ownHand();
     for (int n = 1; n <= 3; ++n) {
         const ui::CardView& c = *hand[n - 1];
         if (c.visible() && c.enabled() && c.handler() != ui::CardHandler::None &&
-            !e.may(me, Move::Play, n) && !e.may(me, Move::PlayHidden, n))
+            !e.may(me, ActionKind::Play, n) && !e.may(me, ActionKind::PlayHidden, n))
             fail("%s: %s live out of turn", who, c.name().c_str());
     }
-    if (v.TrucoButton.enabled() && !e.may(me, Move::Truco)) fail("%s: TrucoButton live", who);
-    if (v.CorreButton.enabled() && !e.may(me, Move::Run)) fail("%s: CorreButton live", who);
+    if (v.TrucoButton.enabled() && !e.may(me, ActionKind::Truco)) fail("%s: TrucoButton live", who);
+    if (v.CorreButton.enabled() && !e.may(me, ActionKind::Run)) fail("%s: CorreButton live", who);
     if (v.EscondeB.enabled() && !e.mayHide(me)) fail("%s: EscondeB live", who);
 }
 
@@ -234,6 +235,8 @@ struct Harness {
     bool tainted = false;
     // QUIRANDA_FUZZ_TRACE=1 prints every frame with the engine's phase (to read a crash).
     const bool trace = std::getenv("QUIRANDA_FUZZ_TRACE") != nullptr;
+    // What the harness reads of each table's frames; gone before the tables.
+    std::optional<TableWatch> peerTap, tableTap;
 
     Harness(const std::uint8_t* data, std::size_t size)
         : in(data, size), a((in.byte() & 1) != 0, (data[0] & 1) != 0 ? "SERVIDOR" : "CLIENTE") {
@@ -245,19 +248,19 @@ struct Harness {
             b->dialogs.choice = static_cast<std::uint8_t>(modes >> 2);
             b->dialogs.turnChoice = true;
             a.sockets.keepWritten = b->sockets.keepWritten = true;
-            b->table.frameTap = [this](std::string_view f, bool out) {
+            peerTap.emplace(b->table, [this](std::string_view f, bool out) {
                 if (out) fromPeer.emplace_back(f);
                 if (trace)
                     std::fprintf(stderr, "      peer %s %.*s\n", out ? ">" : "<", int(f.size()),
                                  f.data());
-            };
+            });
         }
-        table.frameTap = [this](std::string_view f, bool out) {
+        tableTap.emplace(table, [this](std::string_view f, bool out) {
             if (trace)
                 std::fprintf(stderr, "%s %.*s   [engine %d]\n", out ? ">" : "<", int(f.size()),
                              f.data(), int(table.engine().phase()));
             if (!out && b) sortReceived(f);
-        };
+        });
         a.connect();
         if (b) {
             b->connect();
@@ -381,14 +384,13 @@ struct Harness {
             fail("the tables disagree on the score: %d-%d and %d-%d", s.score().serverPoints,
                  s.score().clientPoints, c.score().serverPoints, c.score().clientPoints);
         if (se.phase() == rules::MatchPhase::InHand && se.hand().phase == rules::Phase::Play) {
-            if (s.truco().trucoLevel != c.truco().trucoLevel ||
-                s.truco().trucoLevel != se.hand().level)
-                fail("the tables disagree on the hand's value: %d, %d, the rules %d",
-                     s.truco().trucoLevel, c.truco().trucoLevel, se.hand().level);
+            if (se.hand().level != ce.hand().level)
+                fail("the tables disagree on the hand's value: %d and %d", se.hand().level,
+                     ce.hand().level);
             const bool serverMoves = se.toAct() == rules::Side::Server;
-            if (s.tricks().myTurn != serverMoves || c.tricks().myTurn == serverMoves)
+            if (s.movesNext() != serverMoves || c.movesNext() == serverMoves)
                 fail("the tables disagree on whose turn it is: server %d, client %d, the rules %s",
-                     s.tricks().myTurn, c.tricks().myTurn, serverMoves ? "server" : "client");
+                     s.movesNext(), c.movesNext(), serverMoves ? "server" : "client");
         }
     }
 
@@ -529,7 +531,8 @@ void serverInHand(Harness& h, int state) {
     h.table.newClick(NewGameSender::Novo1);
     finishBlink(h);
     if (state == 5)
-        TableTestAccess::score(h.table).serverPoints = 11;  // the server player's hand of eleven
+        // the server player's hand of eleven
+        TableTestAccess::setScore(h.table, h.table.score().clientPoints, 11);
     h.read(frames({"CA:5"}));
     Table& t = h.table;
     if (state == 3 && t.view.Sua1.handler() != ui::CardHandler::None) {
@@ -538,7 +541,7 @@ void serverInHand(Harness& h, int state) {
     } else if (state == 4) {
         t.view.TrucoButton.click();  // a call waiting for the client's answer
     } else if (state == 6) {
-        TableTestAccess::score(t).serverPoints = 11;
+        TableTestAccess::setScore(t, t.score().clientPoints, 11);
         t.ServerTakesHand();  // the match is over
     }
 }
@@ -575,15 +578,15 @@ void bothInHand(Harness& h) {
 
 // A step of the client player that the server's engine allows now, as the client would send it.
 std::string clientStep(const Table& t) {
-    using rules::Move;
+    using rules::ActionKind;
     const rules::MatchEngine& e = t.engine();
     const rules::Side client = rules::Side::Client;
-    if (e.may(client, Move::Cut, 1)) return "CA:1";
-    if (e.may(client, Move::PlayEleven)) return "OR:1";
-    if (e.may(client, Move::Accept)) return "TR:SIM";
-    if (e.may(client, Move::Truco11)) return "TRUCO11";
+    if (e.may(client, ActionKind::Cut, 1)) return "CA:1";
+    if (e.may(client, ActionKind::PlayEleven)) return "OR:1";
+    if (e.may(client, ActionKind::Accept)) return "TR:SIM";
+    if (e.may(client, ActionKind::Truco11)) return "TRUCO11";
     for (int slot = 1; slot <= 3; ++slot)
-        if (e.may(client, Move::Play, slot))
+        if (e.may(client, ActionKind::Play, slot))
             return std::to_string(slot) + "J:" +
                    std::string(rules::codeOf(e.hand().hand[0][static_cast<std::size_t>(slot - 1)]));
     return {};

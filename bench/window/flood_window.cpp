@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     peer.send("*QUIRANDAPESCALU4.2**N:ZECA**FO:3*");
     if (!pumpUntil([&] { return server.table.players().opponentName == "ZECA"; })) return 1;
     // The kit's record of every frame would grow with the flood.
-    server.table.frameTap = nullptr;
+    server.stopRecordingFrames();
 
     int pause = 100;
     for (const char* pattern : {"**", "*<ZECA>oi*"}) {

@@ -33,10 +33,11 @@ int main(int argc, char** argv) {
         std::printf("in-hand\n");
         std::fflush(stdout);
     });
+    std::optional<TableWatch> trace;
     if (std::getenv("HAND_PEER_TRACE"))
-        peer.table.frameTap = [](std::string_view f, bool sent) {
+        trace.emplace(peer.table, [](std::string_view f, bool sent) {
             std::fprintf(stderr, "%s %.*s\n", sent ? ">" : "<", int(f.size()), f.data());
-        };
+        });
     peer.connectTo(static_cast<quint16>(std::atoi(argv[1])));
     return app.exec();
 }

@@ -15,7 +15,7 @@ std::size_t at(int i) {
 }
 
 // 0 won, 1 lost, 2 tied, from the player's side.
-int outcomeFor(std::uint8_t r, Side me) {
+int outcomeFor(rules::TrickResult r, Side me) {
     if (r == rules::Tie) return 2;
     return (r == rules::ClientWon) == (me == Side::Client) ? 0 : 1;
 }
@@ -322,11 +322,6 @@ HandState beforeTheCall(const HandState& s) {
         pre.called[at(seat(caller))] = false;
     }
     return pre;
-}
-
-double callLikelihood(const HandState& s) {
-    const HandState pre = beforeTheCall(s);
-    return bettingChance(pre, {pre.phase == Phase::Play ? ActionKind::Truco : ActionKind::Raise});
 }
 
 }  // namespace quiranda::bot

@@ -32,9 +32,6 @@ inline constexpr int kElevenStates = kChanceBuckets * 3;
 constexpr int betChoices(BetNode n) {
     return n == BetNode::Answer ? 3 : 2;
 }
-constexpr int betStates(BetNode n) {
-    return n == BetNode::Eleven ? kElevenStates : kBetStates;
-}
 
 struct BetKey {
     BetNode node = BetNode::Call;
@@ -81,11 +78,6 @@ Action policyPlayout(const HandState& s, Rng& rng);
 // The hand as it stood just before the call that waits for an answer in `s`: the caller's call
 // on its own turn, or its raise of the answerer's call made on the answerer's turn.
 HandState beforeTheCall(const HandState& s);
-
-// How likely the policy's call or raise that waits for an answer in the complete hand `s` was,
-// by the caller's own view of the hand then: how the answerer reads a call as the policy makes
-// it.
-double callLikelihood(const HandState& s);
 
 // The probability that the policy takes `a` (a call, raise, answer or hand-of-eleven choice) for
 // the actor of the complete hand `s`, from its own view; for a card, the chance of playing one.

@@ -144,7 +144,7 @@ double handChance(const HandState& s, Side me) {
     for (int i = 0; i < own.count; ++i)
         chance[at(i)] = beatChance(s, cardIn(s, me, own.slots[at(i)]), unseen, n);
 
-    std::array<std::uint8_t, 3> r = s.result;
+    std::array<rules::TrickResult, 3> r = s.result;
     int first = s.trick - 1;  // the first trick still open
     int used = 0;             // own cards already given to a trick
     const Card across = cardAcross(s, me);
@@ -214,7 +214,7 @@ Action chooseCard(const HandState& s, Side me, const Actions& acts, Rng& rng) {
         const Action hidden{ActionKind::PlayHidden, slot};
         return hide && isLegal(acts, hidden) ? hidden : Action{ActionKind::Play, slot};
     };
-    const std::uint8_t first = s.result[0];
+    const rules::TrickResult first = s.result[0];
     const bool wonFirst = s.trick > 1 && first == wonBy(me);
 
     const Card across = cardAcross(s, me);

@@ -147,9 +147,4 @@ double equityIfTaken(const HandState& s, Side me, Side taker) {
     return matchEquity(mine, theirs);
 }
 
-double playedOutEquity(const HandState& s, Side me) {
-    if (s.phase == Phase::Over) return equityIfTaken(s, me, s.taker);
-    return equityIfTaken(s, me, takesPlayedOut(s, me) ? me : opponentOf(me));
-}
-
 }  // namespace quiranda::bot

@@ -60,7 +60,4 @@ struct Onward {
 // The match equity for `me` after `taker` takes the hand `s` at its current truco level.
 double equityIfTaken(const HandState& s, Side me, Side taker);
 
-// The match equity for `me` after the hand: finished as it is, or played out double-dummy.
-double playedOutEquity(const HandState& s, Side me);
-
 }  // namespace quiranda::bot

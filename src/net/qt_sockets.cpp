@@ -209,6 +209,7 @@ QHostAddress plain(const QHostAddress& a) {
 
 constexpr int kUnknownService = 11004;
 constexpr int kBadAddress = 10049;
+constexpr int kConnectionRefused = 10061;
 
 }  // namespace
 
@@ -290,6 +291,16 @@ void QtSockets::startConnect(const QHostAddress& address, std::optional<quint16>
         return;
     }
     QObject::connect(socket, &QTcpSocket::connected, &context_, [this, socket] {
+        // A call to a free port of this computer's own range of passing ports can meet itself:
+        // the system gives the calling socket that very port and joins it to itself. Nobody
+        // listens there, so it is the refusal it would have been a moment later.
+        if (socket->localPort() == socket->peerPort() &&
+            socket->localAddress() == socket->peerAddress()) {
+            QObject::disconnect(socket, nullptr, &context_, nullptr);
+            socket->abort();
+            if (socket == socket_) post(socketHandle_, kConnectionRefused, socket);
+            return;
+        }
         // Qt keeps no option for a socket that is not connected yet: it is set again now.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         noticeSilentLoss(socket);

@@ -50,6 +50,7 @@ class RelayLink : public SocketService, private SocketEvents {
 
     // The code of the room this side opened, while it waits for its guest.
     const std::string& roomCode() const { return code_; }
+
     bool inRoom() const { return stage_ != Stage::Direct; }
     bool waitingForGuest() const {
         return stage_ == Stage::Opening || stage_ == Stage::Waiting ||

@@ -6,7 +6,7 @@
 
 namespace quiranda::rules {
 
-bool decidedAfterSecond(std::uint8_t r1, std::uint8_t r2) {
+bool decidedAfterSecond(TrickResult r1, TrickResult r2) {
     switch (r1) {
         case ClientWon:
             return r2 == ClientWon || r2 == Tie;
@@ -19,7 +19,7 @@ bool decidedAfterSecond(std::uint8_t r1, std::uint8_t r2) {
     }
 }
 
-std::optional<Side> decideHand(std::uint8_t r1, std::uint8_t r2, std::uint8_t r3,
+std::optional<Side> decideHand(TrickResult r1, TrickResult r2, TrickResult r3,
                                std::string_view serverThird, std::string_view clientThird,
                                Side leader) {
     constexpr auto C = Side::Client;

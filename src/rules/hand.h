@@ -17,12 +17,12 @@ namespace quiranda::rules {
 enum class Side { Client, Server };
 
 // After trick 2, whether the hand is already decided (trick 3 always decides, trick 1 never).
-bool decidedAfterSecond(std::uint8_t r1, std::uint8_t r2);
+bool decidedAfterSecond(TrickResult r1, TrickResult r2);
 
 // The taker from the three results, or nothing when a result the table needs is still missing.
 // `serverThird` and `clientThird` are the cards of trick 3 as played ("E" when face down);
 // `leader` is who led the first trick.
-std::optional<Side> decideHand(std::uint8_t r1, std::uint8_t r2, std::uint8_t r3,
+std::optional<Side> decideHand(TrickResult r1, TrickResult r2, TrickResult r3,
                                std::string_view serverThird, std::string_view clientThird,
                                Side leader);
 

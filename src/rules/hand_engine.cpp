@@ -179,6 +179,9 @@ void apply(HandState& s, Action a) {
         case ActionKind::GiveEleven:
             finish(s, opponentOf(me));
             break;
+        case ActionKind::Cut:
+        case ActionKind::Truco11:
+            break;  // the match's own steps leave the hand as it is
     }
 }
 

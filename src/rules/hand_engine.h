@@ -54,7 +54,15 @@ enum class ActionKind : std::uint8_t {
     Raise,       // answer a call by accepting and raising at once
     PlayEleven,  // the player at 11 plays this hand
     GiveEleven,  // the player at 11 gives it away
+    // Steps of the match around a hand, which the hand engine never offers (match_engine.h):
+    Cut,      // a deck card of the spread (slot 1..40)
+    Truco11,  // the called side tells the caller it called while a player stood at 11
 };
+
+// Whether a step is one of the hand (the hand engine's), rather than of the match around it.
+constexpr bool ofTheHand(ActionKind k) {
+    return k != ActionKind::Cut && k != ActionKind::Truco11;
+}
 
 struct Action {
     ActionKind kind = ActionKind::Play;
@@ -89,7 +97,7 @@ struct HandState {
     Strength strength;
     std::array<std::array<Card, 3>, 2> hand{};    // by seat, slot; kNoCard once played
     std::array<std::array<Card, 3>, 2> played{};  // by seat, trick, as the table shows it
-    std::array<std::uint8_t, 3> result{rules::NotPlayed, rules::NotPlayed, rules::NotPlayed};
+    std::array<TrickResult, 3> result{NotPlayed, NotPlayed, NotPlayed};
     int trick = 1;  // 1..3
     Side toMove = Side::Server;
     Side handLeader = Side::Server;

@@ -1,5 +1,6 @@
 #include "rules/match_engine.h"
 
+#include "rules/number.h"
 #include "rules/rejoin.h"
 
 #include <algorithm>
@@ -29,82 +30,93 @@ constexpr std::uint8_t kClientCards = 1, kServerCards = 2, kVira = 4;
 
 }  // namespace
 
-std::optional<MatchEngine::Step> MatchEngine::stepOf(std::string_view frame, bool fromServer) {
-    // A card: "1J:7 C" from the client, "2M:E" from the server (slot first, "E" face down).
-    // A slot that is no digit is not a step: the card handler reports it as a bad number.
-    if (frame.size() >= 3 && frame.substr(1, 2) == (fromServer ? "M:" : "J:") && frame[0] >= '0' &&
-        frame[0] <= '9') {
-        const bool hidden = frame.substr(3).starts_with(kHiddenCard);
-        return Step{hidden ? Move::PlayHidden : Move::Play, frame[0] - '0'};
+std::optional<MatchEngine::Step> MatchEngine::stepOf(const Message& m) {
+    switch (m.route) {
+        case Route::ClientCard:
+        case Route::ServerCard: {
+            // A card: "1J:7 C" from the client, "2M:E" from the server (slot first, "E" face
+            // down). A slot that is no digit is not a step: the card handler reports it as a
+            // bad number.
+            const char slot = m.text[0];
+            if (slot < '0' || slot > '9') return std::nullopt;
+            const bool hidden = m.field().starts_with(kHiddenCard);
+            return Step{hidden ? ActionKind::PlayHidden : ActionKind::Play, slot - '0'};
+        }
+        case Route::TrucoAtServer:
+        case Route::TrucoAtClient:
+            return Step{ActionKind::Truco};
+        case Route::AnswerAtServer:
+        case Route::AnswerAtClient: {
+            const std::string_view answer = m.field();
+            return Step{answer == "SIM"     ? ActionKind::Accept
+                        : answer == "TRUCO" ? ActionKind::Raise
+                                            : ActionKind::Refuse};
+        }
+        default:
+            break;
     }
-    if (frame == "TRUCO") return Step{Move::Truco};
-    if (frame.starts_with("TR:")) {
-        const std::string_view answer = frame.substr(3);
-        return Step{answer == "SIM"     ? Move::Accept
-                    : answer == "TRUCO" ? Move::Raise
-                                        : Move::Refuse};
+    // The rest are the client player's steps; the server side takes its own without a frame.
+    if (m.fromServer) return std::nullopt;
+    switch (m.route) {
+        case Route::ClientCut:
+            return Step{ActionKind::Cut, plainNumber(m.field()).value_or(0)};
+        case Route::Truco11:
+            return Step{ActionKind::Truco11};
+        case Route::Corre:
+            return Step{ActionKind::Run};
+        case Route::ElevenAnswer:
+            return Step{m.field() == "0" ? ActionKind::GiveEleven : ActionKind::PlayEleven};
+        default:
+            return std::nullopt;
     }
-    if (fromServer) return std::nullopt;
-    if (frame.starts_with("CA:")) return Step{Move::Cut, plainNumber(frame.substr(3)).value_or(0)};
-    if (frame == "TRUCO11") return Step{Move::Truco11};
-    if (frame == "CORRE") return Step{Move::Run};
-    if (frame.starts_with("OR:"))
-        return Step{frame.substr(3) == "0" ? Move::GiveEleven : Move::PlayEleven};
-    return std::nullopt;
 }
 
 bool MatchEngine::legal(Side who, Step step, std::optional<std::string_view> code) const {
     const bool playing = phase_ == MatchPhase::InHand && actor(hand_) == who;
-    switch (step.move) {
-        case Move::Cut:
+    switch (step.kind) {
+        case ActionKind::Cut:
             return phase_ == MatchPhase::Cutting && cutter_ == who && step.slot >= 1 &&
                    step.slot <= 40;
-        case Move::Play:
-        case Move::PlayHidden: {
+        case ActionKind::Play:
+        case ActionKind::PlayHidden: {
             if (!playing || hand_.phase != Phase::Play || step.slot < 1 || step.slot > 3)
                 return false;
             const auto m = static_cast<std::size_t>(seat(who));
             const Card card = hand_.hand[m][static_cast<std::size_t>(step.slot - 1)];
             if (card == kNoCard) return false;
-            if (step.move == Move::Play) return !code || *code == codeOf(card);
+            if (step.kind == ActionKind::Play) return !code || *code == codeOf(card);
             // Face down only from the second trick on, and never over a face-down card.
             const Card across = hand_.played[1 - m][static_cast<std::size_t>(hand_.trick - 1)];
             return hand_.trick > 1 && across != kFaceDown;
         }
-        case Move::Truco:
+        case ActionKind::Truco:
             return playing && hand_.phase == Phase::Play && hand_.level < 4 &&
                    (hand_.level == 0 || hand_.raiser == who);
-        case Move::Run:
+        case ActionKind::Run:
             return playing && hand_.phase == Phase::Play;
-        case Move::Accept:
-        case Move::Refuse:
+        case ActionKind::Accept:
+        case ActionKind::Refuse:
             return playing && hand_.phase == Phase::Answer;
-        case Move::Raise:
+        case ActionKind::Raise:
             // A call of twelve cannot be raised.
             return playing && hand_.phase == Phase::Answer && hand_.level < 3;
-        case Move::PlayEleven:
-        case Move::GiveEleven:
+        case ActionKind::PlayEleven:
+        case ActionKind::GiveEleven:
             return playing && hand_.phase == Phase::Eleven;
-        case Move::Truco11:
+        case ActionKind::Truco11:
             return phase_ == MatchPhase::Settling && who == Side::Client &&
                    elevenCaller_ == Side::Server;
     }
     return false;
 }
 
-bool MatchEngine::may(Side who, Move move, int slot) const {
-    return legal(who, Step{move, slot});
-}
-
-bool MatchEngine::mayPlay(Side who) const {
-    for (int slot = 1; slot <= 3; ++slot)
-        if (may(who, Move::Play, slot)) return true;
-    return false;
+bool MatchEngine::may(Side who, ActionKind kind, int slot) const {
+    return legal(who, Step{kind, slot});
 }
 
 bool MatchEngine::mayHide(Side who) const {
     for (int slot = 1; slot <= 3; ++slot)
-        if (may(who, Move::PlayHidden, slot)) return true;
+        if (may(who, ActionKind::PlayHidden, slot)) return true;
     return false;
 }
 
@@ -113,30 +125,30 @@ std::optional<Side> MatchEngine::toAct() const {
     return actor(hand_);
 }
 
-bool MatchEngine::allows(std::string_view frame, bool fromServer) const {
-    const Side sender = fromServer ? Side::Server : Side::Client;
-    if (const auto step = stepOf(frame, fromServer))
+bool MatchEngine::allows(const Message& m) const {
+    const Side sender = m.fromServer ? Side::Server : Side::Client;
+    if (const auto step = stepOf(m))
         return legal(sender, *step,
-                     step->move == Move::Play ? std::optional(frame.substr(3)) : std::nullopt);
+                     step->kind == ActionKind::Play ? std::optional(m.field()) : std::nullopt);
     // No step of the game sends it: the next-trick step it asks for waits only after a judged
     // trick.
-    if (frame == "CONTINUE") return !fromServer && phase_ == MatchPhase::TrickDone;
+    if (m.route == Route::Continue) return !m.fromServer && phase_ == MatchPhase::TrickDone;
     return true;
 }
 
-bool MatchEngine::take(std::string_view frame, bool fromServer) {
-    if (!allows(frame, fromServer)) return false;
-    if (const auto step = stepOf(frame, fromServer)) {
-        applyStep(fromServer ? Side::Server : Side::Client, *step);
+bool MatchEngine::take(const Message& m) {
+    if (!allows(m)) return false;
+    if (const auto step = stepOf(m)) {
+        applyStep(m.fromServer ? Side::Server : Side::Client, *step);
         return true;
     }
-    if (fromServer) {
-        takeServerNews(frame);
-    } else if (frame == "NOVO JOGO") {
+    if (m.fromServer) {
+        takeServerNews(m);
+    } else if (m.route == Route::NewGameAsked) {
         // The client side resets its own table and asks for a new match.
         points_ = {};
         phase_ = MatchPhase::Idle;
-    } else if (frame == "LIMPATUDO") {
+    } else if (m.route == Route::ClearAll) {
         phase_ = MatchPhase::Idle;
     }
     return true;
@@ -144,62 +156,43 @@ bool MatchEngine::take(std::string_view frame, bool fromServer) {
 
 void MatchEngine::applyStep(Side who, Step step) {
     takeStep(who, step);
-    if (onStep) onStep(who, step.move, hand_);
+    for (const auto& [watch, watcher] : watchers_) watcher(who, step, hand_);
 }
 
-std::optional<ActionKind> handActionOf(Move move) {
-    switch (move) {
-        case Move::Play:
-            return ActionKind::Play;
-        case Move::PlayHidden:
-            return ActionKind::PlayHidden;
-        case Move::Truco:
-            return ActionKind::Truco;
-        case Move::Run:
-            return ActionKind::Run;
-        case Move::Accept:
-            return ActionKind::Accept;
-        case Move::Refuse:
-            return ActionKind::Refuse;
-        case Move::Raise:
-            return ActionKind::Raise;
-        case Move::PlayEleven:
-            return ActionKind::PlayEleven;
-        case Move::GiveEleven:
-            return ActionKind::GiveEleven;
-        case Move::Cut:
-        case Move::Truco11:
-            break;
-    }
-    return std::nullopt;
+int MatchEngine::watchSteps(StepWatcher watcher) {
+    watchers_.emplace_back(++lastWatch_, std::move(watcher));
+    return lastWatch_;
+}
+
+void MatchEngine::stopWatching(int watch) {
+    std::erase_if(watchers_, [watch](const auto& w) { return w.first == watch; });
 }
 
 void MatchEngine::takeStep(Side who, Step step) {
-    if (step.move == Move::Cut) {
+    if (step.kind == ActionKind::Cut) {
         phase_ = MatchPhase::Dealing;
         return;
     }
-    const std::optional<ActionKind> action = handActionOf(step.move);
-    if (!action) return;
+    if (!ofTheHand(step.kind)) return;
     // Nobody may call while a player stands at 11: the call itself loses the match.
-    if (step.move == Move::Truco && trucoBarred(hand_)) {
+    if (step.kind == ActionKind::Truco && trucoBarred(hand_)) {
         elevenCaller_ = who;
         phase_ = MatchPhase::Settling;
         return;
     }
     const int trick = hand_.trick;
-    const bool card = step.move == Move::Play || step.move == Move::PlayHidden;
-    apply(hand_, {*action, card ? step.slot : 0});
-    switch (step.move) {
-        case Move::Play:
-        case Move::PlayHidden:
+    const bool card = step.kind == ActionKind::Play || step.kind == ActionKind::PlayHidden;
+    apply(hand_, {step.kind, card ? step.slot : 0});
+    switch (step.kind) {
+        case ActionKind::Play:
+        case ActionKind::PlayHidden:
             return afterCard(trick);
-        case Move::Refuse:
-        case Move::Run:
-        case Move::GiveEleven:
+        case ActionKind::Refuse:
+        case ActionKind::Run:
+        case ActionKind::GiveEleven:
             phase_ = MatchPhase::Settling;
             return;
-        case Move::PlayEleven:
+        case ActionKind::PlayEleven:
             // Who leads is announced next, as after any deal.
             phase_ = MatchPhase::Announcing;
             return;
@@ -217,63 +210,93 @@ void MatchEngine::afterCard(int trickBefore) {
         phase_ = MatchPhase::Announcing;  // the server side announces the other player's turn
 }
 
-void MatchEngine::takeServerNews(std::string_view frame) {
-    if (frame == "EMB") {
-        phase_ = MatchPhase::Shuffling;
-        hand_ = HandState();
-        hand_.phase = Phase::Over;
-        dealParts_ = 0;
-        elevenCaller_.reset();
-    } else if (frame.starts_with("CORTAR:")) {
-        phase_ = MatchPhase::Cutting;
-        cutter_ = frame.substr(7) == "S" ? Side::Client : Side::Server;
-    } else if (frame.starts_with("CC:") || frame.starts_with("C:") || frame.starts_with("MA:")) {
-        takeDealPart(frame);
-    } else if (frame.starts_with("VcJoga:")) {
-        announceTurn(frame.substr(7) == "0" ? Side::Client : Side::Server);
-    } else if (frame.starts_with("NJ:")) {
-        if (phase_ != MatchPhase::TrickDone) return;
-        phase_ = MatchPhase::Announcing;
-        if (plainNumber(frame.substr(3)) != hand_.trick) ++surprises_;
-    } else if (frame.size() > 3 && frame[0] >= '1' && frame[0] <= '3' &&
-               frame.substr(1, 2) == "C:") {
-        // The client's label of a judged trick says who took it.
-        const std::string_view label = frame.substr(3);
-        const std::uint8_t told = label == "Ganhou"   ? ClientWon
-                                  : label == "Perdeu" ? ServerWon
-                                                      : Tie;
-        if (hand_.result[static_cast<std::size_t>(frame[0] - '1')] != told) ++surprises_;
-    } else if (frame.starts_with("LL1") || frame.starts_with("LL2")) {
-        settle(frame[2] == '1' ? Side::Server : Side::Client);
-    } else if (frame.starts_with("PA:") || frame.starts_with("PB:")) {
-        const int told = std::clamp(plainNumber(frame.substr(3)).value_or(0), 0, 12);
-        points_[frame[1] == 'A' ? 0 : 1] = told;
-    } else if (frame == "Vencedor" || frame == "Perdedor" || frame == "LIMPATUDO") {
-        phase_ = MatchPhase::Idle;
-    } else if (frame == "NEW") {
-        points_ = {};
-        phase_ = MatchPhase::Idle;
-    } else if (frame.starts_with(kRejoinResumed)) {
-        if (const auto score = parseResumedScore(frame.substr(kRejoinResumed.size()))) {
-            points_ = *score;
-            voidHand();
+void MatchEngine::takeServerNews(const Message& m) {
+    const std::string_view field = m.field();
+    switch (m.route) {
+        case Route::HandStart:
+            phase_ = MatchPhase::Shuffling;
+            hand_ = HandState();
+            hand_.phase = Phase::Over;
+            dealParts_ = 0;
+            elevenCaller_.reset();
+            return;
+        case Route::CutRequest:
+            phase_ = MatchPhase::Cutting;
+            cutter_ = field == "S" ? Side::Client : Side::Server;
+            return;
+        case Route::ServerHand:
+        case Route::ClientHand:
+        case Route::TurnedUp:
+            return takeDealPart(m);
+        case Route::WhoPlays:
+            return announceTurn(field == "0" ? Side::Client : Side::Server);
+        case Route::TrickNumber:
+            if (phase_ != MatchPhase::TrickDone) return;
+            phase_ = MatchPhase::Announcing;
+            if (plainNumber(field) != hand_.trick) ++surprises_;
+            return;
+        case Route::Trick1Client:
+        case Route::Trick2Client:
+        case Route::Trick3Client: {
+            // The client's label of a judged trick says who took it.
+            if (field.empty()) return;
+            const TrickResult told = field == "Ganhou"   ? ClientWon
+                                     : field == "Perdeu" ? ServerWon
+                                                         : Tie;
+            const auto trick = static_cast<std::size_t>(static_cast<int>(m.route) -
+                                                        static_cast<int>(Route::Trick1Client));
+            if (hand_.result[trick] != told) ++surprises_;
+            return;
         }
+        case Route::Tally:
+            if (field.starts_with('1') || field.starts_with('2'))
+                settle(field[0] == '1' ? Side::Server : Side::Client);
+            return;
+        case Route::ClientPoints:
+        case Route::ServerPoints: {
+            // Two digits at most, sent as counted (11 + 3 as 14) and kept to 12. A field that is
+            // no number leaves the score as it was (the table shows the error).
+            const std::string_view digits = field.substr(0, 2);
+            if (!isDecimal(digits)) return;
+            points_[m.route == Route::ClientPoints ? 0 : 1] =
+                std::clamp(decimalField(digits), 0, 12);
+            return;
+        }
+        case Route::Won:
+        case Route::Lost:
+        case Route::ClearAll:
+            phase_ = MatchPhase::Idle;
+            return;
+        case Route::NewGame:
+            points_ = {};
+            phase_ = MatchPhase::Idle;
+            return;
+        case Route::Unknown:
+            if (m.text.starts_with(kRejoinResumed)) {
+                if (const auto score = parseResumedScore(m.text.substr(kRejoinResumed.size()))) {
+                    points_ = *score;
+                    voidHand();
+                }
+            }
+            return;
+        default:
+            return;
     }
 }
 
-void MatchEngine::takeDealPart(std::string_view frame) {
+void MatchEngine::takeDealPart(const Message& m) {
     if (phase_ != MatchPhase::Cutting && phase_ != MatchPhase::Dealing) {
         ++surprises_;
         return;
     }
-    if (frame.starts_with("CC:")) {
-        serverCards_ = threeCards(frame.substr(3));
+    if (m.route == Route::ServerHand) {
+        serverCards_ = threeCards(m.field());
         dealParts_ |= kServerCards;
-    } else if (frame.starts_with("C:")) {
-        clientCards_ = threeCards(frame.substr(2));
+    } else if (m.route == Route::ClientHand) {
+        clientCards_ = threeCards(m.field());
         dealParts_ |= kClientCards;
     } else {
-        vira_ = cardOf(frame.substr(3, 3));
+        vira_ = cardOf(m.field().substr(0, 3));
         dealParts_ |= kVira;
     }
     if (dealParts_ != (kClientCards | kServerCards | kVira)) {
@@ -289,7 +312,7 @@ void MatchEngine::announceTurn(Side who) {
     // The server player at 11 chose to play: its table goes on to the first turn.
     if (phase_ == MatchPhase::InHand && hand_.phase == Phase::Eleven &&
         hand_.caller == Side::Server)
-        applyStep(Side::Server, Step{Move::PlayEleven});
+        applyStep(Side::Server, Step{ActionKind::PlayEleven});
     if (phase_ != MatchPhase::Announcing || hand_.phase != Phase::Play) {
         ++surprises_;
         return;
@@ -310,8 +333,8 @@ void MatchEngine::announceTurn(Side who) {
 void MatchEngine::settle(Side taker) {
     // Steps of the server side that make no frame: it ran, or gave up its hand of eleven.
     if (phase_ == MatchPhase::InHand && actor(hand_) == Side::Server && taker == Side::Client) {
-        if (hand_.phase == Phase::Play) applyStep(Side::Server, Step{Move::Run});
-        if (hand_.phase == Phase::Eleven) applyStep(Side::Server, Step{Move::GiveEleven});
+        if (hand_.phase == Phase::Play) applyStep(Side::Server, Step{ActionKind::Run});
+        if (hand_.phase == Phase::Eleven) applyStep(Side::Server, Step{ActionKind::GiveEleven});
     }
     if (phase_ != MatchPhase::Settling) {
         ++surprises_;

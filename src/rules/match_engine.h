@@ -18,8 +18,11 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "rules/hand_engine.h"
+#include "rules/routes.h"
 
 namespace quiranda::rules {
 
@@ -34,38 +37,28 @@ enum class MatchPhase : std::uint8_t {
     Settling,    // the hand is decided; its result and points are on their way
 };
 
-// A step of one seat that a control of the table or a frame stands for.
-enum class Move : std::uint8_t {
-    Cut,         // a deck card of the spread ("CA:")
-    Play,        // an own card face up ("J:"/"M:")
-    PlayHidden,  // an own card face down
-    Truco,       // call truco, or raise to six, nine or twelve ("TRUCO")
-    Run,         // give the hand away ("CORRE")
-    Accept,      // "TR:SIM"
-    Refuse,      // "TR:NAO" (or an empty answer: the dialog closed)
-    Raise,       // "TR:TRUCO"
-    PlayEleven,  // the player at 11 plays the hand ("OR:1")
-    GiveEleven,  // the player at 11 gives it away ("OR:0")
-    Truco11,     // "TRUCO11": the called side tells the caller it called at eleven
-};
-
-// The hand engine's action a step of the match stands for; the cut and the word of a call at
-// eleven are the match's own and stand for none.
-std::optional<ActionKind> handActionOf(Move move);
+// A step of one seat is an action (hand_engine.h): one of the hand, or the cut and the word of a
+// call at eleven, which are the match's own. A control of the table or a frame stands for it.
 
 class MatchEngine {
   public:
-    // Takes one frame that crossed the connection; `fromServer` says which side sent it. A step
-    // its sender may not take now is not taken, and false is returned; every other frame
-    // (chat, names, settled results, anything the engine does not follow) returns true.
-    bool take(std::string_view frame, bool fromServer);
-    // Whether take() would accept the frame, without taking it.
-    bool allows(std::string_view frame, bool fromServer) const;
+    // Takes one message that crossed the connection, as its receiver reads it. A step its
+    // sender may not take now is not taken, and false is returned; every other message (chat,
+    // names, settled results, anything the engine does not follow) returns true.
+    bool take(const Message& message);
+    // Whether take() would accept the message, without taking it.
+    bool allows(const Message& message) const;
+    // The same for a frame not read yet; `fromServer` says which side sent it.
+    bool take(std::string_view frame, bool fromServer) {
+        return take(readMessage(frame, fromServer));
+    }
+    bool allows(std::string_view frame, bool fromServer) const {
+        return allows(readMessage(frame, fromServer));
+    }
 
     // Whether `seat` may take this step now (`slot` 1..3 for a card).
-    bool may(Side seat, Move move, int slot = 0) const;
-    // Whether `seat` may play a card at all, and face down at all.
-    bool mayPlay(Side seat) const;
+    bool may(Side seat, ActionKind kind, int slot = 0) const;
+    // Whether `seat` may play a card face down at all.
     bool mayHide(Side seat) const;
 
     MatchPhase phase() const { return phase_; }
@@ -78,6 +71,10 @@ class MatchEngine {
     // turn announced for the other seat): zero between two tables that play by the same rules.
     int surprises() const { return surprises_; }
 
+    // The table's own new match: the score goes back to 0 to 0, with a peer or without one.
+    void newMatch() { points_ = {}; }
+    // The score a match goes on from (a table set up by a test).
+    void startFrom(std::array<int, 2> points) { points_ = points; }
     // Puts the engine in the middle of a hand (a table that joins a hand set up by a test).
     void resumeHand(const HandState& hand, std::array<int, 2> points);
     // The connection was lost: the hand in play, if any, is void (nobody scores it, nobody may
@@ -86,22 +83,22 @@ class MatchEngine {
     void voidHand();
 
     // Told of every step once it is taken, the server side's silent ones too (as they are read
-    // from the frames that follow): who took it, and the hand as it stands after it.
-    std::function<void(Side who, Move move, const HandState& hand)> onStep;
+    // from the frames that follow): who took it, and the hand as it stands after it. Watchers
+    // are told in the order they began to watch; the number returned ends the watch.
+    using StepWatcher = std::function<void(Side who, Action action, const HandState& hand)>;
+    int watchSteps(StepWatcher watcher);
+    void stopWatching(int watch);
 
   private:
-    struct Step {
-        Move move;
-        int slot = 0;
-    };
-    // The step a frame stands for, when it is one.
-    static std::optional<Step> stepOf(std::string_view frame, bool fromServer);
+    using Step = Action;
+    // The step a message stands for, when it is one.
+    static std::optional<Step> stepOf(const Message& message);
     // `code` is the card a face-up play names in its frame; without one, any card of the slot.
     bool legal(Side who, Step step, std::optional<std::string_view> code = std::nullopt) const;
     void applyStep(Side who, Step step);
     void takeStep(Side who, Step step);
-    void takeServerNews(std::string_view frame);
-    void takeDealPart(std::string_view frame);
+    void takeServerNews(const Message& message);
+    void takeDealPart(const Message& message);
     void announceTurn(Side who);
     void settle(Side taker);
     void afterCard(int trickBefore);
@@ -118,6 +115,8 @@ class MatchEngine {
     // called, the client side answers "TRUCO11".
     std::optional<Side> elevenCaller_;
     int surprises_ = 0;
+    std::vector<std::pair<int, StepWatcher>> watchers_;
+    int lastWatch_ = 0;
 };
 
 }  // namespace quiranda::rules

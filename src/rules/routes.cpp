@@ -101,7 +101,16 @@ const Candidates& candidates() {
 
 }  // namespace
 
+namespace {
+thread_local std::uint64_t lookups = 0;
+}
+
+std::uint64_t routeLookups() {
+    return lookups;
+}
+
 Route routeFor(std::string_view frame, bool isServer) {
+    ++lookups;
     if (frame.empty()) return Route::Unknown;
     const Candidates& c = candidates();
     const auto b = static_cast<unsigned char>(frame[0]);
@@ -110,6 +119,24 @@ Route routeFor(std::string_view frame, bool isServer) {
         if (matches(e, frame, isServer)) return e.route;
     }
     return Route::Unknown;
+}
+
+Message readMessage(std::string_view text, bool fromServer) {
+    return {text, routeFor(text, !fromServer), fromServer};
+}
+
+std::string_view Message::field() const {
+    if (route == Route::Unknown) return text;
+    const RouteEntry& e = kRoutes[static_cast<std::size_t>(route) - 1];
+    switch (e.test) {
+        case Test::StartsWith:
+            return text.substr(e.literal.size());
+        case Test::At2:
+            return text.substr(3);
+        case Test::Is:
+            break;
+    }
+    return {};
 }
 
 }  // namespace quiranda

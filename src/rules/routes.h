@@ -4,6 +4,7 @@
 // only; on the other side their test counts as failed and the search goes on. The order is part
 // of the protocol ("CC:" before "C:", "TRUCO" and "TR:" once per side, a catch-all at the end).
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace quiranda {
@@ -78,6 +79,21 @@ extern const std::array<RouteEntry, 44> kRoutes;
 
 bool matches(const RouteEntry& e, std::string_view frame, bool isServer);
 Route routeFor(std::string_view frame, bool isServer);
+// How many frames this thread has looked up in the list so far.
+std::uint64_t routeLookups();
+
+// A frame as the side that receives it reads it: its text, the entry of the list that takes it
+// there, and who sent it. A frame is looked up once, when it is read; the match engine, the
+// router and the table's checks of the peer all take the message as read.
+struct Message {
+    std::string_view text;
+    Route route = Route::Unknown;
+    bool fromServer = false;
+    // What follows the entry's literal: "7 C" of "1J:7 C", "S" of "CORTAR:S"; nothing for an
+    // entry that is the whole message, all of it for a message the list does not know.
+    std::string_view field() const;
+};
+Message readMessage(std::string_view text, bool fromServer);
 
 // Whether the entry of `route` says that only a server side sends it.
 bool onlyServerSends(Route route);

@@ -15,7 +15,7 @@ namespace quiranda::rules {
 // the other's table.
 inline constexpr int kLongestTrickPause = 999;
 
-// Trick results as the match state stores them.
+// Who took a trick, for the hand engine, the table and the computer player alike.
 enum TrickResult : std::uint8_t { ClientWon = 0, ServerWon = 1, Tie = 2, NotPlayed = 3 };
 
 TrickResult trickOutcome(int clientPosition, int serverPosition);

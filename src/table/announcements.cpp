@@ -22,21 +22,21 @@ std::string_view callWord(int level) {
 
 // What the step says of the player who took it; empty for the steps nobody needs told (a cut, a
 // card, which the table shows anyway).
-Bytes whatWasDone(rules::Move move, int level) {
-    using rules::Move;
-    switch (move) {
-        case Move::Truco:
-        case Move::Raise:
+Bytes whatWasDone(rules::ActionKind kind, int level) {
+    using rules::ActionKind;
+    switch (kind) {
+        case ActionKind::Truco:
+        case ActionKind::Raise:
             return " pediu " + Bytes(callWord(level));
-        case Move::Accept:
+        case ActionKind::Accept:
             return " aceitou";
-        case Move::Refuse:
+        case ActionKind::Refuse:
             return " não quis"_w;
-        case Move::Run:
+        case ActionKind::Run:
             return " correu";
-        case Move::PlayEleven:
+        case ActionKind::PlayEleven:
             return " joga a mão de onze"_w;
-        case Move::GiveEleven:
+        case ActionKind::GiveEleven:
             return " não quis jogar a mão de onze"_w;
         default:
             return {};
@@ -44,21 +44,21 @@ Bytes whatWasDone(rules::Move move, int level) {
 }
 
 // What the other player says of its step, as the window shows it at its portrait.
-Bytes whatIsSaid(rules::Move move, int level) {
-    using rules::Move;
-    switch (move) {
-        case Move::Truco:
-        case Move::Raise:
+Bytes whatIsSaid(rules::ActionKind kind, int level) {
+    using rules::ActionKind;
+    switch (kind) {
+        case ActionKind::Truco:
+        case ActionKind::Raise:
             return Bytes(callWord(level)) + "!";
-        case Move::Accept:
+        case ActionKind::Accept:
             return "Quero";
-        case Move::Refuse:
+        case ActionKind::Refuse:
             return "Não quero"_w;
-        case Move::Run:
+        case ActionKind::Run:
             return "Corro";
-        case Move::PlayEleven:
+        case ActionKind::PlayEleven:
             return "Jogo a mão de onze"_w;
-        case Move::GiveEleven:
+        case ActionKind::GiveEleven:
             return "Não jogo a mão de onze"_w;
         default:
             return {};
@@ -67,8 +67,8 @@ Bytes whatIsSaid(rules::Move move, int level) {
 
 }  // namespace
 
-void Table::announceStep(rules::Side who, rules::Move move, const rules::HandState& hand) {
-    const Bytes done = whatWasDone(move, hand.level);
+void Table::announceStep(rules::Side who, rules::Action action, const rules::HandState& hand) {
+    const Bytes done = whatWasDone(action.kind, hand.level);
     if (done.empty()) return;
     // The player's own calls and answers are kept in the log too, for the record of the hand.
     if (who == seat()) return logGameLine("Você"_w + done);
@@ -79,7 +79,7 @@ void Table::announceStep(rules::Side who, rules::Move move, const rules::HandSta
     // the middle of a frame: no pause is taken here.
     view.Display.setCaption(text.substr(0, kStatusChars));
     logGameLine(text);
-    newsSeen_.callSaid = whatIsSaid(move, hand.level);
+    newsSeen_.callSaid = whatIsSaid(action.kind, hand.level);
 }
 
 void Table::logGameLine(const Bytes& text) {

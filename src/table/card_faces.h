@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "rules/cards.h"
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda {
 

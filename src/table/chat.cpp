@@ -66,15 +66,15 @@ void Table::mbClick(int n) {
     SendFrame(chat);
 }
 
-void Table::ReceiveStatus(std::string_view frame) {
+void Table::receiveStatus(std::string_view frame) {
     // Shown like this side's own status texts, cut to the one line the status line holds, with
     // the pause of a live hand taken at most once between two steps of the hand: a peer cannot
     // hold the game up by sending more of them.
     view.Display.setCaption(frame.substr(3, kStatusChars));
-    if (tricks_.handLive) pauseForFrame(100);
+    if (flow_.handLive) pauseForFrame(100);
 }
 
-void Table::LogUnknown(std::string_view frame) {
+void Table::logUnknown(std::string_view frame) {
     // A log that only receives keeps its last ten lines. The frame is kept as plain bytes: a
     // peer's text is never read as markup.
     if (view.Memo1.lineCount() > 9) view.Memo1.deleteFirstLine();
@@ -83,12 +83,12 @@ void Table::LogUnknown(std::string_view frame) {
     view.Memo1.addLine(frame.substr(0, kLogLineChars));
 }
 
-void Table::EnableQuickButtons() {
+void Table::enableQuickButtons() {
     for (int n = 1; n <= 5; ++n)
         view.quickButton(n).setEnabled(!options_.messageTexts[5 + n].empty());
 }
 
-void Table::DisableQuickButtons() {
+void Table::disableQuickButtons() {
     for (int n = 1; n <= 5; ++n) view.quickButton(n).setEnabled(false);
 }
 

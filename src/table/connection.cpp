@@ -92,7 +92,7 @@ void Table::Sockets1SessionAvailable(SocketHandle) {
         view.Cliente.setEnabled(false);
         view.Desconectar.setEnabled(true);
         introducePlayer(view.Label3);
-        EnableQuickButtons();
+        enableQuickButtons();
     });
 }
 
@@ -133,7 +133,7 @@ void Table::Sockets1SessionConnected(SocketHandle socket) {
         if (rejoinOffered) SendFrame(rules::kRejoinOffer);
         view.Novob.setEnabled(true);
         introducePlayer(view.Label2);
-        EnableQuickButtons();
+        enableQuickButtons();
     });
 }
 
@@ -146,7 +146,7 @@ void Table::Sockets1SessionClosed(SocketHandle socket) {
         view.Memo1.addLine("Desconectado...");
         Sockets1.setCurrentSocket(socket);
         connection_.connected = false;
-        tricks_.handLive = false;
+        flow_.handLive = false;
         connection_.listening = false;
         view.Placar.setEnabled(false);
         view.Novob.setEnabled(false);
@@ -156,7 +156,7 @@ void Table::Sockets1SessionClosed(SocketHandle socket) {
 
 void Table::Sockets1SendBacklogFull(SocketHandle socket) {
     guarded([&] {
-        LogUnknown("Conexão fechada: o outro lado não lê o que recebe"_w);
+        logUnknown("Conexão fechada: o outro lado não lê o que recebe"_w);
         Sockets1SessionClosed(socket);
     });
 }
@@ -170,25 +170,25 @@ void Table::VersionWaitTimer() {
                                   std::to_string(view.VersionWait.interval() / 1000) + " s",
                               "Chamada sem a chave recusada", true);
     if (!connection_.isServer || !connection_.connected || connection_.handshakeDone) return;
-    LetClientGo("Conexão fechada: o cliente não mandou a versão em "_w +
+    letClientGo("Conexão fechada: o cliente não mandou a versão em "_w +
                 std::to_string(view.VersionWait.interval() / 1000) + " s");
 }
 
-void Table::LetClientGo(std::string_view why) {
-    if (!why.empty()) LogUnknown(why);
+void Table::letClientGo(std::string_view why) {
+    if (!why.empty()) logUnknown(why);
     rejoinWait_.callerUndecided = false;
     view.VersionWait.setEnabled(false);
     Sockets1.disconnect();
     forgetReceivedFrames();
     // Back to the listening state, ready to greet the next client with the name and photo.
     connection_.connected = false;
-    tricks_.handLive = false;
+    flow_.handLive = false;
     connection_.handshakeDone = false;
     connection_.listening = true;
     connection_.identitySent = false;
     view.Novob.setEnabled(false);
     showConnectionButtons(true);
-    DisableQuickButtons();
+    disableQuickButtons();
     // A caller who came meanwhile waited in the listening queue: now it is his turn.
     if (Sockets1.hasPendingConnection()) Sockets1SessionAvailable(Sockets1.listeningHandle());
 }
@@ -236,7 +236,7 @@ bool Table::FormCloseQuery() {
     if (connection_.connected) {
         if (!services_.dialogs.confirm("Deseja desconectar?")) return false;
         // A peer that can wait for this player is told he is not coming back.
-        if (tricks_.handLive)
+        if (flow_.handLive)
             SendFrame("LIMPATUDO");
         else if (peerRejoins_)
             SendFrame(rules::kRejoinFarewell);
@@ -251,10 +251,10 @@ bool Table::FormCloseQuery() {
 
 void Table::clearTableForDisconnect() {
     connection_.listening = false;
-    RouteFrame("LIMPATUDO");
+    receiveClearAll();
     view.Placar.setEnabled(false);
     view.Novob.setEnabled(false);
-    tricks_.handLive = false;
+    flow_.handLive = false;
     // A hand that was just starting must not go on alone: the shuffle blink would lay the deck
     // out for a cut against nobody.
     view.Em.setEnabled(false);
@@ -276,16 +276,16 @@ void Table::showNotConnected() {
     connection_.connected = false;
     // The refresh after every event (PlacarTimer) runs again.
     view.Placar.setEnabled(true);
-    DisableQuickButtons();
+    disableQuickButtons();
 }
 
-void Table::ReceiveName(std::string_view frame) {
+void Table::receiveName(std::string_view frame) {
     // A name has at most ten characters; a longer one from a peer keeps its first ten.
     players_.opponentName = frame.substr(2, kNameChars);
     (connection_.isServer ? view.Label2 : view.Label3).setCaption(players_.opponentName);
 }
 
-void Table::ReceivePhoto(std::string_view frame) {
+void Table::receivePhoto(std::string_view frame) {
     const int n = decimalField(frame.substr(3));
     // An index outside the four photos leaves the picture as it was.
     if (n < 1 || n > ui::TForm8::kPhotos) return;

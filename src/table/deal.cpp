@@ -9,7 +9,7 @@
 #include "rules/number.h"
 #include "table/card_faces.h"
 #include "table/table.h"
-#include "ui/model/table_layout.h"
+#include "view/table_layout.h"
 
 namespace quiranda {
 
@@ -53,7 +53,7 @@ void Table::clearTrickLabels() {
 }
 
 void Table::StartHand() {
-    tricks_.handLive = false;
+    flow_.handLive = false;
     deal_.betweenHands = true;
     deal_.clientCuts = !deal_.clientCuts;
     deal_.cutDone = false;
@@ -96,17 +96,13 @@ void Table::EmTimer() {
 void Table::Emb() {
     // The hand's state starts afresh.
     deal_.cutDone = false;
-    tricks_.hiddenOnTable = false;
     view.EscondeB.setDown(false);
     clearTrickLabels();
     startFreshRound();
     view.Cart.setVisible(false);
-    tricks_.cardsOnTable = 0;
-    tricks_.trickNumber = 1;
     for (int k = 1; k <= 3; ++k) {
         deal_.clientHand[k].clear();
         deal_.serverHand[k].clear();
-        tricks_.trickResult[k] = kNotPlayed;
     }
     for (ui::CardView* c : view.playedCards()) c->setVisible(false);
 
@@ -152,7 +148,7 @@ void Table::showOwnHandDealt() {
         c->setVisible(true);
         c->setShow(ui::ShowMode::Back);
     }
-    const bool dark = score_.serverPoints == 11 && score_.clientPoints == 11;
+    const bool dark = score().serverPoints == 11 && score().clientPoints == 11;
     for (ui::CardView* c : view.ownHand()) {
         c->setVisible(true);
         // In the dark hand (11 to 11) both players play their own cards blind.
@@ -186,22 +182,16 @@ void Table::settleDeal() {
 }
 
 void Table::finishDeal(bool afterClientCut) {
-    tricks_.trickNumber = 1;
     deal_.betweenHands = false;
-    tricks_.handLive = true;
-    // A flag left from an earlier hand of eleven would make this hand worth 3: clear both at
-    // every deal, whoever cut.
-    eleven_.serverElevenPlayed = false;
-    eleven_.clientElevenPlayed = false;
-    deal_.serverLedHand = tricks_.myTurn;
+    flow_.handLive = true;
 
-    if (score_.serverPoints == 11 && score_.clientPoints < 11)
-        ServerElevenHand();
-    else if (score_.clientPoints == 11 && score_.serverPoints < 11)
-        afterClientCut ? ClientElevenHandAfterClientCut() : ClientElevenHandAfterServerCut();
-    else if (score_.serverPoints == 11 && score_.clientPoints == 11)
-        DarkHand();
-    else if (score_.serverPoints < 11 && score_.clientPoints < 11)
+    if (score().serverPoints == 11 && score().clientPoints < 11)
+        serverElevenHand();
+    else if (score().clientPoints == 11 && score().serverPoints < 11)
+        afterClientCut ? clientElevenHandAfterClientCut() : clientElevenHandAfterServerCut();
+    else if (score().serverPoints == 11 && score().clientPoints == 11)
+        darkHand();
+    else if (score().serverPoints < 11 && score().clientPoints < 11)
         AnnounceTurn();
 }
 
@@ -214,7 +204,7 @@ void Table::Seleciona(ui::CardView& card) {
     deal_.dealt = true;
 
     showOwnHandDealt();
-    if (score_.serverPoints == 11 && score_.clientPoints == 11) SendFrame("escuro");
+    if (score().serverPoints == 11 && score().clientPoints == 11) SendFrame("escuro");
 
     dealFrom(cut);
     SendFrame("C:" + handCodes(deal_.clientHand));
@@ -230,7 +220,7 @@ void Table::DealAfterClientCut(std::string_view frame) {
     // deck; only the server deals.
     const std::string_view position = field(frame, 4, 2);
     const int cut = isDecimal(position) ? decimalField(position) : 0;
-    if (!connection_.isServer || cut < 1 || cut > rules::kDeckSize) return LogUnknown(frame);
+    if (!connection_.isServer || cut < 1 || cut > rules::kDeckSize) return logUnknown(frame);
     deal_.dealt = true;
 
     showOwnHandDealt();
@@ -256,7 +246,7 @@ void Table::cSeleciona(ui::CardView& card) {
         c->setVisible(true);
         c->setShow(ui::ShowMode::Back);
     }
-    const bool dark = score_.serverPoints == 11 && score_.clientPoints == 11;
+    const bool dark = score().serverPoints == 11 && score().clientPoints == 11;
     for (ui::CardView* c : view.ownHand()) {
         c->setShow(dark ? ui::ShowMode::Back : ui::ShowMode::Face);
         c->setHandler(ui::CardHandler::None);
@@ -268,16 +258,15 @@ void Table::cSeleciona(ui::CardView& card) {
     }
 }
 
-void Table::ReceiveHandStart() {
+void Table::receiveHandStart() {
     startFreshRound();
     clearTrickLabels();
     // A face-down card of the last hand says nothing about this one.
-    tricks_.hiddenOnTable = false;
     view.Placar.setEnabled(true);
     StartHand();
 }
 
-void Table::ReceiveCutRequest(std::string_view frame) {
+void Table::receiveCutRequest(std::string_view frame) {
     // The own blink is still running: keep the loop turning until it ends. The frames that came
     // after this one wait for it (the deal must not be shown before the deck is spread).
     while (view.Em.enabled()) services_.waits.waitForEvents();
@@ -289,7 +278,7 @@ void Table::ReceiveCutRequest(std::string_view frame) {
     }
 }
 
-void Table::ReceiveClientHand(std::string_view frame) {
+void Table::receiveClientHand(std::string_view frame) {
     readHand(deal_.clientHand, frame, 3);
     SetCardFromCode(view.Sua1, deal_.clientHand[1]);
     SetCardFromCode(view.Sua2, deal_.clientHand[2]);
@@ -300,16 +289,16 @@ void Table::ReceiveClientHand(std::string_view frame) {
         if (i != 10) collapse(view.deck[i]);
 }
 
-void Table::ReceiveServerHand(std::string_view frame) {
+void Table::receiveServerHand(std::string_view frame) {
     // Only the server deals; a peer cannot tell the server what its own cards are.
-    if (connection_.isServer) return LogUnknown(frame);
+    if (connection_.isServer) return logUnknown(frame);
     readHand(deal_.serverHand, frame, 4);
     SetCardFromCode(view.Minha1, deal_.serverHand[3]);
     SetCardFromCode(view.Minha2, deal_.serverHand[2]);
     SetCardFromCode(view.Minha3, deal_.serverHand[1]);
 }
 
-void Table::ReceiveTurnedUp(std::string_view frame) {
+void Table::receiveTurnedUp(std::string_view frame) {
     view.Em.setEnabled(false);
     deal_.cutDone = true;
     deal_.betweenHands = false;
@@ -322,7 +311,6 @@ void Table::ReceiveTurnedUp(std::string_view frame) {
     turned.setShow(ui::ShowMode::Face);
     deal_.manilhaRank = CodeText(vira);
     for (ui::CardView* c : view.opponentHand()) c->setVisible(true);
-    tricks_.trickNumber = 1;
 }
 
 }  // namespace quiranda

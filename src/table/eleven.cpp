@@ -9,7 +9,7 @@
 
 #include "rules/hand.h"
 #include "table/table.h"
-#include "ui/model/dialogs/eleven_dialog.h"
+#include "view/dialogs/eleven_dialog.h"
 
 namespace quiranda {
 
@@ -40,18 +40,18 @@ void showOwnCardsFaceDown(Table& t) {
 
 }  // namespace
 
-void Table::Lock() {
+void Table::lock() {
     view.Placar.setEnabled(false);
     disablePlay(*this);
 }
 
-void Table::Unlock() {
+void Table::unlock() {
     // The buttons follow at the next refresh tick.
     view.Placar.setEnabled(true);
     for (ui::CardView* c : view.ownHand()) c->setEnabled(true);
 }
 
-void Table::ServerElevenHand() {
+void Table::serverElevenHand() {
     SendFrame("trava");
     ShowStatus("Mão de Onze!!!"_w);
     SendFrame("ME:Mão de Onze, Aguarde!!!"_w);
@@ -63,8 +63,7 @@ void Table::ServerElevenHand() {
         return;
     }
     SendFrame("destrava");
-    RouteFrame("destrava");
-    eleven_.serverElevenPlayed = true;
+    unlock();
     AnnounceTurn();
 }
 
@@ -72,7 +71,7 @@ void Table::ServerElevenHand() {
 // server's own refresh tick stops as well: left running, it would offer the server player truco
 // and corre on its turn while the client decides, and the hand could be settled before the
 // answer arrives.
-void Table::ClientElevenHandAfterServerCut() {
+void Table::clientElevenHandAfterServerCut() {
     SendFrame("trava");
     ShowStatus("Mão de Onze, Aguarde!!!"_w);
     SendFrame("ME:Mão de Onze!!!"_w);
@@ -83,25 +82,25 @@ void Table::ClientElevenHandAfterServerCut() {
 
 // After the client player's cut the server locks its own table instead; the client is not
 // sent "trava".
-void Table::ClientElevenHandAfterClientCut() {
+void Table::clientElevenHandAfterClientCut() {
     ShowStatus("Mão de Onze, Aguarde!!!"_w);
     SendFrame("ME:Mão de Onze!!!"_w);
-    RouteFrame("trava");
+    lock();
     view.Placar.setEnabled(false);
     disablePlay(*this);
     SendFrame("onze");
 }
 
-void Table::AskEleven() {
+void Table::askEleven() {
     // The question is asked once per hand of eleven, while this player may still decide: a
     // repeated "onze" (or one in any other hand) opens no second dialog.
-    if (!engine_.may(seat(), rules::Move::PlayEleven) || !openQuestions_.empty())
-        return LogUnknown("onze");
+    if (!engine_.may(seat(), rules::ActionKind::PlayEleven) || !openQuestions_.empty())
+        return logUnknown("onze");
     const std::optional<bool> play = askToPlay(*this);
     if (!play) return;
     if (*play) {
         // The server's table is unlocked by the "destrava" before the answer reaches it.
-        RouteFrame("destrava");
+        unlock();
         SendFrame("destrava");
         SendFrame("OR:1");
         return;
@@ -110,7 +109,7 @@ void Table::AskEleven() {
     SendFrame("OR:0");
 }
 
-void Table::ReceiveElevenAnswer(std::string_view frame) {
+void Table::receiveElevenAnswer(std::string_view frame) {
     // The match engine let it through only while the client player at 11 decides about the
     // hand on the table, once: not after a new game, nor in the middle of a hand it chose to play.
     // The question is over: the server's refresh tick runs again whatever the answer.
@@ -119,11 +118,10 @@ void Table::ReceiveElevenAnswer(std::string_view frame) {
         ServerTakesHand();
         return;
     }
-    eleven_.clientElevenPlayed = true;
     AnnounceTurn();
 }
 
-void Table::DarkHand() {
+void Table::darkHand() {
     ShowStatus("ESCURA!!!");
     SendFrame("ME:ESCURA!!!");
     // Both players get a moment to take in that they play blind before the first turn.
@@ -131,7 +129,7 @@ void Table::DarkHand() {
     AnnounceTurn();
 }
 
-void Table::ReceiveDark() {
+void Table::receiveDark() {
     showOwnCardsFaceDown(*this);
 }
 

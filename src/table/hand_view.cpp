@@ -12,7 +12,7 @@
 #include "rules/trick.h"
 #include "table/card_faces.h"
 #include "table/table.h"
-#include "ui/model/table_layout.h"
+#include "view/table_layout.h"
 
 namespace quiranda {
 
@@ -64,7 +64,7 @@ void showPlayed(ui::CardView& card, rules::Card played) {
 
 }  // namespace
 
-Bytes Table::trickTaker(std::uint8_t result) const {
+Bytes Table::trickTaker(rules::TrickResult result) const {
     if (result == rules::Tie) return "EMPATE";
     const rules::Side taker =
         result == rules::ClientWon ? rules::Side::Client : rules::Side::Server;
@@ -108,7 +108,7 @@ void Table::refreshHandView() {
         judged < 3 && h.trick == judged + 1 &&
         (h.played[0][next] != rules::kNoCard || h.played[1][next] != rules::kNoCard);
     if (judged > 0 && !nextStarted) {
-        const std::uint8_t result = h.result[static_cast<std::size_t>(judged - 1)];
+        const rules::TrickResult result = h.result[static_cast<std::size_t>(judged - 1)];
         const Bytes taker = trickTaker(result);
         v.TrickMark.setCaption(result == rules::Tie ? taker : taker + " LEVOU");
         ui::layout::markUnder(v, result == rules::ClientWon   ? ui::layout::TrickTaker::Client

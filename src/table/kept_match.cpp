@@ -114,7 +114,7 @@ bool Table::offerKeptMatch() {
     view.Label9.setCaption(server ? "Servidor" : "Cliente");
     showConnectionButtons(true);
     view.Novob.setEnabled(false);
-    DisableQuickButtons();
+    disableQuickButtons();
     const Bytes text = rejoinStatus();
     view.Memo1.setCurrentColor(ui::kLogSilver);
     view.Memo1.addLine(text);

@@ -1,7 +1,7 @@
 #pragma once
-// Everything one instance knows about the connection, the players, the deal, the current hand
-// and the score. The server side's copy is authoritative; the client side's mirrors what it is
-// told.
+// What one instance keeps beside its match engine: the connection, the players, the deal it
+// shuffles and shows, the flow of play on this table, the lights, the options and the chat. The
+// tricks, truco, the hand of eleven and the score are the match engine's alone.
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -35,9 +35,6 @@ class Slots {
     std::array<T, N> items_{};
 };
 
-// Trick results.
-enum : std::uint8_t { kClientWon = 0, kServerWon = 1, kTie = 2, kNotPlayed = 3 };
-
 // The table's state, by feature. Each feature's handlers own their part; the rest of the
 // program reads a part through the table's accessors and changes it only through the table's
 // named steps. Fields keep the names and initial values the whole game refers to.
@@ -70,46 +67,20 @@ struct DealState {
     bool clientCuts = false;
     bool cutDone = false;
     bool nextStarter = true;
+    // Server side: its player leads the hand being dealt (its own choice; once a card is down
+    // the match engine says who moves).
+    bool serverLeads = true;
     bool betweenHands = false;
-    // Server side: its player led the first trick of the current hand (set at the deal). A hand
-    // of three ties whose third cards were both face down goes to that player.
-    bool serverLedHand = true;
     // Counts the fresh starts of a hand's state (a new hand, a new match, a match's end), so a
     // question answered after its hand has gone (truco, the hand of eleven) can tell.
     std::uint32_t handRound = 0;
 };
 
-// The tricks of the hand: the cards played, the results, whose turn it is.
-struct TrickState {
-    Slots<CodeText, 3> serverPlayed;
-    Slots<CodeText, 3> clientPlayed;
-    Slots<CodeText, 3> serverPlayedKey;
-    Slots<std::uint8_t, 3> trickResult;  // 0 at start, 3 from the first shuffle
-    std::int32_t cardsOnTable = 0;
-    std::int32_t trickNumber = 1;
-    bool myTurn = true;
+// The table's own flow around the hand the match engine records: whether play is open on this
+// table now (a hand is dealt here, and neither the pause after a trick nor the wait for this
+// side's turn holds it).
+struct PlayFlow {
     bool handLive = false;
-    bool hiddenOnTable = false;
-};
-
-// Truco: what the hand is raised to, who may raise it, a call waiting for its answer.
-struct TrucoState {
-    std::uint8_t trucoLevel = 0;  // 0 none, 1 truco, 2 seis, 3 nove, 4 doze
-    bool serverMayRaise = false;
-    bool trucoPending = false;
-    Bytes lastTrucoAnswer;
-};
-
-// The hand of eleven: whether each side's player at eleven chose to play it.
-struct ElevenState {
-    bool serverElevenPlayed = false;
-    bool clientElevenPlayed = false;
-};
-
-// The match's score.
-struct ScoreState {
-    std::int32_t clientPoints = 0;
-    std::int32_t serverPoints = 0;
 };
 
 // The scoreboard's idle lights, its blinks, and the hidden click sequence on it.

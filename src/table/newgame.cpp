@@ -1,6 +1,6 @@
 // A new match without reconnecting, and the frames that clear the table.
 #include "table/table.h"
-#include "ui/model/table_layout.h"
+#include "view/table_layout.h"
 
 namespace quiranda {
 
@@ -22,14 +22,13 @@ void putTalliesOff(Table& t) {
 // first hand of every match (the hand start flips it); nextStarter is left alone, so who leads
 // later hands carries over from the previous match.
 void Table::newClick(NewGameSender sender) {
-    if (sender == NewGameSender::Novob && (tricks_.handLive || deal_.betweenHands) &&
+    if (sender == NewGameSender::Novob && (flow_.handLive || deal_.betweenHands) &&
         !services().dialogs.confirm("Deseja Finalizar a Partida Atual ? "))
         return;
 
-    tricks_.myTurn = true;
+    deal_.serverLeads = true;
     deal_.clientCuts = false;
-    truco_.trucoPending = false;
-    tricks_.handLive = false;
+    flow_.handLive = false;
 
     for (ui::Control* c : {&view.TrucoButton, &view.Novob, &view.EscondeB, &view.CorreButton})
         c->setEnabled(false);
@@ -39,10 +38,7 @@ void Table::newClick(NewGameSender sender) {
     view.Placar.setEnabled(true);
 
     startFreshRound();
-    score_.clientPoints = 0;
-    score_.serverPoints = 0;
-    eleven_.serverElevenPlayed = false;
-    eleven_.clientElevenPlayed = false;
+    engine_.newMatch();
     putTalliesOff(*this);
 
     if (!connection_.isServer) {
@@ -60,9 +56,7 @@ void Table::newClick(NewGameSender sender) {
 }
 
 // The client player asked: the server side's player is not asked.
-void Table::ReceiveNewGameAsked() {
-    score_.clientPoints = 0;
-    score_.serverPoints = 0;
+void Table::receiveNewGameAsked() {
     view.PiscaLuz.setEnabled(false);
     view.Luzes.setEnabled(false);
     view.Placar.setEnabled(true);
@@ -70,22 +64,17 @@ void Table::ReceiveNewGameAsked() {
     newClick(NewGameSender::Router);
 }
 
-void Table::ReceiveNewGame() {
-    score_.serverPoints = 0;
-    score_.clientPoints = 0;
-    // A call of the client player that lost the last match (truco at eleven) got no answer; left
-    // waiting, it would keep the client's truco and corre buttons off for the whole new match.
-    truco_.trucoPending = false;
+void Table::receiveNewGame() {
     putTalliesOff(*this);
     view.Placar.setEnabled(true);
 }
 
-void Table::ReceiveClearPlayed() {
+void Table::receiveClearPlayed() {
     view.M1.setVisible(false);
     view.S1.setVisible(false);
 }
 
-void Table::ReceiveClearAll() {
+void Table::receiveClearAll() {
     for (ui::Control* c : {&view.M1, &view.S1, &view.Minha1, &view.Minha2, &view.Minha3, &view.Sua1,
                            &view.Sua2, &view.Sua3})
         c->setVisible(false);

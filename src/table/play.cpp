@@ -1,4 +1,6 @@
-// Turns and card play: the server side keeps the turn and arms the hand of the player to move.
+// Turns and card play: the server side announces whose turn it is and arms the hand of the player
+// to move.
+#include <algorithm>
 #include <string>
 
 #include "rules/fields.h"
@@ -35,22 +37,32 @@ ui::CardView* opponentCard(ui::TableView& v, int slot) {
 
 }  // namespace
 
-void Table::AnnounceTurn() {
-    if (!deal_.dealt || tricks_.trickNumber > 3 || deal_.betweenHands) return;
-    PlacarTimer();
-    if (tricks_.trickNumber == 1) view.EscondeB.setEnabled(false);
-    if (tricks_.cardsOnTable >= 2) return JudgeTrick();
+bool Table::movesNext() const {
+    const rules::HandState& hand = engine_.hand();
+    const bool cardDown = std::any_of(hand.played.begin(), hand.played.end(), [](const auto& p) {
+        return std::any_of(p.begin(), p.end(), [](rules::Card c) { return c != rules::kNoCard; });
+    });
+    // Before the first card the server side leads as it chose; then the engine knows.
+    if (connection_.isServer && !cardDown) return deal_.serverLeads;
+    return engine_.hand().toMove == seat();
+}
 
-    if (tricks_.myTurn) {
+void Table::AnnounceTurn() {
+    if (!deal_.dealt || trickOnTable() > 3 || deal_.betweenHands) return;
+    PlacarTimer();
+    if (trickOnTable() == 1) view.EscondeB.setEnabled(false);
+    if (cardsOnTable() >= 2) return JudgeTrick();
+
+    if (movesNext()) {
         SendFrame("VcJoga:1");
-        if (tricks_.handLive) {
+        if (flow_.handLive) {
             ShowStatus("SUA VEZ...");
             SendFrame("ME:Esperando " + players_.myName + ", Jogar");
         }
-        const ui::CardHandler handler = tricks_.trickNumber == 1   ? ui::CardHandler::Jogar
-                                        : tricks_.trickNumber == 2 ? ui::CardHandler::Jogar2
-                                        : tricks_.trickNumber == 3 ? ui::CardHandler::Jogar3
-                                                                   : ui::CardHandler::None;
+        const ui::CardHandler handler = trickOnTable() == 1   ? ui::CardHandler::Jogar
+                                        : trickOnTable() == 2 ? ui::CardHandler::Jogar2
+                                        : trickOnTable() == 3 ? ui::CardHandler::Jogar3
+                                                              : ui::CardHandler::None;
         for (ui::CardView* c : view.ownHand()) c->setHandler(handler);
     } else {
         SendFrame("VcJoga:0");
@@ -62,29 +74,27 @@ void Table::AnnounceTurn() {
 }
 
 void Table::playServerCard(ui::CardView& card, ui::CardView& playedSlot) {
-    const int t = tricks_.trickNumber;
+    const int t = trickOnTable();
     const int n = slotOf(card);
     if (t < 1 || t > 3 || n < 1 || n > 3) return;
     PlacarTimer();
-    tricks_.myTurn = false;
     // One card per turn: the hand stays disarmed until the next turn is announced.
     for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
 
     playedSlot.setVisible(true);
     copyFace(card, playedSlot);
     card.setVisible(false);
-    ++tricks_.cardsOnTable;
 
+    CodeText played;
     if (view.EscondeB.down()) {
         // Face down: the card's code never leaves this side.
-        tricks_.serverPlayed[t] = CodeText(kHiddenCard);
-        tricks_.serverPlayedKey[t] = CodeText(kHiddenCard);
+        played = CodeText(kHiddenCard);
         playedSlot.setShow(ui::ShowMode::Back);
         view.EscondeB.setDown(false);
     } else {
         playedSlot.setShow(ui::ShowMode::Face);
-        tricks_.serverPlayed[t] = deal_.serverHand[n];
-        if (tricks_.serverPlayed[t] == deal_.strengthTable[1]) {
+        played = deal_.serverHand[n];
+        if (played == deal_.strengthTable[1]) {
             // The manilha of Paus, the strongest card of the hand. Its status is shown while
             // pending events run: the peer may have gone meanwhile, and with it the hand.
             const std::uint32_t round = deal_.handRound;
@@ -92,12 +102,10 @@ void Table::playServerCard(ui::CardView& card, ui::CardView& playedSlot) {
             services_.waits.processEvents();
             if (deal_.handRound != round) return;
         }
-        tricks_.serverPlayedKey[t] = rules::strengthKey(
-            tricks_.serverPlayed[t], std::string_view(deal_.strengthTable[1]).substr(0, 2));
     }
 
-    SendFrame(std::to_string(n) + "M:" + tricks_.serverPlayed[t]);
-    if (tricks_.cardsOnTable == 2)
+    SendFrame(std::to_string(n) + "M:" + played);
+    if (cardsOnTable() == 2)
         JudgeTrick();
     else
         AnnounceTurn();
@@ -116,8 +124,7 @@ void Table::Jogar3(ui::CardView& card) {
 }
 
 void Table::BeginClientTurn() {
-    tricks_.handLive = true;
-    if (tricks_.trickNumber > 1 && !tricks_.hiddenOnTable) view.EscondeB.setEnabled(true);
+    flow_.handLive = true;
     ShowStatus("SUA VEZ...");
     for (ui::CardView* c : view.ownHand()) {
         c->setEnabled(true);
@@ -145,59 +152,52 @@ void Table::CJogar(ui::CardView& card) {
     SendFrame(std::to_string(n) + "J:" + text);
 
     for (ui::CardView* c : view.ownHand()) c->setHandler(ui::CardHandler::None);
-    tricks_.handLive = false;
-    tricks_.hiddenOnTable = false;
+    flow_.handLive = false;
 }
 
-void Table::ReceiveClientCard(std::string_view frame) {
+void Table::receiveClientCard(std::string_view frame) {
     // The match engine let through only a card of the client player's turn: one it was dealt,
     // from a slot not played yet, face up as dealt or face down where the rules allow it.
     const int n = decimalField(field(frame, 1, 1));
     const std::string_view card = field(frame, 4, 3);
     const bool faceDown = card.starts_with(kHiddenCard);
-    if (n < 1 || n > 3) return LogUnknown(frame);
+    if (n < 1 || n > 3) return logUnknown(frame);
     opponentCard(view, n)->setVisible(false);
 
+    // Whether this player may answer face down is the engine's to say, once the turn is
+    // announced; over a face-down card nobody may.
     if (faceDown) {
         view.M1.setShow(ui::ShowMode::Back);
         view.EscondeB.setDown(false);
         view.EscondeB.setEnabled(false);
-        tricks_.hiddenOnTable = true;
     } else {
-        if (tricks_.trickNumber > 1 && !tricks_.hiddenOnTable) view.EscondeB.setEnabled(true);
         view.M1.setShow(ui::ShowMode::Face);
-        tricks_.hiddenOnTable = false;
     }
     view.M1.setVisible(true);
-    tricks_.clientPlayed[tricks_.trickNumber] = CodeText(card);
     SetCardFromCode(view.M1, card);
 
-    ++tricks_.cardsOnTable;
-    tricks_.myTurn = true;
     AnnounceTurn();
 }
 
-void Table::ReceiveServerCard(std::string_view frame) {
+void Table::receiveServerCard(std::string_view frame) {
     const int n = decimalField(field(frame, 1, 1));
     const std::string_view card = field(frame, 4, 3);
     SetCardFromCode(view.S1, card);
     if (ui::CardView* c = opponentCard(view, n)) c->setVisible(false);
+    // Whether this player may answer face down is the engine's to say (never in the first
+    // trick, never over a face-down card).
     if (card.starts_with(kHiddenCard)) {
-        tricks_.hiddenOnTable = true;
         view.S1.setShow(ui::ShowMode::Back);
         view.EscondeB.setDown(false);
         view.EscondeB.setEnabled(false);
     } else {
-        tricks_.hiddenOnTable = false;
-        // Never in the first trick: no card may be hidden there.
-        if (tricks_.trickNumber > 1) view.EscondeB.setEnabled(true);
         view.S1.setShow(ui::ShowMode::Face);
     }
     view.S1.setVisible(true);
 }
 
-void Table::ReceiveWhoPlays(std::string_view frame) {
-    tricks_.myTurn = fieldFrom(frame, 8) == "0";
+void Table::receiveWhoPlays(std::string_view) {
+    // The engine has taken whose turn it is.
 }
 
 }  // namespace quiranda

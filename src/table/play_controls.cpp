@@ -8,24 +8,24 @@
 namespace quiranda {
 
 void Table::refreshPlayControls() {
-    using rules::Move;
+    using rules::ActionKind;
     const rules::Side me = seat();
     // During a pause of the game every play control is off (see pause()).
     const bool live = !pausing_;
     const auto hand = view.ownHand();
     for (int slot = 1; slot <= 3; ++slot)
-        hand[slot - 1]->setEnabled(
-            live && (engine_.may(me, Move::Play, slot) || engine_.may(me, Move::PlayHidden, slot)));
+        hand[slot - 1]->setEnabled(live && (engine_.may(me, ActionKind::Play, slot) ||
+                                            engine_.may(me, ActionKind::PlayHidden, slot)));
     // EscondeB pressed down stays down only while a card may still go face down: a card
     // played later (after a call, in the next hand) must not go face down where it may not.
     const bool mayHide = engine_.mayHide(me);
     view.EscondeB.setEnabled(live && mayHide);
     if (!mayHide && view.EscondeB.down()) view.EscondeB.setDown(false);
-    view.TrucoButton.setEnabled(live && engine_.may(me, Move::Truco));
-    view.CorreButton.setEnabled(live && engine_.may(me, Move::Run));
+    view.TrucoButton.setEnabled(live && engine_.may(me, ActionKind::Truco));
+    view.CorreButton.setEnabled(live && engine_.may(me, ActionKind::Run));
 
     // A spread deck card armed for the cut can be clicked only while this player may cut.
-    const bool mayCut = live && engine_.may(me, Move::Cut, 1);
+    const bool mayCut = live && engine_.may(me, ActionKind::Cut, 1);
     for (int i = 1; i <= ui::DeckCards::size(); ++i) {
         ui::CardView& card = view.deck[i];
         const ui::CardHandler h = card.handler();

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "table/services.h"
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda {
 

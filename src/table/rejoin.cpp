@@ -9,7 +9,7 @@
 
 #include "net/relay_link.h"
 #include "table/table.h"
-#include "ui/model/table_layout.h"
+#include "view/table_layout.h"
 
 namespace quiranda {
 
@@ -30,8 +30,8 @@ Bytes twoDigits(int points) {
 }
 
 // What a caller may say before he has shown who he is: nothing that touches the match.
-bool harmlessBeforeToken(std::string_view frame) {
-    switch (routeFor(frame, true)) {
+bool harmlessBeforeToken(Route route) {
+    switch (route) {
         case Route::Name:
         case Route::Photo:
         case Route::PauseTime:
@@ -46,12 +46,12 @@ bool harmlessBeforeToken(std::string_view frame) {
 }  // namespace
 
 void Table::tapFrame(std::string_view frame, bool sent) {
-    if (!frameTap) return;
+    if (watchers_.empty()) return;
     // The token never reaches a log, a tool's trace or a test's record.
-    if (rules::isRejoinFrame(frame))
-        frameTap(rules::withoutSecret(frame), sent);
-    else
-        frameTap(frame, sent);
+    const bool secret = rules::isRejoinFrame(frame);
+    const std::string shown = secret ? rules::withoutSecret(frame) : std::string();
+    // A watcher may stop watching while it is told.
+    for (TableWatcher* w : std::vector(watchers_)) w->frameSeen(secret ? shown : frame, sent);
 }
 
 Bytes Table::rejoinStatus() const {
@@ -69,13 +69,14 @@ Bytes Table::callerAddress() const {
     return Sockets1.peerAddress(Sockets1.connectedHandle());
 }
 
-bool Table::takeRejoinFrame(std::string_view frame) {
+bool Table::takeRejoinFrame(const Message& message) {
+    const std::string_view frame = message.text;
     if (!rejoinOffered) return false;
     if (!rules::isRejoinFrame(frame)) {
         // A caller who does not offer the way back right after the version, or plays before
         // showing the token, is a new player: there is no seat for him while the match waits,
         // and his frame goes no further.
-        if (callerUndecided() && (!peerRejoins_ || !harmlessBeforeToken(frame))) {
+        if (callerUndecided() && (!peerRejoins_ || !harmlessBeforeToken(message.route))) {
             turnAwayCaller("Chamada de "_w + callerAddress() +
                                " recusada: sem a chave da partida com " + players_.opponentName,
                            "Chamada sem a chave recusada", true);
@@ -87,7 +88,7 @@ bool Table::takeRejoinFrame(std::string_view frame) {
     if (connection_.isServer ? takeRejoinFrameAtServer(frame) : takeRejoinFrameAtClient(frame))
         return true;
     // One of ours that has no place here: a red line, without any secret it carried.
-    LogUnknown(rules::withoutSecret(frame));
+    logUnknown(rules::withoutSecret(frame));
     return true;
 }
 
@@ -151,7 +152,7 @@ void Table::turnAwayCaller(std::string_view logLine, std::string_view notice, bo
     rejoinWait_.noticeSeconds = kNoticeSeconds;
     view.Memo1.setCurrentColor(ui::kLogSilver);
     view.Memo1.addLine(logLine);
-    LetClientGo("");
+    letClientGo("");
     ShowStatus(rejoinStatus());
 }
 
@@ -173,7 +174,7 @@ bool Table::takeRejoinFrameAtClient(std::string_view frame) {
     if (frame.starts_with(rules::kRejoinResumed) && expected) {
         const auto score = rules::parseResumedScore(frame.substr(rules::kRejoinResumed.size()));
         if (!score) return false;
-        engine_.take(frame, true);
+        engine_.take(Message{frame, Route::Unknown, true});  // outside the list, as read
         endRejoinWait(true);
         showResumedMatch(*score);
         return true;
@@ -207,7 +208,7 @@ bool Table::keepMatchForRejoin() {
         if (connection_.isServer) connection_.listening = true;
         view.VersionWait.setEnabled(false);
         view.Novob.setEnabled(false);
-        DisableQuickButtons();
+        disableQuickButtons();
         // Another caller waited in the listening queue meanwhile: now it is his turn.
         if (connection_.isServer && Sockets1.hasPendingConnection())
             Sockets1SessionAvailable(Sockets1.listeningHandle());
@@ -270,7 +271,7 @@ void Table::beginRejoinWait() {
     // hand settled on the wire, and the hand it was following is void now.
     rejoinWait_.score = {engine_.points(rules::Side::Client), engine_.points(rules::Side::Server)};
     engine_.voidHand();
-    tricks_.handLive = false;
+    flow_.handLive = false;
     deal_.betweenHands = false;
     dropOpenQuestions();
     view.Em.setEnabled(false);
@@ -292,7 +293,7 @@ void Table::beginRejoinWait() {
     peerRejoins_ = false;
     view.Novob.setEnabled(false);
     showConnectionButtons(true);
-    DisableQuickButtons();
+    disableQuickButtons();
     offerComputer(true);
     view.Volta.setEnabled(true);
     const Bytes text = rejoinStatus();
@@ -362,7 +363,7 @@ void Table::rejoinWaitOver() {
     view.Memo1.addLine(who + " não voltou em 2 minutos: a partida foi encerrada"_w);
     // Someone who came meanwhile and has not said who he is stays, as a new player.
     if (connection_.connected) {
-        RouteFrame("LIMPATUDO");
+        receiveClearAll();
         ShowStatus("Partida encerrada");
         return;
     }
@@ -373,7 +374,7 @@ void Table::giveUpAwaitedMatch(std::string_view why) {
     endRejoinWait(false);
     view.Memo1.setCurrentColor(ui::kLogSilver);
     view.Memo1.addLine(why);
-    RouteFrame("LIMPATUDO");
+    receiveClearAll();
     clearTrickLabels();
     ShowStatus(why);
     view.Placar.setEnabled(true);
@@ -391,32 +392,28 @@ void Table::resumeMatch() {
     // The interrupted hand counts as dealt: the next player leads, and the hand start passes
     // the cut on.
     deal_.nextStarter = !deal_.nextStarter;
-    tricks_.myTurn = deal_.nextStarter;
+    deal_.serverLeads = deal_.nextStarter;
     StartHand();
 }
 
 void Table::showResumedMatch(std::array<int, 2> score) {
-    RouteFrame("LIMPATUDO");
+    receiveClearAll();
     clearTrickLabels();
     startFreshRound();
-    tricks_.handLive = false;
+    flow_.handLive = false;
     deal_.betweenHands = false;
-    eleven_.serverElevenPlayed = false;
-    eleven_.clientElevenPlayed = false;
-    score_.clientPoints = score[0];
-    score_.serverPoints = score[1];
     for (int point = 1; point <= 12; ++point) {
         const int offLamp = point <= 4 ? 0 : point <= 8 ? 2 : 4;
         SetLight(*view.clientTally[static_cast<std::size_t>(point)],
-                 offLamp + (point <= score_.clientPoints ? 1 : 0));
+                 offLamp + (point <= score[0] ? 1 : 0));
         SetLight(*view.serverTally[static_cast<std::size_t>(point)],
-                 offLamp + (point <= score_.serverPoints ? 1 : 0));
+                 offLamp + (point <= score[1] ? 1 : 0));
     }
-    ShowScore(twoDigits(score_.clientPoints), ui::kLcdLit, view.PMT);
-    ShowScore(twoDigits(score_.serverPoints), ui::kLcdLit, view.PST);
+    ShowScore(twoDigits(score[0]), ui::kLcdLit, view.PMT);
+    ShowScore(twoDigits(score[1]), ui::kLcdLit, view.PST);
     view.Placar.setEnabled(true);
-    const Bytes text = "Partida retomada: " + std::to_string(score_.clientPoints) + " x " +
-                       std::to_string(score_.serverPoints);
+    const Bytes text =
+        "Partida retomada: " + std::to_string(score[0]) + " x " + std::to_string(score[1]);
     view.Memo1.setCurrentColor(ui::kLogSilver);
     view.Memo1.addLine(text);
     ShowStatus(text);

@@ -66,7 +66,7 @@ void Table::AbrirSalaClick() {
     connection_.identitySent = false;
     view.PiscaLuz.setEnabled(false);
     view.Luzes.setEnabled(false);
-    relay->onRoomCode = [this](const std::string& code) { RoomCodeArrived(code); };
+    relay->onRoomCode = [this](const std::string& code) { roomCodeArrived(code); };
     relay->openRoomNext();
     {
         ui::TForm8 photos(*this);
@@ -86,7 +86,7 @@ void Table::EntrarSalaClick() {
     connection_.isServer = false;
 }
 
-void Table::RoomCodeArrived(const std::string& code) {
+void Table::roomCodeArrived(const std::string& code) {
     view.Memo1.setCurrentColor(ui::kLogSilver);
     view.Memo1.addLine("Sala aberta, código "_w + code + ": aguardando o outro jogador");
     ui::TFormSala box(*this, code);

@@ -7,19 +7,20 @@
 
 namespace quiranda {
 
-void Table::RouteFrame(std::string_view frame) {
-    const Route route = routeFor(frame, connection_.isServer);
+void Table::RouteFrame(const Message& message) {
+    const std::string_view frame = message.text;
+    const Route route = message.route;
     switch (route) {
         case Route::Name:
-            return ReceiveName(frame);
+            return receiveName(frame);
         case Route::CutRequest:
-            return ReceiveCutRequest(frame);
+            return receiveCutRequest(frame);
         case Route::Photo:
-            return ReceivePhoto(frame);
+            return receivePhoto(frame);
         case Route::ServerHand:
-            return ReceiveServerHand(frame);
+            return receiveServerHand(frame);
         case Route::ClientHand:
-            return ReceiveClientHand(frame);
+            return receiveClientHand(frame);
         case Route::YourTurn:
             return BeginClientTurn();
         case Route::PauseTime:
@@ -28,24 +29,24 @@ void Table::RouteFrame(std::string_view frame) {
                 std::clamp(decimalField(frame.substr(2)), 0, rules::kLongestTrickPause);
             return;
         case Route::ClientCard:
-            return ReceiveClientCard(frame);
+            return receiveClientCard(frame);
         case Route::NewGameAsked:
-            return ReceiveNewGameAsked();
+            return receiveNewGameAsked();
         case Route::Continue:
-            return ReceiveContinue(frame);
+            return receiveContinue(frame);
         case Route::ServerCard:
-            return ReceiveServerCard(frame);
+            return receiveServerCard(frame);
         case Route::ClearPlayed:
-            return ReceiveClearPlayed();
+            return receiveClearPlayed();
         case Route::NewGame:
-            return ReceiveNewGame();
+            return receiveNewGame();
         case Route::ClearAll:
-            return ReceiveClearAll();
+            return receiveClearAll();
         case Route::HandStart:
-            return ReceiveHandStart();
+            return receiveHandStart();
         case Route::ClientPoints:
         case Route::ServerPoints:
-            return ReceivePoints(route, frame);
+            return receivePoints(route, frame);
         case Route::ClientCut:
             return DealAfterClientCut(frame);
         case Route::Trick1Client:
@@ -56,45 +57,45 @@ void Table::RouteFrame(std::string_view frame) {
         case Route::Trick2Server:
         case Route::Trick3Server:
         case Route::HandServer:
-            return ReceiveResultLabel(route, frame);
+            return receiveResultLabel(route, frame);
         case Route::TurnedUp:
-            return ReceiveTurnedUp(frame);
+            return receiveTurnedUp(frame);
         case Route::Corre:
-            return ReceiveCorre();
+            return receiveCorre();
         case Route::TrickNumber:
-            return ReceiveTrickNumber(frame);
+            return receiveTrickNumber(frame);
         case Route::Status:
-            return ReceiveStatus(frame);
+            return receiveStatus(frame);
         case Route::TrucoAtClient:
-            return ReceiveTrucoAtClient();
+            return receiveTrucoAtClient();
         case Route::Truco11:
-            return ReceiveTruco11();
+            return receiveTruco11();
         case Route::TrucoAtServer:
-            return ReceiveTrucoAtServer();
+            return receiveTrucoAtServer();
         case Route::AnswerAtServer:
-            return ReceiveAnswerAtServer(frame);
+            return receiveAnswerAtServer(frame);
         case Route::AnswerAtClient:
-            return ReceiveAnswerAtClient(frame);
+            return receiveAnswerAtClient(frame);
         case Route::Tally:
-            return ReceiveTally(frame);
+            return receiveTally(frame);
         case Route::Lost:
-            return ReceiveLost();
+            return receiveLost();
         case Route::Won:
-            return ReceiveWon();
+            return receiveWon();
         case Route::Lock:
-            return Lock();
+            return lock();
         case Route::Unlock:
-            return Unlock();
+            return unlock();
         case Route::ElevenAsked:
-            return AskEleven();
+            return askEleven();
         case Route::ElevenAnswer:
-            return ReceiveElevenAnswer(frame);
+            return receiveElevenAnswer(frame);
         case Route::Dark:
-            return ReceiveDark();
+            return receiveDark();
         case Route::WhoPlays:
-            return ReceiveWhoPlays(frame);
+            return receiveWhoPlays(frame);
         case Route::Unknown:
-            return LogUnknown(frame);
+            return logUnknown(frame);
     }
 }
 

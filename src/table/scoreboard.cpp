@@ -1,6 +1,6 @@
 // The score displays, the tally lights and the idle animations over them.
 #include "table/table.h"
-#include "ui/model/status_texts.h"
+#include "view/status_texts.h"
 
 namespace quiranda {
 

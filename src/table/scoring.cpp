@@ -7,7 +7,7 @@
 #include "rules/number.h"
 #include "table/card_faces.h"
 #include "table/table.h"
-#include "ui/model/table_layout.h"
+#include "view/table_layout.h"
 
 namespace quiranda {
 
@@ -24,11 +24,32 @@ int litLamp(int point) {
 
 }  // namespace
 
+int Table::trickOnTable() const {
+    const rules::HandState& hand = engine_.hand();
+    switch (engine_.phase()) {
+        case rules::MatchPhase::Idle:
+            return 0;
+        case rules::MatchPhase::TrickDone:
+            return hand.trick - 1;  // judged, and still on the table
+        default:
+            return hand.trick;
+    }
+}
+
+int Table::cardsOnTable() const {
+    const int t = trickOnTable();
+    if (t < 1 || t > 3) return 0;
+    int down = 0;
+    for (const auto& played : engine_.hand().played)
+        if (played[static_cast<std::size_t>(t - 1)] != rules::kNoCard) ++down;
+    return down;
+}
+
 void Table::AfterTrick() {
     nextTrickDue_ = false;
-    const int t = tricks_.trickNumber;
+    const int t = trickOnTable();
     if (t >= 1 && t <= 3) {
-        tricks_.handLive = true;
+        flow_.handLive = true;
         view.M1.setVisible(false);
         (t == 1 ? view.S1 : t == 2 ? view.S2 : view.S3).setVisible(false);
         SendFrame("LIMPA");
@@ -36,31 +57,28 @@ void Table::AfterTrick() {
     }
     if (HandDecided()) return;
 
-    tricks_.trickNumber = t + 1;
-    SendFrame("NJ:" + std::to_string(tricks_.trickNumber));
-    tricks_.cardsOnTable = 0;
+    // The engine opens the next trick with this frame.
+    SendFrame("NJ:" + std::to_string(t + 1));
     view.TrucoButton.setEnabled(false);
     view.CorreButton.setEnabled(false);
     view.EscondeB.setEnabled(false);
-    ShowStatus("JOGADA " + std::to_string(tricks_.trickNumber));
+    ShowStatus("JOGADA " + std::to_string(trickOnTable()));
     AnnounceTurn();
 }
 
 // No step of the game sends "CONTINUE": the next-trick step it asks for runs only when a judged
 // trick waits for it. Obeyed at any other moment, a peer could skip tricks, or have a hand it won
 // settled again and again until the match was its own.
-void Table::ReceiveContinue(std::string_view frame) {
-    if (!connection_.isServer || !nextTrickDue_) return LogUnknown(frame);
+void Table::receiveContinue(std::string_view frame) {
+    if (!connection_.isServer || !nextTrickDue_) return logUnknown(frame);
     AfterTrick();
 }
 
 bool Table::HandDecided() {
-    if (tricks_.trickNumber == 3) {
-        DecideHand();
-        return true;
-    }
-    if (tricks_.trickNumber == 2 &&
-        rules::decidedAfterSecond(tricks_.trickResult[1], tricks_.trickResult[2])) {
+    // After the third trick the hand is always decided; after the second when the engine says
+    // the first two decided it.
+    if (trickOnTable() == 3 ||
+        (trickOnTable() == 2 && engine_.hand().phase == rules::Phase::Over)) {
         DecideHand();
         return true;
     }
@@ -68,35 +86,33 @@ bool Table::HandDecided() {
 }
 
 void Table::DecideHand() {
-    tricks_.handLive = false;
+    flow_.handLive = false;
     for (ui::CardView* c : view.playedCards()) c->setVisible(false);
     view.TrucoButton.setEnabled(false);
     view.CorreButton.setEnabled(false);
     view.EscondeB.setEnabled(false);
 
-    const auto taker =
-        rules::decideHand(tricks_.trickResult[1], tricks_.trickResult[2], tricks_.trickResult[3],
-                          tricks_.serverPlayed[3], tricks_.clientPlayed[3],
-                          deal_.serverLedHand ? rules::Side::Server : rules::Side::Client);
-    if (!taker) return;  // a result the table needs is missing: nothing is settled
-    if (*taker == rules::Side::Client)
+    // The match engine settled the hand with its last card.
+    const rules::HandState& hand = engine_.hand();
+    if (hand.phase != rules::Phase::Over) return;  // nothing is settled
+    if (hand.taker == rules::Side::Client)
         ClientTakesHand();
     else
         ServerTakesHand();
 }
 
 void Table::ClientTakesHand() {
-    takeHand(true);
+    takeHand(true, score().clientPoints);
 }
 
 void Table::ServerTakesHand() {
-    takeHand(false);
+    takeHand(false, score().serverPoints);
 }
 
-void Table::takeHand(bool clientTakes) {
-    std::int32_t& points = clientTakes ? score_.clientPoints : score_.serverPoints;
+void Table::takeHand(bool clientTakes, int from) {
+    int points = from;
     const auto before = static_cast<std::uint8_t>(points);
-    tricks_.handLive = false;
+    flow_.handLive = false;
 
     if (clientTakes) {
         ShowStatus(players_.opponentName + ", LEVOU...");
@@ -115,9 +131,10 @@ void Table::takeHand(bool clientTakes) {
     deal_.nextStarter = !deal_.nextStarter;
 
     // The opponent's accepted hand of eleven is worth 3 to the taker.
+    const rules::Side opponent = clientTakes ? rules::Side::Server : rules::Side::Client;
     const bool opponentEleven =
-        clientTakes ? eleven_.serverElevenPlayed : eleven_.clientElevenPlayed;
-    const rules::HandValue value = rules::handValue(truco_.trucoLevel, opponentEleven);
+        engine_.hand().elevenPlayed[static_cast<std::size_t>(rules::seat(opponent))];
+    const rules::HandValue value = rules::handValue(engine_.hand().level, opponentEleven);
     for (int i = 0; i < value.points; ++i) {
         ++points;
         clientTakes ? MarkClientTally(points) : MarkServerTally(points);
@@ -125,21 +142,19 @@ void Table::takeHand(bool clientTakes) {
     SendFrame((clientTakes ? "LL2" : "LL1") + std::to_string(value.reported) + ":" +
               std::to_string(before));
 
-    tricks_.myTurn = deal_.nextStarter;
-    tricks_.trickNumber = 0;
-    tricks_.cardsOnTable = 0;
+    deal_.serverLeads = deal_.nextStarter;
     // Sent as counted, 11 + 3 as 14: every receiver clamps to 12.
     SendFrame((clientTakes ? "PA:" : "PB:") + std::to_string(points));
 
-    if (points >= 12) return EndGame();
+    if (points >= 12) return EndGame(points);
     deal_.betweenHands = true;
     StartHand();
 }
 
-void Table::EndGame() {
+void Table::EndGame(int winnerCounted) {
     view.Vitoria.setVisible(true);
-    tricks_.handLive = false;
-    if (score_.serverPoints > score_.clientPoints) {
+    flow_.handLive = false;
+    if (score().serverPoints > score().clientPoints) {
         for (ui::Control* c : view.victoryPictures()) c->setVisible(true);
         SendFrame("LIMPA");
         view.Vitoria.setCaption(players_.myName + ", Você Ganhou!!! Parabéns"_w);
@@ -151,8 +166,9 @@ void Table::EndGame() {
         view.Vitoria.setCaption(players_.myName + ", Você Perdeu!!!"_w);
         SendFrame("ME:Voce Ganhou!!!");
         SendFrame("Vencedor");
-        SendFrame("PA:" + std::to_string(score_.clientPoints));
-        SendFrame("PB:" + std::to_string(score_.serverPoints));
+        // The client player's points as counted, as in the tally before.
+        SendFrame("PA:" + std::to_string(winnerCounted));
+        SendFrame("PB:" + std::to_string(score().serverPoints));
     }
     resetTableAfterMatch();
 }
@@ -186,25 +202,21 @@ void Table::MarkClientTally(int k) {
     if (k >= 1 && k <= 12) SetLight(*view.clientTally[static_cast<std::size_t>(k)], litLamp(k));
 }
 
-void Table::ReceiveTrickNumber(std::string_view frame) {
-    tricks_.trickNumber = decimalField(fieldFrom(frame, 4));
-    // A new trick: a face-down card of the last one no longer bars this side from hiding.
-    tricks_.hiddenOnTable = false;
+void Table::receiveTrickNumber(std::string_view frame) {
+    // The engine has opened the trick; a number that is not a number is an error here.
+    decimalField(fieldFrom(frame, 4));
 }
 
-void Table::ReceivePoints(Route route, std::string_view frame) {
-    int points = decimalField(field(frame, 4, 2));
-    if (points > 12) points = 12;
-    if (route == Route::ClientPoints) {
-        score_.clientPoints = points;
-        ShowScore(twoDigits(score_.clientPoints), ui::kLcdLit, view.PMT);
-    } else {
-        score_.serverPoints = points;
-        ShowScore(twoDigits(score_.serverPoints), ui::kLcdLit, view.PST);
-    }
+void Table::receivePoints(Route route, std::string_view frame) {
+    // The engine has taken the points; a field that is no number is an error here.
+    decimalField(field(frame, 4, 2));
+    if (route == Route::ClientPoints)
+        ShowScore(twoDigits(score().clientPoints), ui::kLcdLit, view.PMT);
+    else
+        ShowScore(twoDigits(score().serverPoints), ui::kLcdLit, view.PST);
 }
 
-void Table::ReceiveTally(std::string_view frame) {
+void Table::receiveTally(std::string_view frame) {
     std::string_view rest = fieldFrom(frame, 3);
     const bool server = !rest.empty() && rest.front() == '1';
     if (!rest.empty()) rest.remove_prefix(1);
@@ -221,20 +233,20 @@ void Table::ReceiveTally(std::string_view frame) {
     }
 }
 
-void Table::ReceiveLost() {
+void Table::receiveLost() {
     // Only the server ends a match.
-    if (connection_.isServer) return LogUnknown("Perdedor");
+    if (connection_.isServer) return logUnknown("Perdedor");
     view.Placar.setEnabled(false);
-    tricks_.handLive = false;
+    flow_.handLive = false;
     view.Vitoria.setVisible(true);
     view.Vitoria.setCaption(players_.myName + ", Você Perdeu!!!"_w);
     resetTableAfterMatch();
 }
 
-void Table::ReceiveWon() {
-    if (connection_.isServer) return LogUnknown("Vencedor");
+void Table::receiveWon() {
+    if (connection_.isServer) return logUnknown("Vencedor");
     view.Placar.setEnabled(false);
-    tricks_.handLive = false;
+    flow_.handLive = false;
     for (ui::Control* c : view.victoryPictures()) c->setVisible(true);
     view.Vitoria.setVisible(true);
     view.Vitoria.setCaption(players_.myName + ", Você Ganhou!!! Parabéns"_w);
@@ -255,9 +267,10 @@ void Table::PlacarTimer() {
     v.Novob.setEnabled(engaged && !awaitingRejoin());
     v.Novo1.setEnabled(engaged && !awaitingRejoin());
 
-    // The truco button names the next call; the lamps show the level reached.
+    // The truco button names the next call; the lamps show the level the hand in play reached.
     static constexpr const char* captions[] = {"&Truco", "&Seis", "&Nove", "&Doze", "&Doze"};
-    const int level = truco_.trucoLevel <= 4 ? truco_.trucoLevel : 4;
+    const int level =
+        engine_.phase() == rules::MatchPhase::Idle ? 0 : std::clamp(engine_.hand().level, 0, 4);
     v.TrucoButton.setCaption(captions[level]);
     ui::Control* lit[5][2] = {{nullptr, nullptr},
                               {&v.TRUCOL, &v.trucol2},
@@ -271,10 +284,8 @@ void Table::PlacarTimer() {
 
     refreshPlayControls();
 
-    if (score_.clientPoints > 12) score_.clientPoints = 12;
-    if (score_.serverPoints > 12) score_.serverPoints = 12;
-    ShowScore(twoDigits(score_.clientPoints), ui::kLcdLit, v.PMT);
-    ShowScore(twoDigits(score_.serverPoints), ui::kLcdLit, v.PST);
+    ShowScore(twoDigits(score().clientPoints), ui::kLcdLit, v.PMT);
+    ShowScore(twoDigits(score().serverPoints), ui::kLcdLit, v.PST);
 }
 
 }  // namespace quiranda

@@ -14,20 +14,20 @@ void Table::useSettingsFile(std::string path) {
     startingSettings_ = loadStartingSettings(settingsFile_->values());
 }
 
-void Table::LoadMessageTexts(const Settings& stored) {
+void Table::loadMessageTexts(const Settings& stored) {
     for (int k = 1; k <= options_.messageTexts.size(); ++k)
         options_.messageTexts[k] = stored.messageTexts[static_cast<std::size_t>(k - 1)];
 }
 
-void Table::LoadOptions(const StartingSettings& stored) {
+void Table::loadOptions(const StartingSettings& stored) {
     options_.backIndex = stored.settings.backIndex;
     options_.backgroundIndex = stored.settings.backgroundIndex;
     options_.pauseTime = stored.settings.pauseTime;
     relayAddress = stored.settings.relayAddress;
-    LoadEffects(stored.effects);
+    loadEffects(stored.effects);
 }
 
-void Table::CreateOptionsDialog() {
+void Table::createOptionsDialog() {
     if (!optionsDialog_)
         optionsDialog_ = std::make_shared<ui::TForm2>(*this, startingSettings_.settings);
 }

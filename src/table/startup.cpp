@@ -1,13 +1,13 @@
 // The table window's creation and first showing, the status line, the error box and the exit.
 #include "table/table.h"
-#include "ui/model/dialogs/about_box.h"
-#include "ui/model/dialogs/help_window.h"
-#include "ui/model/status_texts.h"
+#include "view/dialogs/about_box.h"
+#include "view/dialogs/help_window.h"
+#include "view/status_texts.h"
 
 namespace quiranda {
 
 void Table::FormCreate() {
-    LoadMessageTexts(startingSettings_.settings);
+    loadMessageTexts(startingSettings_.settings);
     chat_.chatHistory.assign(1, Bytes());
 
     players_.myPhoto = 2;
@@ -18,9 +18,9 @@ void Table::FormCreate() {
     showConnectionButtons(false);
     connection_.isServer = false;
 
-    ShowLocalAddress();
+    showLocalAddress();
 
-    LoadOptions(startingSettings_);
+    loadOptions(startingSettings_);
     // Every card but the shuffle blink shows the chosen back from the start.
     for (ui::CardView* c : {&view.Sua1, &view.Sua2, &view.Sua3, &view.S1, &view.S2, &view.S3,
                             &view.M1, &view.M2, &view.M3, &view.Minha1, &view.Minha2, &view.Minha3})
@@ -30,7 +30,7 @@ void Table::FormCreate() {
     view.Luzes.setEnabled(true);
 }
 
-void Table::ShowLocalAddress() {
+void Table::showLocalAddress() {
     view.Label4.setCaption("IP: " +
                            (localAddressText ? localAddressText() : Sockets1.localAddress()));
 }
@@ -47,7 +47,7 @@ void Table::FormShow() {
 void Table::ShowStatus(std::string_view text) {
     view.Display.setCaption(text);
     // While a hand is live every status text stays readable for a moment.
-    if (tricks_.handLive) pause(100);
+    if (flow_.handLive) pause(100);
 }
 
 void Table::pause(int ms) {
@@ -80,7 +80,7 @@ void Table::AppException(std::string_view text) {
     // one is open, further errors go to the log, and so do those of the frames that arrived
     // while it was open and waited for it.
     if (errorBoxOpen_ || frameFromDuringErrorBox_) {
-        LogUnknown(message);
+        logUnknown(message);
         return;
     }
     errorBoxOpen_ = true;
@@ -93,7 +93,7 @@ bool Table::requestClose() {
 }
 
 void Table::Sair1Click() {
-    if (closeWindow) closeWindow();
+    if (closeWindow_) closeWindow_();
 }
 
 void Table::ToolbarButton971Click() {

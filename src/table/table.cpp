@@ -21,9 +21,9 @@ Table::Table(Services services) : Sockets1(services.sockets), services_(services
     options_.messageTexts[4] = "DOZE!!!";
     options_.messageTexts[5] = "VITORIA!!!";
     bindHandlers();
-    engine_.onStep = [this](rules::Side who, rules::Move move, const rules::HandState& hand) {
-        announceStep(who, move, hand);
-    };
+    engine_.watchSteps([this](rules::Side who, rules::Action action, const rules::HandState& hand) {
+        announceStep(who, action, hand);
+    });
     // The play controls follow the rules from the start, not only from the first event on, so
     // what the player can press never depends on whether a tick came before the first look.
     refreshPlayControls();
@@ -33,23 +33,18 @@ Table::~Table() {
     Sockets1.setEvents(nullptr);
 }
 
-void Table::runHandler(const std::function<void()>& handler, const bool* quiet) {
-    struct Refresh {
-        Table& t;
-        const bool* quiet;
-        Refresh(Table& table, const bool* q) : t(table), quiet(q) { ++t.handlerDepth_; }
-        ~Refresh() {
-            --t.handlerDepth_;
-            if (!quiet || !*quiet) t.refreshPlayControls();
-            // The news wait for the end of the outermost step, where the view shows its state.
-            if (t.handlerDepth_ == 0) {
-                t.tellNews();
-                t.keepMatchOnDisk();
-            }
-        }
-    } refresh{*this, quiet};
-    try {
+void Table::runHandler(const std::function<void()>& handler) {
+    runStep([&] {
         handler();
+        return StepEffect::Changed;
+    });
+}
+
+Table::StepEffect Table::runStep(const std::function<StepEffect()>& step) {
+    StepEffect effect = StepEffect::Changed;
+    ++handlerDepth_;
+    try {
+        effect = step();
     } catch (const QuirandaError& e) {
         AppException(e.what());
     } catch (const std::exception& e) {
@@ -57,6 +52,14 @@ void Table::runHandler(const std::function<void()>& handler, const bool* quiet) 
         // on, as the message loop would, rather than the whole program ending.
         AppException(e.what());
     }
+    --handlerDepth_;
+    if (effect == StepEffect::Changed) refreshPlayControls();
+    // The news wait for the end of the outermost step, where the view shows its state.
+    if (handlerDepth_ == 0) {
+        tellNews();
+        keepMatchOnDisk();
+    }
+    return effect;
 }
 
 void Table::guarded(const std::function<void()>& handler) {
@@ -64,8 +67,9 @@ void Table::guarded(const std::function<void()>& handler) {
     refreshAfterEvent();
     // The frames that arrived while a click's or a tick's step paused are handled once that
     // step has returned, in their order.
-    if (handlerDepth_ == 0) HandleReceivedFrames();
-    if (afterEvent) afterEvent();
+    if (handlerDepth_ == 0) handleReceivedFrames();
+    // A watcher may stop watching while it is told.
+    for (TableWatcher* w : std::vector(watchers_)) w->eventHandled();
 }
 
 void Table::refreshAfterEvent() {

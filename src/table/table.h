@@ -3,8 +3,10 @@
 // window, receives the socket's events, the clicks and keys that the window (or a script)
 // forwards, and the ticks of its timers, and answers with changes to the view and frames to the
 // peer. Its handlers are the game's own steps; each feature keeps its handlers in a file of its
-// own (wire.cpp, router.cpp, connection.cpp, chat.cpp, deal.cpp, play.cpp, trick.cpp,
-// scoring.cpp, truco.cpp, eleven.cpp, newgame.cpp, startup.cpp, scoreboard.cpp).
+// own: table.cpp (the guard around every event), wire.cpp, router.cpp, connection.cpp,
+// rejoin.cpp, rooms.cpp, chat.cpp, startup.cpp, newgame.cpp, deal.cpp, play.cpp,
+// play_controls.cpp, trick.cpp, truco.cpp, eleven.cpp, scoring.cpp, announcements.cpp,
+// hand_view.cpp, table_news.cpp, scoreboard.cpp, settings_dialogs.cpp and window_zoom.cpp.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -23,8 +25,9 @@
 #include "settings/settings.h"
 #include "table/match_state.h"
 #include "table/services.h"
+#include "table/table_face.h"
 #include "table/table_news.h"
-#include "ui/model/table_view.h"
+#include "view/table_view.h"
 
 namespace quiranda {
 
@@ -70,9 +73,23 @@ inline constexpr std::string_view kVersionLiteral = "QUIRANDAPESCALU4.2";
 inline constexpr std::size_t kNameChars = 10;
 inline constexpr std::size_t kStatusChars = 80;
 inline constexpr std::size_t kLogLineChars = 256;
-inline constexpr std::string_view kApplicationTitle = "QUIRANDA 4.1";
 
-class Table : public SocketEvents {
+// Whoever watches a table from outside (the computer's session, a tool, a test) is told what it
+// does through this, and overrides what it needs. Watchers are told in the order they began to
+// watch (Table::watch), each event and each frame once.
+class TableWatcher {
+  public:
+    // After every event the table handled.
+    virtual void eventHandled() {}
+    // Every frame written, and every received frame as it is handled, in order; the token of
+    // the way back to a match is shown as "(...)".
+    virtual void frameSeen(std::string_view /*frame*/, bool /*sent*/) {}
+
+  protected:
+    ~TableWatcher() = default;
+};
+
+class Table : public SocketEvents, public TableFace {
   public:
     explicit Table(Services services);
     ~Table() override;
@@ -86,10 +103,22 @@ class Table : public SocketEvents {
     const ConnectionState& connection() const { return connection_; }
     const Players& players() const { return players_; }
     const DealState& deal() const { return deal_; }
-    const TrickState& tricks() const { return tricks_; }
-    const TrucoState& truco() const { return truco_; }
-    const ElevenState& eleven() const { return eleven_; }
-    const ScoreState& score() const { return score_; }
+    const PlayFlow& flow() const { return flow_; }
+    // The trick on the table (1..3, 0 between hands) and how many of its cards are down, as the
+    // engine has them: it opens the next trick as it judges one, the table once the judged
+    // trick is cleared ("NJ:").
+    int trickOnTable() const;
+    int cardsOnTable() const;
+    // Whether this side's player moves next in the hand on the table.
+    bool movesNext() const;
+    // The match's score, as the match engine keeps it.
+    struct Score {
+        int clientPoints = 0;
+        int serverPoints = 0;
+    };
+    Score score() const {
+        return {engine_.points(rules::Side::Client), engine_.points(rules::Side::Server)};
+    }
     const LightsState& lights() const { return lights_; }
     const TableOptions& options() const { return options_; }
     const ChatState& chat() const { return chat_; }
@@ -113,7 +142,7 @@ class Table : public SocketEvents {
     // ---- Start-up and the window (startup.cpp) ----
     void FormCreate();
     // The "IP: " label: this computer's address, as another player would connect to it.
-    void ShowLocalAddress();
+    void showLocalAddress();
     void FormShow();
     void ShowStatus(std::string_view text);
     // A pause of the game's own timeline (the status line read, a judged trick shown, the dark
@@ -125,24 +154,29 @@ class Table : public SocketEvents {
     void pause(int ms);
     bool paused() const { return pausing_; }
     // The application's error box: caption, icon, a full stop added after a letter or digit.
-    void AppException(std::string_view text);
+    void AppException(std::string_view text) override;
     // Runs a handler the way the message loop does: an error abandons it and reaches the box.
     // Then, while the refresh timer is on, the refresh tick runs once (see TimerCtl::eventDriven).
-    void guarded(const std::function<void()>& handler);
+    void guarded(const std::function<void()>& handler) override;
     // The same without the refresh: for each frame of a read, which arrives as one event. The
-    // play controls follow the engine when it returns, unless `quiet` is then true (the handler
-    // touched neither the engine nor a play control).
-    void runHandler(const std::function<void()>& handler, const bool* quiet = nullptr);
+    // play controls follow the engine when it returns.
+    void runHandler(const std::function<void()>& handler);
+    // What a step left behind: whether it touched the match or a play control, or only wrote
+    // the log or the status line.
+    enum class StepEffect { Changed, Quiet };
+    // The same for a step that says what it left behind: after a quiet one the play controls
+    // are not looked at again. A step abandoned by an error may have changed anything.
+    StepEffect runStep(const std::function<StepEffect()>& step);
     void refreshAfterEvent();
-    // Called after every event the table handled (a check for tests and tools).
-    std::function<void()> afterEvent;
+    // The watchers of this table (see TableWatcher); one that goes stops watching first.
+    void watch(TableWatcher& watcher) { watchers_.push_back(&watcher); }
+    void stopWatching(TableWatcher& watcher) { std::erase(watchers_, &watcher); }
     void Sair1Click();
     void ToolbarButton971Click();
     void Sobre1Click();
     void ComoseJoga1Click();
     // The window asks whether it may close; true lets it close.
-    bool requestClose();
-    std::function<void()> closeWindow;        // set by whoever shows the window
+    bool requestClose() override;
     std::function<Bytes()> localAddressText;  // "IP: " address; overridable for tests
 
     // ---- Frames (wire.cpp, router.cpp) ----
@@ -152,17 +186,18 @@ class Table : public SocketEvents {
     void SplitFrames(std::string_view chunk);
     // Handles the received frames in the order they arrived, each after the one before it has
     // returned; a call made while a frame is being handled leaves the queue to that pass.
-    void HandleReceivedFrames();
+    void handleReceivedFrames();
     // Received frames not handled yet: they wait behind a frame whose handler has not returned.
     std::size_t framesWaiting() const { return receivedFrames_.size(); }
     // Whether a pass over the received frames is running (a frame's handler has not returned).
     bool handlingReceivedFrames() const { return handlingFrames_; }
-    void RouteFrame(std::string_view frame);
-    void CheckVersion(std::string_view frame);
-    void RefuseVersion();
-    // Every frame written, and every received frame as it is handled, in order (a diagnostic tap
-    // for tools; empty when unused).
-    std::function<void(std::string_view frame, bool sent)> frameTap;
+    void RouteFrame(const Message& message);
+    // A frame of this table's own, routed as if it had been received.
+    void RouteFrame(std::string_view frame) {
+        RouteFrame(readMessage(frame, !connection_.isServer));
+    }
+    void checkVersion(std::string_view frame);
+    void refuseVersion();
 
     // ---- Connection (connection.cpp) ----
     void ListenClick();
@@ -180,7 +215,7 @@ class Table : public SocketEvents {
     // server side waits for the next one.
     void VersionWaitTimer();
     // The server side drops its client (logging why, unless empty) and listens on.
-    void LetClientGo(std::string_view why);
+    void letClientGo(std::string_view why);
     void Sockets1ErrorOccurred(SocketHandle socket, std::string_view description,
                                int code) override;
     // The connection buttons of a table that listens or is connected (engaged), or of one that
@@ -191,16 +226,16 @@ class Table : public SocketEvents {
     void introducePlayer(ui::Control& nameLabel);
     void Label2DblClick();
     void Label3DblClick();
-    void ReceiveName(std::string_view frame);
-    void ReceivePhoto(std::string_view frame);
+    void receiveName(std::string_view frame);
+    void receivePhoto(std::string_view frame);
 
     // ---- Rooms on a meeting server (rooms.cpp) ----
     // "Conexão -> Abrir sala na internet": the open-server dialog without a port; the room's
-    // code comes in the box of RoomCodeArrived, and the table waits as a server does.
+    // code comes in the box of roomCodeArrived, and the table waits as a server does.
     void AbrirSalaClick();
     // "Conexão -> Entrar numa sala": the connect dialog asking for the room's code.
     void EntrarSalaClick();
-    void RoomCodeArrived(const std::string& code);
+    void roomCodeArrived(const std::string& code);
     // The room items are offered whenever opening a server is, and a meeting server is known.
     void bindRoomItems();
     // The meeting server, "host:port" (from the options, or --relay); empty: none.
@@ -215,7 +250,6 @@ class Table : public SocketEvents {
     // The connection to a match was lost and the other player is awaited: the server side
     // listens, the client side tries to reach the server again every 2 s, for 2 minutes.
     bool awaitingRejoin() const { return rejoinWait_.active; }
-    int rejoinSecondsLeft() const { return rejoinWait_.secondsLeft; }
     // The token of the match on the table (none before a match, or with a peer that cannot
     // come back), and the score a resumed match goes on from.
     const std::optional<rules::RejoinToken>& rejoinToken() const { return token_; }
@@ -246,10 +280,10 @@ class Table : public SocketEvents {
     // ---- Chat and quick messages (chat.cpp) ----
     void Edit971KeyDown(int key);
     void mbClick(int n);
-    void ReceiveStatus(std::string_view frame);
-    void LogUnknown(std::string_view frame);
+    void receiveStatus(std::string_view frame);
+    void logUnknown(std::string_view frame);
     // Tells the player what the other one did, as the match engine takes the step.
-    void announceStep(rules::Side who, rules::Move move, const rules::HandState& hand);
+    void announceStep(rules::Side who, rules::Action action, const rules::HandState& hand);
     // A line of what happened in the game, in the log (the last ten lines are kept).
     void logGameLine(const Bytes& text);
     // "MAQUINA fez 3 pontos — 7 x 5": who took the hand, its points and the score after it, the
@@ -257,8 +291,8 @@ class Table : public SocketEvents {
     Bytes announceHandResult(rules::Side taker, int points);
     // What a question about the hand puts at stake: "Aceitar vale 3; recusar dá 1 a MAQUINA".
     Bytes stakesText(std::string_view take, int worth, int refused) const;
-    void EnableQuickButtons();
-    void DisableQuickButtons();
+    void enableQuickButtons();
+    void disableQuickButtons();
 
     // ---- Shuffle, cut and deal (deal.cpp) ----
     void StartHand();
@@ -267,11 +301,11 @@ class Table : public SocketEvents {
     void Seleciona(ui::CardView& card);
     void cSeleciona(ui::CardView& card);
     void DealAfterClientCut(std::string_view frame);
-    void ReceiveHandStart();
-    void ReceiveCutRequest(std::string_view frame);
-    void ReceiveClientHand(std::string_view frame);
-    void ReceiveServerHand(std::string_view frame);
-    void ReceiveTurnedUp(std::string_view frame);
+    void receiveHandStart();
+    void receiveCutRequest(std::string_view frame);
+    void receiveClientHand(std::string_view frame);
+    void receiveServerHand(std::string_view frame);
+    void receiveTurnedUp(std::string_view frame);
     // Clears the trick and hand result labels of both players (Label5..8, Label15..18).
     void clearTrickLabels();
 
@@ -282,61 +316,62 @@ class Table : public SocketEvents {
     void Jogar3(ui::CardView& card);
     void BeginClientTurn();
     void CJogar(ui::CardView& card);
-    void ReceiveClientCard(std::string_view frame);
-    void ReceiveServerCard(std::string_view frame);
-    void ReceiveWhoPlays(std::string_view frame);
+    void receiveClientCard(std::string_view frame);
+    void receiveServerCard(std::string_view frame);
+    void receiveWhoPlays(std::string_view frame);
 
     // ---- Trick resolution (trick.cpp) ----
     void JudgeTrick();
-    void ReceiveResultLabel(Route route, std::string_view frame);
+    void receiveResultLabel(Route route, std::string_view frame);
 
     // ---- Hand result, scoring and game end (scoring.cpp) ----
     void AfterTrick();
-    void ReceiveContinue(std::string_view frame);
+    void receiveContinue(std::string_view frame);
     bool HandDecided();
     void DecideHand();
     void ClientTakesHand();
     void ServerTakesHand();
-    void EndGame();
+    void EndGame(int winnerCounted);
     void MarkServerTally(int k);
     void MarkClientTally(int k);
     void PlacarTimer();
-    void ReceiveTrickNumber(std::string_view frame);
-    void ReceivePoints(Route route, std::string_view frame);
-    void ReceiveTally(std::string_view frame);
-    void ReceiveLost();
-    void ReceiveWon();
+    void receiveTrickNumber(std::string_view frame);
+    void receivePoints(Route route, std::string_view frame);
+    void receiveTally(std::string_view frame);
+    void receiveLost();
+    void receiveWon();
 
     // ---- Truco and running (truco.cpp) ----
     void TrucoButtonClick();
     void CorreButtonClick();
-    void ReceiveTrucoAtClient();
-    void ReceiveTrucoAtServer();
-    void ReceiveTruco11();
-    void ServerAnswerTruco();
-    void ClientAnswerTruco();
-    void ReceiveAnswerAtServer(std::string_view frame);
-    void ReceiveAnswerAtClient(std::string_view frame);
-    void ReceiveCorre();
+    void receiveTrucoAtClient();
+    void receiveTrucoAtServer();
+    void receiveTruco11();
+    // Each returns this side's answer to the call (empty when there was nothing to answer).
+    Bytes ServerAnswerTruco();
+    Bytes ClientAnswerTruco();
+    void receiveAnswerAtServer(std::string_view frame);
+    void receiveAnswerAtClient(std::string_view frame);
+    void receiveCorre();
 
     // ---- Hand of eleven and dark hand (eleven.cpp) ----
-    void Lock();
-    void Unlock();
-    void AskEleven();
-    void ReceiveElevenAnswer(std::string_view frame);
-    void ReceiveDark();
+    void lock();
+    void unlock();
+    void askEleven();
+    void receiveElevenAnswer(std::string_view frame);
+    void receiveDark();
     // The steps that end a deal when a player stands at 11.
-    void ServerElevenHand();                // the server player at 11 decides
-    void ClientElevenHandAfterServerCut();  // the client player at 11, after the server's cut
-    void ClientElevenHandAfterClientCut();  // the client player at 11, after the client's cut
-    void DarkHand();                        // both at 11
+    void serverElevenHand();                // the server player at 11 decides
+    void clientElevenHandAfterServerCut();  // the client player at 11, after the server's cut
+    void clientElevenHandAfterClientCut();  // the client player at 11, after the client's cut
+    void darkHand();                        // both at 11
 
     // ---- New game and table reset (newgame.cpp) ----
     void newClick(NewGameSender sender);
-    void ReceiveNewGameAsked();
-    void ReceiveNewGame();
-    void ReceiveClearPlayed();
-    void ReceiveClearAll();
+    void receiveNewGameAsked();
+    void receiveNewGame();
+    void receiveClearPlayed();
+    void receiveClearAll();
 
     // ---- Scoreboard and animations (scoreboard.cpp) ----
     void ShowScore(std::string_view text, ui::Rgb colour, ui::LcdView& display);
@@ -360,10 +395,10 @@ class Table : public SocketEvents {
     IniFile* settingsFile() { return settingsFile_ ? &*settingsFile_ : nullptr; }
     const StartingSettings& startingSettings() const { return startingSettings_; }
     // FormCreate takes the ten texts first, and the numbers just before the cards take the back.
-    void LoadMessageTexts(const Settings& stored);
-    void LoadOptions(const StartingSettings& stored);  // backIndex, backgroundIndex, pauseTime
+    void loadMessageTexts(const Settings& stored);
+    void loadOptions(const StartingSettings& stored);  // backIndex, backgroundIndex, pauseTime
     // The options dialog lives from start to end: created once, after FormCreate and FormShow.
-    void CreateOptionsDialog();
+    void createOptionsDialog();
     ui::TForm2* optionsDialog() const { return optionsDialog_.get(); }
     void Opes1Click();
     void ToolbarButton974Click();
@@ -373,12 +408,18 @@ class Table : public SocketEvents {
     void cardClicked(ui::CardView& card);
 
     // ---- How large the window is drawn (window_zoom.cpp) ----
-    // In per cent of the design size; the window follows through zoomWindow.
-    int zoomPercent() const { return zoomPercent_; }
+    // In per cent of the design size; the window follows (see showIn).
+    int zoomPercent() const override { return zoomPercent_; }
     // Shows the window at `percent`, brought into 100..300; the menu marks it when it is a step.
     // A zoom the player chose is kept in the settings file; one picked for the screen is not.
-    void setZoom(int percent, bool chosen);
-    std::function<void(int)> zoomWindow;  // set by whoever shows the window
+    void setZoom(int percent, bool chosen) override;
+    // ---- What the window reaches the table through (table_face.h) ----
+    ui::TableView& tableView() override { return view; }
+    int chosenZoom() const override { return startingSettings_.windowZoom; }
+    void showIn(std::function<void()> close, std::function<void(int percent)> zoom) override {
+        closeWindow_ = std::move(close);
+        zoomWindow_ = std::move(zoom);
+    }
 
     Services& services() { return services_; }
 
@@ -404,14 +445,14 @@ class Table : public SocketEvents {
     // shuffle, the cut and the deal, each card played, each judged trick taken off the table,
     // a call of truco, the match won or lost. It runs at the end of every outermost handler and
     // before every paint the game asks for, so the news follow a state the view already shows.
-    void tellNews();
+    void tellNews() override;
     // The toggles of the sounds and the moving cards, kept in the settings file.
-    void LoadEffects(const Effects& stored);
+    void loadEffects(const Effects& stored);
     void Som1Click();
     void Animacoes1Click();
     // Who took a trick, as this side's player reads it: "VOCÊ", the other player's name, or
     // "EMPATE".
-    Bytes trickTaker(std::uint8_t result) const;
+    Bytes trickTaker(rules::TrickResult result) const;
     // Steps this side sent that the engine did not take (a fault of this table: always zero).
     int ownStepsRefused() const { return ownStepsRefused_; }
     // Whether the peer's stream stopped in the middle of a frame (the rest is still awaited).
@@ -431,7 +472,7 @@ class Table : public SocketEvents {
     void bindZoomItems();
 
     // The way back to a match (rejoin.cpp).
-    bool takeRejoinFrame(std::string_view frame);
+    bool takeRejoinFrame(const Message& message);
     bool takeRejoinFrameAtServer(std::string_view frame);
     bool takeRejoinFrameAtClient(std::string_view frame);
     // The connection ended without the peer leaving: true when the match waits for him (or,
@@ -507,13 +548,15 @@ class Table : public SocketEvents {
     void showNotConnected();
     // The labels of trick t from its result (trick.cpp).
     void setTrickLabels(int t);
+    // Who took trick `t` (1..3), as the match engine judged it.
+    rules::TrickResult trickResult(int t) const;
     // Settles a hand for one player (scoring.cpp).
-    void takeHand(bool clientTakes);
+    void takeHand(bool clientTakes, int from);
     void resetTableAfterMatch();
     // The steps of a call's answer shared by both sides (truco.cpp).
     void endOwnPlay();
-    bool answerTruco();
-    void acceptTruco();
+    std::optional<Bytes> answerTruco();
+    void acceptTruco(std::string_view answer);
     void receiveAnswer(std::string_view frame);
     // A new hand, a new match or a match's end: no call made yet, nobody holds the right to
     // raise, and a question still open from before belongs to a hand that is gone (truco.cpp).
@@ -535,23 +578,26 @@ class Table : public SocketEvents {
     // (wire.cpp).
     struct ReceivedFrame {
         Bytes text;
+        Route route = Route::Unknown;  // as read when it arrived
+        bool fromServer = false;
         bool afterRefusal = false;    // came with a refused version: routed, not checked
         bool duringErrorBox = false;  // arrived while an error box was open
+        Message message() const { return {text, route, fromServer}; }
     };
     // The frame being handled arrived while an error box was open: its own error goes to the log.
     bool frameFromDuringErrorBox_ = false;
-    bool takesTheHandAway(std::string_view frame) const;
+    static bool takesTheHandAway(Route route);
     // One received frame, its turn come: checked, taken by the engine and routed.
     void takeReceivedFrame(const ReceivedFrame& f);
     // A chat line (or any frame the router does not know) only writes the log: during a pause
     // it is shown at once, ahead of the game frames waiting, which keep their own order.
-    bool isChatLine(std::string_view frame) const;
+    bool isChatLine(Route route) const;
     void showWaitingChat();
     // A pause that a received frame asks for (a status text, the victory): at most one per step
     // of the hand, however many such frames arrive between two steps.
     void pauseForFrame(int ms);
     // Counts the frames that move the hand on (cards, calls, deals, results), sent or received.
-    void countStep(std::string_view frame, bool received);
+    void countStep(Route route);
     // The connection ended or a new one begins: what the old one sent and is still waiting, to
     // its last unfinished frame, is dropped.
     void forgetReceivedFrames();
@@ -560,10 +606,7 @@ class Table : public SocketEvents {
     ConnectionState connection_;
     Players players_;
     DealState deal_;
-    TrickState tricks_;
-    TrucoState truco_;
-    ElevenState eleven_;
-    ScoreState score_;
+    PlayFlow flow_;
     LightsState lights_;
     TableOptions options_;
     ChatState chat_;
@@ -599,8 +642,37 @@ class Table : public SocketEvents {
     std::optional<IniFile> settingsFile_;
     StartingSettings startingSettings_ = loadStartingSettings(IniValues());
     int zoomPercent_ = 100;
+    // The window that shows this table, to close and to zoom (window_zoom.cpp, startup.cpp).
+    std::vector<TableWatcher*> watchers_;
+    std::function<void()> closeWindow_;
+    std::function<void(int)> zoomWindow_;
     // Shared only so that this header need not know the dialog's type.
     std::shared_ptr<ui::TForm2> optionsDialog_;
+};
+
+// A watcher made of functions, watching a table for as long as it lives.
+class TableWatch final : public TableWatcher {
+  public:
+    using Frames = std::function<void(std::string_view frame, bool sent)>;
+    using Events = std::function<void()>;
+    TableWatch(Table& table, Frames frames, Events events = {})
+        : table_(table), frames_(std::move(frames)), events_(std::move(events)) {
+        table_.watch(*this);
+    }
+    ~TableWatch() { table_.stopWatching(*this); }
+    TableWatch(const TableWatch&) = delete;
+    TableWatch& operator=(const TableWatch&) = delete;
+    void eventHandled() override {
+        if (events_) events_();
+    }
+    void frameSeen(std::string_view frame, bool sent) override {
+        if (frames_) frames_(frame, sent);
+    }
+
+  private:
+    Table& table_;
+    Frames frames_;
+    Events events_;
 };
 
 }  // namespace quiranda

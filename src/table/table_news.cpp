@@ -169,7 +169,7 @@ void Table::tellNews() {
     for (const ui::TableNews& n : news) view.news.tell(n);
 }
 
-void Table::LoadEffects(const Effects& stored) {
+void Table::loadEffects(const Effects& stored) {
     view.Som1.setDown(stored.sound);
     view.Animacoes1.setDown(stored.motion);
 }

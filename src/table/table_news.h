@@ -14,7 +14,7 @@ struct NewsSeen {
     // The hand as last seen: the cards still held and those on the table, by seat.
     std::array<std::array<rules::Card, 3>, 2> held{};
     std::array<std::array<rules::Card, 3>, 2> played{};
-    std::array<std::uint8_t, 3> result{};
+    std::array<rules::TrickResult, 3> result{};
     int level = 0;
     std::array<int, 2> points{};
     // Whether the hand seen was dealt and is still the engine's (its cards can be followed).
@@ -23,7 +23,7 @@ struct NewsSeen {
     // result).
     struct Sweep {
         int trick;
-        std::uint8_t taken;
+        rules::TrickResult taken;
     };
     std::optional<Sweep> sweepDue;
     // A hand was dealt whose points have not come yet.

@@ -10,10 +10,11 @@ struct TableTestAccess {
     static ConnectionState& connection(Table& t) { return t.connection_; }
     static Players& players(Table& t) { return t.players_; }
     static DealState& deal(Table& t) { return t.deal_; }
-    static TrickState& tricks(Table& t) { return t.tricks_; }
-    static TrucoState& truco(Table& t) { return t.truco_; }
-    static ElevenState& eleven(Table& t) { return t.eleven_; }
-    static ScoreState& score(Table& t) { return t.score_; }
+    static PlayFlow& flow(Table& t) { return t.flow_; }
+    // The score lives in the match engine.
+    static void setScore(Table& t, int clientPoints, int serverPoints) {
+        t.engine_.startFrom({clientPoints, serverPoints});
+    }
     static LightsState& lights(Table& t) { return t.lights_; }
     static TableOptions& options(Table& t) { return t.options_; }
     static ChatState& chat(Table& t) { return t.chat_; }

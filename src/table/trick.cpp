@@ -9,11 +9,6 @@
 
 namespace quiranda {
 
-// The rules and the match state store trick results with the same numbers.
-static_assert(int{rules::ClientWon} == int{kClientWon} &&
-              int{rules::ServerWon} == int{kServerWon} && int{rules::Tie} == int{kTie} &&
-              int{rules::NotPlayed} == int{kNotPlayed});
-
 namespace {
 
 struct TrickLabels {
@@ -39,13 +34,13 @@ struct TrickWords {
     const char* server;
 };
 
-std::optional<TrickWords> wordsFor(std::uint8_t result) {
+std::optional<TrickWords> wordsFor(rules::TrickResult result) {
     switch (result) {
-        case kClientWon:
+        case rules::ClientWon:
             return TrickWords{"Ganhou", "Perdeu"};
-        case kServerWon:
+        case rules::ServerWon:
             return TrickWords{"Perdeu", "Ganhou"};
-        case kTie:
+        case rules::Tie:
             return TrickWords{"Empate", "Empate"};
         default:
             return std::nullopt;
@@ -54,9 +49,13 @@ std::optional<TrickWords> wordsFor(std::uint8_t result) {
 
 }  // namespace
 
+rules::TrickResult Table::trickResult(int t) const {
+    return engine_.hand().result[static_cast<std::size_t>(t - 1)];
+}
+
 void Table::setTrickLabels(int t) {
     if (t < 1 || t > 3) return;
-    const std::optional<TrickWords> words = wordsFor(tricks_.trickResult[t]);
+    const std::optional<TrickWords> words = wordsFor(trickResult(t));
     if (!words) return;  // not judged: the labels stay as they are
     const TrickLabels l = labelsOf(view, t);
     l.client->setCaption(words->client);
@@ -64,26 +63,19 @@ void Table::setTrickLabels(int t) {
 }
 
 void Table::JudgeTrick() {
-    const int t = tricks_.trickNumber;
+    const int t = trickOnTable();
     if (t < 1 || t > 3) return;
-    tricks_.hiddenOnTable = false;
 
-    if (tricks_.cardsOnTable == 2) {
-        rules::StrengthTable table{};
-        for (int k = 1; k <= 14; ++k)
-            table[static_cast<std::size_t>(k - 1)] = deal_.strengthTable[k];
-        const rules::TrickResult result =
-            rules::judgeTrick(table, tricks_.clientPlayed[t], tricks_.serverPlayedKey[t]);
-        tricks_.trickResult[t] = result;
+    if (cardsOnTable() == 2) {
+        // The match engine judged the trick as its second card was played.
+        const rules::TrickResult result = trickResult(t);
         if (result == rules::ServerWon) {
-            tricks_.myTurn = true;  // the taker leads the next trick
             ShowStatus("SUA");
             SendFrame("ME:" + players_.myName + ", levou!!!");
         } else if (result == rules::Tie) {
-            // Nothing is sent and the turn stays: whoever led the tied trick leads again.
+            // Nothing is sent: whoever led the tied trick leads again.
             ShowStatus("EMPATOU");
         } else {
-            tricks_.myTurn = false;
             ShowStatus(players_.opponentName + ", levou!!!");
             SendFrame("ME:MINHA");
         }
@@ -92,13 +84,13 @@ void Table::JudgeTrick() {
     setTrickLabels(t);
     // A trick that could not be judged (its cards are not both down) is told with no words, as
     // its labels show none since the hand began.
-    const std::optional<TrickWords> words = wordsFor(tricks_.trickResult[t]);
+    const std::optional<TrickWords> words = wordsFor(trickResult(t));
     const std::string digit = std::to_string(t);
     SendFrame(digit + "C:" + (words ? words->client : ""));
     SendFrame(digit + "S:" + (words ? words->server : ""));
 
     // The pause: the table is painted and no game step runs until it ends.
-    tricks_.handLive = false;
+    flow_.handLive = false;
     services_.waits.paintNow();
     pause(options_.pauseTime);
     view.CorreButton.setEnabled(false);
@@ -109,7 +101,7 @@ void Table::JudgeTrick() {
     AfterTrick();
 }
 
-void Table::ReceiveResultLabel(Route route, std::string_view frame) {
+void Table::receiveResultLabel(Route route, std::string_view frame) {
     ui::Control* label = nullptr;
     switch (route) {
         case Route::Trick1Client:

@@ -11,7 +11,7 @@
 
 #include "rules/hand.h"
 #include "table/table.h"
-#include "ui/model/dialogs/answer_dialog.h"
+#include "view/dialogs/answer_dialog.h"
 
 namespace quiranda {
 
@@ -70,42 +70,37 @@ bool trucoAtEleven(Table& t) {
 // The client's own part in the hand has ended (a refusal, a run): the server settles it, and
 // until its next deal arrives no card, call or run of this hand may be offered.
 void Table::endOwnPlay() {
-    tricks_.handLive = false;
+    flow_.handLive = false;
     for (ui::Control* c : Controls{&view.TrucoButton, &view.CorreButton, &view.EscondeB, &view.Sua1,
                                    &view.Sua2, &view.Sua3})
         c->setEnabled(false);
 }
 
-// Shows the answer dialog for the call at the current level and sends its answer. False when
+// Shows the answer dialog for the call at the current level and sends its answer. Nothing when
 // there is nothing to answer: DOZE cannot be raised, so a call at the top level gets no answer.
-bool Table::answerTruco() {
-    const std::uint8_t level = truco_.trucoLevel;
-    truco_.lastTrucoAnswer.clear();
-    if (level >= kTopLevel) return false;
-    ui::AnswerDialog dialog(level, view.TrucoButton);
+std::optional<Bytes> Table::answerTruco() {
+    const int level = engine_.hand().level;
+    if (level >= kTopLevel) return std::nullopt;
+    ui::AnswerDialog dialog(static_cast<std::uint8_t>(level), view.TrucoButton);
     ShowStatus(players_.opponentName + "... " + Bytes(kCallStatus[level]));
     dialog.LabelEffect1.setCaption(options_.messageTexts[level + 1]);
     dialog.Stakes.setCaption(stakesText("Aceitar", rules::handValue(level + 1, false).points,
                                         rules::handValue(level, false).points));
     // The call goes with its hand: an answer after the other player started a new match would
     // raise the new one.
-    if (!askAboutHand(dialog)) return false;
-    truco_.lastTrucoAnswer = dialog.answer;
-    SendFrame("TR:" + truco_.lastTrucoAnswer);
-    return true;
+    if (!askAboutHand(dialog)) return std::nullopt;
+    SendFrame("TR:" + dialog.answer);
+    return dialog.answer;
 }
 
 // The answer accepted the call, and may raise it at once: the side that accepted holds the right
-// to the next raise.
-void Table::acceptTruco() {
-    const std::uint8_t level = truco_.trucoLevel;
-    truco_.trucoLevel = static_cast<std::uint8_t>(level + 1);
-    truco_.serverMayRaise = connection_.isServer;
-    if (truco_.lastTrucoAnswer != "TRUCO" || truco_.trucoLevel >= kTopLevel) return;
-    truco_.trucoPending = true;
+// to the next raise. The engine has taken the answer, so the level is that of the accepted call.
+void Table::acceptTruco(std::string_view answer) {
+    const int level = engine_.hand().level;
+    if (answer != "TRUCO" || level >= kTopLevel) return;
     view.TrucoButton.setEnabled(false);
-    sendCallLine(*this, level + 2);
-    ShowStatus(kCallStatus[truco_.trucoLevel]);
+    sendCallLine(*this, level + 1);
+    ShowStatus(kCallStatus[static_cast<std::size_t>(level)]);
 }
 
 // The caller's side learns the answer to its call.
@@ -113,17 +108,12 @@ void Table::receiveAnswer(std::string_view frame) {
     // The match engine let through only the answer to this side's own call, in this hand: one
     // that crosses a new game was dropped rather than scored in the new match.
     const std::string_view answer = frame.substr(3);
-    truco_.lastTrucoAnswer.clear();
+    Bytes ours;  // this side's answer to a raise of its call
     if (accepts(answer)) {
-        if (truco_.trucoLevel < kTopLevel) ++truco_.trucoLevel;
-        truco_.serverMayRaise = !connection_.isServer;
         // A raise makes this side the called one.
         if (answer == "TRUCO") {
             const std::uint32_t round = deal_.handRound;
-            if (connection_.isServer)
-                ServerAnswerTruco();
-            else
-                ClientAnswerTruco();
+            ours = connection_.isServer ? ServerAnswerTruco() : ClientAnswerTruco();
             if (deal_.handRound != round) return;  // the hand went while the question was open
         }
     } else if (connection_.isServer) {
@@ -132,7 +122,7 @@ void Table::receiveAnswer(std::string_view frame) {
         hidePlayedCards(*this);
     }
     if (answer == "SIM") {
-        if (tricks_.myTurn) {
+        if (movesNext()) {
             ShowStatus("SUA VEZ...");
             SendFrame("ME:Esperando " + players_.myName + ", Jogar");
         } else {
@@ -141,23 +131,13 @@ void Table::receiveAnswer(std::string_view frame) {
         }
     }
     // This side refused the raise of its own call: the hand is over, nothing resumes.
-    if (answer == "TRUCO" && !accepts(truco_.lastTrucoAnswer)) {
-        truco_.trucoPending = false;
-        return;
-    }
+    if (answer == "TRUCO" && !accepts(ours)) return;
     // Play resumes unless this side has just raised and waits for the answer to that.
-    if (truco_.lastTrucoAnswer != "TRUCO") {
-        truco_.trucoPending = false;
-        enablePlay(*this, !connection_.isServer);
-    }
+    if (ours != "TRUCO") enablePlay(*this, !connection_.isServer);
 }
 
 void Table::startFreshRound() {
-    truco_.trucoLevel = 0;
-    truco_.serverMayRaise = false;
-    // A call of the hand that went waits for nothing any more: left on, it would keep this
-    // side's call button off and drop the other player's calls for the rest of the match.
-    truco_.trucoPending = false;
+    // A question about the hand that went has nothing left to answer.
     dropOpenQuestions();
 }
 
@@ -179,17 +159,15 @@ bool Table::askAboutHand(ui::Form& question) {
 
 void Table::TrucoButtonClick() {
     // A call while a player stands at 11 loses the match at once: one click must not do it.
-    if ((score_.serverPoints == 11 || score_.clientPoints == 11) &&
+    if ((score().serverPoints == 11 || score().clientPoints == 11) &&
         !services_.dialogs.confirm(
             "Pedir truco na mão de onze perde a partida. Pedir assim mesmo?"_w))
         return;
-    const std::uint8_t level = truco_.trucoLevel;
+    const int level = engine_.hand().level;
     view.TrucoButton.setEnabled(false);
-    truco_.trucoPending = true;
-    truco_.lastTrucoAnswer.clear();
     if (level < kTopLevel) {
         sendCallLine(*this, level + 1);
-        ShowStatus(kCallStatus[level]);
+        ShowStatus(kCallStatus[static_cast<std::size_t>(level)]);
     }
     SendFrame("TRUCO");
     // Play stops until the answer arrives.
@@ -198,66 +176,64 @@ void Table::TrucoButtonClick() {
         c->setEnabled(false);
 }
 
-void Table::ReceiveTrucoAtClient() {
+void Table::receiveTrucoAtClient() {
     if (trucoAtEleven(*this)) {
-        truco_.trucoPending = false;
         SendFrame("TRUCO11");
         return;
     }
     ClientAnswerTruco();
 }
 
-void Table::ReceiveTrucoAtServer() {
+void Table::receiveTrucoAtServer() {
     // The match engine let through only a call the client player could make: on its turn, in a
     // dealt hand, holding the right to raise.
     if (trucoAtEleven(*this)) {
         // Whatever the server player had, taking this hand brings it to 12 or more.
-        score_.serverPoints = 11;
-        ServerTakesHand();
+        takeHand(false, 11);
         return;
     }
     ServerAnswerTruco();
 }
 
-void Table::ReceiveTruco11() {
+void Table::receiveTruco11() {
     // The match engine let it through only as the reply to a call of the server player made
     // while a player stood at 11.
-    score_.clientPoints = 11;
-    ClientTakesHand();
+    takeHand(true, 11);
 }
 
-void Table::ServerAnswerTruco() {
-    if (!answerTruco()) return;
-    if (!accepts(truco_.lastTrucoAnswer)) {
+Bytes Table::ServerAnswerTruco() {
+    const std::optional<Bytes> answer = answerTruco();
+    if (!answer) return {};
+    if (!accepts(*answer)) {
         // The caller takes the hand at the value it had before the call.
-        tricks_.handLive = false;
+        flow_.handLive = false;
         ClientTakesHand();
-        return;
+        return *answer;
     }
-    acceptTruco();
+    acceptTruco(*answer);
+    return *answer;
 }
 
-void Table::ClientAnswerTruco() {
-    if (!answerTruco()) return;
-    if (!accepts(truco_.lastTrucoAnswer)) {
+Bytes Table::ClientAnswerTruco() {
+    const std::optional<Bytes> answer = answerTruco();
+    if (!answer) return {};
+    if (!accepts(*answer)) {
         // The server side scores the refusal on its own table; for this player the hand is
         // over, so nothing of it may be played or called any more.
         hidePlayedCards(*this);
         endOwnPlay();
-        return;
+        return *answer;
     }
-    acceptTruco();
-    if (truco_.lastTrucoAnswer == "SIM") {
-        truco_.trucoPending = false;
-        enablePlay(*this, true);
-    }
+    acceptTruco(*answer);
+    if (*answer == "SIM") enablePlay(*this, true);
+    return *answer;
 }
 
-void Table::ReceiveAnswerAtServer(std::string_view frame) {
+void Table::receiveAnswerAtServer(std::string_view frame) {
     receiveAnswer(frame);
 }
 
-void Table::ReceiveAnswerAtClient(std::string_view frame) {
+void Table::receiveAnswerAtClient(std::string_view frame) {
     receiveAnswer(frame);
 }
 
@@ -270,15 +246,15 @@ void Table::CorreButtonClick() {
         return;
     }
     hideHands(*this);
-    if (tricks_.handLive) ClientTakesHand();
+    if (flow_.handLive) ClientTakesHand();
 }
 
-void Table::ReceiveCorre() {
+void Table::receiveCorre() {
     // Only the client side runs by message; a server side that says "CORRE" is not obeyed.
     if (!connection_.isServer) return;
     hideHands(*this);
     SendFrame("LIMPA");
-    if (tricks_.handLive) ServerTakesHand();
+    if (flow_.handLive) ServerTakesHand();
 }
 
 }  // namespace quiranda

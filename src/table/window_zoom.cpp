@@ -22,7 +22,7 @@ void Table::setZoom(int percent, bool chosen) {
         if (IniFile* file = settingsFile()) storeWindowZoom(*file, percent);
     if (percent == zoomPercent_) return;
     zoomPercent_ = percent;
-    if (zoomWindow) zoomWindow(percent);
+    if (zoomWindow_) zoomWindow_(percent);
 }
 
 }  // namespace quiranda

@@ -12,8 +12,10 @@ void Table::SendFrame(std::string_view message) {
     if (!connection_.connected) return;
     tapFrame(message, true);
     Sockets1.sendText(frame(message));
-    countStep(message, false);
-    if (!engine_.take(message, connection_.isServer)) ++ownStepsRefused_;
+    // Read as the peer will read it.
+    const Message sent = readMessage(message, connection_.isServer);
+    countStep(sent.route);
+    if (!engine_.take(sent)) ++ownStepsRefused_;
     refreshPlayControls();
 }
 
@@ -25,30 +27,32 @@ void Table::Sockets1DataAvailable(SocketHandle socket) {
 
 void Table::SplitFrames(std::string_view chunk) {
     FrameSplitter::Result r = splitter_.feed(chunk);
-    if (r.overflowed) LogUnknown("Mensagem longa demais descartada (mais de 8192 bytes)");
-    for (std::string_view f : r.frames) {
+    if (r.overflowed) logUnknown("Mensagem longa demais descartada (mais de 8192 bytes)");
+    for (std::string_view text : r.frames) {
+        // Each frame is read once, here; everything after takes the message as read.
+        const Message f = readMessage(text, !connection_.isServer);
         // A peer that clears the table or says goodbye is leaving: its close, which may be
         // handled ahead of these frames, is not a lost connection.
-        if (f == "LIMPATUDO" || f == rules::kRejoinFarewell) peerLeftForGood_ = true;
+        if (f.route == Route::ClearAll || text == rules::kRejoinFarewell) peerLeftForGood_ = true;
         // A question about the hand on the table (truco, the hand of eleven) may be open while
         // frames queue behind it. One that takes that hand away (a new hand, a new match, the
         // table cleared) closes the question now, so that its answer is not given for a hand
         // that is gone; the frame itself still waits its turn.
-        if (handlingFrames_ && !openQuestions_.empty() && takesTheHandAway(f)) dropOpenQuestions();
+        if (handlingFrames_ && !openQuestions_.empty() && takesTheHandAway(f.route))
+            dropOpenQuestions();
         // During a pause a chat line is shown at once; no earlier one waits (see pause()).
-        if (pausing_ && isChatLine(f)) {
-            takeReceivedFrame({Bytes(f)});
+        if (pausing_ && isChatLine(f.route)) {
+            takeReceivedFrame({Bytes(text), f.route, f.fromServer});
             continue;
         }
-        receivedFrames_.push_back({Bytes(f), false, errorBoxOpen_});
+        receivedFrames_.push_back({Bytes(text), f.route, f.fromServer, false, errorBoxOpen_});
     }
-    HandleReceivedFrames();
+    handleReceivedFrames();
 }
 
-bool Table::isChatLine(std::string_view frame) const {
+bool Table::isChatLine(Route route) const {
     // The first frame of a connection is the version, whatever it says.
-    return (!connection_.isServer || connection_.handshakeDone) &&
-           routeFor(frame, connection_.isServer) == Route::Unknown;
+    return (!connection_.isServer || connection_.handshakeDone) && route == Route::Unknown;
 }
 
 void Table::showWaitingChat() {
@@ -61,7 +65,7 @@ void Table::showWaitingChat() {
     std::deque<ReceivedFrame> game;
     for (std::size_t i = from; i < receivedFrames_.size(); ++i) {
         ReceivedFrame& f = receivedFrames_[i];
-        (isChatLine(f.text) ? chat : game).push_back(std::move(f));
+        (isChatLine(f.route) ? chat : game).push_back(std::move(f));
     }
     receivedFrames_.erase(receivedFrames_.begin() + static_cast<std::ptrdiff_t>(from),
                           receivedFrames_.end());
@@ -70,8 +74,8 @@ void Table::showWaitingChat() {
     for (const ReceivedFrame& f : chat) takeReceivedFrame(f);
 }
 
-void Table::countStep(std::string_view frame, bool received) {
-    switch (routeFor(frame, received ? connection_.isServer : !connection_.isServer)) {
+void Table::countStep(Route route) {
+    switch (route) {
         case Route::Status:
         case Route::Unknown:
         case Route::Name:
@@ -85,8 +89,8 @@ void Table::countStep(std::string_view frame, bool received) {
     }
 }
 
-bool Table::takesTheHandAway(std::string_view frame) const {
-    switch (routeFor(frame, connection_.isServer)) {
+bool Table::takesTheHandAway(Route route) {
+    switch (route) {
         case Route::HandStart:
         case Route::NewGameAsked:
         case Route::ClearAll:
@@ -96,7 +100,7 @@ bool Table::takesTheHandAway(std::string_view frame) const {
     }
 }
 
-void Table::HandleReceivedFrames() {
+void Table::handleReceivedFrames() {
     // One pass at a time, oldest frame first. A handler may wait in a nested loop (the cut's
     // blink, a dialog, the error box) while later reads arrive: their frames queue behind it and
     // are handled by this same pass once it returns, never ahead of it.
@@ -120,7 +124,6 @@ void Table::takeReceivedFrame(const ReceivedFrame& f) {
     // A frame that only writes the log or the status line (chat, a refused step, a status text)
     // leaves the engine and the play controls as they were: they are not looked at again, so a
     // flood of such frames costs little more than its log.
-    bool quiet = false;
     frameFromDuringErrorBox_ = f.duringErrorBox;
     struct Handled {
         bool& during;
@@ -128,34 +131,35 @@ void Table::takeReceivedFrame(const ReceivedFrame& f) {
     } handled{frameFromDuringErrorBox_};
     // An error abandons only the handler that raised it; the next frames go on in order once
     // its box is closed.
-    runHandler(
-        [&] {
-            if (connection_.isServer && !connection_.handshakeDone && !f.afterRefusal) {
-                CheckVersion(f.text);
-            } else if (takeRejoinFrame(f.text)) {
-                // The way back to a match: its frames never reach the engine's steps or the
-                // router's list.
-            } else if (connection_.isServer && onlyServerSends(routeFor(f.text, true))) {
-                quiet = true;
-                LogUnknown(f.text);
-            } else if (!engine_.take(f.text, !connection_.isServer)) {
-                // A step its sender may not take now (a card out of turn, an answer to no
-                // call): shown in the log, not obeyed.
-                quiet = true;
-                ++peerStepsRefused_;
-                LogUnknown(f.text);
-            } else {
-                const Route route = routeFor(f.text, connection_.isServer);
-                quiet = route == Route::Unknown || route == Route::Status;
-                countStep(f.text, true);
-                if (!quiet) refreshPlayControls();
-                RouteFrame(f.text);
-            }
-        },
-        &quiet);
+    const Message m = f.message();
+    const StepEffect effect = runStep([&] {
+        if (connection_.isServer && !connection_.handshakeDone && !f.afterRefusal) {
+            checkVersion(f.text);
+            return StepEffect::Changed;
+        }
+        // The way back to a match: its frames never reach the engine's steps or the router's
+        // list.
+        if (takeRejoinFrame(m)) return StepEffect::Changed;
+        if (connection_.isServer && onlyServerSends(m.route)) {
+            logUnknown(f.text);
+            return StepEffect::Quiet;
+        }
+        if (!engine_.take(m)) {
+            // A step its sender may not take now (a card out of turn, an answer to no call):
+            // shown in the log, not obeyed.
+            ++peerStepsRefused_;
+            logUnknown(f.text);
+            return StepEffect::Quiet;
+        }
+        const bool onlyWrites = m.route == Route::Unknown || m.route == Route::Status;
+        countStep(m.route);
+        if (!onlyWrites) refreshPlayControls();
+        RouteFrame(m);
+        return onlyWrites ? StepEffect::Quiet : StepEffect::Changed;
+    });
     // Frames are handled one after another, each once the one before has returned: the view
     // now shows where this one led.
-    if (!quiet) tellNews();
+    if (effect == StepEffect::Changed) tellNews();
 }
 
 void Table::forgetReceivedFrames() {
@@ -168,7 +172,7 @@ namespace {
 constexpr auto kVersionRefusal = "Versões dos aplicativos são incompatíveis..."_w;
 }
 
-void Table::CheckVersion(std::string_view frame) {
+void Table::checkVersion(std::string_view frame) {
     connection_.handshakeDone = true;
     // A caller of the wait for a lost player keeps his time running until he has shown the
     // token, and another version only costs him his connection: the match goes on waiting.
@@ -180,13 +184,13 @@ void Table::CheckVersion(std::string_view frame) {
     }
     view.VersionWait.setEnabled(false);
     if (frame == kVersionLiteral) return;
-    RefuseVersion();
+    refuseVersion();
 }
 
-void Table::RefuseVersion() {
+void Table::refuseVersion() {
     constexpr auto refusal = kVersionRefusal;
     SendFrame(refusal);
-    RouteFrame(refusal);
+    logUnknown(refusal);
 
     clearTableForDisconnect();
     // Only the server side checks the version.

@@ -180,8 +180,9 @@ TEST(RelayTables, ADroppedRoomConnectionComesBackThroughTheSameRoom) {
 
 // The meeting server is stopped in the middle of a hand, or killed, and started again. Stopped,
 // it tells its paired tables it is restarting, which the tables take out of the game's stream;
-// killed, it says nothing. Either way, once it is back both tables come back to their room.
-TEST(RelayTables, AMeetingServerRestartedInAHandIsComeBackTo) {
+// killed, it says nothing. Either way, once it is back both tables come back to their room and
+// play the match to its end.
+TEST(RelayTables, AMeetingServerRestartedInAHandIsComeBackToAndTheMatchPlayedOut) {
     for (const bool killed : {false, true}) {
         SCOPED_TRACE(killed ? "killed" : "stopped");
         RoomHand pair;
@@ -210,6 +211,24 @@ TEST(RelayTables, AMeetingServerRestartedInAHandIsComeBackTo) {
             },
             20000));
         EXPECT_EQ(pair.host.table.score().clientPoints, pair.guest.table.score().clientPoints);
+
+        pair.server.holdWhen = nullptr;
+        pair.client.holdWhen = nullptr;
+        pair.server.poke();
+        pair.client.poke();
+        const auto over = [](const Table& t) {
+            return t.view.Vitoria.visible() &&
+                   std::max(t.score().clientPoints, t.score().serverPoints) >= 12;
+        };
+        ASSERT_TRUE(
+            pumpUntil([&] { return over(pair.host.table) && over(pair.guest.table); }, 60000));
+        EXPECT_EQ(pair.host.table.score().clientPoints, pair.guest.table.score().clientPoints);
+        EXPECT_EQ(pair.host.table.score().serverPoints, pair.guest.table.score().serverPoints);
+        for (TestTable* t : {&pair.host, &pair.guest}) {
+            EXPECT_EQ(t->table.ownStepsRefused(), 0) << t->name;
+            EXPECT_EQ(t->table.peerStepsRefused(), 0) << t->name;
+            EXPECT_EQ(t->table.engine().surprises(), 0) << t->name;
+        }
     }
 }
 
@@ -267,7 +286,7 @@ TEST(RelayTables, TheMeetingServerIsKeptInTheSettingsFromTheOptionsDialog) {
         TestTable t{"ANA"};
         t.table.useSettingsFile(path);
         t.table.FormCreate();
-        t.table.CreateOptionsDialog();
+        t.table.createOptionsDialog();
         EXPECT_EQ(t.table.relayAddress, "");
         t.dialogs.scripts["TForm2"].push_back([](ui::Form& f) {
             EXPECT_EQ(f.get<ui::EditView>("Encontro").text(), "");

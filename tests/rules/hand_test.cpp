@@ -7,13 +7,13 @@ using namespace quiranda::rules;
 
 namespace {
 
-constexpr std::uint8_t C = ClientWon, S = ServerWon, T = Tie, N = NotPlayed;
+constexpr TrickResult C = ClientWon, S = ServerWon, T = Tie, N = NotPlayed;
 
 }  // namespace
 
 TEST(Hand, TheSecondTrickDecidesExactlyTheseCombinations) {
-    for (std::uint8_t r1 : {C, S, T, N})
-        for (std::uint8_t r2 : {C, S, T, N}) {
+    for (TrickResult r1 : {C, S, T, N})
+        for (TrickResult r2 : {C, S, T, N}) {
             const bool expected = (r1 == C && (r2 == C || r2 == T)) ||
                                   (r1 == S && (r2 == S || r2 == T)) ||
                                   (r1 == T && (r2 == C || r2 == S));
@@ -23,11 +23,11 @@ TEST(Hand, TheSecondTrickDecidesExactlyTheseCombinations) {
 
 TEST(Hand, TheTableGivesEveryCombination) {
     struct Row {
-        std::uint8_t r1, r2;
-        std::vector<std::uint8_t> r3;
+        TrickResult r1, r2;
+        std::vector<TrickResult> r3;
         std::optional<Side> taker;
     };
-    const std::vector<std::uint8_t> any = {C, S, T, N};
+    const std::vector<TrickResult> any = {C, S, T, N};
     const Row rows[] = {
         {C, C, any, Side::Client},
         {C, S, {C, T}, Side::Client},
@@ -49,7 +49,7 @@ TEST(Hand, TheTableGivesEveryCombination) {
         {N, C, any, std::nullopt},
     };
     for (const Row& row : rows)
-        for (std::uint8_t r3 : row.r3)
+        for (TrickResult r3 : row.r3)
             EXPECT_EQ(decideHand(row.r1, row.r2, r3, "7 C", "7 E", Side::Server), row.taker)
                 << int(row.r1) << " " << int(row.r2) << " " << int(r3);
 }

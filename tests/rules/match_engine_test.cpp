@@ -47,8 +47,8 @@ TEST(MatchEngine, AHandFollowsItsFramesAndRefusesStepsOutOfTurn) {
     EXPECT_FALSE(e.take("CA:3", false)) << "a cut before any deal";
     play(e, dealt(/*clientLeads=*/false));
     EXPECT_EQ(e.toAct(), Side::Server);
-    EXPECT_FALSE(e.may(Side::Client, Move::Play, 1));
-    EXPECT_TRUE(e.may(Side::Server, Move::Truco));
+    EXPECT_FALSE(e.may(Side::Client, ActionKind::Play, 1));
+    EXPECT_TRUE(e.may(Side::Server, ActionKind::Truco));
     EXPECT_FALSE(e.mayHide(Side::Server)) << "no card goes face down in the first trick";
     play(e, {C("1J:3 P", false), S("1M:4 P"), C("1J:3 P", false) /* before its turn is announced */,
              S("VcJoga:0"), C("2J:4 C", false) /* not its card */,
@@ -59,7 +59,7 @@ TEST(MatchEngine, AHandFollowsItsFramesAndRefusesStepsOutOfTurn) {
     EXPECT_EQ(e.surprises(), 0);
     // The client took the first trick and leads the second, face down if it likes.
     EXPECT_TRUE(e.mayHide(Side::Client));
-    EXPECT_FALSE(e.may(Side::Client, Move::Play, 1)) << "a slot already played";
+    EXPECT_FALSE(e.may(Side::Client, ActionKind::Play, 1)) << "a slot already played";
     play(e, {C("2J:E"), S("VcJoga:1"), S("2M:E", false) /* never over a face-down card */,
              S("3M:4 E")});
     EXPECT_EQ(e.hand().result[1], ServerWon);
@@ -77,16 +77,16 @@ TEST(MatchEngine, CallsAreMadeOnTheCallersTurnAndAnsweredOnlyByTheCalled) {
     play(e, dealt(/*clientLeads=*/true));
     play(e, {S("TRUCO", false), S("TR:SIM", false), C("TR:SIM", false), C("TRUCO")});
     EXPECT_EQ(e.toAct(), Side::Server);
-    EXPECT_FALSE(e.may(Side::Client, Move::Play, 1)) << "play waits for the answer";
+    EXPECT_FALSE(e.may(Side::Client, ActionKind::Play, 1)) << "play waits for the answer";
     play(e, {C("TR:SIM", false), S("TR:TRUCO")});  // accepts and raises to six
     EXPECT_EQ(e.hand().level, 1);
     EXPECT_EQ(e.toAct(), Side::Client);
     play(e, {C("TR:SIM")});
     EXPECT_EQ(e.hand().level, 2);
     // The client accepted last: only it may raise to nine, on its turn, which it still has.
-    EXPECT_TRUE(e.may(Side::Client, Move::Truco));
+    EXPECT_TRUE(e.may(Side::Client, ActionKind::Truco));
     play(e, {C("TRUCO"), S("TR:TRUCO")});  // nine accepted, twelve called
-    EXPECT_FALSE(e.may(Side::Client, Move::Raise)) << "twelve cannot be raised";
+    EXPECT_FALSE(e.may(Side::Client, ActionKind::Raise)) << "twelve cannot be raised";
     play(e, {C("TR:TRUCO", false), C("TR:NAO")});
     EXPECT_EQ(e.phase(), MatchPhase::Settling);
     play(e, {S("LL19:0"), S("PB:9"), S("TR:SIM", false)});
@@ -113,7 +113,7 @@ TEST(MatchEngine, AtElevenTheCallerLosesAndOnlyThePlayerAtElevenDecides) {
                                         S("MA:7 M"), S("CC:4 P4 C4 E"), S("C:3 P2 PA P")};
     MatchEngine e;
     play(e, toEleven);
-    EXPECT_TRUE(e.may(Side::Server, Move::PlayEleven));
+    EXPECT_TRUE(e.may(Side::Server, ActionKind::PlayEleven));
     EXPECT_FALSE(e.take("OR:1", false)) << "the client is not the one at 11";
     play(e, {S("trava"), S("destrava"), S("VcJoga:0")});
     EXPECT_TRUE(e.hand().elevenPlayed[1]);
@@ -155,4 +155,21 @@ TEST(MatchEngine, AVoidHandTakesNoStepAndOnlyTheServerSetsTheResumedScore) {
     play(e, {S("EMB"), S("CORTAR:N"), S("MA:7 M"), S("CC:4 P4 C4 E"), S("C:3 P2 PA P"),
              S("VcJoga:1"), S("1M:4 P")});
     EXPECT_EQ(e.surprises(), 0);
+}
+
+TEST(MatchEngine, EveryWatcherHearsEachStepUntilItStopsWatching) {
+    MatchEngine e;
+    std::vector<std::string> heard;
+    const int first =
+        e.watchSteps([&](Side, Action, const HandState&) { heard.push_back("first"); });
+    e.watchSteps([&](Side, Action a, const HandState&) {
+        heard.push_back(a.kind == ActionKind::Truco ? "second: truco" : "second");
+    });
+    play(e, dealt(/*clientLeads=*/false));
+    play(e, {S("TRUCO")});
+    e.stopWatching(first);
+    play(e, {C("TR:SIM")});
+    // The client's cut, the server's call, the client's answer.
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"first", "second", "first", "second: truco", "second"}));
 }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <random>
 
-#include "bot/driver/seat_driver.h"
+#include "driver/seat_driver.h"
 #include "support/test_table.h"
 
 namespace quiranda::testing {

@@ -12,7 +12,7 @@
 #include <random>
 #include <sstream>
 
-#include "bot/driver/bot_player.h"
+#include "driver/bot_player.h"
 #include "random_player.h"
 #include "support/test_table.h"
 
@@ -37,11 +37,9 @@ class SoakMatch {
         seat(pair_.client, swapped ? first : second, 1);
         for (int k = 0; k < 2; ++k) {
             TestTable* t = k == 0 ? &pair_.server : &pair_.client;
-            t->table.afterEvent = [this, t] { check(*t); };
-            // Each table's own view of the connection, in its order, for the report.
-            auto tap = t->table.frameTap;
-            t->table.frameTap = [this, tap, k, t](std::string_view f, bool out) {
-                tap(f, out);
+            // Each table's own view of the connection, in its order, for the report; and the
+            // checks after every event.
+            const auto journal = [this, k, t](std::string_view f, bool out) {
                 journal_[k].push_back((out ? "> " : "< ") + std::string(f));
                 if (t->table.engine().surprises() != surprisesSeen_[k]) {
                     surprisesSeen_[k] = t->table.engine().surprises();
@@ -52,6 +50,8 @@ class SoakMatch {
                     journal_[k].push_back("  (the step before was refused)");
                 }
             };
+            watches_.push_back(
+                std::make_unique<TableWatch>(t->table, journal, [this, t] { check(*t); }));
         }
         pair_.server.random.next = static_cast<std::uint32_t>(seed * 7919);
     }
@@ -155,7 +155,7 @@ class SoakMatch {
     // Every control a person could press is a step the rules allow this seat; and when nothing
     // is on its way between the tables, both hold the same match.
     void check(TestTable& t) {
-        using rules::Move;
+        using rules::ActionKind;
         const Table& table = t.table;
         const rules::MatchEngine& e = table.engine();
         const rules::Side me = table.seat();
@@ -164,17 +164,17 @@ class SoakMatch {
             const ui::CardView& c = v.deck[i];
             const bool cut = c.handler() == ui::CardHandler::Seleciona ||
                              c.handler() == ui::CardHandler::cSeleciona;
-            if (cut && c.visible() && c.enabled() && !e.may(me, Move::Cut, i))
+            if (cut && c.visible() && c.enabled() && !e.may(me, ActionKind::Cut, i))
                 fault(t, "deck card " + std::to_string(i) + " live with no cut to make");
         }
         const auto hand = v.ownHand();
         for (int n = 1; n <= 3; ++n)
             if (hand[n - 1]->visible() && hand[n - 1]->enabled() &&
-                hand[n - 1]->handler() != ui::CardHandler::None && !e.may(me, Move::Play, n) &&
-                !e.may(me, Move::PlayHidden, n))
+                hand[n - 1]->handler() != ui::CardHandler::None &&
+                !e.may(me, ActionKind::Play, n) && !e.may(me, ActionKind::PlayHidden, n))
                 fault(t, hand[n - 1]->name() + " live out of turn");
-        if (v.TrucoButton.enabled() && !e.may(me, Move::Truco)) fault(t, "TrucoButton live");
-        if (v.CorreButton.enabled() && !e.may(me, Move::Run)) fault(t, "CorreButton live");
+        if (v.TrucoButton.enabled() && !e.may(me, ActionKind::Truco)) fault(t, "TrucoButton live");
+        if (v.CorreButton.enabled() && !e.may(me, ActionKind::Run)) fault(t, "CorreButton live");
         if (v.EscondeB.enabled() && !e.mayHide(me)) fault(t, "EscondeB live");
 
         // Both tables done with what they were handling (a nested loop inside a handler runs
@@ -192,14 +192,13 @@ class SoakMatch {
             s.table.score().serverPoints != c.table.score().serverPoints)
             fault(t, "the tables disagree on the score");
         if (se.phase() == rules::MatchPhase::InHand && se.hand().phase == rules::Phase::Play) {
-            if (s.table.truco().trucoLevel != c.table.truco().trucoLevel ||
-                s.table.truco().trucoLevel != se.hand().level)
+            if (se.hand().level != ce.hand().level)
                 fault(t, "the tables disagree on the truco level");
             const bool serverMoves = se.toAct() == rules::Side::Server;
-            if (s.table.tricks().myTurn != serverMoves || c.table.tricks().myTurn == serverMoves)
+            if (s.table.movesNext() != serverMoves || c.table.movesNext() == serverMoves)
                 fault(t, "the tables disagree on whose turn it is: server " +
-                             std::to_string(s.table.tricks().myTurn) + ", client " +
-                             std::to_string(c.table.tricks().myTurn) + ", the rules " +
+                             std::to_string(s.table.movesNext()) + ", client " +
+                             std::to_string(c.table.movesNext()) + ", the rules " +
                              (serverMoves ? "server" : "client"));
         }
     }
@@ -214,6 +213,7 @@ class SoakMatch {
     std::vector<std::string> journal_[2];
     int refusedSeen_[2] = {0, 0};
     int surprisesSeen_[2] = {0, 0};
+    std::vector<std::unique_ptr<TableWatch>> watches_;  // of pair_'s tables, gone first
     std::size_t faultAt_[2] = {0, 0};
     long ticks_ = 0, lastFrameTick_ = 0;
     std::size_t lastFrames_ = 0;

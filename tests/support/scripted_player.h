@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "bot/driver/seat_driver.h"
+#include "driver/seat_driver.h"
 #include "support/test_table.h"
 
 namespace quiranda::testing {

@@ -39,15 +39,14 @@ TestTable::TestTable(std::string name_)
     // seconds (the clock's timer would otherwise fire at every turn of the loop).
     timers.setScale("Volta", 1e3);
     table.localAddressText = [] { return Bytes("127.0.0.1"); };
-    table.frameTap = [this](std::string_view f, bool out) {
-        (out ? sent : received).emplace_back(f);
-    };
+    record_.emplace(
+        table, [this](std::string_view f, bool out) { (out ? sent : received).emplace_back(f); });
     table.FormCreate();
     table.FormShow();
 }
 
 TestTable::~TestTable() {
-    table.frameTap = nullptr;
+    record_.reset();
 }
 
 void choosePhoto(ui::Form& dialog, int n) {

@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "bot/driver/seat_dialogs.h"
+#include "driver/seat_dialogs.h"
 #include "net/qt_sockets.h"
 #include "net/relay_link.h"
 #include "table/qt_services.h"
@@ -71,6 +72,11 @@ class TestTable {
     void connectTo(quint16 port);
 
     std::vector<std::string> logTexts() const;
+    // Stops keeping `sent` and `received` (a flood a test does not read).
+    void stopRecordingFrames() { record_.reset(); }
+
+  private:
+    std::optional<TableWatch> record_;
 };
 
 // Two tables connected over loopback, identities exchanged.

@@ -2,7 +2,7 @@
 
 #include "rules/errors.h"
 #include "table/card_faces.h"
-#include "ui/model/table_view.h"
+#include "view/table_view.h"
 
 using namespace quiranda;
 

@@ -15,7 +15,7 @@
 #include "table/dialogs/name_dialog.h"
 #include "table/dialogs/open_server_dialog.h"
 #include "table/test_access.h"
-#include "ui/model/dialogs/player_name.h"
+#include "view/dialogs/player_name.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;

@@ -7,12 +7,17 @@
 #include "support/test_table.h"
 #include "table/send_clock.h"
 #include "table/test_access.h"
-#include "ui/model/dialogs/eleven_dialog.h"
+#include "view/dialogs/eleven_dialog.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;
 
 namespace {
+
+// Whether the player of `side`, standing at 11, chose to play the hand, as the engine recorded it.
+bool playedEleven(const Table& t, rules::Side side) {
+    return t.engine().hand().elevenPlayed[static_cast<std::size_t>(rules::seat(side))];
+}
 
 bool sentPrefix(const std::vector<std::string>& v, std::string_view prefix) {
     return std::any_of(v.begin(), v.end(),
@@ -44,10 +49,8 @@ const Script kClose = [](ui::Form&) {};
 // who cuts; cut() then cuts, and the deal runs the hand-of-eleven steps.
 struct Deal : TablePair {
     Deal(int serverPoints, int clientPoints, bool clientCuts_) : clientCuts(clientCuts_) {
-        for (Table* t : {&server.table, &client.table}) {
-            TableTestAccess::score(*t).serverPoints = serverPoints;
-            TableTestAccess::score(*t).clientPoints = clientPoints;
-        }
+        for (Table* t : {&server.table, &client.table})
+            TableTestAccess::setScore(*t, clientPoints, serverPoints);
         // The score reaches the client as after any hand.
         server.table.SendFrame("PA:" + std::to_string(clientPoints));
         server.table.SendFrame("PB:" + std::to_string(serverPoints));
@@ -126,12 +129,12 @@ TEST(Eleven, TheServerPlayerDecidesWhileTheClientIsLocked) {
                 [&] { return s.score().clientPoints == 8 && c.score().clientPoints == 8; }));
             EXPECT_FALSE(sentPrefix(deal.server.sent, "VcJoga:"));
             EXPECT_FALSE(has(deal.server.sent, "destrava"));
-            EXPECT_FALSE(s.eleven().serverElevenPlayed);
+            EXPECT_FALSE(playedEleven(s, rules::Side::Server));
             continue;
         }
         // Played: the client is unlocked and the first turn announced; losing it now costs 3.
         ASSERT_TRUE(pumpUntil([&] { return c.view.Placar.enabled() && s.view.Sua1.enabled(); }));
-        EXPECT_TRUE(s.eleven().serverElevenPlayed);
+        EXPECT_TRUE(playedEleven(s, rules::Side::Server));
         EXPECT_TRUE(sentPrefix(deal.server.sent, "VcJoga:"));
         s.CorreButtonClick();
         ASSERT_TRUE(pumpUntil(
@@ -178,7 +181,7 @@ TEST(Eleven, TheClientPlayerDecidesAfterTheServersCut) {
             EXPECT_FALSE(sentPrefix(deal.server.sent, "VcJoga:"));
             continue;
         }
-        ASSERT_TRUE(pumpUntil([&] { return s.eleven().clientElevenPlayed; }));
+        ASSERT_TRUE(pumpUntil([&] { return playedEleven(s, rules::Side::Client); }));
         EXPECT_TRUE(c.view.Placar.enabled());
         EXPECT_TRUE(sentPrefix(deal.server.sent, "VcJoga:"));
         deal.serverLeadsThenClientMayRun();
@@ -217,11 +220,11 @@ TEST(Eleven, TheClientPlayerDecidesAfterItsOwnCut) {
             ASSERT_TRUE(pumpUntil(
                 [&] { return s.score().serverPoints == 6 && c.score().serverPoints == 6; }));
             EXPECT_EQ(deal.client.sent.back(), "OR:0");
-            EXPECT_FALSE(s.eleven().clientElevenPlayed);
+            EXPECT_FALSE(playedEleven(s, rules::Side::Client));
             continue;
         }
         // The client's "destrava" reaches the server before its answer and unlocks it.
-        ASSERT_TRUE(pumpUntil([&] { return s.eleven().clientElevenPlayed; }));
+        ASSERT_TRUE(pumpUntil([&] { return playedEleven(s, rules::Side::Client); }));
         EXPECT_TRUE(s.view.Placar.enabled());
         EXPECT_TRUE(s.view.Sua1.enabled());
         // Having chosen to play, the client cannot take it back mid-hand for one point.
@@ -291,7 +294,7 @@ TEST(Eleven, AnAnswerAfterTheOpponentStartedANewMatchIsDropped) {
             EXPECT_EQ(t->score().serverPoints, 0);
             EXPECT_EQ(t->score().clientPoints, 0);
         }
-        EXPECT_FALSE(s.eleven().serverElevenPlayed);
+        EXPECT_FALSE(playedEleven(s, rules::Side::Server));
         EXPECT_FALSE(has(deal.server.sent, "destrava"));
     }
 }
@@ -311,7 +314,7 @@ TEST(Eleven, AQuestionAskedAgainOpensNoSecondDialog) {
         kSim(f);
     });
     deal.cut();
-    ASSERT_TRUE(pumpUntil([&] { return s.eleven().clientElevenPlayed; }));
+    ASSERT_TRUE(pumpUntil([&] { return playedEleven(s, rules::Side::Client); }));
     for (int i = 0; i < 50; ++i) s.SendFrame("onze");
     ASSERT_TRUE(pumpUntil([&] { return countIn(deal.client.received, "onze") == 101; }));
     EXPECT_EQ(opened, 1);

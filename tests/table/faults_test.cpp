@@ -72,7 +72,7 @@ TEST(Faults, AHundredMegabytesWithoutAsteriskOrOfEmptyFramesLeaveTheTableWorking
     peer.send("*QUIRANDAPESCALU4.2**N:ZECA**FO:3*");
     ASSERT_TRUE(pumpUntil([&] { return server.table.players().opponentName == "ZECA"; }));
     // The kit's own record of every frame would grow with the flood; the table must not.
-    server.table.frameTap = nullptr;
+    server.stopRecordingFrames();
     const long before = residentKiB();
 
     flood(peer, "no asterisk here, just bytes ", 100u << 20);
@@ -113,7 +113,7 @@ TEST(Faults, APeerThatResetsMidHandLeavesTheSurvivorReadyForAnotherGame) {
     // The client's program dies: its socket is torn down without a goodbye.
     pair->client.sockets.abortConnection();
     ASSERT_TRUE(pumpUntil([&] { return !t.connection().connected; }));
-    EXPECT_FALSE(t.tricks().handLive);
+    EXPECT_FALSE(t.flow().handLive);
     EXPECT_TRUE(t.view.Listen.enabled());
     EXPECT_TRUE(t.view.Connect.enabled());
     EXPECT_FALSE(t.view.CloseB.enabled());
@@ -136,7 +136,7 @@ TEST(Faults, APeerGoneWhileTheZapIsShownLeavesNoLiveHand) {
     Table& t = pair->server.table;
     ScriptedPlayer s(pair->server), c(pair->client);
     // The server player only leads, so it comes to a turn with the client's card on the table.
-    s.beforePlay = [&](const ScriptedPlayer::Turn&) { return t.tricks().cardsOnTable == 0; };
+    s.beforePlay = [&](const ScriptedPlayer::Turn&) { return t.cardsOnTable() == 0; };
     // Without the way back to a match the close ends the hand at once.
     t.rejoinOffered = false;
     t.view.Novob.click();
@@ -144,7 +144,7 @@ TEST(Faults, APeerGoneWhileTheZapIsShownLeavesNoLiveHand) {
     int slot = 0;
     ASSERT_TRUE(pumpUntil([&] {
         for (int n = 1; n <= 3; ++n)
-            if (t.tricks().cardsOnTable == 1 && t.tricks().myTurn && hand[n - 1]->visible() &&
+            if (t.cardsOnTable() == 1 && t.movesNext() && hand[n - 1]->visible() &&
                 hand[n - 1]->handler() != ui::CardHandler::None)
                 slot = n;
         return slot != 0;
@@ -159,7 +159,7 @@ TEST(Faults, APeerGoneWhileTheZapIsShownLeavesNoLiveHand) {
     hand[slot - 1]->clickCard();
     ASSERT_FALSE(t.connection().connected) << "the close was not handled while the zap was shown";
     pumpFor(50);
-    EXPECT_FALSE(t.tricks().handLive);
+    EXPECT_FALSE(t.flow().handLive);
     EXPECT_FALSE(t.view.Sua1.visible() || t.view.Sua2.visible() || t.view.Sua3.visible());
 }
 
@@ -176,7 +176,7 @@ TEST(Faults, ACallClickedWhileTheZapIsShownIsLost) {
     int slot = 0;
     ASSERT_TRUE(pumpUntil([&] {
         for (int n = 1; n <= 3; ++n)
-            if (t.tricks().myTurn && t.view.TrucoButton.enabled() && hand[n - 1]->visible() &&
+            if (t.movesNext() && t.view.TrucoButton.enabled() && hand[n - 1]->visible() &&
                 hand[n - 1]->enabled() && hand[n - 1]->handler() != ui::CardHandler::None)
                 slot = n;
         return slot != 0;
@@ -191,7 +191,7 @@ TEST(Faults, ACallClickedWhileTheZapIsShownIsLost) {
     // The card played is the zap put in the dealt card's place, which neither engine knows: only
     // whether a call went out matters here.
     EXPECT_FALSE(has(sent, "TRUCO")) << "the call went out in the middle of the card";
-    EXPECT_EQ(t.truco().trucoLevel, 0);
+    EXPECT_EQ(t.engine().hand().level, 0);
 }
 
 TEST(Faults, ASecondClientDuringAMatchWaitsAndTheMatchGoesOn) {
@@ -205,7 +205,7 @@ TEST(Faults, ASecondClientDuringAMatchWaitsAndTheMatchGoesOn) {
         std::stoi(pair.server.sockets.localPort(pair.server.sockets.listeningHandle()))));
     stranger.send("*QUIRANDAPESCALU4.2**N:INTRUSO**FO:1*");
     pumpFor(50);
-    EXPECT_EQ(pair.server.table.tricks().trickNumber, 2)
+    EXPECT_EQ(pair.server.table.trickOnTable(), 2)
         << "the match went on before the stranger called";
     s.stopBeforeTrick = c.stopBeforeTrick = 0;
     s.poke();
@@ -247,11 +247,11 @@ TEST(Faults, ContinueFromThePeerNeitherSkipsATrickNorScoresAHandTwice) {
     };
     // In the middle of the second trick.
     EXPECT_TRUE(sendContinues().empty());
-    EXPECT_EQ(server.tricks().trickNumber, 2);
+    EXPECT_EQ(server.trickOnTable(), 2);
     EXPECT_TRUE(has(pair.server.logTexts(), "CONTINUE"));
 
     // After a hand is settled (the player to move ran), in the second trick of the next one.
-    (server.tricks().myTurn ? server : pair.client.table).CorreButtonClick();
+    (server.movesNext() ? server : pair.client.table).CorreButtonClick();
     ASSERT_TRUE(pumpUntil([&] {
         return server.score().serverPoints + server.score().clientPoints > 0 &&
                std::count(pair.client.received.begin(), pair.client.received.end(), "NJ:2") == 2;
@@ -272,20 +272,20 @@ TEST(Faults, ACardOutOfTurnIsNotTaken) {
     ASSERT_TRUE(pair.ready);
     Table& server = pair.server.table;
     Table& client = pair.client.table;
-    if (!server.tricks().myTurn) {
+    if (!server.movesNext()) {
         // The client leads the second trick: it plays, and the turn is the server player's.
         ASSERT_TRUE(
             pumpUntil([&] { return client.view.Sua2.handler() == ui::CardHandler::CJogar; }));
         client.view.Sua2.clickCard();
-        ASSERT_TRUE(pumpUntil([&] { return server.tricks().cardsOnTable == 1; }));
+        ASSERT_TRUE(pumpUntil([&] { return server.cardsOnTable() == 1; }));
     }
-    const int cards = server.tricks().cardsOnTable;
-    ASSERT_TRUE(server.tricks().myTurn);
+    const int cards = server.cardsOnTable();
+    ASSERT_TRUE(server.movesNext());
     const std::size_t sent = pair.server.sent.size();
     pair.client.table.SendFrame("3J:" + std::string(client.deal().clientHand[3]));
     pumpFor(100);
-    EXPECT_EQ(server.tricks().cardsOnTable, cards);
-    EXPECT_EQ(server.tricks().trickNumber, 2);
+    EXPECT_EQ(server.cardsOnTable(), cards);
+    EXPECT_EQ(server.trickOnTable(), 2);
     EXPECT_EQ(pair.server.sent.size(), sent) << pair.server.sent.back();
     EXPECT_TRUE(has(pair.server.logTexts(), "3J:" + std::string(client.deal().clientHand[3])));
 }
@@ -312,7 +312,7 @@ TEST(Faults, MessagesOnlyAServerSendsAreNotTakenFromThePeer) {
     for (const std::string& f : frames) pair.client.table.SendFrame(f);
     ASSERT_TRUE(pumpUntil([&] { return has(pair.server.received, "Perdedor"); }));
     pumpFor(50);
-    EXPECT_EQ(server.tricks().trickNumber, 2);
+    EXPECT_EQ(server.trickOnTable(), 2);
     EXPECT_EQ(handlers(), before);
     EXPECT_EQ(server.view.Label5.caption(), label5);
     EXPECT_EQ(server.view.Label8.caption(), label8);
@@ -341,7 +341,7 @@ TEST(Faults, APeerThatNeverReadsIsLetGoOnceAMegabyteWaitsForIt) {
     peer.send("*QUIRANDAPESCALU4.2**N:ZECA**FO:3*");
     ASSERT_TRUE(pumpUntil([&] { return server.table.players().opponentName == "ZECA"; }));
     ASSERT_TRUE(capSendBufferTowards(peer.socket.localPort(), 64 << 10));
-    server.table.frameTap = nullptr;
+    server.stopRecordingFrames();
     const long before = residentKiB();
 
     std::string block;

@@ -19,7 +19,7 @@ namespace {
 // The server starts a match the way a new game does: the client player cuts the first hand.
 void startMatch(TablePair& pair) {
     TableTestAccess::deal(pair.server.table).clientCuts = false;
-    TableTestAccess::tricks(pair.server.table).myTurn = true;
+    TableTestAccess::deal(pair.server.table).serverLeads = true;
     pair.server.table.view.Placar.setEnabled(true);
     pair.server.table.StartHand();
 }
@@ -153,9 +153,10 @@ TEST(Match, EscondeBIsNeverLiveInTheFirstTrickNorAfterTheOpponentHid) {
         t->table.view.addListener([t, &faults, &enabledSeen](ui::Control& c, ui::Prop p) {
             if (&c != &t->table.view.EscondeB || p != ui::Prop::Enabled || !c.enabled()) return;
             ++enabledSeen;
-            if (t->table.tricks().trickNumber == 1)
-                faults.push_back(t->name + ": enabled in trick 1");
-            if (t->table.tricks().hiddenOnTable)
+            if (t->table.trickOnTable() == 1) faults.push_back(t->name + ": enabled in trick 1");
+            const rules::HandState& h = t->table.engine().hand();
+            const auto opponent = rules::seat(rules::opponentOf(t->table.seat()));
+            if (h.played[opponent][static_cast<std::size_t>(h.trick - 1)] == rules::kFaceDown)
                 faults.push_back(t->name + ": enabled after the opponent's hidden card");
         });
     }
@@ -266,7 +267,7 @@ TEST(Match, ScriptedPlayersPlayAMatchToTwelve) {
     for (const Table* t : {&s, &c}) {
         EXPECT_FALSE(t->view.Sua1.visible());
         EXPECT_FALSE(t->view.Minha1.visible());
-        EXPECT_FALSE(t->tricks().handLive);
+        EXPECT_FALSE(t->flow().handLive);
         EXPECT_EQ(t->view.deck[40].left(), 320);
         EXPECT_TRUE(t->view.Luzes.enabled());
         EXPECT_EQ(t->view.Label5.caption(), "");
@@ -327,13 +328,13 @@ TEST(Match, TheServerTakesOnlyTheClientsDealtCardsEachOnce) {
     ASSERT_TRUE(pumpUntil([&] { return has(pair.server.logTexts(), "1J:" + notDealt); }));
     EXPECT_TRUE(has(pair.server.logTexts(), "7J:" + own));
     EXPECT_TRUE(has(pair.server.logTexts(), "2J:E"));  // face down in the first trick
-    EXPECT_EQ(pair.server.table.tricks().trickNumber, 1);
+    EXPECT_EQ(pair.server.table.trickOnTable(), 1);
     for (const ui::CardView* m : {&pair.server.table.view.Minha1, &pair.server.table.view.Minha2,
                                   &pair.server.table.view.Minha3})
         EXPECT_TRUE(m->visible());
     pair.client.table.SendFrame("1J:" + own);
-    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.tricks().trickNumber == 2; }));
-    EXPECT_EQ(pair.server.table.tricks().clientPlayed[1], own);
+    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.trickOnTable() == 2; }));
+    EXPECT_EQ(rules::codeOf(pair.server.table.engine().hand().played[0][0]), own);
     EXPECT_FALSE(pair.server.table.view.Minha3.visible());
 
     // On the client, a server card with slot 0 hides none of the server's cards.
@@ -344,15 +345,15 @@ TEST(Match, TheServerTakesOnlyTheClientsDealtCardsEachOnce) {
 
     // The same card again, in the second trick, on the client's turn.
     Table& srv = pair.server.table;
-    if (srv.tricks().myTurn) {
+    if (srv.movesNext()) {
         ASSERT_TRUE(pumpUntil([&] { return srv.view.Sua1.handler() == ui::CardHandler::Jogar2; }));
         (srv.view.Sua1.visible() ? srv.view.Sua1 : srv.view.Sua3).clickCard();
     }
-    ASSERT_TRUE(pumpUntil([&] { return !srv.tricks().myTurn; }));
-    const int cards = srv.tricks().cardsOnTable;
+    ASSERT_TRUE(pumpUntil([&] { return !srv.movesNext(); }));
+    const int cards = srv.cardsOnTable();
     pair.client.table.SendFrame("1J:" + own);
     ASSERT_TRUE(pumpUntil([&] { return has(pair.server.logTexts(), "1J:" + own); }));
-    EXPECT_EQ(srv.tricks().cardsOnTable, cards);
+    EXPECT_EQ(srv.cardsOnTable(), cards);
 }
 
 TEST(Match, EachJudgedTrickPausesForThePauseTimeThroughTheWaitService) {
@@ -362,7 +363,7 @@ TEST(Match, EachJudgedTrickPausesForThePauseTimeThroughTheWaitService) {
     client.stopBeforeTrick = 2;
     TableTestAccess::options(pair.server.table).pauseTime = 345;
     startMatch(pair);
-    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.tricks().trickNumber == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return pair.server.table.trickOnTable() == 2; }));
     // The status texts shown while the hand is live wait 100 ms each; the trick's pause comes on
     // top of them, once.
     const long long slept = pair.server.waits.sleptMs;

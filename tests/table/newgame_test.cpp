@@ -11,6 +11,27 @@ using namespace quiranda::testing;
 
 namespace {
 
+// Whether a call waits for its answer in the hand in play.
+bool callWaiting(const Table& t) {
+    return t.engine().phase() == rules::MatchPhase::InHand &&
+           t.engine().hand().phase == rules::Phase::Answer;
+}
+
+// The truco level the scoreboard's lamps show.
+int shownLevel(Table& t) {
+    t.PlacarTimer();
+    const std::vector<ui::Control*> lit = {&t.view.TRUCOL, &t.view.SEISL, &t.view.NOVEL,
+                                           &t.view.DOZEL};
+    for (int level = 4; level >= 1; --level)
+        if (lit[static_cast<std::size_t>(level - 1)]->fontColor() == ui::kLampLit) return level;
+    return 0;
+}
+
+// Whether the player of `side`, standing at 11, chose to play the hand, as the engine recorded it.
+bool playedEleven(const Table& t, rules::Side side) {
+    return t.engine().hand().elevenPlayed[static_cast<std::size_t>(rules::seat(side))];
+}
+
 // The off picture of each tally light: green for points 1..4, yellow 5..8, red 9..12.
 int offLamp(int point) {
     return point <= 4 ? 0 : point <= 8 ? 2 : 4;
@@ -40,10 +61,9 @@ struct MidMatch : TablePair {
         EXPECT_TRUE(
             pumpUntil([&] { return c.view.deck[3].handler() == ui::CardHandler::cSeleciona; }));
         c.view.deck[3].clickCard();
-        EXPECT_TRUE(pumpUntil([&] { return server.table.tricks().handLive && c.deal().cutDone; }));
+        EXPECT_TRUE(pumpUntil([&] { return server.table.flow().handLive && c.deal().cutDone; }));
         for (TestTable* t : {&server, &client}) {
-            TableTestAccess::score(t->table).serverPoints = 7;
-            TableTestAccess::score(t->table).clientPoints = 4;
+            TableTestAccess::setScore(t->table, 4, 7);
             for (int p = 1; p <= 7; ++p) t->table.MarkServerTally(p);
             for (int p = 1; p <= 4; ++p) t->table.MarkClientTally(p);
         }
@@ -64,12 +84,12 @@ struct MidMatch : TablePair {
         for (Table* t : {&s, &c}) {
             EXPECT_EQ(t->score().serverPoints, 0);
             EXPECT_EQ(t->score().clientPoints, 0);
-            EXPECT_EQ(t->truco().trucoLevel, 0);
-            EXPECT_FALSE(t->truco().trucoPending);
+            EXPECT_EQ(shownLevel(*t), 0);
+            EXPECT_FALSE(callWaiting(*t));
             EXPECT_TRUE(talliesOff(*t));
         }
-        EXPECT_TRUE(s.tricks().myTurn);
-        EXPECT_FALSE(s.eleven().serverElevenPlayed || s.eleven().clientElevenPlayed);
+        EXPECT_TRUE(s.deal().serverLeads);
+        EXPECT_FALSE(playedEleven(s, rules::Side::Server) || playedEleven(s, rules::Side::Client));
         // The next refresh tick shows the new score on both displays.
         for (Table* t : {&s, &c}) {
             t->PlacarTimer();
@@ -94,7 +114,7 @@ TEST(NewGame, NovobDuringAHandAsksFirst) {
     EXPECT_EQ(match.server.dialogs.questions[0], kQuestion);
     // No changes nothing: the hand and the score stay as they were.
     EXPECT_EQ(match.server.sent.size(), before);
-    EXPECT_TRUE(s.tricks().handLive);
+    EXPECT_TRUE(s.flow().handLive);
     EXPECT_EQ(s.score().serverPoints, 7);
     EXPECT_EQ(s.view.serverTally[7]->picture(), s.view.lampImage(3).picture());
 
@@ -126,7 +146,7 @@ TEST(NewGame, TheMenuItemNeverAsks) {
 TEST(NewGame, TheClientAsksAndTheServerPlayerIsNotAsked) {
     MidMatch match;
     Table& c = match.client.table;
-    TableTestAccess::tricks(c).handLive = true;  // the client's own turn
+    TableTestAccess::flow(c).handLive = true;  // the client's own turn
     match.client.dialogs.confirmAnswers = {true};
     ASSERT_TRUE(pumpUntil([&] { return c.view.Novob.enabled(); }));
     c.view.Novob.click();
@@ -204,8 +224,8 @@ TEST(NewGame, ALateAnswerToATrucoOfTheOldMatchIsDropped) {
         for (std::size_t i = sentBeforeAnswer; i < answering.sent.size(); ++i)
             EXPECT_NE(answering.sent[i].rfind("TR:", 0), 0u) << answering.sent[i];
         for (Table* t : {&match.server.table, &match.client.table}) {
-            EXPECT_EQ(t->truco().trucoLevel, 0);
-            EXPECT_FALSE(t->truco().trucoPending);
+            EXPECT_EQ(shownLevel(*t), 0);
+            EXPECT_FALSE(callWaiting(*t));
         }
         match.expectFreshMatch();
     }

@@ -61,7 +61,7 @@ struct NewsLog {
 
 void startMatch(TablePair& pair) {
     TableTestAccess::deal(pair.server.table).clientCuts = false;
-    TableTestAccess::tricks(pair.server.table).myTurn = true;
+    TableTestAccess::deal(pair.server.table).serverLeads = true;
     pair.server.table.view.Placar.setEnabled(true);
     pair.server.table.StartHand();
 }

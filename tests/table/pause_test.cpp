@@ -19,7 +19,7 @@ struct FirstTrick : TablePair {
     explicit FirstTrick(bool serverLeads) {
         s.stopBeforeTrick = c.stopBeforeTrick = 2;
         server.table.view.Novob.click();
-        TableTestAccess::tricks(server.table).myTurn = serverLeads;
+        TableTestAccess::deal(server.table).serverLeads = serverLeads;
     }
     bool inSecondTrick() {
         return pumpUntil([&] { return has(client.received, "NJ:2"); });
@@ -43,7 +43,7 @@ TEST(Pauses, AThousandStatusTextsBetweenTwoStepsOfALiveHandCostOnePause) {
     FirstTrick pair(false);
     ASSERT_TRUE(pair.inSecondTrick());
     Table& server = pair.server.table;
-    ASSERT_TRUE(server.tricks().handLive);
+    ASSERT_TRUE(server.flow().handLive);
     const int pauses = pair.server.waits.pauses;
     const long long slept = pair.server.waits.sleptMs;
 
@@ -69,15 +69,14 @@ TEST(Pauses, DuringAPauseChatIsShownAtOnceAndTheRestWaitsForTheStepToEnd) {
         TestTable& server = pair.server;
         Table& s = server.table;
         std::vector<std::string> order;  // what the server sent (>) and handled (<), in order
-        s.frameTap = [&](std::string_view f, bool out) {
-            (out ? server.sent : server.received).emplace_back(f);
+        const TableWatch inOrder(s, [&](std::string_view f, bool out) {
             order.push_back((out ? ">" : "<") + std::string(f));
-        };
+        });
         bool paused = false, fromFrame = false, chatShown = false, held = false;
         std::vector<std::string> liveDuringPause;
         std::size_t sentByClicks = 0;
         server.waits.duringPause = [&](int ms) {
-            if (paused || s.tricks().handLive || ms != s.options().pauseTime)
+            if (paused || s.flow().handLive || ms != s.options().pauseTime)
                 return;  // not the trick's pause
             paused = true;
             fromFrame = s.handlingReceivedFrames();

@@ -13,21 +13,20 @@ namespace {
 
 // Counts what one more refresh tick would still change.
 struct RefreshCheck {
-    explicit RefreshCheck(Table& t) : table(t) {
-        t.afterEvent = [this] {
-            if (!table.view.Placar.enabled()) return;
-            ++events;
-            int changes = 0;
-            const int id = table.view.addListener([&](ui::Control&, ui::Prop) { ++changes; });
-            table.PlacarTimer();
-            table.view.removeListener(id);
-            if (changes > 0) ++stale;
-        };
-    }
-    ~RefreshCheck() { table.afterEvent = nullptr; }
+    explicit RefreshCheck(Table& t)
+        : table(t), watch(t, {}, [this] {
+              if (!table.view.Placar.enabled()) return;
+              ++events;
+              int changes = 0;
+              const int id = table.view.addListener([&](ui::Control&, ui::Prop) { ++changes; });
+              table.PlacarTimer();
+              table.view.removeListener(id);
+              if (changes > 0) ++stale;
+          }) {}
     Table& table;
     int events = 0;
     int stale = 0;
+    TableWatch watch;
 };
 
 }  // namespace

@@ -214,6 +214,7 @@ TEST(Rejoin, ALostConnectionInEveryPhaseOfAHandResumesTheMatch) {
         TestTable& server = match.server;
         TestTable& client = match.client;
         std::optional<Score> settled;
+        std::optional<TableWatch> afterEach;
         // The players hold from the reset until the resumed score has been looked at.
         bool holding = false;
         const auto reset = [&] {
@@ -226,9 +227,9 @@ TEST(Rejoin, ALostConnectionInEveryPhaseOfAHandResumesTheMatch) {
         sp.holdWhen = cp.holdWhen = [&] { return holding; };
         switch (c.when) {
             case When::AfterAnEvent:
-                server.table.afterEvent = [&] {
+                afterEach.emplace(server.table, TableWatch::Frames{}, [&] {
                     if (c.where(server.table)) reset();
-                };
+                });
                 break;
             case When::TrucoQuestion:
                 sp.beforePlay = [&](const ScriptedPlayer::Turn&) {
@@ -248,7 +249,7 @@ TEST(Rejoin, ALostConnectionInEveryPhaseOfAHandResumesTheMatch) {
                 break;
         }
         ASSERT_TRUE(pumpUntil([&] { return settled.has_value(); }, 60000));
-        server.table.afterEvent = nullptr;
+        afterEach.reset();
         ASSERT_TRUE(pumpUntil([&] { return client.table.awaitingRejoin(); }));
         EXPECT_TRUE(server.table.awaitingRejoin());
         // The void hand stays on the table, but nothing of it can be played.
@@ -591,7 +592,7 @@ TEST(Rejoin, AWindowKilledAndStartedAgainComesBackWithItsKeptMatch) {
         ASSERT_TRUE(
             pumpUntil([&] { return c.view.deck[7].handler() == ui::CardHandler::cSeleciona; }));
         c.view.deck[7].clickCard();
-        ASSERT_TRUE(pumpUntil([&] { return server->table.tricks().handLive; }));
+        ASSERT_TRUE(pumpUntil([&] { return server->table.flow().handLive; }));
 
         struct stat st {};
         ASSERT_EQ(::stat(kept.c_str(), &st), 0) << "no file kept for " << kept;

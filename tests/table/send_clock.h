@@ -11,13 +11,10 @@
 namespace quiranda::testing {
 
 struct SendClock {
-    explicit SendClock(TestTable& t) {
-        auto tap = t.table.frameTap;
-        t.table.frameTap = [this, &t, tap](std::string_view f, bool out) {
-            if (out) sleptAt.emplace_back(f, t.waits.sleptMs);
-            tap(f, out);
-        };
-    }
+    explicit SendClock(TestTable& t)
+        : watch_(t.table, [this, &t](std::string_view f, bool out) {
+              if (out) sleptAt.emplace_back(f, t.waits.sleptMs);
+          }) {}
     SendClock(const SendClock&) = delete;
     SendClock& operator=(const SendClock&) = delete;
 
@@ -28,6 +25,9 @@ struct SendClock {
         return -1;
     }
     std::vector<std::pair<std::string, long long>> sleptAt;
+
+  private:
+    TableWatch watch_;
 };
 
 }  // namespace quiranda::testing

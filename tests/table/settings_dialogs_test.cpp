@@ -29,7 +29,7 @@ void startWith(TestTable& t, const std::string& path) {
     t.table.useSettingsFile(path);
     t.table.FormCreate();
     t.table.FormShow();
-    t.table.CreateOptionsDialog();
+    t.table.createOptionsDialog();
 }
 
 void onOptions(TestTable& t, std::function<void(ui::TForm2&)> user) {
@@ -164,7 +164,7 @@ TEST_F(SettingsDialogs, AStartTakesEverythingFromOneReadOfTheFile) {
     writeBytes(path, "[options]\nT=Outro\n[Option]\nCarta=9\nFundo=2\nTempo=0\n");
     t.table.FormCreate();
     t.table.FormShow();
-    t.table.CreateOptionsDialog();
+    t.table.createOptionsDialog();
 
     Table& table = t.table;
     EXPECT_EQ(table.startingSettings().windowZoom, 150);
@@ -377,8 +377,8 @@ TEST_F(SettingsDialogs, OkWhileConnectedSendsThePauseOnceAndThePeerShowsIt) {
     const std::string serverFile = other.file("quiranda.INI");
     pair.server.table.useSettingsFile(serverFile);
     pair.client.table.useSettingsFile(path);
-    pair.server.table.CreateOptionsDialog();
-    pair.client.table.CreateOptionsDialog();
+    pair.server.table.createOptionsDialog();
+    pair.client.table.createOptionsDialog();
 
     // Unchanged, "Ok" still sends the pause: exactly one frame.
     onOptions(pair.server, [](ui::TForm2& d) { d.ToolbarButton971.click(); });

@@ -7,12 +7,18 @@
 #include "support/test_table.h"
 #include "table/send_clock.h"
 #include "table/test_access.h"
-#include "ui/model/dialogs/answer_dialog.h"
+#include "view/dialogs/answer_dialog.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;
 
 namespace {
+
+// Whether a call waits for its answer in the hand in play.
+bool callWaiting(const Table& t) {
+    return t.engine().phase() == rules::MatchPhase::InHand &&
+           t.engine().hand().phase == rules::Phase::Answer;
+}
 
 using Script = std::function<void(ui::Form&)>;
 const Script kYes = [](ui::Form& f) { f["SIM"].click(); };
@@ -21,42 +27,50 @@ const Script kRaise = [](ui::Form& f) { f["Retruco"].click(); };
 const Script kClose = [](ui::Form&) {};
 
 // Two connected tables in the middle of a hand: the table is live on both, nobody has played
-// yet, and `serverTurn` says whose turn it is. Both tables hold the same truco state, as the
-// frames of a real hand would have left them.
+// yet, and `serverTurn` says whose turn it is. Both engines hold the same hand, raised to `level`
+// with the right to the next raise on the server's side or the client's, as the frames of a
+// real hand would have left them.
 struct LiveHand : TablePair {
-    explicit LiveHand(std::uint8_t level = 0, bool serverTurn = false,
-                      bool serverMayRaise = false) {
+    explicit LiveHand(int level_ = 0, bool serverTurn = false, bool serverMayRaise_ = false)
+        : level(level_), serverMayRaise(serverMayRaise_) {
         for (Table* t : {&server.table, &client.table}) {
-            TableTestAccess::tricks(*t).handLive = true;
+            TableTestAccess::flow(*t).handLive = true;
             TableTestAccess::deal(*t).betweenHands = false;
             TableTestAccess::deal(*t).dealt = true;
-            TableTestAccess::tricks(*t).trickNumber = 1;
-            TableTestAccess::truco(*t).trucoLevel = level;
-            TableTestAccess::truco(*t).serverMayRaise = serverMayRaise;
             for (ui::CardView* c : {&t->view.Sua1, &t->view.Sua2, &t->view.Sua3})
                 c->setVisible(true);
         }
-        TableTestAccess::tricks(server.table).myTurn = serverTurn;
-        TableTestAccess::tricks(client.table).myTurn = !serverTurn;
+        serverLeads = serverTurn;
         sync();
     }
-    // Both engines take the hand as the server table's fields describe it: the points, the truco
-    // level, who may raise and whose turn it is (a test calls this again after changing them).
+    // Both engines take the hand as the fixture and the server table describe it: the points, the
+    // truco level, who may raise and whose turn it is (a test calls this again after changing
+    // them).
     void sync() {
         const Table& s = server.table;
-        const rules::Side leader = s.tricks().myTurn ? rules::Side::Server : rules::Side::Client;
+        TableTestAccess::deal(server.table).serverLeads = serverLeads;
+        const rules::Side leader = serverLeads ? rules::Side::Server : rules::Side::Client;
         rules::HandState h = rules::dealHand(
             {0, 4, 8}, {1, 5, 9}, 39, {s.score().clientPoints, s.score().serverPoints}, leader);
         h.phase = rules::Phase::Play;
-        h.level = s.truco().trucoLevel;
-        if (s.truco().trucoLevel > 0)
-            h.raiser = s.truco().serverMayRaise ? rules::Side::Server : rules::Side::Client;
+        // Once the engines hold the hand, the calls made since are theirs to keep.
+        if (synced) {
+            level = s.engine().hand().level;
+            serverMayRaise = s.engine().hand().raiser == rules::Side::Server;
+        }
+        synced = true;
+        h.level = level;
+        if (level > 0) h.raiser = serverMayRaise ? rules::Side::Server : rules::Side::Client;
         for (Table* t : {&server.table, &client.table}) {
             t->engine().resumeHand(h, {s.score().clientPoints, s.score().serverPoints});
             t->refreshPlayControls();
         }
     }
     TestTable& side(bool isServer) { return isServer ? server : client; }
+    int level;
+    bool serverMayRaise;
+    bool serverLeads = false;
+    bool synced = false;
     void answerWith(TestTable& t, Script s) { t.dialogs.scripts["TForm7"].push_back(std::move(s)); }
 };
 
@@ -110,7 +124,7 @@ TEST(Truco, ClientCallsServerRaisesToSixClientAccepts) {
         clientLabel = f["LabelEffect1"].caption();
         clientRetruco = f["Retruco"].caption();
         // While the SEIS call waits for this answer the server may not call again.
-        EXPECT_TRUE(hand.server.table.truco().trucoPending);
+        EXPECT_TRUE(callWaiting(hand.server.table));
         EXPECT_FALSE(hand.server.table.view.TrucoButton.enabled());
         kYes(f);
     });
@@ -119,12 +133,11 @@ TEST(Truco, ClientCallsServerRaisesToSixClientAccepts) {
 
     c.view.TrucoButton.setEnabled(true);
     c.view.TrucoButton.click();
-    EXPECT_TRUE(c.truco().trucoPending);
+    EXPECT_TRUE(callWaiting(c));
     for (ui::Control* ctl : {&c.view.TrucoButton, &c.view.CorreButton, &c.view.EscondeB,
                              static_cast<ui::Control*>(&c.view.Sua1)})
         EXPECT_FALSE(ctl->enabled()) << ctl->name();
-    ASSERT_TRUE(
-        pumpUntil([&] { return has(hand.server.received, "TR:SIM") && !s.truco().trucoPending; }));
+    ASSERT_TRUE(pumpUntil([&] { return has(hand.server.received, "TR:SIM") && !callWaiting(s); }));
 
     // The calls travel as chat lines beside the protocol frames.
     const auto& cs = hand.client.sent;
@@ -143,11 +156,10 @@ TEST(Truco, ClientCallsServerRaisesToSixClientAccepts) {
 
     // The hand is worth six and the client, who accepted last, holds the next raise.
     for (Table* t : {&s, &c}) {
-        EXPECT_EQ(t->truco().trucoLevel, 2);
-        EXPECT_FALSE(t->truco().serverMayRaise);
-        EXPECT_FALSE(t->truco().trucoPending);
+        EXPECT_EQ(t->engine().hand().level, 2);
+        EXPECT_EQ(t->engine().hand().raiser, rules::Side::Client);
+        EXPECT_FALSE(callWaiting(*t));
     }
-    EXPECT_EQ(s.truco().lastTrucoAnswer, "");
     // It is the client's turn: the server waits and tells the client to play.
     EXPECT_EQ(s.view.Display.caption(), "Esperando CLIENTE, Jogar...");
     ASSERT_TRUE(pumpUntil([&] { return has(hand.client.received, "ME:SUA VEZ..."); }));
@@ -189,7 +201,7 @@ TEST(Truco, ARefusalGivesTheCallerTheHandAtItsValueBeforeTheCall) {
         EXPECT_EQ(k.serverCalls ? s.score().clientPoints : s.score().serverPoints, 0);
         // Closing the dialog sends an empty answer, which both sides take as a refusal.
         EXPECT_TRUE(has(called.sent, k.answer));
-        EXPECT_FALSE(caller.table.truco().trucoPending);
+        EXPECT_FALSE(callWaiting(caller.table));
         const int accepted[] = {3, 6, 9, 12};
         EXPECT_EQ(stakes, "Aceitar vale " + std::to_string(accepted[k.level]) + "; recusar dá "_w +
                               std::to_string(k.callerPoints) + " a " + caller.name);
@@ -220,9 +232,8 @@ TEST(Truco, ARefusedRaiseLeavesNoCallWaitingAndNoControlLive) {
         pumpFor(20);
         EXPECT_TRUE(liveAfterRefusal.empty()) << ::testing::PrintToString(liveAfterRefusal);
         for (Table* t : {&hand.server.table, &hand.client.table}) {
-            EXPECT_FALSE(t->truco().trucoPending)
-                << (t->connection().isServer ? "server" : "client");
-            EXPECT_EQ(t->truco().trucoLevel, 0);
+            EXPECT_FALSE(callWaiting(*t)) << (t->connection().isServer ? "server" : "client");
+            EXPECT_EQ(t->engine().hand().level, 0);
         }
         // The raiser took the hand at the value of the first call.
         EXPECT_EQ(serverCalls ? hand.server.table.score().clientPoints
@@ -259,11 +270,11 @@ TEST(Truco, AtNineTheCallIsTwelveAndCannotBeRaisedAgain) {
     });
     hand.server.table.TrucoButtonClick();
     EXPECT_TRUE(has(hand.server.sent, "<SERVIDOR>DOZE!!!"));
-    ASSERT_TRUE(pumpUntil([&] { return !hand.server.table.truco().trucoPending; }));
+    ASSERT_TRUE(pumpUntil([&] { return !callWaiting(hand.server.table); }));
     EXPECT_FALSE(retrucoEnabled);
     EXPECT_EQ(hand.client.sent.back(), "TR:SIM");
-    EXPECT_EQ(hand.server.table.truco().trucoLevel, 4);
-    EXPECT_EQ(hand.client.table.truco().trucoLevel, 4);
+    EXPECT_EQ(hand.server.table.engine().hand().level, 4);
+    EXPECT_EQ(hand.client.table.engine().hand().level, 4);
 
     // A call at twelve has nothing above it: no dialog, no answer.
     const auto formsBefore = hand.server.dialogs.shownForms.size();
@@ -287,7 +298,7 @@ TEST(Truco, OnlyTheSideThatAcceptedMayRaiseNext) {
     // Each side may raise only on its own turn: the turn passes to `serverTurn`'s side (the hand
     // as the tables now hold it, the level and who accepted last included).
     const auto withTurn = [&](bool serverTurn) {
-        TableTestAccess::tricks(s).myTurn = serverTurn;
+        hand.serverLeads = serverTurn;
         hand.sync();
         return buttons();
     };
@@ -297,8 +308,7 @@ TEST(Truco, OnlyTheSideThatAcceptedMayRaiseNext) {
 
     hand.answerWith(hand.server, kYes);
     c.TrucoButtonClick();
-    ASSERT_TRUE(
-        pumpUntil([&] { return has(hand.client.received, "TR:SIM") && !c.truco().trucoPending; }));
+    ASSERT_TRUE(pumpUntil([&] { return has(hand.client.received, "TR:SIM") && !callWaiting(c); }));
     // Still the client's turn, but the right to raise is the server player's now.
     EXPECT_EQ(buttons(), std::pair(false, false));
     EXPECT_EQ(c.engine().hand().raiser, rules::Side::Server);
@@ -308,9 +318,8 @@ TEST(Truco, OnlyTheSideThatAcceptedMayRaiseNext) {
     EXPECT_EQ(withTurn(true), std::pair(true, false));
     hand.answerWith(hand.client, kYes);
     s.TrucoButtonClick();
-    ASSERT_TRUE(
-        pumpUntil([&] { return has(hand.server.received, "TR:SIM") && !s.truco().trucoPending; }));
-    EXPECT_EQ(s.truco().trucoLevel, 2);
+    ASSERT_TRUE(pumpUntil([&] { return has(hand.server.received, "TR:SIM") && !callWaiting(s); }));
+    EXPECT_EQ(s.engine().hand().level, 2);
     EXPECT_EQ(buttons(), std::pair(false, false));
     EXPECT_EQ(withTurn(false), std::pair(false, true));
     EXPECT_EQ(c.view.TrucoButton.caption(), "&Nove");
@@ -320,10 +329,8 @@ TEST(Truco, TrucoAtElevenLosesTheMatchForTheCaller) {
     for (bool serverCalls : {false, true}) {
         SCOPED_TRACE(serverCalls ? "server calls" : "client calls");
         LiveHand hand(0, serverCalls);
-        for (Table* t : {&hand.server.table, &hand.client.table}) {
-            TableTestAccess::score(*t).serverPoints = 11;
-            TableTestAccess::score(*t).clientPoints = 5;
-        }
+        for (Table* t : {&hand.server.table, &hand.client.table})
+            TableTestAccess::setScore(*t, 5, 11);
         hand.sync();
         TestTable& caller = hand.side(serverCalls);
         TestTable& called = hand.side(!serverCalls);
@@ -332,7 +339,7 @@ TEST(Truco, TrucoAtElevenLosesTheMatchForTheCaller) {
         caller.dialogs.confirmAnswers = {false, true};
         caller.table.TrucoButtonClick();
         EXPECT_FALSE(has(caller.sent, "TRUCO"));
-        EXPECT_FALSE(caller.table.truco().trucoPending);
+        EXPECT_FALSE(callWaiting(caller.table));
         caller.table.TrucoButtonClick();
         EXPECT_EQ(caller.dialogs.questions,
                   std::vector<std::string>(
@@ -356,14 +363,14 @@ TEST(Truco, TrucoAtElevenLosesTheMatchForTheCaller) {
         } else {
             EXPECT_GE(s.score().serverPoints, 12);
         }
-        EXPECT_FALSE(s.tricks().handLive);
-        EXPECT_FALSE(hand.client.table.tricks().handLive);
+        EXPECT_FALSE(s.flow().handLive);
+        EXPECT_FALSE(hand.client.table.flow().handLive);
 
         // The call got no answer; the next match, started from either table, forgets it.
         s.newClick(NewGameSender::Novo1);
         ASSERT_TRUE(pumpUntil([&] { return has(hand.client.received, "NEW"); }));
-        EXPECT_FALSE(s.truco().trucoPending);
-        EXPECT_FALSE(hand.client.table.truco().trucoPending);
+        EXPECT_FALSE(callWaiting(s));
+        EXPECT_FALSE(callWaiting(hand.client.table));
     }
 }
 
@@ -380,10 +387,10 @@ TEST(Truco, AnswersToNoCallAreIgnored) {
     ASSERT_TRUE(
         pumpUntil([&] { return s.options().pauseTime == 321 && c.options().pauseTime == 321; }));
     for (Table* t : {&s, &c}) {
-        EXPECT_EQ(t->truco().trucoLevel, 1);
+        EXPECT_EQ(t->engine().hand().level, 1);
         EXPECT_EQ(t->score().serverPoints, 0);
         EXPECT_EQ(t->score().clientPoints, 0);
-        EXPECT_TRUE(t->tricks().handLive);
+        EXPECT_TRUE(t->flow().handLive);
     }
     EXPECT_TRUE(hand.server.dialogs.shownForms.empty());
     EXPECT_FALSE(has(hand.server.sent, "EMB"));
@@ -441,7 +448,7 @@ TEST(Truco, TheQuestionClosesWhenTheCallerLeaves) {
     hand.server.table.TrucoButtonClick();
     ASSERT_TRUE(pumpUntil([&] { return !c.connection().connected; }));
     EXPECT_FALSE(stillOpen);
-    EXPECT_EQ(c.truco().trucoLevel, 1);
+    EXPECT_EQ(c.engine().hand().level, 1);
     EXPECT_FALSE(has(hand.client.sent, "TR:SIM"));
 }
 
@@ -461,7 +468,7 @@ TEST(Truco, TheServerIgnoresACallTheClientMayNotMake) {
         hand.client.table.SendFrame("TRUCO");
         pumpFor(50);
         EXPECT_TRUE(hand.server.dialogs.shownForms.empty());
-        EXPECT_EQ(hand.server.table.truco().trucoLevel, k.level);
+        EXPECT_EQ(hand.server.table.engine().hand().level, k.level);
         EXPECT_TRUE(has(hand.server.logTexts(), "TRUCO"));
     }
 }
@@ -480,7 +487,7 @@ TEST(Truco, TrucoElevenAnswersOnlyACallAtEleven) {
     s.TrucoButtonClick();
     ASSERT_TRUE(pumpUntil([&] { return has(hand.server.received, "TR:SIM"); }));
     EXPECT_EQ(s.score().clientPoints, 0);
-    EXPECT_EQ(s.truco().trucoLevel, 1);
+    EXPECT_EQ(s.engine().hand().level, 1);
     EXPECT_TRUE(has(hand.server.logTexts(), "TRUCO11"));
 }
 
@@ -507,7 +514,7 @@ TEST(Truco, ACallRepeatedWhileItsQuestionIsOpenOpensNoOther) {
                              "TForm7"),
                   1);
         EXPECT_TRUE(caller.table.connection().connected && called.table.connection().connected);
-        EXPECT_EQ(called.table.truco().trucoLevel, 1);
+        EXPECT_EQ(called.table.engine().hand().level, 1);
     }
 }
 

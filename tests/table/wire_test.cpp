@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "rules/frames.h"
+#include "rules/routes.h"
+#include "support/scripted_player.h"
 #include "support/test_table.h"
 #include "table/test_access.h"
 
@@ -50,7 +52,7 @@ TEST(Wire, AWrongFirstFrameRefusesTheConnection) {
     EXPECT_FALSE(t.connection().connected);
     EXPECT_FALSE(t.connection().listening);
     EXPECT_FALSE(t.connection().handshakeDone);
-    EXPECT_FALSE(t.tricks().handLive);
+    EXPECT_FALSE(t.flow().handLive);
     EXPECT_FALSE(server.sockets.hasListeningSocket());
     EXPECT_FALSE(server.sockets.hasConnectedSocket());
     EXPECT_TRUE(t.view.Connect.enabled());
@@ -182,7 +184,7 @@ TEST(Wire, WhatIsSentBeforeAPauseReachesThePeerDuringIt) {
     ASSERT_TRUE(pumpUntil([&] { return s.players().opponentName == "ZECA"; }));
     // The client player cuts and leads; the server player's card ends the first trick.
     s.newClick(NewGameSender::Novo1);
-    TableTestAccess::tricks(s).myTurn = false;
+    TableTestAccess::deal(s).serverLeads = false;
     ASSERT_TRUE(pumpUntil([&] { return has(server.sent, "CORTAR:S"); }));
     peer.send("*CA:5*");
     ASSERT_TRUE(pumpUntil([&] { return has(server.sent, "JOGUE"); }));
@@ -220,4 +222,29 @@ TEST(Wire, WhatIsSentBeforeAPauseReachesThePeerDuringIt) {
     s.view.Sua1.clickCard();
     EXPECT_TRUE(missed.empty()) << missed.front();
     EXPECT_EQ(pauseSaw.size(), 3u);
+}
+
+// Each frame is looked up in the list once: by the side that sends it, to take it into its own
+// engine, and by the side that receives it, for its engine, the router and every check on the
+// way. A whole match costs that and no more.
+TEST(Wire, EveryFrameIsLookedUpOnceOnEachSide) {
+    TablePair pair;
+    ScriptedPlayer server(pair.server), client(pair.client);
+    for (TestTable* t : {&pair.server, &pair.client}) {
+        t->dialogs.always["TForm12"] = [](ui::Form& f) { f["Sim"].click(); };
+        t->sent.clear();
+        t->received.clear();
+    }
+    const std::uint64_t before = routeLookups();
+    pair.server.table.newClick(NewGameSender::Novo1);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return pair.server.table.view.Vitoria.visible() &&
+                   pair.client.table.view.Vitoria.visible() &&
+                   pair.server.sent.size() == pair.client.received.size() &&
+                   pair.client.sent.size() == pair.server.received.size();
+        },
+        20000));
+    const std::size_t frames = pair.server.sent.size() + pair.client.sent.size();
+    EXPECT_EQ(routeLookups() - before, 2 * frames);
 }

@@ -195,7 +195,7 @@ TEST(Clicks, APlainWaitPaintsTheWindowFirst) {
     PaintCounter counter;
     f.widget("Display")->installEventFilter(&counter);
     f.t.waits.paint = [&] { f.window.paintNow(); };
-    TableTestAccess::tricks(f.t.table).handLive = true;
+    TableTestAccess::flow(f.t.table).handLive = true;
     // No event loop runs between the change and the wait: only the paint hook can show it.
     f.t.table.ShowStatus("Sua vez");
     EXPECT_GE(counter.paints, 1);

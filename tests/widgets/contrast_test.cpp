@@ -9,7 +9,7 @@
 
 #include "ui/art/art.h"
 #include "ui/lettering/lettering.h"
-#include "ui/model/table_view.h"
+#include "view/table_view.h"
 
 using namespace quiranda;
 

@@ -13,12 +13,12 @@
 #include "table/dialogs/connect_dialog.h"
 #include "table/dialogs/room_dialog.h"
 #include "ui/lettering/lettering.h"
-#include "ui/model/dialogs/about_box.h"
-#include "ui/model/dialogs/answer_dialog.h"
-#include "ui/model/dialogs/eleven_dialog.h"
-#include "ui/model/dialogs/help_window.h"
 #include "ui/widgets/form_renderer.h"
 #include "ui/widgets/widget_dialogs.h"
+#include "view/dialogs/about_box.h"
+#include "view/dialogs/answer_dialog.h"
+#include "view/dialogs/eleven_dialog.h"
+#include "view/dialogs/help_window.h"
 #include "window_fixture.h"
 
 using namespace quiranda;

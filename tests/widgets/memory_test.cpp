@@ -8,9 +8,9 @@
 #include <QPainter>
 
 #include "ui/art/art.h"
-#include "ui/model/table_view.h"
 #include "ui/widgets/idle_trim.h"
 #include "ui/widgets/pictures.h"
+#include "view/table_view.h"
 
 using namespace quiranda;
 

@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "ui/model/table_view.h"
 #include "ui/widgets/panel_widget.h"
 #include "ui/widgets/pictures.h"
+#include "view/table_view.h"
 
 using namespace quiranda;
 

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "bot/driver/practice.h"
+#include "driver/practice.h"
 #include "window_fixture.h"
 
 using namespace quiranda;

@@ -8,9 +8,9 @@
 #include "ui/lettering/dot_display.h"
 #include "ui/lettering/lettering.h"
 #include "ui/lettering/startup_lettering.h"
-#include "ui/model/controls.h"
-#include "ui/model/dialogs/splash_window.h"
 #include "ui/widgets/pictures.h"
+#include "view/controls.h"
+#include "view/dialogs/splash_window.h"
 #include "window_fixture.h"
 
 using namespace quiranda;

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <string>
 
-#include "ui/model/dialogs/splash_window.h"
+#include "view/dialogs/splash_window.h"
 #include "window_fixture.h"
 
 using namespace quiranda;

@@ -5,8 +5,8 @@
 #include <QEvent>
 #include <QObject>
 
-#include "ui/model/dialogs/splash_window.h"
 #include "ui/widgets/splash_screen.h"
+#include "view/dialogs/splash_window.h"
 
 using namespace quiranda;
 

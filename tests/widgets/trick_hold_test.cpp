@@ -36,7 +36,7 @@ struct WindowHand {
         window.trickHold().holdClock(true);
         server.view.Placar.setEnabled(true);
         TableTestAccess::deal(server).clientCuts = false;
-        TableTestAccess::tricks(server).myTurn = serverLeads;
+        TableTestAccess::deal(server).serverLeads = serverLeads;
         server.StartHand();
         EXPECT_TRUE(pumpUntil(
             [&] { return client.view.deck[7].handler() == ui::CardHandler::cSeleciona; }));

@@ -4,7 +4,7 @@
 // Besides, it holds the background pictures for whoever needs one.
 #include <array>
 
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda {
 class Table;

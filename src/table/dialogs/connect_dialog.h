@@ -6,7 +6,7 @@
 
 #include "table/dialogs/name_entry.h"
 #include "table/dialogs/photo_picker.h"
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda {
 class Table;

@@ -127,7 +127,7 @@ void showMessageEditor(Table& table) {
         table.services().dialogs.showModal(editor);
     }
     // Connecting sets the buttons; while connected, the editor is what can change them.
-    if (table.connection().connected) table.EnableQuickButtons();
+    if (table.connection().connected) table.enableQuickButtons();
 }
 
 }  // namespace quiranda::ui

@@ -2,7 +2,7 @@
 // The message editor: the texts shown for the four calls and the victory, and the five quick
 // messages of the chat panel. It works on a copy of the table's texts; only "Ok" keeps them.
 #include "table/match_state.h"
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda {
 class Table;

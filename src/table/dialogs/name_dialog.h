@@ -3,7 +3,7 @@
 // is told at once.
 #include "table/dialogs/name_entry.h"
 #include "table/dialogs/photo_picker.h"
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda {
 class Table;

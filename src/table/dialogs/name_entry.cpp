@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "table/table.h"
-#include "ui/model/dialogs/player_name.h"
+#include "view/dialogs/player_name.h"
 
 namespace quiranda::ui {
 

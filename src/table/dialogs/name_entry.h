@@ -4,7 +4,7 @@
 // stands apart (photo_picker.h): the connect and open-server dialogs create their own entries
 // between the two, and a dialog's controls take the keyboard's focus in the order they were made.
 #include "table/dialogs/photo_picker.h"
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda {
 class Table;

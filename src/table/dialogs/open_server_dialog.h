@@ -3,7 +3,7 @@
 // on. Its Ok opens the listening socket and puts the table in the listening state.
 #include "table/dialogs/name_entry.h"
 #include "table/dialogs/photo_picker.h"
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda {
 class Table;

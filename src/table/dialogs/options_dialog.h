@@ -4,7 +4,7 @@
 // as the table, so its scroll bar keeps the design last chosen even when it was closed without
 // "Ok"; the pause field starts from the table's pause at every opening.
 #include "settings/settings.h"
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda {
 class Table;

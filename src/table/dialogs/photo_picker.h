@@ -3,7 +3,7 @@
 // SpinButton1 beside it, which steps through the four photos of the store and stops at both ends.
 // The spin button's two halves are two controls, SpinButton1Up and SpinButton1Down, so a click
 // on either reaches its own step.
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda::ui {
 

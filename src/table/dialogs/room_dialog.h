@@ -5,7 +5,7 @@
 // the guest is in or the room has gone.
 #include <string>
 
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda {
 class Table;

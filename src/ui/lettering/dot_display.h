@@ -7,7 +7,7 @@
 #include <QString>
 #include <string>
 
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda::widgets {
 

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <future>
 
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda::widgets {
 

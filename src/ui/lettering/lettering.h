@@ -9,7 +9,7 @@
 #include <QString>
 #include <vector>
 
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda::widgets {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "rules/text.h"
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda::widgets {
 

@@ -2,9 +2,9 @@
 
 #include "ui/lettering/dot_display.h"
 #include "ui/lettering/lettering.h"
-#include "ui/model/dialogs/splash_window.h"
-#include "ui/model/status_texts.h"
-#include "ui/model/table_view.h"
+#include "view/dialogs/splash_window.h"
+#include "view/status_texts.h"
+#include "view/table_view.h"
 
 namespace quiranda::widgets {
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "ui/model/table_news.h"
+#include "view/table_news.h"
 #include "ui/widgets/form_renderer.h"
 
 namespace quiranda::widgets {

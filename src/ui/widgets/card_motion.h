@@ -13,8 +13,8 @@
 #include <functional>
 #include <vector>
 
-#include "ui/model/table_news.h"
 #include "ui/widgets/form_renderer.h"
+#include "view/table_news.h"
 
 namespace quiranda::widgets {
 

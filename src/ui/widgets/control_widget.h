@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "ui/lettering/qt_text.h"
-#include "ui/model/controls.h"
 #include "ui/widgets/zoom_factor.h"
+#include "view/controls.h"
 
 namespace quiranda::widgets {
 

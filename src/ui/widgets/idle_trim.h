@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda::widgets {
 

@@ -2,7 +2,7 @@
 // The pictures the model names, drawn once per device pixel ratio and kept.
 #include <QPixmap>
 
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda::widgets {
 

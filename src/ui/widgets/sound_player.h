@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "ui/model/table_news.h"
 #include "ui/sound/sound_output.h"
+#include "view/table_news.h"
 
 class QLibrary;
 

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/model/dialogs/splash_window.h"
 #include "ui/widgets/form_renderer.h"
+#include "view/dialogs/splash_window.h"
 
 namespace quiranda::widgets {
 

@@ -15,15 +15,15 @@
 #include "settings/settings.h"
 #include "ui/lettering/fonts.h"
 #include "ui/lettering/qt_text.h"
-#include "ui/model/zoom.h"
 #include "ui/widgets/application_style.h"
 #include "ui/widgets/edit_widget.h"
 #include "ui/widgets/hint_window.h"
 #include "ui/widgets/pictures.h"
+#include "view/zoom.h"
 
 namespace quiranda::widgets {
 
-Guard tableGuard(Table& table) {
+Guard tableGuard(TableFace& table) {
     return [&table](const std::function<void()>& handler) {
         try {
             table.guarded(handler);
@@ -55,9 +55,9 @@ constexpr int kShapeDelayMs = 250;
 
 }  // namespace
 
-TableWindow::TableWindow(Table& table) : table_(table) {
-    setObjectName(QString::fromStdString(table.view.name()));
-    setWindowTitle(toQt(table.view.caption()));
+TableWindow::TableWindow(TableFace& table) : table_(table) {
+    setObjectName(QString::fromStdString(table.tableView().name()));
+    setWindowTitle(toQt(table.tableView().caption()));
     auto* client = new ClientArea(this);
     client_ = client;
     client_->setObjectName("client");
@@ -71,8 +71,8 @@ TableWindow::TableWindow(Table& table) : table_(table) {
     tableArea_->setObjectName("tableArea");
     menuBar()->setObjectName("MainMenu1");
     renderer_ =
-        std::make_unique<FormRenderer>(table.view, tableArea_, menuBar(), tableGuard(table));
-    ui::TableView& view = table.view;
+        std::make_unique<FormRenderer>(table.tableView(), tableArea_, menuBar(), tableGuard(table));
+    ui::TableView& view = table.tableView();
     trickHold_ = std::make_unique<TrickHold>(*renderer_, view);
     motion_ = std::make_unique<CardMotion>(*renderer_, trickHold_->shown(),
                                            [&view] { return view.Animacoes1.down(); });
@@ -89,25 +89,23 @@ TableWindow::TableWindow(Table& table) : table_(table) {
     shapeTimer_.setInterval(kShapeDelayMs);
     QObject::connect(&shapeTimer_, &QTimer::timeout, this, [this] { takeTableShape(); });
     client->resized = [this] { clientResized(); };
-    table.closeWindow = [this] { close(); };
-    table.zoomWindow = [this](int percent) { showZoom(percent); };
+    table.showIn([this] { close(); }, [this](int percent) { showZoom(percent); });
 }
 
 TableWindow::~TableWindow() {
-    table_.closeWindow = nullptr;
-    table_.zoomWindow = nullptr;
+    table_.showIn(nullptr, nullptr);
     // The motion reads the hold's news and goes first; the hold, which watches it, must not
     // reach for it afterwards.
     trickHold_->unwatch();
 }
 
 QSize TableWindow::designSize() const {
-    return {table_.view.clientWidth(), table_.view.clientHeight() + menuHeight_};
+    return {table_.tableView().clientWidth(), table_.tableView().clientHeight() + menuHeight_};
 }
 
 int TableWindow::startingZoom(int requested) {
     if (requested > 0) return requested;
-    if (const int chosen = table_.startingSettings().windowZoom) return chosen;
+    if (const int chosen = table_.chosenZoom()) return chosen;
     const QScreen* s = screen();
     if (!s) return 100;
     return ui::zoomForScreen(s->availableGeometry().height(), designSize().height());
@@ -204,7 +202,7 @@ void TableWindow::keyPressEvent(QKeyEvent* e) {
     const int vk = virtualKey(e->key());
     if (!vk && e->text().isEmpty()) return QMainWindow::keyPressEvent(e);
     bool taken = false;
-    ui::TableView& view = table_.view;
+    ui::TableView& view = table_.tableView();
     const bool inChat = view.activeControl() == &view.Edit1;
     tableGuard(table_)([&] { taken = view.keyPressed(vk ? vk : ui::kKeyThatTypes); });
     if (taken) return e->accept();

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "table/table.h"
+#include "table/table_face.h"
 #include "ui/widgets/announcement.h"
 #include "ui/widgets/card_motion.h"
 #include "ui/widgets/form_renderer.h"
@@ -20,7 +20,7 @@ namespace quiranda::widgets {
 
 class TableWindow : public QMainWindow {
   public:
-    explicit TableWindow(Table& table);
+    explicit TableWindow(TableFace& table);
     ~TableWindow() override;
 
     FormRenderer& renderer() const { return *renderer_; }
@@ -48,7 +48,7 @@ class TableWindow : public QMainWindow {
     void takeTableShape();
     void placeTable();
 
-    Table& table_;
+    TableFace& table_;
     QWidget* client_;  // the area under the menu bar; the table lies centred in it
     QWidget* tableArea_;
     std::unique_ptr<FormRenderer> renderer_;
@@ -69,7 +69,7 @@ class TableWindow : public QMainWindow {
 
 // Runs a handler of the table the way the message loop does: the table's own errors reach its
 // error box, and so does any other failure, instead of ending the program.
-Guard tableGuard(Table& table);
+Guard tableGuard(TableFace& table);
 
 // The application-wide look: design fonts, tooltips drawn as the hint window.
 void applyApplicationLook();

@@ -18,8 +18,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/model/table_news.h"
-#include "ui/model/table_view.h"
+#include "view/table_news.h"
+#include "view/table_view.h"
 #include "ui/widgets/card_motion.h"
 #include "ui/widgets/form_renderer.h"
 

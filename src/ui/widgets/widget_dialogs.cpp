@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "table/qt_services.h"
-#include "table/table.h"
+#include "table/table_face.h"
 #include "ui/lettering/qt_text.h"
 #include "ui/widgets/form_renderer.h"
 

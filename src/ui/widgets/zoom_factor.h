@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "ui/model/controls.h"
+#include "view/controls.h"
 
 namespace quiranda::widgets {
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "bot/driver/practice.h"
+#include "driver/practice.h"
 #include "support/test_table.h"
 
 using namespace quiranda;

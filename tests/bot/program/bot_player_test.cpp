@@ -7,7 +7,7 @@
 #include <random>
 #include <utility>
 
-#include "bot/driver/bot_session.h"
+#include "driver/bot_session.h"
 #include "support/test_table.h"
 
 using namespace quiranda;

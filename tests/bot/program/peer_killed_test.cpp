@@ -38,10 +38,10 @@ TEST(PeerKilled, TheSurvivorReachesTheNotConnectedControlsAndCanHostAgain) {
     first.kill();  // no goodbye: the process is gone
     ASSERT_TRUE(first.waitForFinished(10000));
     ASSERT_TRUE(pumpUntil([&] { return !t.connection().connected; }, 10000));
-    EXPECT_FALSE(t.tricks().handLive);
+    EXPECT_FALSE(t.flow().handLive);
     // A hand that had just started is not dealt against nobody.
     pumpFor(100);
-    EXPECT_FALSE(t.tricks().handLive);
+    EXPECT_FALSE(t.flow().handLive);
     EXPECT_EQ(t.view.deck[1].handler(), ui::CardHandler::None);
     EXPECT_TRUE(t.view.Listen.enabled());
     EXPECT_TRUE(t.view.Connect.enabled());

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "bot/driver/practice.h"
+#include "driver/practice.h"
 #include "support/scripted_player.h"
 #include "support/test_table.h"
 
@@ -53,7 +53,7 @@ TEST(Practice, AfterAMatchTheComputerWaitsForThePlayersNewGame) {
     // A fast opponent that restarted by itself would have dealt again by now.
     pumpFor(300);
     EXPECT_EQ(matchesStarted(), 1);
-    EXPECT_FALSE(window.table.tricks().handLive);
+    EXPECT_FALSE(window.table.flow().handLive);
 
     window.table.newClick(NewGameSender::Novo1);
     EXPECT_TRUE(pumpUntil([&] { return matchesStarted() == 2; }, 10000));

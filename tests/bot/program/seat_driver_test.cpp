@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "bot/driver/bot_player.h"
-#include "bot/driver/seat_driver.h"
+#include "driver/bot_player.h"
+#include "driver/seat_driver.h"
 #include "support/test_table.h"
 
 using namespace quiranda;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "bot/driver/practice.h"
+#include "driver/practice.h"
 #include "support/scripted_player.h"
 #include "support/test_table.h"
 

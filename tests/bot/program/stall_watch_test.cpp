@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "bot/driver/stall_watch.h"
+#include "driver/stall_watch.h"
 #include "support/test_table.h"
 
 using quiranda::bot::StallWatch;

@@ -1,0 +1,2 @@
+// Does not compile: the computer player's mind lies below the seat it takes at a table.
+#include "driver/seat_driver.h"

@@ -1,0 +1,2 @@
+// Does not compile: the view model lies below the table and cannot see it.
+#include "table/table.h"
