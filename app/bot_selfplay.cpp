@@ -80,7 +80,7 @@ struct Pairing {
     std::uint64_t seed;
     int levelA, levelB;
     bool aServes;
-    Outsider outsider;  // plays B when set
+    const std::string* outsider;  // plays B when not empty
 };
 
 std::mutex reportLock;
@@ -146,6 +146,8 @@ Outcome loopbackMatch(const Pairing& m, const SelfplayOptions& o, DecisionTimes&
     client.idle = o.idleOpponent && m.aServes;
     client.matches = 1;
     client.seed = m.seed * 2 + 1;
+    if (!m.outsider->empty())
+        (m.aServes ? client : server).decider = *outsiderNamed(*m.outsider, m.levelA);
 
     // The loop outlives the sessions, whose ends may still be reported as they are torn down.
     QEventLoop loop;
@@ -177,8 +179,9 @@ Outcome loopbackMatch(const Pairing& m, const SelfplayOptions& o, DecisionTimes&
         reportStall(m, o, s, c, server, client, watch);
         return Outcome::Stalled;
     }
-    if (server.level == 2) search.merge(s.player().decisionMs);
-    if (client.level == 2) search.merge(c.player().decisionMs);
+    // Only the levels' decisions are timed, not an outside opponent's.
+    if (server.level == 2 && !server.decider) search.merge(s.player().decisionMs);
+    if (client.level == 2 && !client.decider) search.merge(c.player().decisionMs);
     if (!line) return Outcome::Lost;
     const int aPoints = m.aServes ? line->serverPoints : line->clientPoints;
     const int bPoints = m.aServes ? line->clientPoints : line->serverPoints;
@@ -197,18 +200,10 @@ Outcome modelMatch(const Pairing& m, DecisionTimes& search, Bets& bets) {
             return a;
         };
     };
-    auto outsider = [&m](Outsider who) -> Decider {
-        if (who == Outsider::Exploiter) {
-            ExploiterStyle style;
-            style.victim = m.levelA;
-            return [style](const Observation& o, Rng& r) { return exploiterAction(o, r, style); };
-        }
-        return [](const Observation& o, Rng& r) { return referenceAction(o, r); };
-    };
     std::array<Decider, 2> players;
     players[m.aServes ? 1 : 0] = player(m.levelA);
     players[m.aServes ? 0 : 1] =
-        m.outsider == Outsider::None ? player(m.levelB) : outsider(m.outsider);
+        m.outsider->empty() ? player(m.levelB) : *outsiderNamed(*m.outsider, m.levelA);
     const Side aSide = m.aServes ? Side::Server : Side::Client;
     auto watch = [&](const HandState& s, Action a) {
         if (actor(s) != aSide) return;
@@ -230,6 +225,8 @@ Outcome modelMatch(const Pairing& m, DecisionTimes& search, Bets& bets) {
 void cardsOnlyMatch(const Pairing& m, int hands, DecisionTimes& search, int& won) {
     Rng deals(m.seed * 2 + 1), decisions(m.seed * 2 + 2);
     const Side aSide = m.aServes ? Side::Server : Side::Client;
+    const bool outsiderPlays = !m.outsider->empty();
+    const Decider outsider = outsiderPlays ? *outsiderNamed(*m.outsider, m.levelA) : Decider{};
     Side leader = Side::Server;
     for (int h = 0; h < hands; ++h, leader = opponentOf(leader)) {
         HandState s = randomHand(deals, {0, 0}, leader);
@@ -240,13 +237,11 @@ void cardsOnlyMatch(const Pairing& m, int hands, DecisionTimes& search, int& won
             o.mayCall = o.mayRun = o.mayRaise = false;
             const int level = who == aSide ? m.levelA : m.levelB;
             const auto start = std::chrono::steady_clock::now();
-            const bool outsider = who != aSide && m.outsider != Outsider::None;
-            const Action a = !outsider                           ? decide(level, o, decisions)
-                             : m.outsider == Outsider::Reference ? referenceAction(o, decisions)
-                                                                 : exploiterAction(o, decisions);
+            const bool outside = who != aSide && outsiderPlays;
+            const Action a = outside ? outsider(o, decisions) : decide(level, o, decisions);
             const std::chrono::duration<double, std::milli> spent =
                 std::chrono::steady_clock::now() - start;
-            if (level == 2 && !outsider) search.add(spent.count());
+            if (level == 2 && !outside) search.add(spent.count());
             apply(s, a);
         }
         won += s.taker == aSide ? 1 : 0;
@@ -269,7 +264,7 @@ int selfplay(const SelfplayOptions& o) {
         std::vector<std::pair<int, FrameDigest>> digests;
         for (int i = next++; i < o.matches; i = next++) {
             const std::uint64_t seed = base + static_cast<std::uint64_t>(o.cardsOnly ? i / 2 : i);
-            const Pairing m{i, seed, o.level, o.vsLevel, i % 2 == 0, o.outsider};
+            const Pairing m{i, seed, o.level, o.vsLevel, i % 2 == 0, &o.outsider};
             if (o.cardsOnly) {
                 cardsOnlyMatch(m, o.cardsOnlyHands, search, wins);
                 played += o.cardsOnlyHands;
@@ -303,10 +298,8 @@ int selfplay(const SelfplayOptions& o) {
     }
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
 
-    const std::string against = o.outsider == Outsider::Exploiter ? "the exploiter"
-                                : o.outsider == Outsider::Reference
-                                    ? "the reference"
-                                    : "level " + std::to_string(o.vsLevel);
+    const std::string against =
+        o.outsider.empty() ? "level " + std::to_string(o.vsLevel) : "the " + o.outsider;
     if (o.cardsOnly)
         std::printf("level %d vs %s, the cards alone: %d hands in %d matches", o.level,
                     against.c_str(), tally.played, o.matches);

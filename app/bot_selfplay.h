@@ -4,16 +4,17 @@
 // that stalled.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace quiranda::bot {
-
-// Opponents from outside the three levels (model selfplay only).
-enum class Outsider { None, Exploiter, Reference };
 
 struct SelfplayOptions {
     int matches = 0;
     int level = 2, vsLevel = 0;
-    Outsider outsider = Outsider::None;  // instead of vsLevel
+    // An opponent from outside the levels instead of vsLevel, by its name (opponents.h): on the
+    // hand model, or over loopback with `model` false (not the exploiter, which needs to know
+    // what the tested level has learned of it).
+    std::string outsider;
     std::optional<std::uint64_t> seed;
     int jobs = 1;
     bool model = false;

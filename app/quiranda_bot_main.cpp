@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "bot/opponents.h"
 #include "bot_selfplay.h"
 #include "cli/command_line.h"
 #include "driver/bot_session.h"
@@ -69,10 +70,14 @@ constexpr const char* kUsage =
     "                       seats swapped every match; prints the win rate of --level against\n"
     "                       --vs-level with a 95% confidence interval, and matches per second\n"
     "  --vs-level B         the opponent's level in selfplay (default 0)\n"
-    "  --vs exploiter|reference\n"
+    "  --vs reference|first-reference|exploiter\n"
     "                       selfplay on the hand model against an opponent from outside the\n"
-    "                       levels: one that knows how the bot bets and punishes it, or a\n"
-    "                       sampling player that bets by match equity (implies --model)\n"
+    "                       levels: a sampling player that bets by match equity (the first,\n"
+    "                       weaker one kept for older figures), or one that knows how the bot\n"
+    "                       bets and punishes it (implies --model unless --loopback)\n"
+    "  --loopback           selfplay with --vs: two real tables over loopback, not the model\n"
+    "  --as reference|first-reference\n"
+    "                       play a real game as that opponent instead of a level\n"
     "  --jobs J             selfplay matches in J threads at once (default 1)\n"
     "  --stall-seconds T    selfplay: a match in which no frame passes for T seconds (default\n"
     "                       2, the tables playing fast) is reported on standard error with its\n"
@@ -107,6 +112,8 @@ struct Arguments {
     bool tokenOnStdin = false;
     bool haveResume = false;
     bool events = false;
+    bool loopback = false;
+    std::string playAs;
 };
 
 // The first line of standard input, read a byte at a time so that nothing after it is taken
@@ -217,11 +224,18 @@ Arguments parse(int argc, char** argv) {
         {"until-stdin-closes", "", cli::set(a.untilStdinCloses)},
         {"selfplay", "N", number(p.matches, 1, 100000000)},
         {"vs-level", "B", number(p.vsLevel, 0, 2)},
-        {"vs", "exploiter|reference",
+        {"vs", "reference|first-reference|exploiter",
          [&](const std::string& v) {
-             p.outsider = cli::oneOf(v, {"exploiter", "reference"}) == 0 ? Outsider::Exploiter
-                                                                         : Outsider::Reference;
+             cli::oneOf(v, {"reference", "first-reference", "exploiter"});
+             p.outsider = v;
              p.model = true;
+         }},
+        {"loopback", "", cli::set(a.loopback)},
+        {"as", "reference|first-reference",
+         [&](const std::string& v) {
+             cli::oneOf(v, {"reference", "first-reference"});
+             a.playAs = v;
+             s.decider = *outsiderNamed(v, 2);
          }},
         {"jobs", "J", number(p.jobs, 1, 256)},
         {"stall-seconds", "T",
@@ -239,6 +253,13 @@ Arguments parse(int argc, char** argv) {
     if (a.selfplay.matches > 0) {
         if (a.haveListen || a.haveConnect)
             badArguments("--selfplay plays without --listen or --connect");
+        if (!a.playAs.empty()) badArguments("--as plays one side of a real game, not selfplay");
+        if (a.loopback) {
+            if (a.selfplay.cardsOnly) badArguments("--cards-only plays on the hand model");
+            if (a.selfplay.outsider == "exploiter")
+                badArguments("the exploiter plays on the hand model only");
+            a.selfplay.model = false;
+        }
         a.selfplay.level = a.session.level;
         a.selfplay.seed = a.session.seed;
         return a;

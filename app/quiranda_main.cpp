@@ -49,6 +49,7 @@
 #include "ui/widgets/splash_screen.h"
 #include "ui/widgets/table_window.h"
 #include "ui/widgets/widget_dialogs.h"
+#include "ui/widgets/window_sight.h"
 #include "version.h"
 #include "view/dialogs/splash_window.h"
 
@@ -240,6 +241,15 @@ int main(int argc, char** argv) {
     if (!options.relay.empty()) table.relayAddress = options.relay;
     if (options.bench.idle) table.view.Luzes.setEnabled(false);
     window.show();
+    // Nothing animates for nobody: a minimised, unmapped or wholly covered window holds its idle
+    // lights, and so does one whose program lost the focus (they stand still then anyway).
+    std::optional<widgets::WindowSight> sight;
+    std::optional<widgets::AfterFirstPaint> watchCover;
+    if (interactive) {
+        sight.emplace(&window);
+        widgets::holdAnimationsUnseen(timers, *sight);
+        watchCover.emplace(&window, [&sight] { sight->watchForCover(); });
+    }
     // From here on every error that reaches the message loop goes to the error box.
     const widgets::Guard guarded = widgets::tableGuard(table);
     guarded([&] { table.FormShow(); });
@@ -281,8 +291,12 @@ int main(int argc, char** argv) {
     // A match whose other player lost his connection goes on against the computer, at the
     // player's word, as a practice match.
     table.continueAgainstComputer = [&] {
-        if (auto seat = bot::takeEmptySeat(table, bot::findBotProgram(), 2))
+        if (auto seat = bot::takeEmptySeat(table, bot::findBotProgram(), table.computerLevel()))
             opponent = std::move(seat);
+    };
+    // A level chosen in the "Praticar" menu on a free table: a practice match at it.
+    table.practiceAgainstComputer = [&](int level) {
+        opponent = bot::beginPractice(table, bot::findBotProgram(), level);
     };
     if (options.bench.servePort)
         app::serveOneHand(table, sockets, guarded, options.bench.servePort);

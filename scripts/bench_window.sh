@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Start-up time to the first painted frame, resident memory, CPU use and wakeups over 10 s of the
-# table window (idle, with the idle lights running, at rest in a live hand waiting for the
-# opponent, and in practice with its computer opponent beside it), and its memory after 100 hands,
-# beside a minimal Qt Widgets window (a main window with 20 labels) built the same way, and the
-# ratio of each figure to the minimal window's. Wakeups are the process's context switches, all
-# threads, per second.
+# table window (idle, with the idle lights running, shown, without the focus, minimised and
+# wholly covered, at rest in a live hand waiting for the opponent, and in practice with its
+# computer opponent beside it), and its memory after 200 and after 10,000 hands, beside a minimal
+# Qt Widgets window (a main window with 20 labels) built the same way, and the ratio of each
+# figure to the minimal window's. Wakeups are the process's context switches, all threads, per
+# second; CPU is the time its threads ran (from the scheduler's nanoseconds).
 #
 # It runs under its own Xvfb when no display is set, started with -noreset: a server that resets
 # whenever its last client goes would make every start-up pay for the reset. The first frame is
@@ -12,6 +13,8 @@
 # stays connected for the whole run).
 #
 #   scripts/bench_window.sh [BUILD_DIR]      (default: build)
+#
+# QUIRANDA_BENCH_HANDS="200 10000" sets the lengths of the long sessions.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 if [ -z "${DISPLAY:-}" ]; then
@@ -24,13 +27,13 @@ zoom=${QUIRANDA_BENCH_ZOOM:-1}
 minimal=$build/src/ui/widgets/minimal-window
 peer=$build/bench/hand-peer
 damage=$build/bench/first-damage
+sight=$build/bench/window-sight
 for exe in "$game" "$minimal" "$peer" "$game-bot"; do
   [ -x "$exe" ] || { echo "missing $exe; build first" >&2; exit 1; }
 done
 work=$(mktemp -d)
 watcher=""
 trap '[ -n "$watcher" ] && kill "$watcher" 2>/dev/null; rm -rf "$work"' EXIT
-ticks=$(getconf CLK_TCK)
 runs=${QUIRANDA_BENCH_RUNS:-25}
 
 damages=$work/damage.out
@@ -107,21 +110,24 @@ quantile() {
 # "median (p25-p75)"
 spread() { echo "$(median "$@") ($(quantile 0.25 "$@")-$(quantile 0.75 "$@"))"; }
 
-cpu_ticks() {
-  awk '{print $14 + $15}' "/proc/$1/stat"
-}
-
 switches() {
   cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ {n += $2} END {print n}'
+}
+
+# Nanoseconds on a processor of all the threads of process $1 (the clock ticks of /proc/PID/stat
+# count in hundredths of a second, too coarse for a tenth of a per cent). Printed as a float:
+# awk's %d stops at 2^31, about two seconds.
+cpu_ns() {
+  cat /proc/"$1"/task/*/schedstat | awk '{n += $1} END {printf "%.0f\n", n}'
 }
 
 # CPU per cent of one core and wakeups per second of process $1 over 10 s, into $cpu and $wakes.
 at_rest() {
   local t0 t1 s0 s1
-  t0=$(cpu_ticks "$1"); s0=$(switches "$1")
+  t0=$(cpu_ns "$1"); s0=$(switches "$1")
   sleep 10
-  t1=$(cpu_ticks "$1"); s1=$(switches "$1")
-  cpu=$(echo "($t1 - $t0) * 100 / $ticks / 10" | bc -l)
+  t1=$(cpu_ns "$1"); s1=$(switches "$1")
+  cpu=$(echo "($t1 - $t0) / 10000000 / 10" | bc -l)
   wakes=$(echo "($s1 - $s0) / 10" | bc -l)
 }
 
@@ -228,15 +234,15 @@ measure_practice() {
   [ -n "$bot_pid" ] || { echo "practice started no opponent" >&2; exit 1; }
   sleep 11
   local t0 t1 b0 b1 s0 s1 c0 c1
-  t0=$(cpu_ticks "$game_pid"); b0=$(cpu_ticks "$bot_pid")
+  t0=$(cpu_ns "$game_pid"); b0=$(cpu_ns "$bot_pid")
   s0=$(switches "$game_pid"); c0=$(switches "$bot_pid")
   sleep 10
-  t1=$(cpu_ticks "$game_pid"); b1=$(cpu_ticks "$bot_pid")
+  t1=$(cpu_ns "$game_pid"); b1=$(cpu_ns "$bot_pid")
   s1=$(switches "$game_pid"); c1=$(switches "$bot_pid")
   local wrss brss
   wrss=$(rss_of "$game_pid"); brss=$(rss_of "$bot_pid")
   stop "$game_pid"
-  pct() { echo "($2 - $1) * 100 / $ticks / 10" | bc -l; }
+  pct() { echo "($2 - $1) / 10000000 / 10" | bc -l; }
   per() { echo "($2 - $1) / 10" | bc -l; }
   rest_row "practice: the window" "$wrss" "$(pct "$t0" "$t1")" "$(per "$s0" "$s1")"
   rest_row "practice: its opponent (bot)" "$brss" "$(pct "$b0" "$b1")" "$(per "$c0" "$c1")"
@@ -244,20 +250,60 @@ measure_practice() {
     "$(per $((s0 + c0)) $((s1 + c1)))"
 }
 
-# A long session: the computer plays the window's side against the practice opponent for 100
+# The idle lights running in a window nobody sees, after 12 s (the chat edit's caret has stopped
+# blinking): shown and focused, then without the focus, minimised (unmapped and iconic, as a
+# window manager does), and, restored with the focus, wholly under another window and uncovered.
+measure_unseen() {
+  if [ ! -x "$sight" ]; then
+    echo "(bench/window-sight was not built: no rows of the window out of sight)"
+    return 0
+  fi
+  title=QUIRANDA
+  start "$game" --zoom "$zoom" --settings "$work/u.INI"
+  local game_pid=$pid rss cover
+  sleep 12
+  at_rest "$game_pid"
+  rest_row "lights, shown (caret at rest)" "$(rss_of "$game_pid")" "$cpu" "$wakes"
+  "$sight" unfocus "$game_pid" >/dev/null
+  sleep 1
+  at_rest "$game_pid"
+  rest_row "lights, without the focus" "$(rss_of "$game_pid")" "$cpu" "$wakes"
+  "$sight" minimise "$game_pid" >/dev/null
+  sleep 1
+  at_rest "$game_pid"
+  rest_row "lights, minimised" "$(rss_of "$game_pid")" "$cpu" "$wakes"
+  "$sight" restore "$game_pid" >/dev/null
+  # The focus it takes back makes the caret blink again for 10 s.
+  sleep 11
+  "$sight" cover "$game_pid" >"$work/cover.out" &
+  cover=$!
+  await_line done "$work/cover.out" 50 "the cover did not come"
+  sleep 1
+  at_rest "$game_pid"
+  rest_row "lights, wholly covered" "$(rss_of "$game_pid")" "$cpu" "$wakes"
+  stop "$cover"
+  sleep 1
+  at_rest "$game_pid"
+  rss=$(rss_of "$game_pid")
+  stop "$game_pid"
+  rest_row "lights, uncovered again" "$rss" "$cpu" "$wakes"
+}
+
+# A long session: the computer plays the window's side against the practice opponent for $1
 # hands (as fast as both can), then the window rests; its memory is what such a session leaves.
 measure_hands() {
-  local hands=100
+  local hands=$1
   title=QUIRANDA
   start "$game" --zoom "$zoom" --settings "$work/a.INI" --practice --level 1 --bench-autoplay "$hands"
   local game_pid=$pid
-  await_line autoplay-done "$out_file" 600 "the autoplay did not finish"
+  await_line autoplay-done "$out_file" $((600 + hands * 2)) "the autoplay did not finish"
   sleep 2
   at_rest "$game_pid"
   local rss
   rss=$(rss_of "$game_pid")
   stop "$game_pid"
   rest_row "quiranda, after $hands hands" "$rss" "$cpu" "$wakes"
+  after_hands[$hands]=$rss
 }
 
 programs=("$minimal" "$minimal --empty" "$game --zoom $zoom --settings $work/q.INI --bench-idle"
@@ -304,7 +350,16 @@ measure "minimal window (20 labels)" 0
 measure "empty window (no text)" 1
 measure "quiranda, idle (no lights)" 2
 measure "quiranda, lights running" 3
+measure_unseen
 measure_hand
 measure_practice
-measure_hands
+declare -A after_hands=()
+sessions=(${QUIRANDA_BENCH_HANDS:-200 10000})
+for hands in "${sessions[@]}"; do measure_hands "$hands"; done
 echo "  ratio: resident memory to the minimal window's; CPU: per cent of one core"
+if [ ${#sessions[@]} -ge 2 ]; then
+  first=${sessions[0]} last=${sessions[-1]}
+  printf '  growth from hand %s to hand %s: %.2f MiB\n' "$first" "$last" \
+    "$(echo "(${after_hands[$last]} - ${after_hands[$first]}) / 1024" | bc -l)"
+fi
+echo "  load: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -120,19 +120,14 @@ struct Options {
 };
 
 Decider deciderFor(const std::string& who, int testedLevel) {
-    if (who == "exploiter") {
-        ExploiterStyle style;
-        style.victim = testedLevel;
-        return [style](const Observation& o, Rng& r) { return exploiterAction(o, r, style); };
-    }
-    if (who == "reference")
-        return [](const Observation& o, Rng& r) { return referenceAction(o, r); };
+    if (auto outsider = outsiderNamed(who, testedLevel)) return *outsider;
     const int level = std::atoi(who.c_str());
     return [level](const Observation& o, Rng& r) { return decide(level, o, r); };
 }
 
 constexpr const char* kUsage =
-    "Usage: quiranda-betting-leaks [--matches N] [--level L] [--vs exploiter|reference|0|1|2]\n"
+    "Usage: quiranda-betting-leaks [--matches N] [--level L]\n"
+    "                              [--vs exploiter|reference|first-reference|0|1|2]\n"
     "                              [--seed S] [--jobs J]\n"
     "\n"
     "Plays model matches and splits every hand's points by what settled its value.\n";
@@ -145,7 +140,7 @@ Options parse(int argc, char** argv) {
         {"vs", "WHO",
          [&](const std::string& v) {
              o.vs = v;
-             quiranda::cli::oneOf(v, {"exploiter", "reference", "0", "1", "2"});
+             quiranda::cli::oneOf(v, {"exploiter", "reference", "first-reference", "0", "1", "2"});
          }},
         {"seed", "S",
          [&](const std::string& v) {

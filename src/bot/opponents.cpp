@@ -90,7 +90,7 @@ double equityAt(const HandState& s, Side me, int level, double p) {
 
 }  // namespace
 
-Action referenceAction(const Observation& o, Rng& rng) {
+Action firstReferenceAction(const Observation& o, Rng& rng) {
     const Actions acts = available(o);
     if (acts.count == 1) return acts.items[0];
     if (o.state.dark) return acts.items[0];
@@ -252,6 +252,18 @@ Action exploiterAction(const Observation& o, Rng& rng, const ExploiterStyle& giv
             break;
     }
     return acts.items[0];
+}
+
+std::optional<Decider> outsiderNamed(std::string_view name, int victim) {
+    if (name == "reference") return Decider(referenceAction);
+    if (name == "first-reference") return Decider(firstReferenceAction);
+    if (name == "exploiter") {
+        ExploiterStyle style;
+        style.victim = victim;
+        return Decider(
+            [style](const Observation& o, Rng& r) { return exploiterAction(o, r, style); });
+    }
+    return std::nullopt;
 }
 
 }  // namespace quiranda::bot

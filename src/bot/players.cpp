@@ -120,9 +120,15 @@ HandState determinize(const Observation& o, Rng& rng) {
     const Side them = opponentOf(o.me);
     // A call, or an accepted call, says the opponent thought its hand good enough for it.
     double atLeast = -1.0;
-    if (o.state.called[at(seat(them))])
+    if (o.state.called[at(seat(them))]) {
         atLeast = o.callerFloor;
-    else if (o.state.level > 0 && o.state.raiser == them)
+        // Each guess is of one kind of caller or the other, as likely as the kinds are: the
+        // mixture of their hands, not one reading halfway between them.
+        if (o.carefulCaller > 0) {
+            const double u = static_cast<double>(rng() >> 40) / static_cast<double>(1ULL << 24);
+            if (u < o.carefulCaller) atLeast = std::max(atLeast, o.carefulFloor);
+        }
+    } else if (o.state.level > 0 && o.state.raiser == them)
         atLeast = 0.4;
 
     HandState s = o.state;
@@ -318,13 +324,18 @@ Action decide(int level, const Observation& o, Rng& rng, SearchLimits limits) {
             if (o.state.phase == Phase::Play) {
                 if (const auto bet = bettingAction(o, rng)) return *bet;
             } else if (const auto accept = informedCallerAccept(o.state, o.me)) {
+                // A frequency short of sure answers a caller who may bluff; a careful one never
+                // does, and its call there is sure.
+                const double careful = o.profile && *accept < 1 ? o.profile->careful() : 0;
                 const double u = static_cast<double>(rng() >> 40) / static_cast<double>(1ULL << 24);
-                return {u < *accept ? ActionKind::Accept : ActionKind::Refuse};
+                return {u < *accept * (1 - careful) ? ActionKind::Accept : ActionKind::Refuse};
             }
             // What the other side's calls say depends on how it has called so far (profile.h).
             Observation seen = o;
-            if (o.profile)
+            if (o.profile) {
                 if (const auto floor = o.profile->callerFloor(o, rng)) seen.callerFloor = *floor;
+                seen.carefulCaller = o.profile->careful();
+            }
             if (o.state.phase == Phase::Play) return searchCard(seen, rng, limits);
             return searchAction(seen, rng, limits);
         }

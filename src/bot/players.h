@@ -22,6 +22,10 @@ struct Observation {
     const OpponentProfile* profileOfMe = nullptr;
     // The least chance (handChance) an opponent who has called is guessed to hold.
     double callerFloor = 0.55;
+    // How likely the opponent is a careful caller, one that calls only with hands that will
+    // likely take the hand and never bluffs, and the least chance such a caller holds: a share
+    // `carefulCaller` of the guesses of a caller's hand are drawn as the careful kind's.
+    double carefulCaller = 0, carefulFloor = 0.85;
 };
 
 // The legal actions that the table offers.

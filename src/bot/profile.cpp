@@ -1,6 +1,7 @@
 #include "bot/profile.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bot/sampling.h"
 
@@ -25,6 +26,22 @@ constexpr double kPlainFloor = 0.55;
 constexpr double kTightQuietCards = 0.34, kLooseQuietCards = 0.50;
 // The prior of the quiet cards, in between, and how many cards it counts for.
 constexpr double kQuietPrior = 0.42, kQuietPriorCards = 6;
+
+// How often each kind of caller calls at each spot, as measured for a careful caller that never
+// bluffs (the reference opponent) and a loose one (the exploiter, which calls wherever our
+// answers let it); a spot where both call alike says nothing.
+constexpr std::array<double, OpponentProfile::kSpots> kCarefulCalls = {0.18, 0.5,  0.48, 0.17, 0.5,
+                                                                       0.17, 0.03, 0.5,  0.20};
+constexpr std::array<double, OpponentProfile::kSpots> kLooseCalls = {0.37, 0.5,  0.435, 0.355, 0.5,
+                                                                     0.20, 0.10, 0.5,   0.49};
+// How often each takes its called hands that were accepted and played out.
+constexpr double kCarefulShown = 0.72, kLooseShown = 0.47;
+// The spread of the strengths of single quiet cards about their means.
+constexpr double kQuietCardSpread = 0.25;
+constexpr double kMostLogOdds = 6;
+// Until the match shows otherwise, a caller is read as careful about one time in four: a loose
+// caller read as careful is folded to, which costs more than the other way round.
+constexpr double kCarefulPrior = -1;
 
 bool callOpen(const HandState& s) {
     if (s.phase != Phase::Play || s.dark) return false;
@@ -56,8 +73,12 @@ void OpponentProfile::see(const HandState& before, Action a, const HandState& af
     if (who == watched) {
         if (callOpen(before)) {
             mightHaveCalled_ = true;
-            Share& share = calls[at(spotOf(before, who))];
+            const int spot = spotOf(before, who);
+            Share& share = calls[at(spot)];
             ++share.chances;
+            const double careful = kCarefulCalls[at(spot)], loose = kLooseCalls[at(spot)];
+            carefulLogOdds += a.kind == ActionKind::Truco ? std::log(careful / loose)
+                                                          : std::log((1 - careful) / (1 - loose));
             if (a.kind == ActionKind::Truco) {
                 ++share.taken;
                 callSpot_ = spotOf(before, who);
@@ -78,17 +99,29 @@ void OpponentProfile::see(const HandState& before, Action a, const HandState& af
         Share& share = shown[at(shownSpot_)];
         ++share.chances;
         if (after.taker == watched) ++share.taken;
+        carefulLogOdds += after.taker == watched
+                              ? std::log(kCarefulShown / kLooseShown)
+                              : std::log((1 - kCarefulShown) / (1 - kLooseShown));
     }
     if (mightHaveCalled_ && !after.called[at(seat(watched))])
         for (Card c : after.played[at(seat(watched))])
             if (c >= 0 && c < 40) {
-                quietStrength += strengthShare(after.strength, c);
+                const double x = strengthShare(after.strength, c);
+                quietStrength += x;
                 ++quietCards;
+                const double fromLoose = x - kLooseQuietCards, fromCareful = x - kTightQuietCards;
+                carefulLogOdds += (fromLoose * fromLoose - fromCareful * fromCareful) /
+                                  (2 * kQuietCardSpread * kQuietCardSpread);
             }
+    carefulLogOdds = std::clamp(carefulLogOdds, -kMostLogOdds, kMostLogOdds);
     ++hands;
     callSpot_ = -1;
     shownSpot_ = -1;
     mightHaveCalled_ = false;
+}
+
+double OpponentProfile::careful() const {
+    return 1 / (1 + std::exp(-(carefulLogOdds + kCarefulPrior)));
 }
 
 double OpponentProfile::callShare(int spot) const {

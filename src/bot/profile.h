@@ -39,6 +39,11 @@ struct OpponentProfile {
     double quietStrength = 0;
     int quietCards = 0;
     int hands = 0;  // hands seen to the end
+    // The evidence, in natural log odds, that the watched side is a careful caller (one that
+    // calls only hands that will likely take the hand, and never bluffs) rather than a loose one
+    // (one that calls as often again, with any hand): from where it called and did not, and the
+    // cards of its quiet hands.
+    double carefulLogOdds = 0;
 
     // A step of either side: the hand just before it (only what both players see is read), the
     // action, and the hand just after it.
@@ -51,6 +56,9 @@ struct OpponentProfile {
     // only with strong hands lets weak ones pass (0), one who calls with any hand alike lets
     // pass hands like any other (1).
     double looseness() const;
+
+    // How likely the watched side is a careful caller, 0..1, by the evidence and an even prior.
+    double careful() const;
 
     // The least chance of taking the hand (handChance, by the caller's view) that the watched
     // side is guessed to hold after its call in the observed hand; nothing when it has not

@@ -69,7 +69,8 @@ Observation BotPlayer::observation() const {
 
 Action BotPlayer::decideTimed(const Observation& o) {
     const auto start = std::chrono::steady_clock::now();
-    const Action a = decide(options_.level, o, rng_, options_.limits);
+    const Action a = options_.decider ? options_.decider(o, rng_)
+                                      : decide(options_.level, o, rng_, options_.limits);
     const std::chrono::duration<double, std::milli> spent =
         std::chrono::steady_clock::now() - start;
     decisionMs.add(spent.count());

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "bot/decision_times.h"
+#include "bot/model_match.h"
 #include "bot/players.h"
 #include "bot/profile.h"
 #include "driver/seat_dialogs.h"
@@ -28,6 +29,9 @@ class BotPlayer : private SeatDriver::Choices {
         // A testing aid: the player sits at the table and never moves, so that its match is
         // sure to stall.
         bool idle = false;
+        // When set, decides instead of the level: an opponent from outside the levels, to
+        // measure them over real tables.
+        Decider decider;
     };
 
     // The truco call and the hand of eleven that the table shows through `dialogs` are

@@ -45,6 +45,7 @@ BotSession::BotSession(SessionOptions options)
 
     BotPlayer::Options p;
     p.level = options_.level;
+    p.decider = options_.decider;
     p.seed = decisionSeed_;
     p.idle = options_.idle;
     // With a seed the search is bounded by its count alone, so that a match repeats exactly.

@@ -38,6 +38,7 @@ struct SessionOptions {
     std::string name = "MAQUINA";
     int photo = 3;
     int level = 2;
+    Decider decider;  // when set, plays instead of the level (BotPlayer::Options)
     int matches = 0;  // 0: until the peer leaves
     std::optional<std::uint64_t> seed;
     bool fast = false;

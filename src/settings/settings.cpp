@@ -14,6 +14,7 @@ constexpr std::string_view kTextSection = "options";
 constexpr std::string_view kNumberSection = "Option";
 constexpr std::string_view kConnectionSection = "Conexao";
 constexpr std::string_view kWindowSection = "Janela";
+constexpr std::string_view kComputerSection = "Computador";
 
 struct TextKey {
     std::string_view key;
@@ -86,6 +87,16 @@ void storeWindowZoom(IniFile& file, int percent) {
         file.writeInteger(kWindowSection, "Zoom", percent);
 }
 
+int loadComputerLevel(const IniValues& file) {
+    const int level = file.readInteger(kComputerSection, "Nivel", 2);
+    return level < 0 || level > 2 ? 2 : level;
+}
+
+void storeComputerLevel(IniFile& file, int level) {
+    if (file.readInteger(kComputerSection, "Nivel", -1) != level)
+        file.writeInteger(kComputerSection, "Nivel", level);
+}
+
 Settings loadSettings(const IniValues& file) {
     Settings settings;
     for (std::size_t k = 0; k < kTextKeys.size(); ++k)
@@ -101,7 +112,7 @@ Settings loadSettings(const IniValues& file) {
 }
 
 StartingSettings loadStartingSettings(const IniValues& file) {
-    return {loadSettings(file), loadEffects(file), loadWindowZoom(file)};
+    return {loadSettings(file), loadEffects(file), loadWindowZoom(file), loadComputerLevel(file)};
 }
 
 void storeMessageTexts(IniFile& file, const std::array<Bytes, 10>& texts) {

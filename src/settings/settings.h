@@ -49,6 +49,12 @@ void storeLastServerPort(IniFile& file, std::string_view port);
 int loadWindowZoom(const IniValues& file);
 void storeWindowZoom(IniFile& file, int percent);
 
+// The level of the computer opponent, 0..2 ("Fácil", "Médio", "Difícil"), in a section of its
+// own ("Computador", key "Nivel"), written only when it changed; 2 when the file names none in
+// range.
+int loadComputerLevel(const IniValues& file);
+void storeComputerLevel(IniFile& file, int level);
+
 // The settings as the table window takes them at start. A missing file or key gives the
 // defaults; numbers out of range found in the file give the default (back design, background)
 // or are brought into range (pause), so the game never starts with a design it cannot draw.
@@ -59,6 +65,7 @@ struct StartingSettings {
     Settings settings;
     Effects effects;
     int windowZoom = 0;  // as loadWindowZoom gives it
+    int computerLevel = 2;
 };
 StartingSettings loadStartingSettings(const IniValues& file);
 

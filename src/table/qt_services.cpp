@@ -59,6 +59,13 @@ void TimerDriver::setScale(const std::string& timer, double scale) {
     for (auto& [ctl, t] : timers_) follow(*ctl);
 }
 
+void TimerDriver::holdDecorative(bool held) {
+    if (held_ == held) return;
+    held_ = held;
+    for (auto& [ctl, t] : timers_)
+        if (ctl->decorative) follow(*ctl);
+}
+
 int TimerDriver::intervalFor(const ui::TimerCtl& t) const {
     auto it = scales_.find(t.name());
     const double s = it != scales_.end() ? it->second : scale_;
@@ -73,8 +80,9 @@ void TimerDriver::follow(ui::TimerCtl& t) {
         QObject::connect(timer, &QTimer::timeout, &context_, [&t] { t.tick(); });
     }
     timer->setInterval(intervalFor(t));
-    if (t.enabled() && !timer->isActive()) timer->start();
-    if (!t.enabled() && timer->isActive()) timer->stop();
+    const bool runs = t.enabled() && !(held_ && t.decorative);
+    if (runs && !timer->isActive()) timer->start();
+    if (!runs && timer->isActive()) timer->stop();
 }
 
 }  // namespace quiranda

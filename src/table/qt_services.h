@@ -41,6 +41,10 @@ class TimerDriver {
     void setScale(double scale);
     // Per-timer override of the scale (e.g. keep the idle lights slow in a fast test).
     void setScale(const std::string& timer, double scale);
+    // While nobody can see the window, its decorative timers do not run (see
+    // TimerCtl::decorative); every other timer of the table keeps its time.
+    void holdDecorative(bool held);
+    bool holdsDecorative() const { return held_; }
 
   private:
     void follow(ui::TimerCtl& t);
@@ -48,6 +52,7 @@ class TimerDriver {
 
     ui::Form& form_;
     double scale_;
+    bool held_ = false;
     std::map<std::string, double> scales_;
     int listener_ = 0;
     QObject context_;

@@ -25,6 +25,7 @@ void Table::loadOptions(const StartingSettings& stored) {
     options_.pauseTime = stored.settings.pauseTime;
     relayAddress = stored.settings.relayAddress;
     loadEffects(stored.effects);
+    loadComputerLevel(stored.computerLevel);
 }
 
 void Table::createOptionsDialog() {

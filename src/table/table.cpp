@@ -167,6 +167,7 @@ void Table::bindHandlers() {
     bind(v.Som1, &Table::Som1Click);
     bind(v.Animacoes1, &Table::Animacoes1Click);
     bindZoomItems();
+    bindLevelItems();
     bind(v.TricksButton, &Table::refreshHandView);
     v.Edit1.onKeyDown = [this](int key) { guarded([&] { Edit971KeyDown(key); }); };
 

@@ -421,6 +421,16 @@ class Table : public SocketEvents, public TableFace {
         zoomWindow_ = std::move(zoom);
     }
 
+    // ---- The computer opponent's level (practice_menu.cpp) ----
+    // The level the "Praticar" menu has ticked, 0..2, for practice and for the computer that
+    // takes an empty seat; kept in the settings file.
+    int computerLevel() const { return computerLevel_; }
+    // A level chosen in the menu: ticked and kept, and on a table that neither listens nor is
+    // connected (nor waits for a lost player) a practice match at it begins.
+    void PraticarClick(int level);
+    void loadComputerLevel(int level);
+    std::function<void(int level)> practiceAgainstComputer;  // set by whoever shows the window
+
     Services& services() { return services_; }
 
     // Where the match stands by the rules, kept in step with every frame of the connection: the
@@ -470,6 +480,7 @@ class Table : public SocketEvents, public TableFace {
   private:
     void bindHandlers();
     void bindZoomItems();
+    void bindLevelItems();
 
     // The way back to a match (rejoin.cpp).
     bool takeRejoinFrame(const Message& message);
@@ -646,6 +657,7 @@ class Table : public SocketEvents, public TableFace {
     std::vector<TableWatcher*> watchers_;
     std::function<void()> closeWindow_;
     std::function<void(int)> zoomWindow_;
+    int computerLevel_ = 2;
     // Shared only so that this header need not know the dialog's type.
     std::shared_ptr<ui::TForm2> optionsDialog_;
 };

@@ -233,6 +233,8 @@ class LogView : public Control {
     void setCurrentColor(Rgb c) { current_ = c; }
     void addLine(std::string_view text);
     void deleteFirstLine();
+    // The most lines the log keeps: a line added beyond it lets the oldest go. 0 keeps every line.
+    std::size_t keptLines = 0;
 
   private:
     std::vector<LogLine> lines_;
@@ -283,6 +285,11 @@ class TimerCtl : public Control {
     // wake-ups of its own: its owner runs it once after every event it handles, which leaves
     // every control as a tick every millisecond would, and costs nothing at rest.
     bool eventDriven = false;
+    // A timer whose ticks only move what the player looks at (the idle lights) and that keeps no
+    // time of its own: each tick is one step of its animation, wherever the clock is. Nobody
+    // misses such a tick while the window cannot be seen, so the driver may hold the timer then;
+    // the animation goes on from the same step when the window is seen again.
+    bool decorative = false;
 
   private:
     int interval_;

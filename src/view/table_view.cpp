@@ -174,8 +174,10 @@ TableView::TableView()
       CTL(Animacoes1, Kind::MenuItem, &Jogo1, 0, 0, 0, 0),
       CTL(Computador, Kind::ToolButton, &Panel6, 446, 2, 190, 23),
       CTL(Computador1, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
-      Volta(*this, "Volta", 1000) {
+      Volta(*this, "Volta", 1000),
+      CTL(Praticar1, Kind::MenuItem, nullptr, 0, 0, 0, 0) {
     Placar.eventDriven = true;
+    Luzes.decorative = PiscaLuz.decorative = true;
     PAPEL.transparent = false;
     PAPEL.color = rgb(0, 0, 0);
     PAPEL.setPicture({Picture::Kind::Background, 1});
@@ -321,6 +323,10 @@ TableView::TableView()
     Panel7.color = rgb(192, 192, 192);
     Panel7.bevel = Bevel::Sunken;
     Memo1.scrollBar = true;
+    // The chat trims the log as it writes, but the calls, the quick messages and the connection
+    // lines add to it untrimmed: over a long evening it would keep every call of every match.
+    // A player scrolls back over a few matches at most.
+    Memo1.keptLines = kLogKeptLines;
     setActiveControl(&Edit1);
     setFont(Memo1, "Times New Roman", 13, true, true);
     Memo1.transparent = false;
@@ -418,6 +424,18 @@ TableView::TableView()
     Computador.setEnabled(false);
     Computador1.setCaption("Continuar contra o &computador");
     Computador1.setEnabled(false);
+
+    Praticar1.setCaption("&Praticar");
+    Praticar1.menuBefore = "Opes1";
+    const std::array<Bytes, 3> kLevelNames = {"Fácil"_w, "Médio"_w, "Difícil"_w};
+    for (std::size_t level = 0; level < kLevelNames.size(); ++level) {
+        Control& item =
+            make<Control>(Kind::MenuItem, "Nivel" + std::to_string(level), &Praticar1, 0, 0, 0, 0);
+        item.setCaption(kLevelNames[level]);
+        item.checkable = true;
+        item.setDown(level == 2);
+        levelItems[level] = &item;
+    }
 }
 
 #undef CTL

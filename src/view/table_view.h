@@ -27,6 +27,8 @@ inline constexpr Rgb kLogRed = rgb(200, 0, 0);
 inline constexpr Rgb kLogSilver = rgb(112, 112, 112);
 // What the other player did (a call, an answer, a run).
 inline constexpr Rgb kLogGreen = rgb(0, 110, 0);
+// The lines the log keeps (see TableView's constructor).
+inline constexpr std::size_t kLogKeptLines = 500;
 
 // Keys the table window hands to the table: Windows virtual key codes (letters and digits as
 // their upper-case character), and 0 for a key that only types something.
@@ -127,6 +129,10 @@ class TableView : public Form {
     // in the Conexão menu), and the wait's clock, one tick a second.
     Control Computador, Computador1;
     TimerCtl Volta;
+    // The "Praticar" menu, after "Conexão": the computer opponent's level by name, the one kept
+    // ticked ("Fácil", "Médio", "Difícil" are its levels 0, 1 and 2).
+    Control Praticar1;
+    std::array<Control*, 3> levelItems{};
 
     Control& quickButton(int n);                      // mb1..mb5
     std::array<Control*, 8> trucoLamps() const;       // TRUCOL, SEISL, NOVEL, DOZEL, trucol2, ...

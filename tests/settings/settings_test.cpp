@@ -127,5 +127,26 @@ TEST_F(SettingsTest, WindowZoomLivesInItsOwnSectionAndIsWrittenOnlyWhenItChanges
     }
 }
 
+TEST_F(SettingsTest, ComputerLevelLivesInItsOwnSectionAndIsWrittenOnlyWhenItChanges) {
+    const std::string original = "[options]\r\nT=Truca!\r\n[Option]\r\nCarta=3\r\n";
+    writeBytes(path, original);
+    EXPECT_EQ(loadComputerLevel(ini.values()), 2);
+    storeComputerLevel(ini, 0);
+    EXPECT_EQ(readBytes(path).substr(0, original.size()), original);
+    EXPECT_NE(readBytes(path).find("[Computador]\r\nNivel=0"), std::string::npos);
+    EXPECT_EQ(loadComputerLevel(ini.values()), 0);
+    EXPECT_EQ(loadSettings(ini.values()).messageTexts[0], "Truca!");
+
+    const std::string before = readBytes(path);
+    storeComputerLevel(ini, 0);
+    EXPECT_EQ(readBytes(path), before);
+
+    // A level the menu does not offer is the strongest one.
+    for (const char* bad : {"3", "-1", "x", ""}) {
+        writeBytes(path, std::string("[Computador]\nNivel=") + bad + "\n");
+        EXPECT_EQ(loadComputerLevel(ini.values()), 2) << bad;
+    }
+}
+
 }  // namespace
 }  // namespace quiranda

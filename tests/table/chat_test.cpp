@@ -137,6 +137,29 @@ TEST(Chat, QuickMessagesGoOnlyWhenTheirTextExists) {
     for (int n = 1; n <= 5; ++n) EXPECT_FALSE(client.table.view.quickButton(n).enabled());
 }
 
+TEST(Chat, LinesAddedUntrimmedStopAtTheLinesTheLogKeeps) {
+    TestTable server("SERVIDOR");
+    TestTable client("CLIENTE");
+    TableTestAccess::options(client.table).messageTexts[6] = "m0";
+    client.connectTo(server.openServer());
+    ASSERT_TRUE(pumpUntil([&] {
+        return client.table.connection().connected && server.table.connection().connected;
+    }));
+    // A quick message adds its line without trimming the log, like a call of the hand.
+    const int sent = static_cast<int>(ui::kLogKeptLines) + 30;
+    for (int i = 1; i <= sent; ++i) {
+        TableTestAccess::options(client.table).messageTexts[6] = "m" + std::to_string(i);
+        client.table.view.mb1.click();
+    }
+    const auto& lines = client.table.view.Memo1.lines();
+    ASSERT_EQ(lines.size(), ui::kLogKeptLines);
+    EXPECT_EQ(lines.front().text, "<CLIENTE>m" + std::to_string(sent - ui::kLogKeptLines + 1));
+    EXPECT_EQ(lines.back().text, "<CLIENTE>m" + std::to_string(sent));
+    // The receiving side trims as before.
+    ASSERT_TRUE(pumpUntil([&] { return logHas(server, "<CLIENTE>m" + std::to_string(sent)); }));
+    EXPECT_EQ(server.table.view.Memo1.lineCount(), 10);
+}
+
 TEST(Chat, ReceivedTextIsShownAsPlainTextAndStatusTextsReachTheDisplay) {
     TablePair pair;
     const std::vector<std::string> texts = {"<ANA>oi", "<b>negrito</b> <a href=\"http://x\">y</a>",

@@ -507,3 +507,31 @@ TEST_F(SettingsDialogs, TheConnectionDialogsOpenWithTheLastNamePhotoAddressAndPo
     EXPECT_TRUE(host.table.connection().listening);
     EXPECT_EQ(readBytes(path), hostFile);
 }
+
+TEST_F(SettingsDialogs, TheComputersLevelIsChosenByNameKeptApartAndStartsPracticeOnAFreeTable) {
+    const std::string original = "[Option]\r\nCarta=4\r\n";
+    writeBytes(path, original + "[Computador]\r\nNivel=0\r\n");
+    TestTable t;
+    startWith(t, path);
+    Table& table = t.table;
+    EXPECT_EQ(table.computerLevel(), 0);
+    EXPECT_TRUE(table.view.levelItems[0]->down());
+    EXPECT_FALSE(table.view.levelItems[2]->down());
+
+    std::vector<int> started;
+    table.practiceAgainstComputer = [&](int level) { started.push_back(level); };
+    table.view.levelItems[1]->click();
+    EXPECT_EQ(started, std::vector<int>{1});
+    EXPECT_EQ(table.computerLevel(), 1);
+    EXPECT_FALSE(table.view.levelItems[0]->down());
+    EXPECT_TRUE(table.view.levelItems[1]->down());
+    // The other sections keep their bytes; only the level's own line changed.
+    EXPECT_EQ(readBytes(path), original + "[Computador]\r\nNivel=1\r\n");
+
+    // A table that listens keeps its game: the level is only kept for the next one.
+    t.openServer();
+    table.view.levelItems[2]->click();
+    EXPECT_EQ(started, std::vector<int>{1});
+    EXPECT_EQ(table.computerLevel(), 2);
+    EXPECT_EQ(loadComputerLevel(IniFile(path).values()), 2);
+}

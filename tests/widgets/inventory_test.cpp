@@ -130,6 +130,10 @@ TEST(Inventory, MainMenuCaptionsShortcutsAndStates) {
         {"Servidor", "&Servidor", "", true},
         {"Cliente", "&Cliente", "", true},
         {"Desconectar", "&Desconectar", "", false},
+        {"Praticar1", "&Praticar", "", true},
+        {"Nivel0", "Fácil", "", true},
+        {"Nivel1", "Médio", "", true},
+        {"Nivel2", "Difícil", "", true},
         {"Opes1", "&Opções", "", true},
         {"Zoom1", "&Zoom", "", true},
         {"ZoomIn", "Ampliar", "Ctrl++", true},
@@ -152,8 +156,14 @@ TEST(Inventory, MainMenuCaptionsShortcutsAndStates) {
     EXPECT_TRUE(f.window.renderer().action(f.view().N1)->isSeparator());
     EXPECT_TRUE(f.window.renderer().action(f.view().N2)->isSeparator());
     EXPECT_TRUE(f.window.renderer().action(f.view().N3)->isSeparator());
-    // Five entries on the bar, Opções a command of its own.
-    EXPECT_EQ(f.window.menuBar()->actions().size(), 5);
+    // Six entries on the bar, Praticar before Opções, which is a command of its own; the
+    // strongest level is ticked until another is chosen.
+    const QList<QAction*> bar = f.window.menuBar()->actions();
+    ASSERT_EQ(bar.size(), 6);
+    EXPECT_EQ(bar[2]->objectName(), "Praticar1");
+    EXPECT_EQ(bar[3]->objectName(), "Opes1");
+    EXPECT_TRUE(f.window.renderer().action(f.view()["Nivel2"])->isChecked());
+    EXPECT_FALSE(f.window.renderer().action(f.view()["Nivel0"])->isChecked());
     EXPECT_EQ(f.window.renderer().action(f.view().Opes1)->menu(), nullptr);
 }
 

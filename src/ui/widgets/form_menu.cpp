@@ -23,7 +23,13 @@ FormMenu::FormMenu(ui::Form& form, QMenuBar* bar, Guard guard) : guard_(std::mov
         if (c->kind() != ui::Kind::MenuItem) continue;
         if (!c->parent()) {
             if (hasChildren(form, *c)) {
-                QMenu* menu = bar->addMenu(toQt(c->caption()));
+                auto* menu = new QMenu(toQt(c->caption()), bar);
+                const ui::Control* next =
+                    c->menuBefore.empty() ? nullptr : form.find(c->menuBefore);
+                if (next && actions_.count(next))
+                    bar->insertMenu(actions_.at(next), menu);
+                else
+                    bar->addMenu(menu);
                 menu->setObjectName(QString::fromStdString(c->name()));
                 menus[c] = menu;
                 bind(*c, menu->menuAction());

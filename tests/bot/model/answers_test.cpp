@@ -6,6 +6,7 @@
 
 #include "bot/answers.h"
 #include "bot/betting.h"
+#include "bot/profile.h"
 #include "bot/sampling.h"
 
 namespace quiranda::bot {
@@ -113,6 +114,29 @@ TEST(KnownEnd, AnswersAcceptJustOftenEnoughAndNeverALostHand) {
         const double bluffed = (1 - *a) * equityIfTaken(s, Side::Client, Side::Client) +
                                *a * equityIfTaken(accepted, Side::Client, Side::Server);
         EXPECT_NEAR(bluffed, equityIfTaken(s, Side::Client, Side::Server), 1e-9);
+    }
+}
+
+TEST(KnownEnd, ACarefulCallersCallIsNotPaidOffUnlessOurCardCannotLose) {
+    // The client's ways so far leave no doubt that it is a careful caller.
+    OpponentProfile careful;
+    careful.watched = Side::Client;
+    careful.carefulLogOdds = 6;
+    ASSERT_GT(careful.careful(), 0.99);
+    struct Case {
+        const char* serverLast;
+        ActionKind answer;
+    };
+    const Case cases[] = {{"5 P", ActionKind::Accept}, {"A M", ActionKind::Refuse}};
+    for (const Case& c : cases) {
+        Observation o = observe(serverAnswersACallAfterLeading(c.serverLast), Side::Server);
+        o.profile = &careful;
+        int matching = 0;
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            Rng rng(seed);
+            matching += decide(2, o, rng).kind == c.answer;
+        }
+        EXPECT_GE(matching, 19) << c.serverLast;
     }
 }
 

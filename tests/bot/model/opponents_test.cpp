@@ -83,6 +83,7 @@ Action exploiter(const Observation& o, Rng& r) {
 
 TEST(Opponents, DecideOnlyFromWhatTheirPlayerSeesAndOnlyLegally) {
     const std::pair<const char*, Outside> players[] = {{"reference", referenceAction},
+                                                       {"first reference", firstReferenceAction},
                                                        {"exploiter", exploiter}};
     for (const auto& [name, decideFor] : players) {
         Rng deals(8);
@@ -114,6 +115,7 @@ TEST(Opponents, DecideOnlyFromWhatTheirPlayerSeesAndOnlyLegally) {
 TEST(Opponents, BothBeatRandomPlay) {
     Rng deals(31), decisions(32);
     const std::pair<const char*, Outside> players[] = {{"reference", referenceAction},
+                                                       {"first reference", firstReferenceAction},
                                                        {"exploiter", exploiter}};
     for (const auto& [name, decideFor] : players) {
         int wins = 0;
@@ -126,6 +128,37 @@ TEST(Opponents, BothBeatRandomPlay) {
             if (playModelMatch(seats, deals, decisions).winner == a) ++wins;
         }
         EXPECT_GE(wins, 26) << name;
+    }
+}
+
+TEST(Opponents, TheReferenceCallsAndAnswersTheLastTrickByWhatItsCardCanTake) {
+    // The server takes trick 1 (3 E over 7 C), the client trick 2 (2 C over 6 M); the client
+    // leads its last card into trick 3. Vira 4 P: 5 P is the strongest card, 4 C the weakest.
+    struct Case {
+        const char* clientLast;
+        bool calls;
+    };
+    const Case cases[] = {{"5 P", true}, {"4 C", false}};
+    for (const Case& c : cases) {
+        HandState s = played(cards("7 C", "2 C", c.clientLast), cards("3 E", "6 M", "A P"), {});
+        apply(s, {ActionKind::Play, 1});  // the server leads 3 E
+        apply(s, {ActionKind::Play, 1});  // the client's 7 C
+        apply(s, {ActionKind::Play, 2});  // the server's 6 M
+        apply(s, {ActionKind::Play, 2});  // the client's 2 C
+        ASSERT_EQ(s.trick, 3);
+        ASSERT_EQ(s.toMove, Side::Client);
+        Rng rng(4);
+        const Action a = referenceAction(observe(s, Side::Client), rng);
+        // A sure card is called; a lost one is played quietly: the reference never bluffs.
+        EXPECT_EQ(a.kind == ActionKind::Truco, c.calls) << c.clientLast;
+
+        // Its last card down and a call from the server: the sure card is kept in play, the
+        // lost one given up at the lower value.
+        HandState led = s;
+        apply(led, {ActionKind::Play, 3});
+        apply(led, {ActionKind::Truco});
+        const Action answer = referenceAction(observe(led, Side::Client), rng);
+        EXPECT_EQ(answer.kind == ActionKind::Refuse, !c.calls) << c.clientLast;
     }
 }
 

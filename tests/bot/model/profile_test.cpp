@@ -3,6 +3,7 @@
 // when it calls, one who calls with any hand alike is read as any other caller.
 #include <gtest/gtest.h>
 
+#include "bot/opponents.h"
 #include "bot/profile.h"
 
 namespace quiranda::bot {
@@ -130,6 +131,50 @@ TEST(Profile, ACallPlayedOutAndTheAnswersToOurCallsAreCounted) {
     EXPECT_EQ(p.accepts.chances, 1);
     EXPECT_EQ(p.accepts.taken, 0);
     EXPECT_EQ(p.hands, 2);
+}
+
+TEST(Profile, ACarefulCallerIsToldFromALooseOneAndItsCallsAreGuessedAsItsKindsHands) {
+    OpponentProfile fresh;
+    EXPECT_NEAR(fresh.careful(), 0.27, 0.01) << "a caller is read as careful one time in four";
+    const OpponentProfile tight = tightCaller(), loose = looseCaller();
+    EXPECT_GT(tight.careful(), 0.8);
+    EXPECT_LT(loose.careful(), 0.05);
+
+    // The careful kind's share of the guesses of a caller's hand hold at least its floor; the
+    // rest are read as before.
+    const Observation asked = answeringTheOpeningCall(fresh);
+    std::array<double, 3> strong{};  // the share of guesses that strong, by the careful share
+    for (std::size_t k = 0; k < strong.size(); ++k) {
+        Observation o = asked;
+        o.carefulCaller = 0.5 * static_cast<double>(k);
+        Rng rng(11);
+        constexpr int kGuesses = 400;
+        for (int i = 0; i < kGuesses; ++i)
+            strong[k] += handChance(determinize(o, rng), Side::Server) >= o.carefulFloor;
+        strong[k] /= kGuesses;
+    }
+    // A plain reading gives a hand that strong now and then; the careful kind's guesses nearly
+    // always (a few redraws find none); a mixture in between.
+    EXPECT_LT(strong[0], 0.35);
+    EXPECT_GT(strong[2], 0.8);
+    EXPECT_NEAR(strong[1], (strong[0] + strong[2]) / 2, 0.08);
+}
+
+TEST(Profile, TheReferenceReadsACallByHowOftenTheCallerCalls) {
+    // A three, an ace and a six against an opening call: worth accepting from one who calls
+    // eight hands in ten, not from one who calls one in ten.
+    const OpponentProfile tight = tightCaller(), loose = looseCaller();
+    HandState s = dealHand(cards("3 C", "A E", "6 M"), cards("7 P", "6 P", "4 C"), cardOf("4 P"),
+                           {2, 2}, Side::Server);
+    apply(s, {ActionKind::Truco});
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        Observation o = observe(s, Side::Client);
+        o.profile = &tight;
+        Rng a(seed), b(seed);
+        EXPECT_EQ(referenceAction(o, a).kind, ActionKind::Refuse) << seed;
+        o.profile = &loose;
+        EXPECT_NE(referenceAction(o, b).kind, ActionKind::Refuse) << seed;
+    }
 }
 
 }  // namespace

@@ -290,7 +290,9 @@ TEST(BotProgram, BadArgumentsEndWithTwoAndSayWhy) {
         {{"--listen", "0", "--bind", "999.1.1.1"}, "--bind needs a numeric local address"},
         {{"--selfplay", "3", "--listen", "0"}, "--selfplay"},
         {{"--selfplay", "3", "--stall-seconds", "0"}, "--stall-seconds needs"},
-        {{"--selfplay", "3", "--vs", "level3"}, "--vs takes exploiter or reference"},
+        {{"--selfplay", "3", "--vs", "level3"}, "--vs takes reference, first-reference or"},
+        {{"--selfplay", "3", "--vs", "exploiter", "--loopback"}, "the exploiter plays on the"},
+        {{"--listen", "0", "--as", "exploiter"}, "--as takes reference or first-reference"},
     };
     for (const auto& [args, says] : cases) {
         const Exit r = runBot(args);
@@ -313,11 +315,11 @@ TEST(BotProgram, SelfplayReportsTheWinRateWithItsInterval) {
 }
 
 TEST(BotProgram, SelfplayAgainstAnOutsideOpponentReportsHowTheLevelBets) {
-    for (const char* who : {"reference", "exploiter"}) {
+    for (const char* who : {"reference", "first-reference", "exploiter"}) {
         const Exit r = runBot({"--selfplay", "2", "--level", "1", "--vs", who, "--seed", "4"});
         EXPECT_EQ(r.status, 0) << r.err;
         const QRegularExpression report = whole(
-            "level 1 vs the [a-z]+: 2 matches \\(model\\), level 1 won [0-2] .*\n"
+            "level 1 vs the [a-z-]+: 2 matches \\(model\\), level 1 won [0-2] .*\n"
             ".*\nstalled: 0\n"
             "level 1 bets: [0-9]+ calls and raises in [0-9]+ hands \\(trick 1: [0-9]+, 2: "
             "[0-9]+, 3: [0-9]+\\), [0-9]+ of them in trick 3 against a card that already beat "
@@ -325,6 +327,17 @@ TEST(BotProgram, SelfplayAgainstAnOutsideOpponentReportsHowTheLevelBets) {
         EXPECT_TRUE(report.match(QString::fromStdString(r.out)).hasMatch()) << r.out;
         EXPECT_NE(r.out.find(std::string("vs the ") + who), std::string::npos) << r.out;
     }
+}
+
+TEST(BotProgram, SelfplayAgainstTheReferenceOverRealTables) {
+    // Two tables over loopback, the reference at one of them: the level's decisions are timed,
+    // the reference's are not.
+    const Exit r = runBot({"--selfplay", "2", "--level", "1", "--vs", "reference", "--loopback",
+                           "--seed", "4", "--jobs", "2"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const QRegularExpression report =
+        whole("level 1 vs the reference: 2 matches, level 1 won [0-2] .*\n.*\nstalled: 0\n");
+    EXPECT_TRUE(report.match(QString::fromStdString(r.out)).hasMatch()) << r.out;
 }
 
 TEST(BotProgram, AStalledSelfplayMatchIsReportedWithItsSeedsAndFramesAndTheRunGoesOn) {
