@@ -3,6 +3,7 @@
 // keep the table still, put it in a live hand and play a long session without a person. They
 // all begin with --bench-, are listed in --help under a heading of their own and are read here
 // only, so the game's own options stay apart from them.
+#include <string>
 #include <vector>
 
 #include "cli/command_line.h"
@@ -14,6 +15,8 @@ struct BenchOptions {
     bool idle = false;              // the lights stay off
     int servePort = 0;      // open a server on this port and start a match once a peer joins
     int autoplayHands = 0;  // with practice, the computer plays this side for so many hands
+    std::string join;       // "host:port": join that server as the client side
+    bool loopGaps = false;  // time the turns of the event loop and count the paints
 
     // The part of --help that lists them.
     static const char* const kUsage;

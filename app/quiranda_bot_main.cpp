@@ -57,6 +57,12 @@ constexpr const char* kUsage =
     "  --resume C:S         with --listen and --token-stdin: wait for the other player to come\n"
     "                       back with the token, and go on from the score C (client) x S\n"
     "                       (server)\n"
+    "  --stand-in SECONDS   while the other player of a match is awaited after a lost\n"
+    "                       connection, let the computer take his seat after SECONDS (1 to\n"
+    "                       119): another quiranda-bot takes it with the match's token\n"
+    "  --events             print each hand as it is dealt, \"hand M: C x S\" (match M, the\n"
+    "                       score this table holds then), and what the table says about the\n"
+    "                       connection, \"table: TEXT\"\n"
     "  --until-stdin-closes\n"
     "                       end when standard input closes (a parent that started this\n"
     "                       program as its opponent has gone)\n"
@@ -105,6 +111,7 @@ struct Arguments {
     bool untilStdinCloses = false;
     bool tokenOnStdin = false;
     bool haveResume = false;
+    bool events = false;
     bool loopback = false;
     std::string playAs;
 };
@@ -212,6 +219,8 @@ Arguments parse(int argc, char** argv) {
              a.haveResume = true;
              s.resumeScore = *parsed;
          }},
+        {"stand-in", "SECONDS", number(s.standInAfterSeconds, 1, 119)},
+        {"events", "", cli::set(a.events)},
         {"until-stdin-closes", "", cli::set(a.untilStdinCloses)},
         {"selfplay", "N", number(p.matches, 1, 100000000)},
         {"vs-level", "B", number(p.vsLevel, 0, 2)},
@@ -296,6 +305,16 @@ int main(int argc, char** argv) {
                     l.clientPoints, l.serverPoints, cp1252::toUtf8(l.serverName).c_str());
         std::fflush(stdout);
     };
+    if (args.events) {
+        session.onHand = [](int match, int client, int server) {
+            std::printf("hand %d: %d x %d\n", match, client, server);
+            std::fflush(stdout);
+        };
+        session.onNotice = [](const std::string& text) {
+            std::printf("table: %s\n", text.c_str());
+            std::fflush(stdout);
+        };
+    }
     session.onFinished = [&](int s, const std::string& why) {
         if (s != 0) std::fprintf(stderr, "quiranda-bot: %s\n", why.c_str());
         // Queued, so that an end reported before the loop runs still ends it. A session that

@@ -190,8 +190,13 @@ int main(int argc, char** argv) {
     widgets::WidgetDialogs dialogs;
     // The memory bench lets the computer play the player's side too, and answer its questions.
     bot::BotDialogs autoplayDialogs;
-    const bool autoplay = options.bench.autoplayHands > 0 && options.practiceLevel >= 0;
-    waits.instant = autoplay;
+    const bool practice = options.practiceLevel >= 0;
+    const bool autoplay =
+        options.bench.autoplayHands > 0 && (practice || !options.bench.join.empty());
+    // Against the practice opponent autoplay runs as fast as both can; against a server of its
+    // own it keeps the game's pace, pauses and all, as a person's window would.
+    const bool fastAutoplay = autoplay && practice;
+    waits.instant = fastAutoplay;
     SystemRandom random;
     Table table(Services::throughRooms(
         relay, waits, autoplay ? static_cast<DialogService&>(autoplayDialogs) : dialogs, random));
@@ -209,7 +214,7 @@ int main(int argc, char** argv) {
         false);
     dialogs.setOwner(&window);
     waits.paint = [&window] { window.paintNow(); };
-    TimerDriver timers(table.view, autoplay ? 0.0 : 1.0);
+    TimerDriver timers(table.view, fastAutoplay ? 0.0 : 1.0);
     timers.setScale("Luzes", 1.0);
     timers.setScale("PiscaLuz", 1.0);
     timers.setScale("VersionWait", 1.0);
@@ -279,7 +284,7 @@ int main(int argc, char** argv) {
         // The computer player goes with the window: no practice match is kept for a restart.
         table.keepMatchForRestart = false;
         opponent = bot::beginPractice(table, bot::findBotProgram(), options.practiceLevel,
-                                      autoplay ? QStringList{"--fast"} : QStringList{});
+                                      fastAutoplay ? QStringList{"--fast"} : QStringList{});
     } else {
         // A window killed in the middle of a match offers to come back to it.
         guarded([&] { table.offerKeptMatch(); });
@@ -296,8 +301,15 @@ int main(int argc, char** argv) {
     };
     if (options.bench.servePort)
         app::serveOneHand(table, sockets, guarded, options.bench.servePort);
+    if (!options.bench.join.empty()) app::joinServer(table, sockets, options.bench.join);
     widgets::IdleTrim trim(table.view);
+    std::unique_ptr<app::LoopGapWatch> gaps;
+    if (options.bench.loopGaps) gaps = std::make_unique<app::LoopGapWatch>();
     std::unique_ptr<bot::BotPlayer> autoplayer;
-    if (autoplay) autoplayer = app::playHands(table, autoplayDialogs, options.bench.autoplayHands);
+    if (autoplay)
+        autoplayer =
+            app::playHands(table, autoplayDialogs, options.bench.autoplayHands, practice, [&gaps] {
+                if (gaps) gaps->print();
+            });
     return app.exec();
 }

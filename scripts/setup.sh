@@ -10,9 +10,14 @@ QUIRANDA_PACKAGES=(
   help2man desktop-file-utils appstream man-db qt6-svg-dev
 )
 
+# What scripts/netfaults.sh needs beside the build: namespaces and bridges, the delaying wire, the
+# packet filter. Installed only where the rig can run (as root).
+QUIRANDA_NETFAULT_PACKAGES=(iproute2 vde2 nftables)
+
 quiranda_install_packages() {
   local missing=()
-  for p in "${QUIRANDA_PACKAGES[@]}"; do
+  local wanted=("${QUIRANDA_PACKAGES[@]}" "$@")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -21,6 +26,17 @@ quiranda_install_packages() {
   echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# True when this machine can run scripts/netfaults.sh: root, its packages installed (quietly, when
+# missing) and network namespaces with a tap device allowed.
+quiranda_netfaults_possible() {
+  [ "$(id -u)" -eq 0 ] || return 1
+  quiranda_install_packages "${QUIRANDA_NETFAULT_PACKAGES[@]}" >/dev/null 2>&1 || return 1
+  [ -c /dev/net/tun ] || return 1
+  local probe="qnf-probe-$$"
+  ip netns add "$probe" 2>/dev/null || return 1
+  ip netns del "$probe"
 }
 
 quiranda_build() {

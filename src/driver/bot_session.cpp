@@ -63,6 +63,9 @@ BotSession::BotSession(SessionOptions options)
     };
     frames_ = std::make_unique<TableWatch>(*table_, [this](std::string_view f, bool sent) {
         if (onFrame) onFrame(f, sent);
+        // Every hand begins with the shuffle, whoever deals: the score then is the last hand's.
+        if (f == "EMB" && onHand)
+            onHand(matchesPlayed_ + 1, table_->score().clientPoints, table_->score().serverPoints);
         // A match the other player asked for is counted like one the session started.
         if (sent && f == "NEW") inMatch_ = true;
         if (sent) return;
@@ -89,6 +92,14 @@ BotSession::BotSession(SessionOptions options)
                            std::min(12, t.score().serverPoints),
                            t.connection().isServer ? t.players().myName : t.players().opponentName};
             QTimer::singleShot(0, &context_, [this, line] { matchEnded(line); });
+        }
+        // The connection's news are the log's silver lines.
+        if (&c == &table_->view.Memo1 && p == ui::Prop::Lines) {
+            const auto& lines = table_->view.Memo1.lines();
+            const bool added = static_cast<int>(lines.size()) > logLines_;
+            logLines_ = static_cast<int>(lines.size());
+            if (added && onNotice && lines.back().color == ui::kLogSilver)
+                onNotice(cp1252::toUtf8(lines.back().text));
         }
     });
     // Whatever becomes of the connection (a close, a refusal, the table letting a stranger go)
@@ -148,6 +159,13 @@ bool BotSession::start() {
         startScheduled_ = true;
         inMatch_ = true;
     }
+    // The table's own calls (calling the server again after a lost connection, listening again
+    // for the player it waits for) go through the link, which hands its settings to the socket
+    // at every call: it must hold the session's address and port, not a fresh link's.
+    relay_.IPAddr = sockets_.IPAddr;
+    relay_.Port = sockets_.Port;
+    relay_.ListenAddr = sockets_.ListenAddr;
+    relay_.showMessage = sockets_.showMessage;
     if (!options_.server) sockets_.connect();
     started_ = true;
     return true;
@@ -189,7 +207,10 @@ void BotSession::finish(int status, const std::string& why) {
 void BotSession::checkConnection() {
     if (table_->connection().connected) everConnected_ = true;
     // The table waits for the other player of its match to come back, or calls him again.
-    if (table_->awaitingRejoin()) return;
+    if (table_->awaitingRejoin()) {
+        offerStandIn();
+        return;
+    }
     if (sockets_.hasConnectedSocket()) return;
     if (inRoom() && options_.server && !versionAccepted_) {
         // A room takes one guest: once it is gone, or the guest never got through, another
@@ -226,6 +247,18 @@ void BotSession::listenAgain() {
         return;
     }
     t.takeServerSide(true);
+}
+
+void BotSession::offerStandIn() {
+    if (options_.standInAfterSeconds <= 0 || standInDue_ || standIn_) return;
+    standInDue_ = true;
+    QTimer::singleShot(options_.standInAfterSeconds * 1000, &context_, [this] {
+        standInDue_ = false;
+        if (finished_ || !table_->awaitingRejoin()) return;
+        QStringList extra;
+        if (options_.fast) extra << "--fast";
+        standIn_ = takeEmptySeat(*table_, findBotProgram(), options_.level, extra);
+    });
 }
 
 void BotSession::Events::Sockets1SessionAvailable(SocketHandle h) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "driver/bot_player.h"
+#include "driver/practice.h"
 #include "net/qt_sockets.h"
 #include "net/relay_link.h"
 #include "table/qt_services.h"
@@ -55,6 +56,10 @@ struct SessionOptions {
     // the token; the client side comes back to the server with it.
     std::optional<rules::RejoinToken> rejoinToken;
     std::array<int, 2> resumeScore{};
+    // Waiting for the other player to come back, after so many seconds the computer takes his
+    // seat ("Continuar contra o computador"): another quiranda-bot with the match's token. 0:
+    // never, the wait runs its two minutes.
+    int standInAfterSeconds = 0;
 };
 
 struct MatchLine {
@@ -85,6 +90,11 @@ class BotSession {
     std::function<void(std::string_view frame, bool sent)> onFrame;
     // The room this server side opened on the meeting server has its code.
     std::function<void(const std::string& code)> onRoomCode;
+    // A hand is dealt in match `match` (1 for the first) at the score this table holds then.
+    std::function<void(int match, int clientPoints, int serverPoints)> onHand;
+    // What the table tells its player about the connection (a loss, the wait, a resumed or
+    // abandoned match), as its log says it, in UTF-8.
+    std::function<void(const std::string& text)> onNotice;
 
     int matchesPlayed() const { return matchesPlayed_; }
     // What repeats this session's shuffles and its player's decisions.
@@ -100,6 +110,7 @@ class BotSession {
     void finish(int status, const std::string& why);
     void checkConnection();
     void listenAgain();
+    void offerStandIn();
 
     // Watches the socket's events on the table's behalf, to learn of refusals and losses.
     class Events : public SocketEvents {
@@ -136,6 +147,9 @@ class BotSession {
     bool startScheduled_ = false;
     bool firstFrameSeen_ = false;   // server: the current client's first frame has come
     bool versionAccepted_ = false;  // server: and it was the version literal
+    int logLines_ = 0;
+    bool standInDue_ = false;  // the computer takes the awaited seat when its time comes
+    std::unique_ptr<PracticeOpponent> standIn_;
     int matchesPlayed_ = 0;
 };
 
