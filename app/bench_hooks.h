@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the benchmark options make the window do, beyond what a player does.
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's benchmark options: hooks that let scripts/bench_window.sh time the first frame,
 // keep the table still, put it in a live hand and play a long session without a person. They

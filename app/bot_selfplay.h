@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quiranda-bot --selfplay: matches between two of the program's own tables over loopback (or on
 // the hand model alone), the win rate of one level against another, the speed, and the matches

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quiranda-bot: a computer player with no window. It plays one side of the real game over the
 // real connection, or, with --selfplay, plays matches between two of its own tables.
 #include <unistd.h>

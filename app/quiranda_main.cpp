@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QUIRANDA: the table window. Start-up shows the splash and advances its bar while the table
 // window and the options dialog are made, then runs the window's message loop until it closes.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quiranda-relay: the meeting server. Two tables that cannot reach each other both connect out
 // to it; one opens a room and passes its code to the other, who joins with it, and the server
 // copies their bytes both ways untouched. Headless, an event loop on each of a few threads, no

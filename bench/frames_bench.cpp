@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting and routing an 8 KiB read of typical frames, beside the same bytes scanned for
 // asterisks with memchr (the floor any splitter pays).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a player's click on a card to the other table showing it, over loopback with the waits
 // off: the frame's trip through both tables' event loops, splitters and routers.
 #include <QCoreApplication>

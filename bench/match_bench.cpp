@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Headless matches between two scripted tables over loopback, with every wait taking no time:
 // how many whole matches a second, and the CPU time spent per frame routed.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From the client's call again after a lost connection to the first cards of the resumed match
 // on its table, over loopback: the way back's frames, the score, the new hand's shuffle, cut and
 // deal. The wait's 2 s between calls is not counted: the clock starts at the call.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application icon as SVG, drawn by the icon's own painting through Qt's SVG generator.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game where a Linux desktop finds it: the program in bin/, its menu entry in
 # share/applications/ (named after the store metadata's id) and its icon in the hicolor theme at
 # every usual size, scalable, and in the symbolic form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the application icon for the desktop's icon theme, all from the one drawing:
 //   DIR/SIZE/quiranda.png for each SIZE, DIR/scalable/quiranda.svg and
 //   DIR/symbolic/quiranda-symbolic.svg.

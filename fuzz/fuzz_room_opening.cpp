@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the meeting server's reading of a connection's first bytes, and a table's reading of
 // the server's answers: whatever arrives, a reading never takes more than it was given, names
 // only a well-formed code, and is complete exactly when its line is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A complete table fed by bytes instead of a socket: the peer is whatever the fuzzer invents, or
 // a second real table that keeps to the rules with the fuzzer's bytes slipped in between its

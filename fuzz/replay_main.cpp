@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays every file of the corpus folders given on the command line through the fuzz target's
 // entry point, so the normal build guards the inputs that once broke the table.
 #include <cstdint>

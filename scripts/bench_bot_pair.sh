@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Matches between two quiranda-bot processes over loopback TCP, both with --fast: matches per
 # second, stalls, and the resident memory of both programs early in the run and at its end. A pair
 # that plays no match for QUIRANDA_STALL_SECONDS is a stall: both are

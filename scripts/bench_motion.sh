@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The cost of the moving cards in the table window: CPU per animated deal and per trick taken off
 # the table, and the frames per second reached, under a real X server (its own Xvfb when no
 # display is set) and on the offscreen platform.

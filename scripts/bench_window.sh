@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time to the first painted frame, resident memory, CPU use and wakeups over 10 s of the
 # table window (idle, with the idle lights running, shown, without the focus, minimised and
 # wholly covered, at rest in a live hand waiting for the opponent, and in practice with its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a scratch folder, as `cmake --install` does for a user, and checks what
 # the desktop, a software centre and the user find there: both programs with one version, the
 # menu entry and the store metadata (validated when desktop-file-validate and appstreamcli are

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the table with libFuzzer under AddressSanitizer and UBSan:
 #   scripts/fuzz.sh [SECONDS] [TARGET]    (default 60 seconds, table_fuzzer)
 # TARGET room_opening_fuzzer fuzzes the meeting server's opening lines (corpus fuzz/room_corpus).

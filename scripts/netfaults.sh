@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays matches across a bad network made on this machine: network namespaces joined by a bridge,
 # one player's link through a VDE wire that delays its packets, and nftables rules that lose
 # packets or cut the link for a while. Two quiranda-bot programs play directly and through a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/.
 #   scripts/sanitize.sh
 set -euo pipefail

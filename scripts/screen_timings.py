@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How long the table shows what happened, read off the pictures of scripts/xvfb_practice.sh.
 
     scripts/screen_timings.py OUT_DIR [ZOOM]     (ZOOM as the run's, 2 by default)

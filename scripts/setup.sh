@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of ./test and ./run: install the Debian packages the build needs (only the missing
 # ones, quietly), then configure and build into build/. Works offline when everything is present.
 set -euo pipefail

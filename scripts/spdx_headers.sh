@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the licence's SPDX line at the head of every source file of the tree that lacks it:
 #   // SPDX-License-Identifier: GPL-3.0-or-later    C++ (.cpp, .h, .inc, version.h.in)
 #   # SPDX-License-Identifier: GPL-3.0-or-later     CMake, shell and Python files

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages from debian/ and proves them as a distribution's packager would:
 # dpkg-buildpackage -us -uc -b on a copy of the tree, lintian on both packages, then each
 # package alone in a clean Debian 12 root (debootstrap, chroot): installed with apt-get, run,

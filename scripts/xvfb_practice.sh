@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A practice match in the real window under Xvfb, driven by real mouse events (xdotool), as a
 # person would play it: the window opens at twice its design size, the player cuts with a click
 # on the spread deck, plays the cards of the hand with clicks, and answers any question of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quiranda-betting-leaks: where a player's points go. Plays model matches like
 // `quiranda-bot --selfplay --model` (the same seeds give the same matches) and splits the points
 // of every hand by what settled its value: a call accepted (whose, in which trick), a call

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quiranda-train-betting: trains the computer player's betting table offline and writes it as
 // the source file that is compiled in.
 //

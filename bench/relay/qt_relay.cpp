@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meeting server's pairing and copying on Qt Network instead of Boost.Asio, kept only so
 // that the load bench can weigh the two libraries on the same traffic: the same opening lines,
 // the same rooms, the same send cap, without the expiries and the limits on tries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meeting server under load, printed in one run for each server program given:
 //   relay_bench [--rooms N] [--live-rooms M] [--seconds S] [--generator-threads G]
 //               [--bulk-mib B] NAME="PROGRAM ARGS"...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The meeting server's load figures in one run:
 #   bench/relay/relay_bench.sh [BUILD_DIR] [--with-qt] [relay_bench options]
 # --with-qt also runs the same pairing written on Qt Network (its 10,000 rooms take minutes).

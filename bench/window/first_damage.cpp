@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watches an X display from outside the programs under test and prints, for every top-level
 // window, the moment its contents were first drawn, as the X server saw it:
 //

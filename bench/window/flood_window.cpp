@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floods a table with tiny frames from a raw peer over loopback: empty frames, then short chat
 // lines. Prints the CPU the whole process spent (the peer's writes included) per 100 MB, and how
 // long the next game frame took to be handled once the peer had written the last byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hand-peer PORT: the other side of the at-rest bench. Joins the table window that
 // `quiranda --bench-serve PORT` opened on this machine, cuts when asked and never plays, so
 // the window sits in a live hand waiting for this opponent. Prints "in-hand" once it is this

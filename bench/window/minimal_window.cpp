@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest useful Qt Widgets window, a main window with 20 labels, for comparing the table
 // window's start-up time, memory and CPU with what Qt itself costs. --empty leaves the labels out
 // (what a window without text costs: no font is loaded). Same flag as the game:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the moving cards in the real table window: two tables over loopback, the server's
 // in a window, play hand after hand; for each deal and each trick taken off the table it prints
 // the CPU the whole process spent from the start of the motion to 650 ms later (it lasts 250

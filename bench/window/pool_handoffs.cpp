@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Diagnosis, not part of the game: counts the jobs Qt hands to a thread pool, by call stack, in
 // a program started with this library preloaded. Qt's raster engine hands large fills to its
 // pool and waits for them; this tells which paint calls do.

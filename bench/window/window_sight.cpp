@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Does to a program's top-level window what a window manager or another program would, so that
 // scripts/bench_window.sh can measure the program while nobody can see it:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Level 2's answer to a caller who already knows how the hand ends: the last trick,
 // our last card face up on the table, the caller's still in its hand. The caller calls every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's betting: whether to call or raise, how to answer a call, and whether to play
 // the hand of eleven, decided by a mixed policy trained offline by counterfactual regret

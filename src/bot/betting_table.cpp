@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trained betting table, compiled in.
 #include <cstdint>
 

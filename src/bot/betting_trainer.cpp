@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bot/betting_trainer.h"
 
 #include <algorithm>
@@ -197,8 +198,9 @@ BetTable trainBetting(const TrainingOptions& o, const std::function<void(long lo
 
 std::string betTableSource(const BetTable& table, const std::string& command) {
     std::string out =
-        "// The betting table of the computer player (see betting.h), made by\n//   " + command +
-        "\n// Do not edit by hand: run the command again.\n";
+        "// SPDX-License-Identifier: GPL-3.0-or-later\n"
+        "// The betting table of the computer player (see betting.h), made by\n//   " +
+        command + "\n// Do not edit by hand: run the command again.\n";
     auto emit = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
         out += std::string("constexpr std::uint8_t ") + name + "[] = {";
         for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Offline training of the betting table: Monte Carlo counterfactual regret minimisation with
 // external sampling over the abstraction of betting.h. Each iteration deals a random hand at a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Level 2's cards. Every card at hand (face up, or face down where the table allows it) is tried
 // on the same guesses of the unseen cards, so that the differences between them are the cards'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How long a player's decisions took, kept as a summary of fixed size: a bot that plays for days
 // makes millions of decisions, and the figures want only their count, their spread and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer player searches the hand engine of the rules itself; these are its names for it,
 // plus the random deals of selfplay.

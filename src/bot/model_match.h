@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole matches on the hand model alone, without tables or sockets: fast enough to tune the
 // players on thousands of matches.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two opponents that measure the computer player from outside its own family. Both decide only
 // from what their own player sees, like the levels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's three strengths. Each decides for the side that acts in a hand, from what that
 // side may know: its own cards, the turned-up card, the cards on the table, the points and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a player learns, over the hands of one match, of how the other side bets: how often it
 // calls when it could (by trick and by which card is down), how it answers our calls, what its

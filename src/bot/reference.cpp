@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference opponent: every hand the other side may hold (or, at the deal, a large sample of
 // them), each played out with all cards in view, and every call and answer weighed by the match
 // equity it leaves. What the other side's calls and answers say of its hand is read from how it

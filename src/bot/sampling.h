@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tools of the sampling players: guesses of the unseen cards weighed by what the opponent's
 // calls and answers say, the value of a guessed hand when both sides play the rest of their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level 2's answers and hand of eleven: a search over guesses of the unseen cards (determinized
 // Monte Carlo), each guess played out with the trained betting of both sides and the cards by
 // the rules of thumb, and scored by the match equity it leaves. Its cards are in card_play.cpp.

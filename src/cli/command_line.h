@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command lines of the programs and tools: one table of options per program, read by
 // getopt_long. Every option is a long one ("--listen 5000" and "--listen=5000" alike, in any

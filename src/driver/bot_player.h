@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer opponent at a table. It plays one side through the table's view the way a person
 // does: clicks a deck card to cut, presses EscondeB and clicks a card of its own hand, presses

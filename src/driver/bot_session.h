@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One computer player with a table of its own: the table, its services (the real sockets,
 // waits, timers, seeded shuffles) and the BotPlayer at it, plus what a session needs around the

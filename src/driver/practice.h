@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Practice against the computer: the opponent runs as a child process (quiranda-bot listening on
 // a free port of this machine), so that its waits never hold up the window, and the window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialogs of a table nobody looks at: the computer's, a test's, a soak's. Whoever plays the
 // seat says in advance how each question and each dialog is answered, and can read afterwards

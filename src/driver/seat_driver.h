@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One player's seat at a table, played the way a person plays it: through the table's view. The
 // driver looks at what the table offers this seat now (the deck cards armed for its cut, its own

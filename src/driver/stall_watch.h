@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Notices a match that has gone quiet: no frame either way between its two tables for a given
 // time while the event loop keeps turning. A turn of the loop that takes long (a deep search, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // This computer's address as another player would connect to it, for the "IP: " label and the
 // server's log line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "net/qt_sockets.h"
 
 #include "net/local_address.h"

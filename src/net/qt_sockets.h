@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The socket component on Qt Network. Events are delivered from the Qt event loop, one at a time,
 // each handler returning before the next event starts: data that is still waiting after a read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The socket component reached through a meeting server. For a table the room is one more way
 // to be the server side or the client side: opening a room is listening (the guest who joins is

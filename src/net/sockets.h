@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The socket component: one listening socket and one connected socket, asynchronous
 // notifications, text send and receive. Errors arrive through the error event with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "net/sockets_on_demand.h"
 
 #include <QCoreApplication>

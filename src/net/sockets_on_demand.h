@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The socket component, loaded the first time the table needs the network. The window starts
 // without Qt Network and its libraries (Kerberos, GSSAPI, the proxy resolver): the component

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The share of the limits an address takes. One IPv4 address is one household or one carrier's
 // NAT; an IPv6 host gets a whole /64 to pick addresses from, so the /64 is what one host is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The operator's port: plain HTTP/1.0-style answers to GET, one request per connection, for a
 // load balancer's health check and a Prometheus scraper. It serves only what `answer` gives and

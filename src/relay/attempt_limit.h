@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How often one address may try a wrong room code: at most `limit` misses in any `window`; a
 // right code costs nothing, so players who share an address are not held up. With six

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What waits for one side that the network did not take yet, in chunks that go as soon as they
 // are written: the memory a slow reader costs is the bytes waiting for it, never the bytes that

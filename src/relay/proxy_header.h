@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The binary header (version 2 of the PROXY protocol) a load balancer puts before a client's
 // first byte to say whom the connection is from. Only the source address is read; a LOCAL

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The configuration file: every command-line option, one a line, as `name = value` (or the
 // bare name of a flag, or `flag = yes`); `#` starts a comment. It reads as the same options

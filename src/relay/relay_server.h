@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The meeting server: tables that cannot reach each other connect out to it, one opens a room
 // and gets its code, the other joins with it, and from then on the server copies their

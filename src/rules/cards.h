@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 40-card Spanish deck and its three-character card code: two characters of rank ("A ",
 // "2 ".."7 ", "10", "11", "12") and a suit letter. A single "E" travels in place of a code when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The deal from a cut and the shuffle. The card the cutter clicked goes to the server player,
 // then the cards alternate, client first, three each; the seventh is turned up (the vira).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Errors that abandon the handler that raised them and reach the application's error box
 // (AppException): a number in a peer's message that is not a number, a settings file that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the fields of a received message by character position, counted from 1: in "CA:12"
 // the position field starts at character 4. A message shorter than the field gives what there

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Frames on the wire: asterisk, message, asterisk. Messages never hold an asterisk, so a received
 // byte stream is cut back into messages by pairing its asterisks in order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who takes a hand of up to three tricks, and what it is worth.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hand engine: a hand of Truco as a small value that can be copied a million times a second
 // (the cards, the tricks, the truco level and who may raise, the hand of eleven and the dark

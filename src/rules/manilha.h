@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The strength order of one hand. The card turned up after the deal (the vira) makes the next
 // rank upward the manilha: its four cards beat everything and rank by suit P, C, E, M. The other

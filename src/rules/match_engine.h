@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The match engine: where a match between the two tables stands and what each seat may do now.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers inside messages are plain decimal. A field that is not one raises the conversion error
 // that abandons the handler reading it (and is shown in the application's error box).

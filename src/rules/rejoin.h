@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Coming back to a match after a lost connection: the frames two tables that both know it say
 // to each other, and the match's token, the one secret that lets the player who left take his

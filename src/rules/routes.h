@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The router's fixed list: every received message is tested against these entries from top to
 // bottom and the first whose test passes decides the handler. Some entries apply on one side

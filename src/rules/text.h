@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts of the game are byte strings in Windows-1252: on the wire, in the settings file and in
 // the match state. Every character position the game talks about is a byte position.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who takes a trick: the card whose strength key sits higher in the hand's strength table.
 // Equal positions tie: two cards of one ordinary rank, or two face-down cards. A face-up card

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's sounds and moving cards, each on or off. They live in a section of their own,
 // "Efeitos", so the sections "options" and "Option" keep exactly their keys and bytes; a file

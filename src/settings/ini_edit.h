@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Changing one value of a settings file as text: only the line of the key being set is
 // rewritten, so a player who edits the file by hand keeps every comment, blank line, spacing and

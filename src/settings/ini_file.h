@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file, read and written value by value: a missing file, section or key gives the
 // caller's default, and writing a value leaves the rest of the file as it was. Values are

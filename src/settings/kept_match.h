@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The match a window may come back to after it was killed (a crash, a power cut): its token,
 // whom it was against, the score and where the other table is. Kept in a file of its own beside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four settings that outlive the program: the ten message texts, the card back design, the
 // table background and the pause after each judged trick. The texts live in section "options",

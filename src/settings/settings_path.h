@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the settings file lives: in the user's own configuration folder, named after the program
 // file with the extension ".INI", so two copies of the program under different names keep

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game says what the other player did: every call, answer, run and decision about the hand
 // of eleven, in the log and on the status line, as the match engine learns of it. The server
 // side's silent steps (its run, giving up its hand of eleven) are told as the engine reads them

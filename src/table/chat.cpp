@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chat line with its recall, the quick messages, the log and the peer's status texts.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection's life: opening a server, connecting to one, the socket's events, tearing the
 // connection down from either side, and the players' names and photos that travel with it.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every hand begins the same way: the table is cleared, a card back blinks over the pile, the
 // server side shuffles and spreads the deck, one player cuts, and the server side deals.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand of eleven (a player at 11 decides whether to play) and the dark hand (11 to 11).
 //
 // Both run at the end of the server side's deal. While the player at 11 decides, the other

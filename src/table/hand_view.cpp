@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the table shows of the hand beside the game's own controls, read from the match engine
 // alone: the manilha with the turned-up card, what the hand is worth now, who took the last
 // trick, and every trick of the hand so far. Each table knows all of it from the frames that

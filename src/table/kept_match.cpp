@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window killed in the middle of a match (a crash, a power cut) can come back to it: the
 // match's token, score and peer live in a file beside the settings while the match does, and a
 // window started again within the other table's two-minute wait offers to come back.

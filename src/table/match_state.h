@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one instance keeps beside its match engine: the connection, the players, the deal it
 // shuffles and shows, the flow of play on this table, the lights, the options and the chat. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new match without reconnecting, and the frames that clear the table.
 #include "table/table.h"
 #include "view/table_layout.h"

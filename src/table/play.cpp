@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns and card play: the server side announces whose turn it is and arms the hand of the player
 // to move.
 #include <algorithm>

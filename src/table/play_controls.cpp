@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play controls of this side's player follow the rules alone: a card, the cut, a call, a run
 // or a face-down card is offered exactly when the match engine allows this seat that step. The
 // handlers arm the cards (what a click on one stands for) and lay them out; whether a person can

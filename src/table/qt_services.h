@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Production services on QtCore: waits, the timers of the view model, and the shuffle's seeds.
 #include <QObject>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A connection lost in the middle of a match (a reset, a time-out, the other program killed)
 // does not end it. Both tables keep the match and wait two minutes for the player who is gone:
 // the server side listens, the client side calls again every two seconds. Only a connection

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Meeting in a room of a meeting server: for players whose routers forward no port. The table
 // that opens the room is the server side and the one that joins is the client side; once the
 // server has paired them, everything is as on a direct connection (connection.cpp).

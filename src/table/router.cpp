@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The router: the fixed list of tests decides which handler a received message reaches.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score displays, the tally lights and the idle animations over them.
 #include "table/table.h"
 #include "view/status_texts.h"

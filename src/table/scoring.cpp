@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // After each trick: clear it, settle the hand when it is decided, count the points, light the
 // tallies, and end the match at 12. Also the refresh tick that keeps buttons and displays right.
 #include <string>

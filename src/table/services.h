@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table reaches the outside world only through these small services, so that the same game
 // runs in the window, in a headless player and in tests (where waits take no time and dialogs are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings at the table: where they are read from at start, and the openers of the three
 // dialogs that change them.
 #include "table/dialogs/background_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table window's creation and first showing, the status line, the error box and the exit.
 #include "table/table.h"
 #include "view/dialogs/about_box.h"

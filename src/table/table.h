@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table: one instance's whole game. It holds the match state and the view of the table
 // window, receives the socket's events, the clicks and keys that the window (or a script)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window needs of the table it shows, and no more: the view to render, a way to run the
 // table's handlers, the zoom and the closing of the window. The window reaches the table only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table tells its window what just happened, read from the match engine as the view shows
 // it: the shuffle, the cut and the deal, each card as it leaves a hand, each judged trick as it
 // is taken off the table, the calls of truco and the end of the match. The window moves its cards

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the table last told of the match engine's state, so that the next look tells only what
 // changed since (see Table::tellNews).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For test rigs, fuzzers and benches only: sets a table up in a state a match would take long
 // to reach (the score at 11, the first turn, the first cut), writing the feature state the

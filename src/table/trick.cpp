@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging a trick once both cards are down.
 #include <cstdint>
 #include <optional>

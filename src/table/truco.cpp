@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calling truco and raising to six, nine and twelve; answering; running from a hand.
 //
 // Both tables run the same dialogue: the caller sends "TRUCO", the called side answers "TR:" with

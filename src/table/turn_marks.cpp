@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score panels say who acts now (a ring round the panel), who is mão and who is pé of the
 // hand, and who cuts the next one, read from the match engine alone: both tables know it from
 // the frames that crossed their connection.

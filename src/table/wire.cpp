@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting messages on the wire and cutting the received stream back into messages; the server
 // side's version check on the first message of every connection.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view model: every control the game logic touches, as a plain object that carries the
 // properties the logic reads and writes (Visible, Enabled, Caption, Left, Top, ...). A renderer

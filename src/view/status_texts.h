@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status line's own texts: the greeting of a start, the two banners of the idle lights and
 // the credit line shown while every light flashes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the deck's cards lie on the table at each step of a hand, in the design's coordinates:
 // the handlers say what happens to a card (shown, hidden, armed), these say where it goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What just happened at the table, as the window's extras (the moving cards, the sounds) need to
 // know it: told once a step has been taken and the view already shows where it led. A renderer

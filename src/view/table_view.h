@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table window as designed: every control the game touches, under its design name, at its
 // design position and in its design state. Members are declared in the window's creation order,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marks on the score panels that say who acts now, who is mão and pé of the hand, and who
 // cuts the next one. They lie inside each panel, over its edge and its photo, where the design
 // has only the picture.

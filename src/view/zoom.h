@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How large the table window is drawn: the design layout is the 100 % view, and every coordinate
 // and font of it is multiplied by the zoom. The menu offers a few steps; a window resized by hand

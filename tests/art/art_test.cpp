@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures have the sizes and ratios art.h gives them, differ where they must, and tile.
 #include <gtest/gtest.h>
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scalable icons: what an SVG renderer makes of them is the picture the PNG icons show.
 #include <gtest/gtest.h>
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three programs' command lines, run as a user runs them: with no display at all, so that
 // --help, --version and a bad argument are seen to need none.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plain socket, blocking, that reads only when asked: the peer a slow player, a stranger or a
 // load balancer would be. From 127.0.0.1 or another loopback address.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two quiranda-bot programs meet in a room of a quiranda-relay program, as a script would
 // start them: the opener prints the code, the other joins with it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meeting server as an operator runs it in public: limits per address (behind a balancer's
 // PROXY header too), options from a file, the metrics a scraper reads, the descriptor limit,
 // and the memory a slow reader may cost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A quiranda-relay program of its own for one test, on an ephemeral port of 127.0.0.1 (or on a
 // given one, to start it again where an earlier one listened).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the meeting server reads besides the room lines: a balancer's PROXY header, the
 // configuration file, the operator's requests, and the share of the limits an address takes.
 #include <gtest/gtest.h>

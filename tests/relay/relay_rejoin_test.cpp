@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pairs coming back through the meeting server: after one side dropped, after the server was
 // killed and started again, and when it drains for a restart. The key decides who meets whom;
 // the code alone gets a stranger nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiranda-relay program on 127.0.0.1 with raw sockets: codes, refusals, the lives of a
 // room, the guessing limit and the send cap.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two real tables meet in a room of a real quiranda-relay and play as over a direct connection;
 // a refused code reaches the player; a side that drops mid-match takes the other's connection.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening lines as the server and a table read them.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The meeting server's systemd unit: what it must say, that systemd reads it without a
 # complaint, and that its sandbox rates an exposure of at most 2.0. Also that the shipped
 # configuration file starts the program. Usage: service_unit_test.sh SOURCE_DIR RELAY_PROGRAM

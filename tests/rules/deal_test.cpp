@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal from a cut, and the shuffle.
 #include <gtest/gtest.h>
 

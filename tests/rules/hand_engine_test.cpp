@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand engine: what may be done when, and how tricks, calls and the hand of eleven end.
 #include <gtest/gtest.h>
 

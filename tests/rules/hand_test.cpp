@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Who takes a hand, when it is decided, and what it is worth.
 #include <gtest/gtest.h>
 

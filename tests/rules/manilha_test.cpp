@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manilha and the strength order of a hand, from the turned-up card.
 #include <gtest/gtest.h>
 

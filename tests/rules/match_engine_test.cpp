@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match engine read from the frames of a connection: what each seat may do at each step,
 // and which frames of a sender are steps it may not take.
 #include "rules/match_engine.h"

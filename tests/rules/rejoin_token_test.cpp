@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match's token as it travels: 32 hex digits, nothing else; compared whole; never shown.
 #include <gtest/gtest.h>
 

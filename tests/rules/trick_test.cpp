@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trick outcomes under the strength order of a hand.
 #include <gtest/gtest.h>
 

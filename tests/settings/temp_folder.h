@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh folder for each test, removed with everything in it at the end.
 #include <gtest/gtest.h>

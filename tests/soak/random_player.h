@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player who presses, at random moments, any play control its table offers: a deck card of the
 // spread while it may cut, an own card, EscondeB, TrucoButton, CorreButton. It answers the truco

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Matches played at random, to their end, between two real tables over loopback. Whatever is
 // pressed, whenever: every control a table offers is a step the rules allow its seat, every
 // frame is taken by the other side, both tables agree on the score, the truco level and whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table tests run inside a Qt event loop: sockets and timers are real.
 #include <gtest/gtest.h>
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player for tests and the benchmark that sits at one table and does what a person would:
 // clicks a deck card when its side is to cut, presses EscondeB and clicks an own card when its

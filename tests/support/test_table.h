@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A complete table with the services a test wants: the real loopback socket, waits that take no
 // time, dialogs answered by a script, a fixed shuffle seed, timers firing as fast as the event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chat line, its recall, the quick messages and the log, between two real tables.
 #include <gtest/gtest.h>
 

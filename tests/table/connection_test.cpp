@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection's life between real tables on loopback: the dialogs that start it, the socket's
 // events, the teardown from either side, the identities that travel with it, and its failures.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand of eleven and the dark hand, dealt for real between two tables over loopback.
 #include <gtest/gtest.h>
 

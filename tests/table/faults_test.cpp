@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A peer is another person's program: floods, resets and strangers at the door must not stop
 // the table, fill its memory or lose what it was doing.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Received frames are handled in the order they arrived, however the reads cut them and whatever
 // a handler waits in: the shuffle blink before a cut, the truco question, the hand-of-eleven
 // question, an error box. A raw server writes the server side's frames; the client table reads

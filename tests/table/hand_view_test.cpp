@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the table shows of the hand beside the game's controls: the manilha and the hand's worth,
 // the mark of who took the last trick, and the tricks of the hand so far; on real tables over
 // loopback, from what each table's match engine knows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's keys between two tables over loopback: 1, 2, 3, E, T and C act exactly when the
 // click they stand for would, and never while the player is writing in the chat line.
 #include <gtest/gtest.h>

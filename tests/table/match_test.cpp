@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole hands and a whole match between two tables over a real loopback socket, played by
 // scripted players through the view model.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new match on the same connection, started from either table, during a hand or after one.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each table tells its window of the match (the deal, each card, each trick taken, the
 // calls, the end), played between two real tables: both sides tell the same story, and every
 // card on its way ends where the view shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's pauses (the status line read, a judged trick shown) stop the game and nothing else:
 // a peer cannot stretch them, chat goes on during them, and no step runs inside another.
 #include <gtest/gtest.h>

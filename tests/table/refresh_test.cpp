@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The refresh tick runs after every event instead of every millisecond. That must leave the
 // table exactly as a tick would: after each event of a whole match, one more tick changes
 // nothing on either table.

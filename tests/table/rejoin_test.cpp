@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A connection lost in the middle of a match, between two real tables over loopback: the wait,
 // the way back with the match's token, and what a peer that does not know the way back sees.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How long a table had slept, in all, when it sent each frame: shows that a wait came between
 // two frames even though test waits take no time.

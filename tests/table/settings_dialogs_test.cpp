@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings at the table: what a start reads from the file, and the three dialogs that change
 // them, driven through scripted dialogs on real tables with a real file in a temporary folder.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The socket component loaded on first use: nothing is loaded while the table only asks about
 // sockets or this computer's address, the first listen loads it with the table's settings and
 // its events reach the table, and a missing module is an error the player can read, not a crash.

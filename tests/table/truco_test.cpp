@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calling truco, raising, answering and running, between two tables over loopback.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames between two real tables and between a table and a raw socket peer.
 #include <gtest/gtest.h>
 

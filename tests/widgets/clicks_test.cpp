@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widgets hand clicks, double clicks and keys to the model, and follow the model's changes.
 #include <gtest/gtest.h>
 

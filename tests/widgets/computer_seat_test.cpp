@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While a lost player is awaited, the window offers the computer for the empty seat: a button
 // on the status line and an item of the Conexão menu, both reaching the same step.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text must stay readable: every colour the log writes in stands out from the log's face, and
 // every caption on the table from what lies under its letters on each of the table's pictures,
 // by at least the 4.5:1 contrast asked of body text (the WCAG measure of relative luminance).

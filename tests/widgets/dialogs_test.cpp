@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error box, the question, and forms shown as modal dialogs.
 #include <gtest/gtest.h>
 

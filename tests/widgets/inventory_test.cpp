@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the table window under its design name, at its design place and in its
 // design state, in the model and on screen alike.
 #include <gtest/gtest.h>

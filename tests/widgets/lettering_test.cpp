@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The art lettering drawn ahead on another thread must be the very picture the label would draw
 // itself, and a caption changed after it was started must not show the stale picture.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window keeps between hands: a bounded set of card faces that still look as drawn,
 // pictures without their painters, and a trim of freed memory that never wakes a table at rest.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moving cards and the sounds of the real table window under the offscreen platform: a
 // motion ends where the step left the table, a new step ends the one running, nothing runs at
 // rest, and the toggles of both are kept in the settings file. A computer without a sound

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A textured panel laid tile by tile must look as Qt's tiling lays it, whatever part of it is
 // painted: a whole repaint, or a small exposed piece across the tiles' edges.
 #include <gtest/gtest.h>

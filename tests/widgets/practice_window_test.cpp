@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice in the real table window under the offscreen platform: the computer opponent starts
 // the match, the player cuts with a click on the spread deck, and the dealt hand is on screen.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures and lettering drawn at build time must be the ones the game draws now: a stale or
 // wrongly named resource would show another picture than the game's own at start-up.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting in bands of rows, and the bevel's edges filled as rectangles, must leave the very
 // pixels that one plain pass leaves: translucent strokes blended once, no seam where two bands
 // meet, on a screen of ratio 1 or 2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Score displays, the running light, the flash and the hidden click sequence.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash is on screen, painted, when showNow returns, and painted once: the show's own pass of
 // the event loop may paint it already, and a second paint before the table would be wasted.
 #include <gtest/gtest.h>

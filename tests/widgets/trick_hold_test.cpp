@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A trick a player can follow in the real window: the judged trick stays in view until its time
 // is up, a click on the table or the player's next card, and what came meanwhile is shown after
 // it; the trick's result appears once its last card has arrived; a hand's result and the other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table after its start-up (scripted dialogs, instant waits) shown in a real table window.
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The idle lights cost nothing while nobody can see the window: their timers are held then, and
 // every timer of the game keeps its time.
 #include <gtest/gtest.h>

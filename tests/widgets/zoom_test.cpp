@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window drawn larger: every control and font of the design times the zoom, pictures drawn
 // for it rather than stretched, the menu's steps and keys, a resize by hand, and the zoom kept
 // in the settings file.

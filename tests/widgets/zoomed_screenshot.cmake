@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAM --screenshot PICTURE --zoom 2 and checks the size written in the PNG's header.
 file(REMOVE ${PICTURE})
 execute_process(COMMAND ${PROGRAM} --screenshot ${PICTURE} --zoom 2 RESULT_VARIABLE status)

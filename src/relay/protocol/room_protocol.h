@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few lines a table and the meeting server exchange before the game's own bytes: framed
 // with asterisks like the game's messages, so a table reads them with the same eyes.

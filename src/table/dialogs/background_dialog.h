@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The background chooser: the eight table backgrounds, one click each. Whatever closes it, the
 // choice is stored and put on the table, so closing it untouched re-applies the current one.

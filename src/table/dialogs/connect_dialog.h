@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The connect dialog "Conexão Com Servidor": the player's name and photo, and the address and
 // port of the server to join. It also holds the four player photos (I1 to I4, hidden outside its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dialog's handlers run the way the table's own do: an error (a settings file that cannot be
 // written) abandons the handler at that point and reaches the application's error box, and the

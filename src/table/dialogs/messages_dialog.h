@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message editor: the texts shown for the four calls and the victory, and the five quick
 // messages of the chat panel. It works on a copy of the table's texts; only "Ok" keeps them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The identity dialog "NOME": a player changes name and photo during a connection, and the peer
 // is told at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The identity part of the three connection dialogs (connect, open server, name): the name
 // entry at their top left, and what their "Ok" takes of it and of the photo picker. The picker

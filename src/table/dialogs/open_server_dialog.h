@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open-server dialog "Abrindo Servidor": the player's name and photo and the port to listen
 // on. Its Ok opens the listening socket and puts the table in the listening state.

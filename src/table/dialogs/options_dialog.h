@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options dialog: the card back design, the pause after each judged trick, and the doors to
 // the background chooser and the message editor. It is created once at start and lives as long

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The photo preview of the three connection dialogs: the picture Image1 and the spin button
 // SpinButton1 beside it, which steps through the four photos of the store and stops at both ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/dialogs/room_dialog.h"
 
 #include "net/relay_link.h"

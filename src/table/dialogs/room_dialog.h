@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The box that shows the code of a room just opened on the meeting server, for the player to
 // pass on to the other one (read out, or copied with "Copiar" into a message). The table waits

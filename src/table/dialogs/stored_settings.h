@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings as the table's file holds them right now.
 #include "settings/settings.h"

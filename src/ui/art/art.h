@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // QUIRANDA's pictures, all drawn in code with QPainter (no image files read).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seamlessly tiling table textures, computed pixel by pixel from periodic noise.
 #include "ui/art/art.h"
 #include "ui/art/art_p.h"

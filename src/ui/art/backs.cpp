@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twelve card back designs, each inside a white border.
 #include "ui/art/art.h"
 #include "ui/art/art_p.h"

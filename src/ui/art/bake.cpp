@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // art-bake DIR: draws every prebaked picture at every ratio into DIR as pixel files, and writes
 // DIR/prebaked.qrc listing them for the resource compiler.
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four suit emblems of the Spanish deck, drawn in a 100-unit box centred on the origin.
 #include "ui/art/art_p.h"
 

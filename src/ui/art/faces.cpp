@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card faces of the 40-card Spanish deck.
 #include "ui/art/art.h"
 #include "ui/art/art_p.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The court cards: Sota (page), Caballo (knight on horseback) and Rey (king), full length as on
 // the Spanish deck, each holding the emblem of its suit.
 #include "ui/art/art_p.h"

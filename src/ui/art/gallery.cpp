@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // art-gallery DIR: writes PNG contact sheets of every picture of the game into DIR.
 #include <QDir>
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Four friendly cartoon portraits of card players.
 #include "ui/art/art.h"
 #include "ui/art/art_p.h"

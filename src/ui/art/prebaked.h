@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures a start-up can show, drawn once at build time into resources at the common device
 // pixel ratios, so the window does not spend its first frame painting them. They are kept as

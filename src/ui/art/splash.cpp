@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash artwork and the application icon.
 #include "ui/art/art.h"
 #include "ui/art/art_p.h"

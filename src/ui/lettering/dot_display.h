@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score display's picture: a dot-matrix LCD with a row of character cells, each 5 dots wide
 // and 7 high. Drawn from the display's text and colours alone, so the build can draw the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window was designed in Arial, Times New Roman and Bookman Old Style. Debian's
 // metric-compatible families (Liberation, URW) stand in for them, so every caption keeps the

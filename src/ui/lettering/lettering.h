@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lettering of labels: plain text, and the art and effect looks (outlined status text, the
 // embossed side labels, the product name's gradient, the gold of the victory).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lettering-bake DIR: draws the art lettering a start shows at every prebaked ratio into DIR as
 // pixel files, and writes DIR/prebaked.qrc listing them for the resource compiler.
 #include <QGuiApplication>

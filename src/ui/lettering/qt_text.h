@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game keeps its texts as Windows-1252 bytes; the widgets speak Unicode. Every byte maps to
 // one character and back, including 0x80..0x9F (the euro sign, curly quotes, ...), which Latin-1

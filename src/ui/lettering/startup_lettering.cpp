@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/lettering/startup_lettering.h"
 
 #include "ui/lettering/dot_display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lettering a start shows, drawn at build time like the start-up pictures: the splash's
 // version number, the product name on the table, the status line with each text it shows before

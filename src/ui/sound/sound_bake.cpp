@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sound-bake DIR: writes the game's sounds as WAV files into DIR, with the resource list
 // prebaked.qrc that compiles them into the program under ":/sounds".
 #include <cstdio>

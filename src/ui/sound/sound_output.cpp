@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module: the game's sounds (made at build time into its resources) on Qt Multimedia's
 // sound effects, one per sound, kept loaded for as long as the window lives.
 #include "ui/sound/sound_output.h"

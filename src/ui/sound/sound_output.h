@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window asks of the sound module (libquiranda_sound.so, on Qt Multimedia): to play one
 // of the game's sounds. The module is loaded only when a sound is first wanted and a sound

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's sounds, made from sine waves and noise: a card put down, the shuffle, the cut, a
 // call of truco, a trick taken, a match won and a match lost. The build writes them as WAV files

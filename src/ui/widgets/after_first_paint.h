@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Work that can wait until the window is on screen: run once, on the loop's next pass after the
 // watched widget's first paint. Filters installed later are asked first, so a FirstFrame

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What is said where the eye is: a hand's result over the middle of the table ("MAQUINA fez 3
 // pontos — 7 x 5"), and the other player's calls and answers at its portrait ("TRUCO!", "Não

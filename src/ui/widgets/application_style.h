@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's own widget style, with one change for the start-up: the menu bar's overflow
 // button gets a chevron drawn in code instead of the style's picture files. Reading those files

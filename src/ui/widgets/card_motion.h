@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cards that move: the window shows the way a card went to the place the table already gave
 // it (dealt from the pile, played from a hand, a trick taken toward its taker, the card under

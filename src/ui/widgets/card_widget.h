@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A playing card: its face or its back, highlighted when selected. A click reaches the game only
 // while a handler is armed on the card.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every widget of a rendered form shares: the control it shows, how it follows the control's
 // changes, and how it hands clicks back. Handlers run through a guard, so an error in one reaches

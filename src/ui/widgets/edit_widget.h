@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one-line edit: typed text goes to the model in Windows-1252 ("?" for what the code page
 // cannot hold) and keys reach the edit's key handler as Windows virtual key codes.

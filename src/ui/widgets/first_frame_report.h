@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the start-up bench: once a watched window's first frame is on screen, prints the
 // processor time spent so far and the wall-clock time, for the game and for the minimal window

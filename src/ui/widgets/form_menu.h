@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form's menu items as a menu bar: top-level items with sub-items become menus, a top-level
 // item without any (Opções) is a command on the bar itself, "-" is a separator.

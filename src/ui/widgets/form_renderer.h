@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Renders any form of the view model as widgets: one widget per control, made by the control's
 // kind, placed at its position inside its parent's widget, and kept in step with the model

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hint window of the table: tooltips in black Times New Roman on pale yellow with a black
 // drop shadow 9 pixels wide at the bottom right, shown for every widget that has a tooltip.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Gives the memory that a burst of play freed back to the system a moment after the table
 // changed. The C library keeps freed blocks in the middle of its heap for later use; a window

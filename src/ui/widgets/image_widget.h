@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture control: photos are stretched over the control, lamps and cups sit in its middle.
 #include "ui/widgets/control_widget.h"

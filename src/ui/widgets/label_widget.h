@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Labels of every look: plain, art label, effect label. The caption is always plain text, so a
 // peer's text on the status line is shown as it came, never interpreted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score display: a dot-matrix LCD with a row of character cells (see dot_display.h).
 #include "ui/widgets/control_widget.h"

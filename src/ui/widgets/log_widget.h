@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The log: a read-only text box of plain lines, each in its own colour. Lines are inserted as
 // plain text, so nothing a peer sends is ever read as markup.

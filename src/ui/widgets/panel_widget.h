@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Panels, wallpaper panels (a picture tiled over the whole panel) and frames.
 #include "ui/widgets/control_widget.h"

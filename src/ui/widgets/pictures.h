@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures the model names, drawn once per device pixel ratio and kept.
 #include <QPixmap>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number-valued controls: the scroll bar, the spin edit and the progress bar.
 #include <QScrollBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Painting in bands of rows. Qt's raster engine cuts any fill that reaches 96 rows or more (a
 // gradient, a tall line, a scaled picture, anything under a clip of many rectangles) into slices

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table's sounds as the news of the table come: a card put down, the shuffle, the cut, a
 // call of truco, a trick taken, a match won or lost. They are played by the sound module (see

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table window: the rendered table view under its menu bar, drawn at the table's zoom. It can
 // be resized: the table then takes the zoom that fits, and once the resizing rests the window

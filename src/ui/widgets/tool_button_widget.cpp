@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/tool_button_widget.h"
 
 #include <QLinearGradient>

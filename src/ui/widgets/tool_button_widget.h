@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Flat toolbar buttons: a picture and/or a caption, a raised edge under the mouse, sunken while
 // pressed or held down (the hide toggle). The caption's access letter works with Alt.

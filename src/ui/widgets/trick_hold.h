@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window shows of a trick waits for the player to see it. The table takes every frame
 // at once and its view moves on; the window keeps the judged trick in view for a while (both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog service on widgets: message boxes with their caption and icon, the Yes/No question,
 // and any form of the view model shown as a modal dialog whose timers keep running.

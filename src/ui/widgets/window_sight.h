@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the player can see the table window at all: shown, not minimised, on the screen (a
 // window manager unmaps a window on another workspace) and not wholly under other windows. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How many window pixels a design pixel takes: the one factor every rendered form is drawn at.
 // Positions and sizes of controls are scaled here (anything that moves a control on screen

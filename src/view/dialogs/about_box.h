@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About window: the program's icon, its name in large lettering and the credit lines, closed
 // by its OK button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The answer to a truco call (TForm7): the called player accepts, refuses, or accepts and raises
 // at once. Created for one answer and freed right after; closing it without a button leaves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/dialogs/eleven_dialog.h"
 
 namespace quiranda::ui {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question to the player who stands at 11 (TForm12): play this hand, or give it away. It has
 // no close box; closing it any other way leaves Accepted false, the same as "Não".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window "Como Jogar o TRUCO": the normal order of the cards, the manilha and the rules,
 // shown as pictures of cards beside short texts. Nothing in it reacts but the rules' scroll bar.

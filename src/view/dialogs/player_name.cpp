@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/dialogs/player_name.h"
 
 namespace quiranda::ui {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player's name as the connection dialogs take it over. The name travels inside frames ("N:"
 // and every chat line "<NAME>text"), so it must not hold the frame's asterisk, and it must not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash window shown while the program starts: the artwork, the version in gold lettering,
 // the credit line and the progress bar Bar1, which the start-up advances step by step.

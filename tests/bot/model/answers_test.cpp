@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a caller may bluff with impunity unless the answers keep it honest. In the last trick,
 // when one side already sees how the hand ends (its own last card and the one across, face up),
 // its calls are sure ones plus bluffs just frequent enough, and the other side accepts just

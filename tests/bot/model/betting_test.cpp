@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trained betting table: it covers the states play reaches, its choices are legal, its
 // draws follow its own chances, and it calls a hand already lost on the table only as a rare
 // bluff where the opponent cannot see it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level 2's cards: a side that sees every card plays the weakest card that still takes the
 // hand, and level 2, seeing only its own, takes a trick it must take and plays only what the
 // table allows, from what it sees.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The summary of decision times: its quantiles stay within a bucket of the exact ones whatever
 // the spread, and summaries of two players add up to the summary of all their decisions.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the computer player sees of a hand: its own cards hidden in the dark hand.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sampling tools and the two outside opponents.
 #include <gtest/gtest.h>
 

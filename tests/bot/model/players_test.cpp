@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The levels: the search guesses only what its player cannot see, and plays better than chance.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What level 2 learns of its opponent's betting over the hands of a match, and what it does
 // with it: a caller who lets weak hands pass and calls seldom is read as holding a strong hand
 // when it calls, one who calls with any hand alike is read as any other caller.

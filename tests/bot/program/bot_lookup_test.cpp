@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where practice finds its opponent (beside the window first, then on PATH, else nowhere), and
 // what the player is told when there is none.
 #include <gtest/gtest.h>

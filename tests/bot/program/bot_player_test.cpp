@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player at real tables in this process: it finishes matches, and what its player
 // cannot see (the faces behind the opponent's card backs) has no say in what it does.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quiranda-bot as a black box: two of them play over loopback, a seed repeats a match, and the
 // program ends with the right status when the peer speaks another version, nobody listens, or
 // the command line is wrong.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quiranda-bot as the client of a match whose connection is lost: it calls again the server it
 // played, on that server's own address and port, and the match goes on.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The other player's program dies in the middle of a hand: the survivor must reach the
 // not-connected controls and be able to open a new game for the next player.
 #include <gtest/gtest.h>

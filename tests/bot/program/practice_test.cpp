@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice: the computer opponent in a child process, a table connected to it as the client
 // side, the computer starting the match; the opponent goes when practice ends.
 #include <gtest/gtest.h>

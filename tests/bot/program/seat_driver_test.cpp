@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seat driver that the computer, the scripted players and the random player share: it offers
 // only the steps the rules allow the seat, its answers reach the caller as the buttons they stand
 // for, and a driver that goes leaves no answerer behind.

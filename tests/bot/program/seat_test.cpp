@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer takes the empty seat of a match whose connection was lost: a real quiranda-bot
 // joins the table that waits, or becomes the server the waiting client joins, at the match's
 // score, and the match plays to its end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stall watch: a turn of the event loop that holds it far longer than the limit (a deep
 // search, a starved thread) is not taken for a stall, while plain silence is; and it keeps the
 // last frames of each table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quiranda-bot as the server whose client's program dies in the middle of a match: with
 // --stand-in it lets the computer take the lost seat once it has waited that long, and with
 // --events it says each hand's score and what its table told about the connection.
