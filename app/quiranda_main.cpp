@@ -297,7 +297,7 @@ int main(int argc, char** argv) {
             opponent = std::move(seat);
     };
     // A level chosen in the "Praticar" menu on a free table: a practice match at it.
-    table.practiceAgainstComputer = [&](int level) {
+    hooks.practiceAgainstComputer = [&](int level) {
         opponent = bot::beginPractice(table, bot::findBotProgram(), level);
     };
     if (options.bench.servePort)

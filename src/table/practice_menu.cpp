@@ -22,7 +22,9 @@ void Table::PraticarClick(int level) {
     if (IniFile* file = settingsFile()) storeComputerLevel(*file, level);
     // A table already in a game keeps it: the level is for the next practice or empty seat.
     const bool free = view.Servidor.enabled() && !awaitingRejoin();
-    if (free && practiceAgainstComputer) practiceAgainstComputer(level);
+    if (!free) return;
+    for (TableWatcher* w : watchers_)
+        if (w->practises()) return w->practise(level);
 }
 
 }  // namespace quiranda

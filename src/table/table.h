@@ -97,6 +97,10 @@ class TableWatcher {
     // at the player's word.
     virtual bool seatsComputer() { return false; }
     virtual void seatComputer() {}
+    // Whether this watcher can start a practice match against the computer at a level, and
+    // doing so when the player chose that level on a free table.
+    virtual bool practises() { return false; }
+    virtual void practise(int /*level*/) {}
 
   protected:
     ~TableWatcher() = default;
@@ -486,7 +490,6 @@ class Table : public SocketEvents, public TableFace {
     // connected (nor waits for a lost player) a practice match at it begins.
     void PraticarClick(int level);
     void loadComputerLevel(int level);
-    std::function<void(int level)> practiceAgainstComputer;  // set by whoever shows the window
 
     Services& services() { return services_; }
 
@@ -760,6 +763,7 @@ class TableHooks final : public TableWatcher {
     std::function<Bytes()> localAddressText;
     std::function<bool()> isActiveApplication;
     std::function<void()> continueAgainstComputer;
+    std::function<void(int level)> practiceAgainstComputer;
 
     std::optional<Bytes> localAddress() override {
         if (!localAddressText) return std::nullopt;
@@ -771,6 +775,8 @@ class TableHooks final : public TableWatcher {
     }
     bool seatsComputer() override { return continueAgainstComputer != nullptr; }
     void seatComputer() override { continueAgainstComputer(); }
+    bool practises() override { return practiceAgainstComputer != nullptr; }
+    void practise(int level) override { practiceAgainstComputer(level); }
 
   private:
     Table& table_;

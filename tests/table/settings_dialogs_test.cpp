@@ -520,7 +520,7 @@ TEST_F(SettingsDialogs, TheComputersLevelIsChosenByNameKeptApartAndStartsPractic
     EXPECT_FALSE(table.view.levelItems[2]->down());
 
     std::vector<int> started;
-    table.practiceAgainstComputer = [&](int level) { started.push_back(level); };
+    t.hooks.practiceAgainstComputer = [&](int level) { started.push_back(level); };
     table.view.levelItems[1]->click();
     EXPECT_EQ(started, std::vector<int>{1});
     EXPECT_EQ(table.computerLevel(), 1);
