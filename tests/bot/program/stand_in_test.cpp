@@ -43,8 +43,10 @@ int count(const std::vector<std::string>& lines, const std::string& start) {
 
 TEST(StandIn, TheComputerTakesTheSeatOfAClientWhoseProgramDiedAndTheMatchEnds) {
     QProcess server;
-    server.start(QUIRANDA_BOT_PROGRAM, {"--listen", "0", "--bind", "127.0.0.1", "--fast", "--level",
-                                        "0", "--matches", "1", "--events", "--stand-in", "1"});
+    // Fixed seeds: at random a match may be raised to twelve and end in its first hand.
+    server.start(QUIRANDA_BOT_PROGRAM,
+                 {"--listen", "0", "--bind", "127.0.0.1", "--fast", "--level", "0", "--matches",
+                  "1", "--events", "--stand-in", "1", "--seed", "11"});
     ASSERT_TRUE(server.waitForStarted());
     Lines out(server);
     ASSERT_TRUE(out.until([](auto& l) { return count(l, "listening on ") == 1; }, 10000));
@@ -52,8 +54,8 @@ TEST(StandIn, TheComputerTakesTheSeatOfAClientWhoseProgramDiedAndTheMatchEnds) {
 
     // The client plays at the game's pace, so that its death falls in the middle of a hand.
     QProcess client;
-    client.start(QUIRANDA_BOT_PROGRAM,
-                 {"--connect", QString::fromStdString("127.0.0.1:" + port), "--level", "0"});
+    client.start(QUIRANDA_BOT_PROGRAM, {"--connect", QString::fromStdString("127.0.0.1:" + port),
+                                        "--level", "0", "--seed", "12"});
     ASSERT_TRUE(client.waitForStarted());
     ASSERT_TRUE(out.until([](auto& l) { return count(l, "hand 1: ") >= 2; }, 30000));
     ::kill(static_cast<pid_t>(client.processId()), SIGKILL);
