@@ -135,8 +135,16 @@ TEST(Rejoin, APeerWithoutTheWayBackSeesAtMostOneRedLineAndPlaysAsBefore) {
         SCOPED_TRACE(oldServer ? "old server" : "old client");
         TestTable server("SERVIDOR"), client("CLIENTE");
         (oldServer ? server : client).table.rejoinOffered = false;
+        const auto voltaLines = [](const TestTable& t) {
+            const auto log = t.logTexts();
+            return std::count_if(log.begin(), log.end(),
+                                 [](const std::string& l) { return l.starts_with("VOLTA"); });
+        };
         client.connectTo(server.openServer());
         ASSERT_TRUE(pumpUntil([&] { return server.table.players().opponentName == "CLIENTE"; }));
+        // The offer comes right after the version, ahead of the name.
+        EXPECT_EQ(voltaLines(server), oldServer ? 1 : 0);
+        EXPECT_EQ(voltaLines(client), 0);
         ScriptedPlayer sp(server), cp(client);
         startMatch(server);
         ASSERT_TRUE(pumpUntil(
@@ -145,12 +153,9 @@ TEST(Rejoin, APeerWithoutTheWayBackSeesAtMostOneRedLineAndPlaysAsBefore) {
             },
             20000));
 
-        const auto voltaLines = [](const TestTable& t) {
-            const auto log = t.logTexts();
-            return std::count_if(log.begin(), log.end(),
-                                 [](const std::string& l) { return l.starts_with("VOLTA"); });
-        };
-        EXPECT_EQ(voltaLines(server), oldServer ? 1 : 0);
+        // The log keeps its last lines only as calls and results are written, so the red
+        // line is looked for before the match and never more than one afterwards.
+        EXPECT_LE(voltaLines(server), oldServer ? 1 : 0);
         EXPECT_EQ(voltaLines(client), 0);
         for (TestTable* t : {&server, &client})
             for (const std::string& f : t->sent)
