@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "relay/protocol/room_protocol.h"
+#include "rules/shown.h"
 
 namespace quiranda {
 
@@ -37,15 +38,17 @@ std::string RelayLink::roomKey(std::string_view tokenHex) {
 
 std::string RelayLink::refusalText(std::string_view reason) {
     if (reason == relay::kNoSuchRoom)
-        return "Sala não encontrada: confira o código (uma sala espera 10 minutos)"_w;
-    if (reason == relay::kRoomFull) return "Esta sala já tem os seus dois jogadores"_w;
+        return Shown::tr("Sala não encontrada: confira o código (uma sala espera 10 minutos)"_w);
+    if (reason == relay::kRoomFull) return Shown::tr("Esta sala já tem os seus dois jogadores"_w);
     if (reason == relay::kTooManyTries)
-        return "Códigos demais tentados: espere um minuto e tente de novo"_w;
-    if (reason == relay::kExpired) return "A sala fechou: ninguém entrou em 10 minutos"_w;
-    if (reason == relay::kBadRequest) return "O servidor de encontro não entendeu o pedido"_w;
+        return Shown::tr("Códigos demais tentados: espere um minuto e tente de novo"_w);
+    if (reason == relay::kExpired)
+        return Shown::tr("A sala fechou: ninguém entrou em 10 minutos"_w);
+    if (reason == relay::kBadRequest)
+        return Shown::tr("O servidor de encontro não entendeu o pedido"_w);
     if (reason == relay::kRestartingSoon)
-        return "O servidor de encontro está reiniciando: tente de novo daqui a pouco"_w;
-    return "O servidor de encontro recusou: "_w + std::string(reason);
+        return Shown::tr("O servidor de encontro está reiniciando: tente de novo daqui a pouco"_w);
+    return fill(Shown::tr("O servidor de encontro recusou: %1"_w), {reason});
 }
 
 void RelayLink::toServer() {
@@ -280,7 +283,7 @@ void RelayLink::Sockets1DataAvailable(SocketHandle socket) {
 
 void RelayLink::Sockets1SessionClosed(SocketHandle socket) {
     if (beforePairing()) {
-        fail("O servidor de encontro fechou a conexão"_w);
+        fail(Shown::tr("O servidor de encontro fechou a conexão"_w));
         return;
     }
     if (events_) events_->Sockets1SessionClosed(socket);

@@ -11,6 +11,7 @@
 #include "rules/hand.h"
 #include "table/table.h"
 #include "view/dialogs/eleven_dialog.h"
+#include "view/shown.h"
 
 namespace quiranda {
 
@@ -29,8 +30,8 @@ void disablePlay(Table& t) {
 std::optional<bool> askToPlay(Table& t) {
     ui::ElevenDialog dialog;
     // Played, the hand is worth three; given away, one goes to the other player.
-    dialog.Stakes.setCaption(
-        t.stakesText("Jogar", rules::handValue(0, true).points, rules::handValue(0, false).points));
+    dialog.Stakes.setCaption(t.stakesText(ui::Shown::tr("Jogar"), rules::handValue(0, true).points,
+                                          rules::handValue(0, false).points));
     if (!t.askAboutHand(dialog)) return std::nullopt;
     return dialog.Accepted;
 }
@@ -54,8 +55,8 @@ void Table::unlock() {
 
 void Table::serverElevenHand() {
     SendFrame("trava");
-    ShowStatus("Mão de Onze!!!"_w);
-    SendFrame("ME:Mão de Onze, Aguarde!!!"_w);
+    ShowStatus(ui::Shown::tr("Mão de Onze!!!"_w));
+    SendFrame("ME:" + ui::Shown::tr("Mão de Onze, Aguarde!!!"_w));
     const std::optional<bool> play = askToPlay(*this);
     if (!play) return;
     if (!*play) {
@@ -74,8 +75,8 @@ void Table::serverElevenHand() {
 // answer arrives.
 void Table::clientElevenHandAfterServerCut() {
     SendFrame("trava");
-    ShowStatus("Mão de Onze, Aguarde!!!"_w);
-    SendFrame("ME:Mão de Onze!!!"_w);
+    ShowStatus(ui::Shown::tr("Mão de Onze, Aguarde!!!"_w));
+    SendFrame("ME:" + ui::Shown::tr("Mão de Onze!!!"_w));
     view.Placar.setEnabled(false);
     disablePlay(*this);
     SendFrame("onze");
@@ -84,8 +85,8 @@ void Table::clientElevenHandAfterServerCut() {
 // After the client player's cut the server locks its own table instead; the client is not
 // sent "trava".
 void Table::clientElevenHandAfterClientCut() {
-    ShowStatus("Mão de Onze, Aguarde!!!"_w);
-    SendFrame("ME:Mão de Onze!!!"_w);
+    ShowStatus(ui::Shown::tr("Mão de Onze, Aguarde!!!"_w));
+    SendFrame("ME:" + ui::Shown::tr("Mão de Onze!!!"_w));
     lock();
     view.Placar.setEnabled(false);
     disablePlay(*this);
@@ -123,8 +124,8 @@ void Table::receiveElevenAnswer(const Message& message) {
 }
 
 void Table::darkHand() {
-    ShowStatus("ESCURA!!!");
-    SendFrame("ME:ESCURA!!!");
+    ShowStatus(ui::Shown::tr("ESCURA!!!"));
+    SendFrame("ME:" + ui::Shown::tr("ESCURA!!!"));
     // Both players get a moment to take in that they play blind before the first turn.
     pause(2000);
     AnnounceTurn();

@@ -13,29 +13,30 @@
 #include "rules/trick.h"
 #include "table/card_faces.h"
 #include "table/table.h"
+#include "view/shown.h"
 #include "view/table_layout.h"
 
 namespace quiranda {
 
 namespace {
 
+struct RankName {
+    std::string_view code;  // the first two characters of a card's code
+    WText name;
+};
+
 // The ranks by their first two characters of a code, as a player says them.
-std::string_view rankName(std::string_view rank) {
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 10> names = {{
-        {"A ", "Ás"_w},
-        {"2 ", "Dois"},
-        {"3 ", "Três"_w},
-        {"4 ", "Quatro"},
-        {"5 ", "Cinco"},
-        {"6 ", "Seis"},
-        {"7 ", "Sete"},
-        {"10", "Dez"},
-        {"11", "Onze"},
-        {"12", "Doze"},
-    }};
+WText rankName(std::string_view rank) {
+    using ui::Shown;
+    constexpr RankName names[] = {
+        {"A ", Shown::tr("Ás"_w)},   {"2 ", Shown::tr("Dois")},  {"3 ", Shown::tr("Três"_w)},
+        {"4 ", Shown::tr("Quatro")}, {"5 ", Shown::tr("Cinco")}, {"6 ", Shown::tr("Seis")},
+        {"7 ", Shown::tr("Sete")},   {"10", Shown::tr("Dez")},   {"11", Shown::tr("Onze")},
+        {"12", Shown::tr("Doze")},
+    };
     for (auto [code, name] : names)
         if (code == rank) return name;
-    return "";
+    return WText("");
 }
 
 std::string_view trimmed(std::string_view rank) {
@@ -66,12 +67,13 @@ void showPlayed(ui::CardView& card, rules::Card played) {
 }  // namespace
 
 Bytes Table::trickTaker(rules::TrickResult result) const {
-    if (result == rules::Tie) return "EMPATE";
+    if (result == rules::Tie) return ui::Shown::tr("EMPATE");
     const rules::Side taker =
         result == rules::ClientWon ? rules::Side::Client : rules::Side::Server;
-    if (taker == seat()) return "VOCÊ"_w;
+    if (taker == seat()) return ui::Shown::tr("VOCÊ"_w);
     return players_.opponentName.empty()
-               ? Bytes(taker == rules::Side::Client ? "CLIENTE" : "SERVIDOR")
+               ? Bytes(taker == rules::Side::Client ? ui::Shown::tr("CLIENTE")
+                                                    : ui::Shown::tr("SERVIDOR"))
                : players_.opponentName;
 }
 
@@ -98,7 +100,7 @@ void Table::refreshHandView() {
     // A hand of eleven that is played is worth three, and nobody may raise it.
     const bool eleven = h.elevenPlayed[0] || h.elevenPlayed[1];
     const int worth = rules::handValue(h.level, eleven).points;
-    v.HandWorth.setCaption("VALE " + std::to_string(worth));
+    v.HandWorth.setCaption(ui::fill(ui::Shown::tr("VALE %1"), {std::to_string(worth)}));
     v.HandWorth.setFontColor(worth > 1 ? ui::kLampLit : ui::rgb(255, 255, 255));
 
     // The last judged trick stays marked until a card of the next one is played.
@@ -111,7 +113,10 @@ void Table::refreshHandView() {
     if (judged > 0 && !nextStarted) {
         const rules::TrickResult result = h.result[static_cast<std::size_t>(judged - 1)];
         const Bytes taker = trickTaker(result);
-        v.TrickMark.setCaption(result == rules::Tie ? taker : taker + " LEVOU");
+        v.TrickMark.setCaption(result == rules::Tie ? taker
+                               : taker == ui::Shown::tr("VOCÊ"_w)
+                                   ? Bytes(ui::Shown::tr("VOCÊ LEVOU"_w))
+                                   : ui::fill(ui::Shown::tr("%1 LEVOU"), {taker}));
         ui::layout::markUnder(v, result == rules::ClientWon   ? ui::layout::TrickTaker::Client
                                  : result == rules::ServerWon ? ui::layout::TrickTaker::Server
                                                               : ui::layout::TrickTaker::Neither);

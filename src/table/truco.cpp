@@ -13,14 +13,15 @@
 #include "rules/hand.h"
 #include "table/table.h"
 #include "view/dialogs/answer_dialog.h"
+#include "view/shown.h"
 
 namespace quiranda {
 
 namespace {
 
 // The status text of each call, by the level the call is made at.
-constexpr std::array<std::string_view, 4> kCallStatus = {"TRUCO!!!", "SEIS!!!", "NOVE!!!",
-                                                         "DOZE!!!"};
+constexpr std::array<WText, 4> kCallStatus = {ui::Shown::tr("TRUCO!!!"), ui::Shown::tr("SEIS!!!"),
+                                              ui::Shown::tr("NOVE!!!"), ui::Shown::tr("DOZE!!!")};
 constexpr std::uint8_t kTopLevel = 4;
 
 using Controls = std::initializer_list<ui::Control*>;
@@ -35,7 +36,7 @@ void sendCallLine(Table& t, int slot) {
     Bytes text = t.options().messageTexts[slot];
     std::erase(text, '*');
     const Bytes line = "<" + t.players().myName + ">" + text;
-    t.view.Memo1.addLine(line);
+    t.view.Memo1.addTypedLine(line);
     t.SendFrame(line);
 }
 
@@ -61,7 +62,8 @@ void enablePlay(Table& t, bool withTrucoButton) {
 // tells the caller why and gives it time to read it before the server side ends the match.
 bool trucoAtEleven(Table& t) {
     if (t.score().serverPoints != 11 && t.score().clientPoints != 11) return false;
-    t.SendFrame("ME:" + t.players().opponentName + ", TRUCOU EM MÃO DE ONZE!!!"_w);
+    t.SendFrame("ME:" + ui::fill(ui::Shown::tr("%1, TRUCOU EM MÃO DE ONZE!!!"_w),
+                                 {t.players().opponentName}));
     t.pause(2500);
     return true;
 }
@@ -83,9 +85,10 @@ std::optional<Bytes> Table::answerTruco() {
     const int level = engine_.hand().level;
     if (level >= kTopLevel) return std::nullopt;
     ui::AnswerDialog dialog(static_cast<std::uint8_t>(level), view.TrucoButton);
-    ShowStatus(players_.opponentName + "... " + Bytes(kCallStatus[level]));
+    ShowStatus(ui::fill(ui::Shown::tr("%1... %2"), {players_.opponentName, kCallStatus[level]}));
     dialog.LabelEffect1.setCaption(options_.messageTexts[level + 1]);
-    dialog.Stakes.setCaption(stakesText("Aceitar", rules::handValue(level + 1, false).points,
+    dialog.Stakes.setCaption(stakesText(ui::Shown::tr("Aceitar"),
+                                        rules::handValue(level + 1, false).points,
                                         rules::handValue(level, false).points));
     // The call goes with its hand: an answer after the other player started a new match would
     // raise the new one.
@@ -123,11 +126,11 @@ void Table::receiveAnswer(std::string_view answer) {
     }
     if (answer == "SIM") {
         if (movesNext()) {
-            ShowStatus("SUA VEZ...");
-            SendFrame("ME:Esperando " + players_.myName + ", Jogar");
+            ShowStatus(ui::Shown::tr("SUA VEZ..."));
+            SendFrame("ME:" + ui::fill(ui::Shown::tr("Esperando %1, Jogar"), {players_.myName}));
         } else {
-            ShowStatus("Esperando " + players_.opponentName + ", Jogar...");
-            SendFrame("ME:SUA VEZ...");
+            ShowStatus(ui::fill(ui::Shown::tr("Esperando %1, Jogar..."), {players_.opponentName}));
+            SendFrame("ME:" + ui::Shown::tr("SUA VEZ..."));
         }
     }
     // This side refused the raise of its own call: the hand is over, nothing resumes.
@@ -161,7 +164,7 @@ void Table::TrucoButtonClick() {
     // A call while a player stands at 11 loses the match at once: one click must not do it.
     if ((score().serverPoints == 11 || score().clientPoints == 11) &&
         !services_.dialogs.confirm(
-            "Pedir truco na mão de onze perde a partida. Pedir assim mesmo?"_w))
+            ui::Shown::tr("Pedir truco na mão de onze perde a partida. Pedir assim mesmo?"_w)))
         return;
     const int level = engine_.hand().level;
     view.TrucoButton.setEnabled(false);

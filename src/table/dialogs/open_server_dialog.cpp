@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/dialogs/open_server_dialog.h"
+#include "view/shown.h"
 
 #include <string>
 
@@ -11,7 +12,7 @@
 namespace quiranda::ui {
 
 TForm9::TForm9(Table& owner, const TForm8& photos)
-    : Form("TForm9", "Abrindo Servidor", 290, 160),
+    : Form("TForm9", Shown::tr("Abrindo Servidor"), 290, 160),
       name(*this),
       Label2(*this, Kind::Label, "Label2", nullptr, 8, 52, 60, 14),
       Edit2(*this, "Edit2", nullptr, 8, 68, 73, 21),
@@ -22,21 +23,21 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
       Timer1(*this, "Timer1", 1),
       owner_(owner),
       photos_(photos) {
-    Label2.setCaption("Porta:");
+    Label2.setCaption(Shown::tr("Porta:"));
     Edit2.setText("5000");
-    Ok.setCaption("Conectar");
+    Ok.setCaption(Shown::tr("Conectar"));
     Ok.defaultButton = true;
-    BitBtn2.setCaption("Cancelar");
+    BitBtn2.setCaption(Shown::tr("Cancelar"));
 
     bindEntryDialog(owner_, *this);
 }
 
 void TForm9::roomMode() {
     room = true;
-    setCaption("Abrir sala na internet");
+    setCaption(Shown::tr("Abrir sala na internet"));
     Label2.setVisible(false);
     Edit2.setVisible(false);
-    Ok.setCaption("Abrir sala");
+    Ok.setCaption(Shown::tr("Abrir sala"));
 }
 
 void TForm9::FormShow() {
@@ -45,8 +46,8 @@ void TForm9::FormShow() {
     name.Edit1.setText(t.players().myName.empty() ? last.name : t.players().myName);
     picker.show(last.photo ? last.photo : t.players().myPhoto);
     if (!room && !last.serverPort.empty()) Edit2.setText(last.serverPort);
-    Label3.setCaption(room ? "Servidor de encontro: " + t.relayAddress
-                           : "Escuta em: " + t.Sockets1.listenAddresses());
+    Label3.setCaption(room ? fill(Shown::tr("Servidor de encontro: %1"), {t.relayAddress})
+                           : fill(Shown::tr("Escuta em: %1"), {t.Sockets1.listenAddresses()}));
 }
 
 void TForm9::Timer1Timer() {
@@ -60,14 +61,15 @@ void TForm9::OkClick() {
 
     if (room) {
         // The room's code comes from the meeting server in a moment, in a box of its own.
-        t.view.Memo1.addLine("Abrindo sala no servidor de encontro " + t.relayAddress);
+        t.view.Memo1.addLine(
+            fill(Shown::tr("Abrindo sala no servidor de encontro %1"), {t.relayAddress}));
         t.Sockets1.listen();
     } else {
         t.Sockets1.Port = Edit2.text();
         const SocketHandle h = t.Sockets1.listen();
-        t.view.Memo1.addLine("Listando no mastersocket(" + std::to_string(h) + ")");
-        t.view.Memo1.addLine(" Port=" + t.Sockets1.localPort(h));
-        t.view.Memo1.addLine(" IP=" + t.localAddressShown());
+        t.view.Memo1.addLine(fill(Shown::tr("Listando no mastersocket(%1)"), {std::to_string(h)}));
+        t.view.Memo1.addLine(fill(Shown::tr(" Port=%1"), {t.Sockets1.localPort(h)}));
+        t.view.Memo1.addLine(fill(Shown::tr(" IP=%1"), {t.localAddressShown()}));
     }
 
     // A listen that failed has shown its box; the table still shows the listening state, and

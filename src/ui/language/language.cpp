@@ -97,7 +97,7 @@ Catalogue& catalogue() {
 QString known(const QString& text) {
     Catalogue& c = catalogue();
     if (!c.game) return {};
-    return c.game->translate(ui::kTextContext, text.toUtf8().constData());
+    return c.game->translate(kTextContext, text.toUtf8().constData());
 }
 
 // The pattern's translation with %1..%9 replaced by the parts, in one pass.
