@@ -44,6 +44,13 @@ for f in translations/*.ts; do
     failed=1
   fi
 done
+# The window looks every text of the game up in one context; a text lupdate put in another was
+# marked where it cannot read it as Shown::tr (a declaration it took for something else).
+others=$(grep -h '<name>' translations/*.ts | grep -v '<name>QUIRANDA</name>' || true)
+if [ -n "$others" ]; then
+  echo "texts outside the context QUIRANDA, which the window does not look in: $others"
+  failed=1
+fi
 for language in en es; do
   f=translations/quiranda_$language.ts
   # An entry lupdate added or kept without a translation is "unfinished"; an empty translation

@@ -1113,5 +1113,17 @@ before the next one; the other player gets the same time.</translation>
         <source>Doze</source>
         <translation>Twelve</translation>
     </message>
+    <message>
+        <source>Português (Brasil)</source>
+        <translation>Português (Brasil)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
 </context>
 </TS>

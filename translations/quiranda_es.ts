@@ -1113,5 +1113,17 @@ antes de la siguiente; el otro jugador recibe el mismo tiempo.</translation>
         <source>Doze</source>
         <translation>Doce</translation>
     </message>
+    <message>
+        <source>Português (Brasil)</source>
+        <translation>Português (Brasil)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
 </context>
 </TS>

@@ -454,7 +454,7 @@ TableView::TableView()
 
     Idioma1.setCaption(Shown::tr("&Idioma"));
     Idioma1.menuBefore = "N2";
-    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
         Control& item = make<Control>(Kind::MenuItem, "Idioma" + std::string(kLanguages[i].code),
                                       &Idioma1, 0, 0, 0, 0);
         item.setCaption(kLanguages[i].name);
@@ -466,7 +466,7 @@ TableView::TableView()
 }
 
 std::string_view TableView::chosenLanguage() const {
-    for (std::size_t i = 0; i < kLanguages.size(); ++i)
+    for (std::size_t i = 0; i < std::size(kLanguages); ++i)
         if (languageItems[i]->down()) return kLanguages[i].code;
     return kSourceLanguage;
 }

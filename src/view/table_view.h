@@ -138,7 +138,7 @@ class TableView : public Form {
     // The "Idioma" menu of "Jogo", before "Sair": the languages of kLanguages, the one the
     // window speaks ticked. The window follows the tick (view/languages.h).
     Control Idioma1;
-    std::array<Control*, 3> languageItems{};
+    std::array<Control*, std::size(kLanguages)> languageItems{};
     std::string_view chosenLanguage() const;  // the ticked item's code
 
     Control& quickButton(int n);                      // mb1..mb5

@@ -72,6 +72,10 @@ TEST_F(Patterns, AFilledTextIsTranslatedWithItsPartsAndAnUnknownTextIsShownAsItI
         {Bytes(ui::kCreditLine),
          "QUIRANDA " QUIRANDA_VERSION "  -  Truco paulista for two, over the network",
          {QUIRANDA_VERSION}},
+        // A part the catalogue knows is translated too; a name is not.
+        {ui::fill(ui::Shown::tr("%1 pediu %2"), {"ANA", "SEIS"}), "ANA called SIX", {"ANA"}},
+        // A sentence said of the player himself is a text of its own, found before the pattern.
+        {"Você aceitou"_w, "You accepted", {}},
         {"ANA", "ANA", {"ANA"}},
         {"", "", {}},
     };
