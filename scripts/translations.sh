@@ -40,7 +40,7 @@ failed=0
 for f in translations/*.ts; do
   if ! cmp -s "$f" "$scratch/$(basename "$f")"; then
     echo "$f is not what the code marks: run scripts/translations.sh, then translate what it adds"
-    diff -u "$f" "$scratch/$(basename "$f")" | head -40
+    diff -u "$f" "$scratch/$(basename "$f")" | head -40 || true
     failed=1
   fi
 done
@@ -59,7 +59,7 @@ for language in en es; do
   texts=$(grep -c '<source>' "$f" || true)
   echo "$language: $texts texts, $open without a finished translation"
   if [ "$open" -ne 0 ]; then
-    grep -n -B2 -E 'type="(unfinished|vanished|obsolete)"|<translation></translation>' "$f" | head -30
+    grep -n -B2 -E 'type="(unfinished|vanished|obsolete)"|<translation></translation>' "$f" | head -30 || true
     failed=1
   fi
 done
