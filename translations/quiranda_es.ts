@@ -709,7 +709,7 @@ los mensajes rápidos del chat.</translation>
     </message>
     <message>
         <source>Nome:    (Somente 10 Caracteres)</source>
-        <translation>Nombre:  (10 caracteres como máximo)</translation>
+        <translation>Nombre:  (hasta 10 caracteres)</translation>
     </message>
     <message>
         <source>Abrindo Servidor</source>
