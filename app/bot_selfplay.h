@@ -27,9 +27,13 @@ struct SelfplayOptions {
     // with the seats swapped.
     bool cardsOnly = false;
     int cardsOnlyHands = 12;  // hands in each such match
+    // Seats at each table: 4 is two teams of two, on the engines alone (bot_selfplay_four.cpp).
+    int players = 2;
 };
 
 // Plays the matches and prints the report; 1 when a match stalled, else 0.
 int selfplay(const SelfplayOptions& options);
+// The same for two teams of two (`players` 4): levels `level` and `vsLevel` by team.
+int selfplayFour(const SelfplayOptions& options);
 
 }  // namespace quiranda::bot

@@ -80,6 +80,9 @@ constexpr const char* kUsage =
     "  --as reference|first-reference\n"
     "                       play a real game as that opponent instead of a level\n"
     "  --jobs J             selfplay matches in J threads at once (default 1)\n"
+    "  --players 2|4        selfplay: seats at the table (default 2); with 4, two teams of two\n"
+    "                       play on the engines alone, --level against --vs-level by team\n"
+    "                       (levels 0 and 1)\n"
     "  --stall-seconds T    selfplay: a match in which no frame passes for T seconds (default\n"
     "                       2, the tables playing fast) is reported on standard error with its\n"
     "                       seeds and last frames, and abandoned; the run goes on\n"
@@ -239,6 +242,11 @@ Arguments parse(int argc, char** argv) {
              s.decider = *outsiderNamed(v, 2);
          }},
         {"jobs", "J", number(p.jobs, 1, 256)},
+        {"players", "2|4",
+         [&](const std::string& v) {
+             cli::oneOf(v, {"2", "4"});
+             p.players = v == "4" ? 4 : 2;
+         }},
         {"stall-seconds", "T",
          [&](const std::string& v) {
              const double t = cli::decimal(v, 0, 86400);
@@ -261,6 +269,12 @@ Arguments parse(int argc, char** argv) {
                 badArguments("the exploiter plays on the hand model only");
             a.selfplay.model = false;
         }
+        if (a.selfplay.players == 4 && (a.loopback || a.selfplay.cardsOnly ||
+                                        !a.selfplay.outsider.empty() || a.selfplay.signature))
+            badArguments("--players 4 plays the levels on the engines alone");
+        // Level 2's search guesses the cards of one opponent, not of three other seats.
+        if (a.selfplay.players == 4 && (a.session.level == 2 || a.selfplay.vsLevel == 2))
+            badArguments("--players 4 plays levels 0 and 1");
         a.selfplay.level = a.session.level;
         a.selfplay.seed = a.session.seed;
         return a;
@@ -290,7 +304,8 @@ int main(int argc, char** argv) {
             badArguments("--token-stdin needs 32 hex digits on the first line of standard input");
     }
     QCoreApplication app(argc, argv);
-    if (args.selfplay.matches > 0) return selfplay(args.selfplay);
+    if (args.selfplay.matches > 0)
+        return args.selfplay.players == 4 ? selfplayFour(args.selfplay) : selfplay(args.selfplay);
 
     BotSession session(args.session);
     if (args.session.verbose)

@@ -294,6 +294,9 @@ TEST(BotProgram, BadArgumentsEndWithTwoAndSayWhy) {
         {{"--selfplay", "3", "--vs", "level3"}, "--vs takes reference, first-reference or"},
         {{"--selfplay", "3", "--vs", "exploiter", "--loopback"}, "the exploiter plays on the"},
         {{"--listen", "0", "--as", "exploiter"}, "--as takes reference or first-reference"},
+        {{"--selfplay", "3", "--players", "3"}, "--players takes 2 or 4"},
+        {{"--selfplay", "3", "--players", "4", "--level", "2"}, "--players 4 plays levels 0 and 1"},
+        {{"--selfplay", "3", "--players", "4", "--level", "1", "--signature"}, "engines alone"},
     };
     for (const auto& [args, says] : cases) {
         const Exit r = runBot(args);
@@ -312,6 +315,17 @@ TEST(BotProgram, SelfplayReportsTheWinRateWithItsInterval) {
     const QRegularExpression report = whole(
         "level 1 vs level 0: 6 matches, level 1 won [0-6] \\([0-9.]+%\\), 95% CI "
         "[0-9.]+%\\.\\.[0-9.]+%\n[0-9.]+ matches/s with 2 jobs \\([0-9.]+ s\\)\nstalled: 0\n");
+    EXPECT_TRUE(report.match(QString::fromStdString(r.out)).hasMatch()) << r.out;
+}
+
+TEST(BotProgram, SelfplayOfTwoTeamsOfTwoPlaysEveryMatchToItsEnd) {
+    const Exit r = runBot({"--selfplay", "40", "--players", "4", "--level", "1", "--vs-level", "0",
+                           "--seed", "3", "--jobs", "2"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const QRegularExpression report = whole(
+        "level 1 vs level 0, two teams of two: 40 matches \\(engines\\), level 1's team won "
+        "[0-9]+ \\([0-9.]+%\\), [0-9.]+ hands a match\n[0-9.]+ matches/s with 2 jobs "
+        "\\([0-9.]+ s\\)\nstalled: 0\ndecisions: .*\n");
     EXPECT_TRUE(report.match(QString::fromStdString(r.out)).hasMatch()) << r.out;
 }
 
