@@ -119,6 +119,14 @@ std::string overFrame(Side team) {
     return "QUATRO:FIM:" + number(seat(team));
 }
 
+std::string meFrame(std::string_view name) {
+    return "QUATRO:EU:" + std::string(name);
+}
+
+std::string nameFrame(Side seat, std::string_view name) {
+    return "QUATRO:NOME:" + number(rules::seat(seat)) + ":" + std::string(name);
+}
+
 std::optional<FourFrame> readFourFrame(std::string_view frame) {
     if (!isFourFrame(frame)) return std::nullopt;
     const std::vector<std::string_view> f = fieldsOf(frame.substr(7));
@@ -129,6 +137,17 @@ std::optional<FourFrame> readFourFrame(std::string_view frame) {
         return n.has_value();
     };
     const std::string_view word = f[0];
+    // A name is the rest of the frame, colons and all.
+    if (word == "EU" && f.size() >= 2) {
+        out.kind = FourFrame::Kind::Me;
+        out.name = std::string(frame.substr(10));
+        return out;
+    }
+    if (word == "NOME" && f.size() >= 3 && seatAtField(1, 3)) {
+        out.kind = FourFrame::Kind::Name;
+        out.name = std::string(frame.substr(14));
+        return out;
+    }
     if (word == "LUGAR" && f.size() == 2 && seatAtField(1, 3)) {
         out.kind = FourFrame::Kind::Seat;
         return out;

@@ -38,12 +38,15 @@ struct FourFrame {
         Step,   // host -> all: "QUATRO:PASSO:k:WORD[:slot[:ccc]]", seat k took a step
         Ask,    // guest -> host: "QUATRO:QUERO:WORD[:slot]", the guest's seat asks for a step
         Over,   // host -> all: "QUATRO:FIM:t", team t won the match
+        Me,     // guest -> host, after the offer: "QUATRO:EU:" + the player's name
+        Name,   // host -> all, at the start: "QUATRO:NOME:k:" + seat k's name (empty: computer)
     };
     Kind kind = Kind::Seat;
     Side seat = Side::Client;  // Seat, Hand (the mão), Cards, Step; the team for Over
     std::array<int, 2> points{};
     std::array<Card, 3> cards{kNoCard, kNoCard, kNoCard};  // Cards; Vira in cards[0]; a card
     Action action;                                         // Step, Ask
+    std::string name;                                      // Me, Name
 };
 
 std::string seatFrame(Side seat);
@@ -54,6 +57,8 @@ std::string viraFrame(Card vira);
 std::string stepFrame(Side seat, Action action, Card card = kNoCard);
 std::string askFrame(Action action);
 std::string overFrame(Side team);
+std::string meFrame(std::string_view name);
+std::string nameFrame(Side seat, std::string_view name);
 
 // The frame read, or nothing for anything malformed (a seat out of 0..3, an unknown word, a
 // slot out of 1..3, a card that is no card).

@@ -93,8 +93,12 @@ bool FourGuest::take(std::string_view frame) {
         case FourFrame::Kind::Over:
             if (match_.winner() != f->seat) ++surprises_;
             return match_.winner() == f->seat;
+        case FourFrame::Kind::Name:
+            names_[at(rules::seat(f->seat))] = f->name;
+            return true;
         case FourFrame::Kind::Ask:
-            return false;  // only a guest asks
+        case FourFrame::Kind::Me:
+            return false;  // only a guest says these
     }
     return false;
 }

@@ -22,6 +22,8 @@ class FourHost {
     const SeatedMatch& match() const { return match_; }
     // Tells a guest where it sits (once it has joined).
     void seatGuest(Side seat);
+    // A frame for every seat (the seats' names).
+    void tellAll(const std::string& frame) { sendAll(frame); }
     // Deals the next hand: the mão and the score to all, each seat its cards, the team at 11
     // each other's, the turned-up card to all.
     void deal(const Deck& deck, int cut);
@@ -55,6 +57,8 @@ class FourGuest {
     // Whether this table's seat may ask for `action` now (what its controls offer).
     bool may(Action action) const { return seat_ && match_.may(*seat_, action); }
     int surprises() const { return surprises_; }
+    // Each seat's name as the host told it (empty for the computer).
+    const std::array<std::string, kMostSeats>& names() const { return names_; }
 
   private:
     bool takeStep(const FourFrame& f);
@@ -65,6 +69,7 @@ class FourGuest {
     bool dealingOpen_ = false;
     bool followed_ = false;  // a hand of this match has been dealt
     int surprises_ = 0;
+    std::array<std::string, kMostSeats> names_;
 };
 
 }  // namespace quiranda::rules

@@ -27,6 +27,8 @@ TEST(FourFrames, EachFrameReadsBackAndMalformedOnesAreNothing) {
         {askFrame({ActionKind::GiveEleven}), FourFrame::Kind::Ask},
         {askFrame({ActionKind::Play, 1}), FourFrame::Kind::Ask},
         {overFrame(Side::Server), FourFrame::Kind::Over},
+        {meFrame("ZE:1"), FourFrame::Kind::Me},
+        {nameFrame(seatAt(3), ""), FourFrame::Kind::Name},
     };
     for (const Case& c : good) {
         const auto f = readFourFrame(c.frame);
@@ -41,13 +43,15 @@ TEST(FourFrames, EachFrameReadsBackAndMalformedOnesAreNothing) {
     EXPECT_EQ(step->action, (Action{ActionKind::Play, 3}));
     EXPECT_EQ(step->cards[0], cardOf("12C"));
     EXPECT_EQ(readFourFrame(handFrame(seatAt(2), {11, 7}))->points, (std::array{11, 7}));
+    EXPECT_EQ(readFourFrame(meFrame("ZE:1"))->name, "ZE:1");
+    EXPECT_EQ(readFourFrame(nameFrame(seatAt(2), "BIA"))->name, "BIA");
 
     for (const char* bad :
          {"QUATRO:LUGAR:4", "QUATRO:LUGAR:", "QUATRO:LUGAR:1:2", "QUATRO:MAO:1:13:0",
           "QUATRO:CARTAS:1:3 P12C", "QUATRO:CARTAS:1:3 P12CX Y", "QUATRO:VIRA:E",
           "QUATRO:PASSO:2:JOGA:3", "QUATRO:PASSO:2:JOGA:4:3 P", "QUATRO:PASSO:2:ESCONDE:1:3 P",
-          "QUATRO:PASSO:5:TRUCO", "QUATRO:PASSO:1:TRUCO:1", "QUATRO:QUERO:PULA", "QUATRO:FIM:2",
-          "QUATRO:", "VOLTA:1"})
+          "QUATRO:PASSO:5:TRUCO", "QUATRO:NOME:4:X", "QUATRO:EU", "QUATRO:PASSO:1:TRUCO:1",
+          "QUATRO:QUERO:PULA", "QUATRO:FIM:2", "QUATRO:", "VOLTA:1"})
         EXPECT_FALSE(readFourFrame(bad)) << bad;
 }
 
