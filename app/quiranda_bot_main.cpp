@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bot/opponents.h"
+#include "bot_four.h"
 #include "bot_selfplay.h"
 #include "cli/command_line.h"
 #include "driver/bot_session.h"
@@ -80,9 +81,12 @@ constexpr const char* kUsage =
     "  --as reference|first-reference\n"
     "                       play a real game as that opponent instead of a level\n"
     "  --jobs J             selfplay matches in J threads at once (default 1)\n"
-    "  --players 2|4        selfplay: seats at the table (default 2); with 4, two teams of two\n"
-    "                       play on the engines alone, --level against --vs-level by team\n"
-    "                       (levels 0 and 1)\n"
+    "  --players 2|4        seats at the table (default 2). With 4 and --listen: host a game\n"
+    "                       of four, the computer in its own seat and in the seats three\n"
+    "                       guests do not take, drawn; with --connect: join one as a guest\n"
+    "                       (levels 0 and 1; --stall-seconds ends a game with no frame for so\n"
+    "                       long). In selfplay two teams of two play on the engines alone,\n"
+    "                       --level against --vs-level by team\n"
     "  --stall-seconds T    selfplay: a match in which no frame passes for T seconds (default\n"
     "                       2, the tables playing fast) is reported on standard error with its\n"
     "                       seeds and last frames, and abandoned; the run goes on\n"
@@ -291,6 +295,11 @@ Arguments parse(int argc, char** argv) {
         badArguments("--resume goes with --listen and --token-stdin");
     if (a.tokenOnStdin && !a.haveConnect && !a.haveResume)
         badArguments("--token-stdin goes with --connect, or with --listen and --resume");
+    if (a.selfplay.players == 4) {
+        if (a.haveOpenRoom || a.haveJoin || a.haveResume || a.tokenOnStdin)
+            badArguments("--players 4 hosts or joins by address");
+        if (a.session.level == 2) badArguments("--players 4 plays levels 0 and 1");
+    }
     return a;
 }
 
@@ -306,6 +315,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (args.selfplay.matches > 0)
         return args.selfplay.players == 4 ? selfplayFour(args.selfplay) : selfplay(args.selfplay);
+    if (args.selfplay.players == 4) return playFour(args.session, args.selfplay.stallSeconds);
 
     BotSession session(args.session);
     if (args.session.verbose)

@@ -79,6 +79,8 @@ class QtFrameHost : public FrameHost {
         const int id = nextId_++;
         links_[id].socket = s;
         s->setParent(&context_);
+        // Frames are small and each waits for the other side's answer: no delay to gather them.
+        s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         QObject::connect(s, &QTcpSocket::readyRead, &context_, [this, id, s] {
             const auto it = links_.find(id);
             if (it == links_.end()) return;
@@ -105,6 +107,7 @@ class QtFrameLink : public FrameLink {
     void connect(std::string_view host, int port) override {
         socket_ = new QTcpSocket(&context_);
         QObject::connect(socket_, &QTcpSocket::connected, &context_, [this] {
+            socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             if (onConnected) onConnected();
         });
         QObject::connect(socket_, &QTcpSocket::readyRead, &context_, [this] {

@@ -64,7 +64,10 @@ bool FourGuest::take(std::string_view frame) {
     if (!f) return false;
     switch (f->kind) {
         case FourFrame::Kind::Seat:
+            // Every match begins by telling each guest its seat.
             seat_ = f->seat;
+            match_ = SeatedMatch(4);
+            followed_ = dealingOpen_ = false;
             return true;
         case FourFrame::Kind::Hand: {
             // The host's score and mão hold; a table that reached others was surprised.

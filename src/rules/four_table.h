@@ -20,7 +20,7 @@ class FourHost {
     explicit FourHost(Side firstMao = Side::Server);
 
     const SeatedMatch& match() const { return match_; }
-    // Tells a guest where it sits (once it has joined).
+    // Tells a guest where it sits, which begins a match at its table.
     void seatGuest(Side seat);
     // A frame for every seat (the seats' names).
     void tellAll(const std::string& frame) { sendAll(frame); }

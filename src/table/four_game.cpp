@@ -75,6 +75,13 @@ bool FourHostTable::start(std::uint64_t seed) {
     if (started_ || !seating_.mayStart()) return false;
     started_ = true;
     deals_.seed(seed);
+    return nextMatch();
+}
+
+bool FourHostTable::nextMatch() {
+    if (!started_ || (matches_ > 0 && !host_.match().winner())) return false;
+    // The mão of each match's first hand goes round the seats.
+    host_ = rules::FourHost(rules::seatAt((1 + matches_++) % 4));
     // Each seat learns where it sits and who sits where (no name for the computer).
     for (int k = 0; k < 4; ++k) host_.seatGuest(rules::seatAt(k));
     for (int k = 0; k < 4; ++k) {

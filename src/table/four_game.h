@@ -37,6 +37,8 @@ class FourHostTable {
     // Starts the match once every seat is held; `seed` draws the shuffles and cuts.
     bool start(std::uint64_t seed);
     bool started() const { return started_; }
+    // Once a match is over: the next one, the same seats.
+    bool nextMatch();
 
     const rules::SeatedMatch& match() const { return host_.match(); }
     // The host player's own table, as it sees the match.
@@ -66,6 +68,7 @@ class FourHostTable {
     rules::FourSeating seating_;
     rules::FourHost host_;
     rules::FourGuest own_;
+    int matches_ = 0;
     std::map<int, Caller> callers_;
     std::mt19937_64 deals_;
     bool started_ = false;
