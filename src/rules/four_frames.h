@@ -24,6 +24,12 @@ inline constexpr std::string_view kFourOffer = "QUATRO:1";
 // host -> guest: the host has a table of four; frames of four follow.
 inline constexpr std::string_view kFourAnswer = "QUATRO:OK";
 
+// host -> guest, at the start of a game: "QUATRO:CHAVE:" + 32 hex digits, the token with which
+// the guest takes its seat again after a lost connection (rejoin.h), said to that guest alone.
+inline constexpr std::string_view kFourToken = "QUATRO:CHAVE:";
+// guest -> host, after the offer, instead of its name: "QUATRO:SOU:" + the token.
+inline constexpr std::string_view kFourPresent = "QUATRO:SOU:";
+
 inline bool isFourFrame(std::string_view frame) {
     return frame.starts_with("QUATRO:");
 }

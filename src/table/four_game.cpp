@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/four_game.h"
 
+#include <QTimer>
+
+#include "table/services.h"
+
 namespace quiranda {
 
 using rules::Side;
@@ -14,6 +18,7 @@ FourHostTable::FourHostTable(FrameHost& links, std::string hostName,
     links_.onJoined = [this](int link) { callers_[link] = Caller{}; };
     links_.onFrame = [this](int link, std::string_view f) { frameFrom(link, f); };
     links_.onClosed = [this](int link) { closed(link); };
+    timer_ = [](int ms, std::function<void()> then) { QTimer::singleShot(ms, std::move(then)); };
 }
 
 void FourHostTable::frameFrom(int link, std::string_view frame) {
@@ -25,13 +30,16 @@ void FourHostTable::frameFrom(int link, std::string_view frame) {
             return;
         case Stage::Offer:
             // A two-player copy goes on with its own frames: it is no guest of four.
-            if (frame != rules::kFourOffer || started_) return links_.close(link);
+            if (frame != rules::kFourOffer) return links_.close(link);
             links_.send(link, rules::kFourAnswer);
             c.stage = Stage::Name;
             return;
         case Stage::Name: {
+            if (frame.starts_with(rules::kFourPresent))
+                return takeSeatBack(link, frame.substr(rules::kFourPresent.size()));
             const auto f = rules::readFourFrame(frame);
-            if (!f || f->kind != rules::FourFrame::Kind::Me) return links_.close(link);
+            // Once the game has started, only a guest with its token may come in.
+            if (!f || f->kind != rules::FourFrame::Kind::Me || started_) return links_.close(link);
             c.player = seating_.join(f->name);
             c.stage = Stage::Joined;
             if (onSeatingChanged) onSeatingChanged();
@@ -59,8 +67,44 @@ void FourHostTable::closed(int link) {
         if (onSeatingChanged) onSeatingChanged();
         return;
     }
-    // A guest gone in the match: the computer plays its seat, so that the others play on.
-    if (const auto seat = seating_.seatOf(player)) seating_.seatComputer(*seat, 1);
+    dropped(player);
+}
+
+void FourHostTable::dropped(int player) {
+    const auto seat = seating_.seatOf(player);
+    if (!seat) return;
+    const auto k = static_cast<std::size_t>(rules::seat(*seat));
+    // The seat is held for the player; the match waits at its turn. After the wait the
+    // computer plays it, so that the others play on.
+    away_[k] = player;
+    timer_(kFourRejoinWaitMs, [this, k, player] {
+        if (away_[k] != player) return;
+        seating_.seatComputer(rules::seatAt(static_cast<int>(k)), 1);
+        advance();
+    });
+}
+
+void FourHostTable::takeSeatBack(int link, std::string_view text) {
+    const auto token = rules::parseToken(text);
+    std::optional<std::size_t> seat;
+    for (std::size_t k = 0; k < 4 && token; ++k)
+        if (tokens_[k] && rules::sameToken(*tokens_[k], *token)) seat = k;
+    if (!seat || !started_) return links_.close(link);
+    // Whoever holds the seat now (the computer, or an older link of the same player) gives it up.
+    std::optional<int> player = away_[*seat];
+    for (auto& [other, c] : callers_)
+        if (other != link && c.stage == Stage::Joined &&
+            seating_.seatOf(c.player) == rules::seatAt(static_cast<int>(*seat))) {
+            player = c.player;
+            c.player = -1;
+        }
+    if (!player) return links_.close(link);
+    away_[*seat] = std::nullopt;
+    seating_.seatPlayer(*player, rules::seatAt(static_cast<int>(*seat)));
+    callers_[link] = Caller{Stage::Joined, *player};
+    links_.send(link, rules::kFourAnswer);
+    for (const std::string& f : told_[*seat]) links_.send(link, f);
+    if (onSeatingChanged) onSeatingChanged();
     advance();
 }
 
@@ -75,6 +119,16 @@ bool FourHostTable::start(std::uint64_t seed) {
     if (started_ || !seating_.mayStart()) return false;
     started_ = true;
     deals_.seed(seed);
+    SystemRandom random;
+    for (int k = 0; k < 4; ++k) {
+        const auto& held = seating_.seats()[static_cast<std::size_t>(k)];
+        if (!held.player || *held.player == 0) continue;
+        rules::RejoinToken token;
+        random.secret(token);
+        tokens_[static_cast<std::size_t>(k)] = token;
+        if (const auto link = linkAt(rules::seatAt(k)))
+            links_.send(*link, std::string(rules::kFourToken) + rules::tokenText(token));
+    }
     return nextMatch();
 }
 
@@ -82,6 +136,7 @@ bool FourHostTable::nextMatch() {
     if (!started_ || (matches_ > 0 && !host_.match().winner())) return false;
     // The mão of each match's first hand goes round the seats.
     host_ = rules::FourHost(rules::seatAt((1 + matches_++) % 4));
+    for (auto& t : told_) t.clear();
     // Each seat learns where it sits and who sits where (no name for the computer).
     for (int k = 0; k < 4; ++k) host_.seatGuest(rules::seatAt(k));
     for (int k = 0; k < 4; ++k) {
@@ -105,6 +160,8 @@ void FourHostTable::flush() {
     for (int k = 0; k < 4; ++k) {
         const Side seat = rules::seatAt(k);
         const std::vector<std::string> frames = host_.frames(seat);
+        auto& told = told_[static_cast<std::size_t>(k)];
+        told.insert(told.end(), frames.begin(), frames.end());
         if (seating_.seats()[static_cast<std::size_t>(k)].player == 0) {
             for (const std::string& f : frames) own_.take(f);
         } else if (const auto link = linkAt(seat)) {
@@ -137,32 +194,48 @@ void FourHostTable::advance() {
 }
 
 FourGuestTable::FourGuestTable(FrameLink& link, std::string name, std::string_view versionLiteral)
-    : link_(link), name_(std::move(name)), version_(versionLiteral) {
-    link_.onConnected = [this] {
+    : link_(&link), name_(std::move(name)), version_(versionLiteral) {
+    attach(link);
+}
+
+void FourGuestTable::attach(FrameLink& link) {
+    link_ = &link;
+    link.onConnected = [this] {
         connected_ = true;
-        link_.send(version_);
-        link_.send(rules::kFourOffer);
+        link_->send(version_);
+        link_->send(rules::kFourOffer);
+        if (token_) link_->send(std::string(rules::kFourPresent) + rules::tokenText(*token_));
     };
-    link_.onFrame = [this](std::string_view f) {
+    link.onFrame = [this](std::string_view f) {
         if (!joined_) {
             // Nothing of four is said before the host's answer.
             if (f != rules::kFourAnswer) return;
             joined_ = true;
-            link_.send(rules::meFrame(name_));
+            if (!token_) link_->send(rules::meFrame(name_));
+        } else if (f.starts_with(rules::kFourToken)) {
+            token_ = rules::parseToken(f.substr(rules::kFourToken.size()));
         } else {
             game_.take(f);
         }
         if (onChanged) onChanged();
     };
-    link_.onClosed = [this] {
-        connected_ = false;
+    link.onClosed = [this] {
+        connected_ = joined_ = false;
         if (onChanged) onChanged();
     };
 }
 
+void FourGuestTable::rejoin(FrameLink& link, std::string_view host, int port) {
+    link_->onConnected = nullptr;
+    link_->onFrame = nullptr;
+    link_->onClosed = nullptr;
+    attach(link);
+    link.connect(host, port);
+}
+
 bool FourGuestTable::ask(rules::Action action) {
     if (!joined_ || !game_.may(action)) return false;
-    link_.send(rules::askFrame(action));
+    link_->send(rules::askFrame(action));
     return true;
 }
 

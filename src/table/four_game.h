@@ -17,8 +17,18 @@
 #include "net/frame_links.h"
 #include "rules/four_seating.h"
 #include "rules/four_table.h"
+#include "rules/rejoin.h"
 
 namespace quiranda {
+
+// Runs `then` once `ms` have passed, from the event loop (QTimer in production, by hand in
+// tests).
+using FourTimer = std::function<void(int ms, std::function<void()> then)>;
+
+// A guest who drops is waited for this long, its seat held, before the computer takes it; with
+// the token it was given at the start it may take its seat back at any time after. A host who
+// drops ends the game: the match is its table's, and every guest is told by its connection.
+inline constexpr int kFourRejoinWaitMs = 120000;
 
 class FourHostTable {
   public:
@@ -28,6 +38,7 @@ class FourHostTable {
     FourHostTable(FrameHost& links, std::string hostName, std::string_view versionLiteral,
                   Computer computer);
 
+    void setTimer(FourTimer timer) { timer_ = std::move(timer); }
     // The port it listens on (0: could not).
     int listen(std::string_view address, int port) { return links_.listen(address, port); }
 
@@ -58,6 +69,10 @@ class FourHostTable {
     void frameFrom(int link, std::string_view frame);
     void closed(int link);
     std::optional<int> linkAt(rules::Side seat) const;
+    void send(rules::Side seat, const std::string& frame);
+    // A guest shows its token: its seat is its again, and it is told the match so far.
+    void takeSeatBack(int link, std::string_view token);
+    void dropped(int player);
     // Deals and lets the computer play while the seat to act is the computer's.
     void advance();
     void flush();
@@ -69,6 +84,12 @@ class FourHostTable {
     rules::FourHost host_;
     rules::FourGuest own_;
     int matches_ = 0;
+    FourTimer timer_;
+    // By seat: the token of the guest who sat there, the player who is away, and every frame
+    // the seat was told in this match (what a guest who comes back is told again).
+    std::array<std::optional<rules::RejoinToken>, 4> tokens_;
+    std::array<std::optional<int>, 4> away_;
+    std::array<std::vector<std::string>, 4> told_;
     std::map<int, Caller> callers_;
     std::mt19937_64 deals_;
     bool started_ = false;
@@ -79,7 +100,10 @@ class FourGuestTable {
   public:
     FourGuestTable(FrameLink& link, std::string name, std::string_view versionLiteral);
 
-    void join(std::string_view host, int port) { link_.connect(host, port); }
+    void join(std::string_view host, int port) { link_->connect(host, port); }
+    // Calls the host again, on a new link, to take this table's seat back with its token.
+    void rejoin(FrameLink& link, std::string_view host, int port);
+    const std::optional<rules::RejoinToken>& token() const { return token_; }
     // The host answered the offer of four.
     bool joined() const { return joined_; }
     bool connected() const { return connected_; }
@@ -90,7 +114,10 @@ class FourGuestTable {
     std::function<void()> onChanged;
 
   private:
-    FrameLink& link_;
+    void attach(FrameLink& link);
+
+    FrameLink* link_;
+    std::optional<rules::RejoinToken> token_;
     std::string name_, version_;
     rules::FourGuest game_;
     bool joined_ = false, connected_ = false;
