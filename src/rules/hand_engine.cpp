@@ -19,25 +19,42 @@ std::string_view codeOf(Card c) {
     return deckTemplate[static_cast<std::size_t>(c)];
 }
 
-Strength::Strength(std::string_view viraCode) : vira(cardOf(viraCode)) {
-    const CodeText manilha = rules::manilhaRankFor(viraCode);
-    const rules::StrengthTable table = rules::buildStrengthTable(manilha);
+Strength::Strength(std::string_view viraCode, const RuleSet& rules)
+    : vira(rules.fixedManilhas ? kNoCard : cardOf(viraCode)) {
+    const rules::StrengthTable table = rules::strengthTableFor(viraCode, rules);
     position.fill(rules::kUnranked);
     for (Card c = 0; c < 40; ++c)
         position[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(
-            rules::keyPosition(table, rules::strengthKey(codeOf(c), manilha)));
+            rules::keyPosition(table, rules::strengthKey(codeOf(c), table)));
+}
+
+const Strength& strengthFor(Card vira, const RuleSet& rules) {
+    // Index 0 is no vira at all; card c is at c + 1.
+    using Orders = std::array<std::array<Strength, 41>, kRuleSetCount>;
+    static const Orders orders = [] {
+        Orders o;
+        for (const RuleSet& set : kRuleSets)
+            for (Card c = -1; c < 40; ++c)
+                o[static_cast<std::size_t>(set.id)][static_cast<std::size_t>(c + 1)] =
+                    Strength(codeOf(c), set);
+        return o;
+    }();
+    const auto at = vira >= 0 && vira < 40 ? static_cast<std::size_t>(vira + 1) : 0;
+    return orders[static_cast<std::size_t>(rules.id)][at];
 }
 
 HandState dealHand(const std::array<Card, 3>& client, const std::array<Card, 3>& server, Card vira,
-                   std::array<int, 2> points, Side leader) {
+                   std::array<int, 2> points, Side leader, const RuleSet& rules) {
     HandState s;
-    s.strength = Strength(codeOf(vira));
+    s.rules = &rules;
+    s.strength = strengthFor(vira, rules);
     s.hand = {client, server};
     for (auto& p : s.played) p.fill(kNoCard);
     for (auto& p : s.faceDown) p.fill(kNoCard);
     s.toMove = s.handLeader = s.trickLeader = leader;
     s.points = points;
-    const bool clientEleven = points[0] == 11, serverEleven = points[1] == 11;
+    const bool clientEleven = atDecidingPoints(points[0], rules),
+               serverEleven = atDecidingPoints(points[1], rules);
     s.dark = clientEleven && serverEleven;
     if (clientEleven != serverEleven) {
         // The player at 11 looks at the cards and decides before anyone plays.
@@ -102,8 +119,17 @@ void finish(HandState& s, Side taker) {
     s.phase = Phase::Over;
     s.taker = taker;
     s.value =
-        rules::handValue(s.level, s.elevenPlayed[static_cast<std::size_t>(seat(opponentOf(taker)))])
+        rules::handValue(s.level, s.elevenPlayed[static_cast<std::size_t>(seat(opponentOf(taker)))],
+                         *s.rules)
             .points;
+}
+
+// Three tied tricks where the set says nobody scores them.
+void finishDrawn(HandState& s) {
+    s.phase = Phase::Over;
+    s.taker = s.handLeader;
+    s.value = 0;
+    s.drawn = true;
 }
 
 void judgePlayedTrick(HandState& s) {
@@ -118,6 +144,9 @@ void judgePlayedTrick(HandState& s) {
     const bool decided =
         s.trick == 3 || (s.trick == 2 && rules::decidedAfterSecond(s.result[0], s.result[1]));
     if (decided) {
+        if (s.rules->threeTiesVoid && s.result[0] == rules::Tie && s.result[1] == rules::Tie &&
+            s.result[2] == rules::Tie)
+            return finishDrawn(s);
         const auto taker =
             rules::decideHand(s.result[0], s.result[1], s.result[2], codeOf(s.played[1][2]),
                               codeOf(s.played[0][2]), s.handLeader);
