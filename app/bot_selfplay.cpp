@@ -20,6 +20,7 @@
 #include "bot/sampling.h"
 #include "driver/bot_session.h"
 #include "driver/stall_watch.h"
+#include "rules/rule_set.h"
 
 namespace quiranda::bot {
 
@@ -60,11 +61,14 @@ std::uint64_t digest(std::uint64_t h, std::uint64_t word) {
 }
 
 // The frames one match's tables sent, each table's in its own order (the two interleave by
-// timing, the order of each side's own frames does not).
+// timing, the order of each side's own frames does not). The choice of the rule set is said
+// on every connection, whatever the set: it is left out, so that the digest of a set's
+// matches is that of its game alone, and paulista's stays what it was before sets were chosen.
 struct FrameDigest {
     std::array<std::uint64_t, 2> sent{kDigestStart, kDigestStart};
     long long frames = 0;
     void add(std::size_t table, std::string_view frame) {
+        if (rules::isRuleSetFrame(frame)) return;
         sent[table] = digest(digest(sent[table], frame), std::string_view("\n", 1));
         ++frames;
     }

@@ -30,7 +30,14 @@ bool has(const Actions& acts, ActionKind k) {
 }
 
 TEST(RuleSets, KeysNameTheSetsAndNothingElse) {
-    for (const RuleSet& set : kRuleSets) EXPECT_EQ(ruleSetNamed(set.key), &set);
+    for (const RuleSet& set : kRuleSets) {
+        EXPECT_EQ(ruleSetNamed(set.key), &set);
+        EXPECT_EQ(&ruleSet(set.id), &set);
+        // Every word of the table is given (a field left out of it would be empty).
+        EXPECT_FALSE(set.blindCall.empty()) << set.key;
+        for (std::string_view w : set.decidingWord) EXPECT_FALSE(w.empty()) << set.key;
+        for (std::string_view w : set.callNames) EXPECT_FALSE(w.empty()) << set.key;
+    }
     EXPECT_EQ(ruleSetNamed("Mineiro"), nullptr);
     EXPECT_EQ(ruleSetNamed(""), nullptr);
     EXPECT_EQ(ruleSetNamed("gaucho"), nullptr);
