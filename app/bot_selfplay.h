@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "rules/rule_set.h"
+
 namespace quiranda::bot {
 
 struct SelfplayOptions {
@@ -26,7 +28,8 @@ struct SelfplayOptions {
     // the figure is the share of hands taken. The two matches of a pair deal the same cards
     // with the seats swapped.
     bool cardsOnly = false;
-    int cardsOnlyHands = 12;  // hands in each such match
+    int cardsOnlyHands = 12;                           // hands in each such match
+    const rules::RuleSet* rules = &rules::paulista();  // the set every match is played by
 };
 
 // Plays the matches and prints the report; 1 when a match stalled, else 0.
