@@ -54,6 +54,7 @@ void Table::offerRuleSets() {
 
 void Table::forgetPeerRuleSets() {
     peerRules_ = PeerRules::Unknown;
+    toldRules_ = nullptr;
     matchAwaitsRules_.reset();
     engine_.setRuleSet(*hostRules_);
     showRuleSet();
@@ -71,12 +72,11 @@ bool Table::takeRuleSetFrame(const Message& message) {
 bool Table::takeRuleSetFrameAtServer(std::string_view frame) {
     if (frame == rules::kRuleSetOffer) {
         if (peerRules_ != PeerRules::Unknown) return false;
-        peerRules_ = PeerRules::Told;
-        SendFrame(Bytes(rules::kRuleSetIs) + Bytes(hostRules_->key));
+        tellRuleSet();
         return true;
     }
     if (peerRules_ != PeerRules::Told) return false;
-    if (frame == Bytes(rules::kRuleSetTaken) + Bytes(hostRules_->key)) {
+    if (frame == Bytes(rules::kRuleSetTaken) + Bytes(toldRules_->key)) {
         peerRules_ = PeerRules::Agreed;
         if (const auto sender = std::exchange(matchAwaitsRules_, std::nullopt)) newClick(*sender);
         return true;
@@ -121,12 +121,25 @@ bool Table::takeRuleSetFrameAtClient(std::string_view frame) {
     return true;
 }
 
+void Table::tellRuleSet() {
+    peerRules_ = PeerRules::Told;
+    toldRules_ = hostRules_;
+    SendFrame(Bytes(rules::kRuleSetIs) + Bytes(hostRules_->key));
+}
+
 bool Table::matchMayStart(NewGameSender sender) {
     if (!connection_.isServer) return true;
     engine_.setRuleSet(*hostRules_);
     showRuleSet();
-    if (hostRules_->id == rules::RuleSetId::Paulista || peerRules_ == PeerRules::Agreed)
+    const bool paulista = hostRules_->id == rules::RuleSetId::Paulista;
+    if (peerRules_ != PeerRules::Unknown && toldRules_ != hostRules_) {
+        // The host chose another set since the peer was told: it is told again.
+        tellRuleSet();
+    }
+    // Every table plays paulista: its match need not wait for the peer's answer.
+    if (paulista && (peerRules_ == PeerRules::Unknown || peerRules_ == PeerRules::Told))
         return true;
+    if (peerRules_ == PeerRules::Agreed) return true;
     if (peerRules_ == PeerRules::Told) {
         // The peer knows the choice and is answering: the match starts with its answer.
         matchAwaitsRules_ = sender;

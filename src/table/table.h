@@ -290,6 +290,7 @@ class Table : public SocketEvents, public TableFace {
     void offerRuleSets();
     void forgetPeerRuleSets();
     void showRuleSet();
+    void tellRuleSet();
     void nobodyTakesHand();
     // The spread leaves out the deck cards a smaller deck does not have.
     void leaveOutUnusedDeckCards();
@@ -303,6 +304,7 @@ class Table : public SocketEvents, public TableFace {
     bool matchMayStart(NewGameSender sender);
     const rules::RuleSet* hostRules_ = &rules::paulista();
     PeerRules peerRules_ = PeerRules::Unknown;
+    const rules::RuleSet* toldRules_ = nullptr;  // the set the peer was last told
     std::optional<NewGameSender> matchAwaitsRules_;
 
   public:
