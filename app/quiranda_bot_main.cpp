@@ -72,6 +72,11 @@ constexpr const char* kUsage =
     "                       seats swapped every match; prints the win rate of --level against\n"
     "                       --vs-level with a 95% confidence interval, and matches per second\n"
     "  --vs-level B         the opponent's level in selfplay (default 0)\n"
+    "  --rules paulista|velha|limpo|mineiro\n"
+    "                       the rule set of the matches this program hosts, and of selfplay:\n"
+    "                       truco paulista (the default), manilha velha (fixed manilhas),\n"
+    "                       baralho limpo (24 cards) or truco mineiro; as the client it plays\n"
+    "                       the set of the server it joins\n"
     "  --vs reference|first-reference|exploiter\n"
     "                       selfplay on the hand model against an opponent from outside the\n"
     "                       levels: a sampling player that bets by match equity (the first,\n"
@@ -214,6 +219,11 @@ Arguments parse(int argc, char** argv) {
          }},
         {"photo", "1..4", number(s.photo, 1, 4)},
         {"level", "0|1|2", number(s.level, 0, 2)},
+        {"rules", "paulista|velha|limpo|mineiro",
+         [&](const std::string& v) {
+             cli::oneOf(v, {"paulista", "velha", "limpo", "mineiro"});
+             s.rules = a.selfplay.rules = rules::ruleSetNamed(v);
+         }},
         {"matches", "N", number(s.matches, 1, 1000000000)},
         {"seed", "S", number(s.seed, 0, 0x7FFFFFFFFFFFFFFFll)},
         {"fast", "", cli::set(s.fast)},

@@ -22,6 +22,7 @@ using ActionWatch = std::function<void(const HandState& before, Action a)>;
 // Plays hands to 12: the leader alternates, the hand of eleven and the dark hand come as the
 // score brings them. `players` are by seat (client, server).
 ModelMatch playModelMatch(const std::array<Decider, 2>& players, Rng& deals, Rng& decisions,
-                          Side firstLeader = Side::Server, const ActionWatch& watch = {});
+                          Side firstLeader = Side::Server, const ActionWatch& watch = {},
+                          const RuleSet& rules = rules::paulista());
 
 }  // namespace quiranda::bot

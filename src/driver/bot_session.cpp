@@ -122,6 +122,7 @@ bool BotSession::start() {
     t.FormCreate();
     t.FormShow();
     t.setPlayer(options_.name, static_cast<std::uint8_t>(options_.photo));
+    t.chooseRuleSet(*options_.rules);
     t.introducePlayerOnConnect();
     sockets_.Port = std::to_string(options_.port);
     sockets_.ListenAddr = options_.bind;

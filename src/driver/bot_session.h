@@ -61,6 +61,9 @@ struct SessionOptions {
     // seat ("Continuar contra o computador"): another quiranda-bot with the match's token. 0:
     // never, the wait runs its two minutes.
     int standInAfterSeconds = 0;
+    // The rule set of the matches this table hosts (as the server side); the client side plays
+    // the set the server names.
+    const rules::RuleSet* rules = &rules::paulista();
 };
 
 struct MatchLine {
