@@ -61,6 +61,7 @@ constexpr const char* kUsage =
     "  --rooms-per-address N     rooms waiting for their guest or for a table coming back\n"
     "                            (default 20)\n"
     "  --greeting-per-address N  connections that have not said their first line (default 20)\n"
+    "  --queue-per-address N     tables waiting in the quick match's queue (default 4)\n"
     "\n"
     "Lives (seconds, decimals allowed):\n"
     "  --unpaired-seconds S      a room waits this long for its guest (default 600)\n"
@@ -162,6 +163,7 @@ Arguments parse(int argc, char** argv) {
         {"tries", "N", cli::storeNumber(o.triesPerWindow, 1, 1000000)},
         {"rooms-per-address", "N", cli::storeNumber(o.roomsPerAddress, 1, 1000000)},
         {"greeting-per-address", "N", cli::storeNumber(o.greetingPerAddress, 1, 1000000)},
+        {"queue-per-address", "N", cli::storeNumber(o.queuedPerAddress, 1, 1000000)},
         {"unpaired-seconds", "S", seconds(o.unpairedLife, 86400)},
         {"rejoin-seconds", "S", seconds(o.rejoinLife, 86400)},
         {"idle-seconds", "S", seconds(o.idleLife, 86400 * 7)},
