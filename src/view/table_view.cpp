@@ -146,6 +146,7 @@ TableView::TableView()
       CTL(Cliente, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
       CTL(AbrirSala, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
       CTL(EntrarSala, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
+      CTL(JogoRapido, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
       CTL(Desconectar, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
       CTL(Opes1, Kind::MenuItem, nullptr, 0, 0, 0, 0),
       CTL(Zoom1, Kind::MenuItem, nullptr, 0, 0, 0, 0),
@@ -387,6 +388,7 @@ TableView::TableView()
     Cliente.setCaption("&Cliente");
     AbrirSala.setCaption("&Abrir sala na internet");
     EntrarSala.setCaption("&Entrar numa sala");
+    JogoRapido.setCaption("Jogo &rápido"_w);
     Desconectar.setCaption("&Desconectar");
     Opes1.setCaption("&Opções"_w);
     Zoom1.setCaption("&Zoom");
