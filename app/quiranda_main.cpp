@@ -271,6 +271,8 @@ int main(int argc, char** argv) {
     // shared with the display, for as long as it lives.
     splash.reset();
     widgets::forgetPicture({ui::Picture::Kind::Splash, 0});
+    // Only a player who named a meeting server (or whose package did) has it asked anything.
+    if (interactive) guarded([&] { table.inviteToWaitingRooms(); });
 
     if (!interactive) {
         QApplication::processEvents();

@@ -3,8 +3,10 @@
 // that opens the room is the server side and the one that joins is the client side; once the
 // server has paired them, everything is as on a direct connection (connection.cpp).
 #include <string>
+#include <vector>
 
 #include "net/relay_link.h"
+#include "net/room_listing.h"
 #include "table/dialogs/connect_dialog.h"
 #include "table/dialogs/open_server_dialog.h"
 #include "table/dialogs/quick_match_dialog.h"
@@ -121,6 +123,22 @@ void Table::quickMatchFound(bool asGuest) {
     view.Memo1.addLine("Parceiro encontrado: entrando na sala dele");
     connection_.isServer = false;
     connection_.listening = false;
+}
+
+void Table::inviteToWaitingRooms() {
+    RoomListing* listing = services_.listing;
+    RelayLink* relay = services_.relay;
+    if (!listing || !relay || relayAddress.empty() || !aim(*relay, relayAddress)) return;
+    listing->onListed = [this, listing](std::size_t total, const std::vector<relay::PublicRoom>&) {
+        listing->onListed = nullptr;
+        listing->stop();
+        if (total == 0) return;
+        view.Memo1.setCurrentColor(ui::kLogSilver);
+        view.Memo1.addLine(total == 1 ? std::string("1 mesa esperando jogadores")
+                                      : std::to_string(total) + " mesas esperando jogadores");
+    };
+    listing->onUnavailable = [listing] { listing->onListed = nullptr; };
+    listing->ask(relay->RelayHost, relay->RelayPort, 0);
 }
 
 void Table::roomCodeArrived(const std::string& code) {

@@ -265,6 +265,9 @@ class Table : public SocketEvents, public TableFace {
     // ---- Rooms on a meeting server (rooms.cpp) ----
     // The meeting server, "host:port" (from the options, or --relay); empty: none.
     Bytes relayAddress;
+    // Asks the meeting server of the options, if one is named, how many public rooms wait, and
+    // says so in the log: an invitation to "Entrar numa sala".
+    void inviteToWaitingRooms();
 
   private:
     // "Conexão -> Abrir sala na internet": the open-server dialog without a port; the room's

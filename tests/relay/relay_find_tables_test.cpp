@@ -3,8 +3,11 @@
 // other player's "Entrar numa sala" and joined with one click.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "net/qt_sockets.h"
 #include "net/room_listing.h"
+#include "raw_peer.h"
 #include "relay_process.h"
 #include "support/test_table.h"
 #include "table/qt_services.h"
@@ -120,4 +123,33 @@ TEST(RelayFindTables, TwoPlayersOfTheQuickMatchMeetAndTheOneWhoWaitedLongerIsThe
         [&] { return relay.counters().find("in the quick queue 0") != std::string::npos; }));
     EXPECT_FALSE(quitter.table.connection().listening);
     EXPECT_TRUE(quitter.table.view.JogoRapido.enabled());
+}
+
+TEST(RelayFindTables, ATableWithAMeetingServerSaysHowManyTablesWaitAndOneWithoutAsksNobody) {
+    RelayProcess relay;
+    Peer ana(relay.port()), ze(relay.port());
+    for (Peer* p : {&ana, &ze}) {
+        p->send(relay::openPublicLine({"", 2, "paulista", 1, "ANA"}));
+        ASSERT_EQ(relay::parseReply(p->line()).answer, relay::Answer::Code);
+    }
+    const auto said = [](TestTable& t, const std::string& text) {
+        const auto& lines = t.table.view.Memo1.lines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const ui::LogLine& l) { return l.text == text; });
+    };
+    TestTable invited{"CONVIDADO"}, alone{"SOZINHO"};
+    QtSockets invitedSockets, aloneSockets;
+    RoomListing invitedListing(invitedSockets), aloneListing(aloneSockets);
+    invited.table.services().listing = &invitedListing;
+    alone.table.services().listing = &aloneListing;
+    pointAt(invited, relay);
+    invited.table.inviteToWaitingRooms();
+    alone.table.inviteToWaitingRooms();
+    EXPECT_TRUE(pumpUntil([&] { return said(invited, "2 mesas esperando jogadores"); }));
+    // Told once, and the connection let go.
+    EXPECT_TRUE(pumpUntil([&] { return !invitedSockets.hasConnectedSocket(); }));
+    EXPECT_FALSE(aloneSockets.hasConnectedSocket());
+    EXPECT_TRUE(pumpUntil([&] {
+        return relay.counters().find("connections 2,") != std::string::npos;
+    })) << relay.counters();
 }
