@@ -50,6 +50,13 @@ constexpr const char* kUsage =
     "                            address 127.0.0.1; off unless given)\n"
     "  --proxy-protocol          every connection starts with a PROXY protocol v2 header from\n"
     "                            a load balancer, which names the player's address\n"
+    "  --redis URL               share the public rooms with the other servers of one name\n"
+    "                            through Redis (redis://HOST[:PORT][/DB]); needs --node and\n"
+    "                            --announce. Without it the server keeps its list to itself\n"
+    "  --node LETTER             this server's letter among several: every code it gives\n"
+    "                            starts with it (one of 23456789ABCDEFGHJKMNPQRSTVWXYZ)\n"
+    "  --announce HOST:PORT      where the tables reach this server, for the others to send\n"
+    "                            them on to it\n"
     "  --config FILE             read options from FILE, one `name = value` a line; options on\n"
     "                            the command line win\n"
     "  --log-level LEVEL         error, warning, info (default) or debug\n"
@@ -150,6 +157,23 @@ Arguments parse(int argc, char** argv) {
              }
          }},
         {"proxy-protocol", "", cli::set(o.proxyProtocol)},
+        {"redis", "URL",
+         [&](const std::string& v) {
+             if (!parseRedisUrl(v)) throw cli::BadValue("needs redis://HOST[:PORT][/DB]");
+             o.redis = v;
+         }},
+        {"node", "LETTER",
+         [&](const std::string& v) {
+             if (v.size() != 1 || kCodeAlphabet.find(v.front()) == std::string_view::npos)
+                 throw cli::BadValue("needs one letter of the codes' alphabet");
+             o.node = v.front();
+         }},
+        {"announce", "HOST:PORT",
+         [&](const std::string& v) {
+             if (parseReply(redirectLine(v)).answer != Answer::Redirect)
+                 throw cli::BadValue("needs HOST:PORT");
+             o.announce = v;
+         }},
         {"config", "FILE", [](const std::string&) {}},  // read before the rest
         {"log-level", "LEVEL",
          [&](const std::string& v) {
@@ -182,6 +206,8 @@ Arguments parse(int argc, char** argv) {
     pointers.push_back(nullptr);
     cli::parseOrExit(kProgram, table, static_cast<int>(all.size()), pointers.data());
     if (!haveListen) cli::refuse(kProgram, "--listen PORT is needed");
+    if (!o.redis.empty() && (o.node == 0 || o.announce.empty()))
+        cli::refuse(kProgram, "--redis needs --node and --announce");
     return a;
 }
 
@@ -253,6 +279,9 @@ int main(int argc, char** argv) {
                 if (path == "/health")
                     return server->draining()
                                ? AdminAnswer{503, "text/plain; charset=utf-8", "draining\n"}
+                           : server->shared() && !server->sharedUp()
+                               ? AdminAnswer{200, "text/plain; charset=utf-8",
+                                             "ok, redis unreachable: serving this server's rooms\n"}
                                : AdminAnswer{200, "text/plain; charset=utf-8", "ok\n"};
                 if (path == "/metrics")
                     return AdminAnswer{200, "text/plain; version=0.0.4; charset=utf-8",

@@ -78,6 +78,7 @@ Bytes RelayLink::listenAddresses() const {
 
 SocketHandle RelayLink::listen() {
     giveSettingsTo(inner_);
+    redirects_ = 0;
     if (next_ == Stage::BackAsGuest) {
         next_ = Stage::Direct;
         stage_ = Stage::BackAsOpener;
@@ -108,6 +109,7 @@ SocketHandle RelayLink::listen() {
 
 void RelayLink::connect() {
     giveSettingsTo(inner_);
+    redirects_ = 0;
     if (next_ == Stage::BackAsGuest) {
         next_ = Stage::Direct;
         stage_ = Stage::BackAsGuest;
@@ -312,6 +314,28 @@ void RelayLink::Sockets1DataAvailable(SocketHandle socket) {
                 heard_.erase(0, r.consumed);
                 if (--listedOwed_ == 0) probed();
                 continue;
+            case relay::Answer::Redirect: {
+                // Another server of the same name holds the room: the same line, said there.
+                if ((stage_ != Stage::Joining && !comingBack()) || redirects_ >= 2) {
+                    fail("Resposta inesperada do servidor de encontro");
+                    return;
+                }
+                ++redirects_;
+                const std::size_t colon = r.text.rfind(':');
+                std::string host = r.text.substr(0, colon);
+                if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+                    host = host.substr(1, host.size() - 2);
+                const Stage stage = stage_;
+                const std::string code = code_, key = key_;
+                inner_.disconnect();
+                RelayHost = host;
+                RelayPort = r.text.substr(colon + 1);
+                toServer();
+                stage_ = stage;
+                code_ = code;
+                key_ = key;
+                return;
+            }
             case relay::Answer::Queued:
                 if (stage_ != Stage::Queued) {
                     fail("Resposta inesperada do servidor de encontro");

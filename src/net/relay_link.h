@@ -152,6 +152,8 @@ class RelayLink : public SocketService, private SocketEvents {
     relay::PublicRoom wanted_;
     relay::PublicRoom nextWanted_;
     bool publicRefused_ = false;
+    // Times this call was sent on to another server (a second is the most a code needs).
+    int redirects_ = 0;
     // Listed rooms still to come after the probe's answer.
     std::size_t listedOwed_ = 0;
     // Where the peer's stream stands for the restart line, which the server sends only between

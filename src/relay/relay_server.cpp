@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "relay/address_key.h"
 #include "relay/protocol/room_protocol.h"
@@ -61,6 +62,7 @@ enum class Count : std::size_t {
     queued,  // bytes waiting for sides that did not take them yet
     listings,
     quickPaired,
+    redirected,
     size
 };
 
@@ -80,6 +82,12 @@ asio::ip::address addressOf(const tcp::socket& socket) {
 
 long long nanosOf(std::chrono::steady_clock::duration d) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
+}
+
+std::int64_t wallMillis() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 long long secondsSince(std::chrono::steady_clock::time_point t) {
@@ -174,6 +182,7 @@ struct RelayServer::Room {
     bool countsWaiting = false;
     // A public room: shown in the list until its guest comes or it closes.
     std::optional<PublicRoom> listing;
+    std::int64_t openedMillis = 0;
     std::uint64_t bytes = 0;
 };
 
@@ -183,6 +192,22 @@ RelayServer::RelayServer(asio::io_context& io, RelayOptions options)
       acceptRetry_(io),
       tries_(options_.triesPerWindow, options_.tryWindow),
       random_(std::random_device{}()) {
+    if (!options_.redis.empty()) {
+        const auto redis = parseRedisUrl(options_.redis);
+        if (!redis || options_.node == 0 || options_.announce.empty())
+            throw std::invalid_argument(
+                "--redis needs redis://HOST[:PORT][/DB], --node and --announce");
+        SharedBook::Options shared;
+        shared.redis = *redis;
+        shared.node = options_.node;
+        shared.announce = options_.announce;
+        shared.changed = [this](bool up, const std::string&) {
+            say(up ? "redis: reached; the public rooms and the servers are shared"
+                   : "redis: lost; serving this server's own rooms alone until it is back",
+                up ? LogLevel::info : LogLevel::warning);
+        };
+        shared_ = std::make_unique<SharedBook>(std::move(shared));
+    }
     loops_.push_back(std::make_unique<Loop>(io));
     for (int i = 1; i < options_.threads; ++i) {
         ownContexts_.push_back(std::make_unique<asio::io_context>(1));
@@ -497,6 +522,16 @@ void RelayServer::onOpening(const std::shared_ptr<Side>& side) {
     }
     std::string early = side->hello.substr(o.consumed);
     std::string().swap(side->hello);
+    if (o.request == Request::Join || o.request == Request::Rejoin) {
+        if (const auto there = elsewhere(o.code)) {
+            // Another server holds the room: the table is sent on, to say its line there.
+            side->loop.count(Count::redirected);
+            error_code ec;
+            side->socket.write_some(asio::buffer(redirectLine(*there)), ec);
+            closeSide(side);
+            return;
+        }
+    }
     if (o.request == Request::Open)
         openRoom(side, std::move(early));
     else if (o.request == Request::OpenPublic)
@@ -515,6 +550,8 @@ std::string RelayServer::freshCode() {
     std::string code(kCodeLength, ' ');
     do {
         for (char& c : code) c = kCodeAlphabet[pick(random_)];
+        // A server among several gives codes that name it.
+        if (options_.node != 0) code.front() = options_.node;
     } while (book_.contains(code) || rejoins_.contains(code) || reserved_.contains(code));
     return code;
 }
@@ -539,7 +576,10 @@ void RelayServer::openRoom(const std::shared_ptr<Side>& side, std::string early,
             if (listed) {
                 room->listing = *listed;
                 room->listing->code = room->code;
-                public_.emplace(room->id, *room->listing);
+                room->openedMillis = wallMillis();
+                const ListedRoom entry{room->openedMillis, *room->listing};
+                public_.emplace(room->id, entry);
+                if (shared_) shared_->published(entry);
             }
         }
     }
@@ -561,16 +601,35 @@ void RelayServer::openRoom(const std::shared_ptr<Side>& side, std::string early,
 
 void RelayServer::listRooms(const std::shared_ptr<Side>& side, std::size_t most) {
     std::string answer;
+    // The other servers' rooms as last heard, merged with this one's by the time they opened.
+    const std::vector<ListedRoom> others = shared_ ? shared_->others() : std::vector<ListedRoom>{};
     {
         const std::lock_guard<std::mutex> lock(bookMutex_);
-        const std::size_t shown = std::min(most, public_.size());
+        const std::size_t total = public_.size() + others.size();
+        const std::size_t shown = std::min(most, total);
         answer.reserve(24 + shown * 48);
-        answer += listHeadLine(public_.size(), shown);
-        std::size_t n = 0;
-        for (auto it = public_.begin(); n < shown; ++it, ++n) answer += listedLine(it->second);
+        answer += listHeadLine(total, shown);
+        auto mine = public_.begin();
+        auto theirs = others.begin();
+        for (std::size_t n = 0; n < shown; ++n) {
+            const bool takeMine =
+                theirs == others.end() ||
+                (mine != public_.end() && mine->second.openedMillis <= theirs->openedMillis);
+            answer += listedLine(takeMine ? (mine++)->second.room : (theirs++)->room);
+        }
     }
     side->loop.count(Count::listings);
     if (!send(side, answer)) closeSide(side);
+}
+
+void RelayServer::unlist(const Room& room) {
+    if (public_.erase(room.id) != 0 && shared_) shared_->withdrawn(room.code);
+}
+
+std::optional<std::string> RelayServer::elsewhere(const std::string& code) const {
+    if (!shared_ || options_.node == 0 || code.empty() || code.front() == options_.node)
+        return std::nullopt;
+    return shared_->addressOf(code.front());
 }
 
 std::size_t RelayServer::publicRoomCount() const {
@@ -705,7 +764,7 @@ void RelayServer::joinRoom(const std::shared_ptr<Side>& side, const std::string&
             // its way to the room's loop.
             it->second.taken = true;
             room = it->second.room;
-            public_.erase(room->id);
+            unlist(*room);
         }
     }
     if (!room) {
@@ -811,7 +870,11 @@ void RelayServer::handOver(const std::shared_ptr<Side>& side, const std::shared_
         const auto it = book_.find(room->code);
         if (it != book_.end() && it->second.room == room) {
             it->second.taken = false;
-            if (room->listing && !room->closed) public_.emplace(room->id, *room->listing);
+            if (room->listing && !room->closed) {
+                const ListedRoom entry{room->openedMillis, *room->listing};
+                public_.emplace(room->id, entry);
+                if (shared_) shared_->published(entry);
+            }
         }
         return;
     }
@@ -1018,7 +1081,7 @@ void RelayServer::closeRoom(const std::shared_ptr<Room>& room, const char* why) 
         const std::lock_guard<std::mutex> lock(bookMutex_);
         const auto it = book_.find(room->code);
         if (it != book_.end() && it->second.room == room) book_.erase(it);
-        public_.erase(room->id);
+        unlist(*room);
         if (room->rejoin && !room->paired) {
             const auto w = rejoins_.find(room->code);
             if (w != rejoins_.end()) {
@@ -1124,6 +1187,10 @@ RelayCounters RelayServer::counters() const {
     c.queued = at(Count::queued);
     c.listings = at(Count::listings);
     c.quickPaired = at(Count::quickPaired);
+    c.redirected = at(Count::redirected);
+    c.shared = shared_ != nullptr;
+    c.redisUp = shared_ && shared_->up();
+    c.redisLost = shared_ ? shared_->failures() : 0;
     {
         const std::lock_guard<std::mutex> lock(bookMutex_);
         c.publicRooms = public_.size();
@@ -1229,6 +1296,17 @@ std::string RelayServer::metricsText() const {
     value("listings_total", "", c.listings);
     family("quick_paired_total", "counter", "Pairs the quick match made.");
     value("quick_paired_total", "", c.quickPaired);
+    family("redirected_total", "counter", "Tables sent on to the server that holds their room.");
+    value("redirected_total", "", c.redirected);
+    if (c.shared) {
+        family("redis_up", "gauge", "1 while the Redis shared with the other servers answers.");
+        value("redis_up", "", c.redisUp ? 1 : 0);
+        family("redis_lost_total", "counter", "Times the shared Redis stopped answering.");
+        value("redis_lost_total", "", c.redisLost);
+        family("public_rooms_elsewhere", "gauge",
+               "Public rooms of the other servers, as last read.");
+        value("public_rooms_elsewhere", "", shared_->othersCount());
+    }
     family("queued_bytes", "gauge", "Bytes waiting for tables that did not take them yet.");
     value("queued_bytes", "", c.queued);
     family("accept_out_of_descriptors_total", "counter",

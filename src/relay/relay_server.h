@@ -37,6 +37,7 @@
 #include "relay/attempt_limit.h"
 #include "relay/outbox.h"
 #include "relay/protocol/room_protocol.h"
+#include "relay/shared_book.h"
 
 namespace quiranda::relay {
 
@@ -70,6 +71,12 @@ struct RelayOptions {
     int queuedPerAddress = 4;
     // The least time between two listings on one connection.
     std::chrono::milliseconds listEvery = std::chrono::milliseconds(100);
+    // Several servers behind one name: this one's letter (every code it gives starts with
+    // it), the address tables reach it at, and the Redis they share their public rooms
+    // through ("redis://host:port"). Without them the server keeps its list to itself.
+    char node = 0;
+    std::string announce;
+    std::string redis;
     // Every connection starts with a PROXY protocol v2 header, from a balancer in front.
     bool proxyProtocol = false;
     // One line per room opened, paired and closed (never a code, a key or a game byte) at
@@ -90,10 +97,16 @@ struct RelayCounters {
     std::uint64_t queued = 0;                     // bytes waiting for slow sides, now
     std::uint64_t publicRooms = 0, inQueue = 0;   // now
     std::uint64_t listings = 0, quickPaired = 0;  // since start
+    std::uint64_t redirected = 0;                 // since start
+    bool shared = false, redisUp = false;         // with --redis: whether it is reached now
+    std::uint64_t redisLost = 0;                  // times Redis was lost
 };
 
 class RelayServer {
   public:
+    // Whether it shares its list through Redis, and whether Redis answers now.
+    bool shared() const { return shared_ != nullptr; }
+    bool sharedUp() const { return shared_ && shared_->up(); }
     // Listens on `io`, which the caller runs; further loops, if options.threads asks for them,
     // run on threads of the server's own until it is destroyed.
     RelayServer(boost::asio::io_context& io, RelayOptions options);
@@ -148,6 +161,10 @@ class RelayServer {
     // Under the book's lock.
     void leaveQueue(Side& side);
     std::size_t publicRoomCount() const;
+    // Under the book's lock: a public room leaves the list, here and in the shared book.
+    void unlist(const Room& room);
+    // Where the room of `code` is when another server holds it.
+    std::optional<std::string> elsewhere(const std::string& code) const;
     void joinRoom(const std::shared_ptr<Side>& side, const std::string& code, std::string early);
     void handOver(const std::shared_ptr<Side>& side, const std::shared_ptr<Room>& room,
                   std::string early);
@@ -207,7 +224,8 @@ class RelayServer {
     std::unordered_map<std::string, AddressUse> use_;
     // The public rooms waiting for their guest, by room number (the oldest first), and the
     // quick match's queues by seats and rules, the first come first.
-    std::map<std::uint64_t, PublicRoom> public_;
+    std::map<std::uint64_t, ListedRoom> public_;
+    std::unique_ptr<SharedBook> shared_;
     std::map<std::pair<int, std::string>, std::deque<std::shared_ptr<Side>>> queues_;
     AttemptLimit tries_;
     std::mt19937_64 random_;

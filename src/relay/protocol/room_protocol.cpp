@@ -19,6 +19,7 @@ constexpr std::string_view kOpenPublic = "PUBLICA:";
 constexpr std::string_view kQuick = "RAPIDO:";
 constexpr std::string_view kQueued = "FILA";
 constexpr std::string_view kGoTo = "IR:";
+constexpr std::string_view kRedirect = "OUTRO:";
 
 char upper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -226,6 +227,18 @@ Reply parseReply(std::string_view bytes) {
     } else if (rest.starts_with(kGoTo) && isCode(rest.substr(kGoTo.size()))) {
         r.answer = Answer::GoTo;
         r.text = std::string(rest.substr(kGoTo.size()));
+    } else if (rest.starts_with(kRedirect)) {
+        // HOST:PORT, the host a name or an address (an IPv6 one in brackets).
+        const std::string_view address = rest.substr(kRedirect.size());
+        const std::size_t colon = address.rfind(':');
+        if (colon != std::string_view::npos && colon > 0 &&
+            number(address.substr(colon + 1), 65535).value_or(0) > 0 &&
+            address.substr(0, colon).find_first_not_of(
+                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-:[]") ==
+                std::string_view::npos) {
+            r.answer = Answer::Redirect;
+            r.text = std::string(address);
+        }
     } else if (rest.starts_with(kListHead)) {
         std::string_view args = rest.substr(kListHead.size());
         const auto total = number(field(args), 9999999);
@@ -283,6 +296,9 @@ std::string quickLine(int seats, std::string_view rules) {
 }
 std::string queuedLine() {
     return "*SALA:FILA*";
+}
+std::string redirectLine(std::string_view address) {
+    return "*SALA:OUTRO:" + std::string(address) + "*";
 }
 std::string goToLine(std::string_view code) {
     return "*SALA:IR:" + std::string(code) + "*";

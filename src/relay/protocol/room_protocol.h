@@ -36,6 +36,12 @@
 //                                              connection PAR follows, or the server closes it
 //                                              and the table joins CODE where the code says
 //
+// Several servers behind one name: a code's first letter names the server that holds its room
+// (docs/hosting.md), and a server that is asked for another's room sends the table on:
+//
+//   server -> table    *SALA:OUTRO:HOST:PORT*  the room is on HOST:PORT: say the same line
+//                                              there (the connection is closed)
+//
 // SEATS is 2 or 4; RULES a rule set's short name (a-z, 0-9, '-'); PHOTO the number of the
 // player's photo; NAME the player's name as the game sends it (no asterisk), last so that it
 // may hold a colon.
@@ -97,11 +103,23 @@ struct Opening {
 // the game's and belong to the peer.
 Opening parseOpening(std::string_view bytes);
 
-enum class Answer { Incomplete, Code, Paired, Error, Restarting, List, Listed, Queued, GoTo, Bad };
+enum class Answer {
+    Incomplete,
+    Code,
+    Paired,
+    Error,
+    Restarting,
+    List,
+    Listed,
+    Queued,
+    GoTo,
+    Redirect,
+    Bad
+};
 
 struct Reply {
     Answer answer = Answer::Incomplete;
-    std::string text;                  // Code, GoTo: the code; Error: the reason
+    std::string text;  // Code, GoTo: the code; Error: the reason; Redirect: HOST:PORT
     std::size_t total = 0, shown = 0;  // List
     PublicRoom room;                   // Listed
     std::size_t consumed = 0;
@@ -133,5 +151,6 @@ std::string openPublicLine(const PublicRoom& room);
 std::string quickLine(int seats, std::string_view rules);
 std::string queuedLine();
 std::string goToLine(std::string_view code);
+std::string redirectLine(std::string_view address);
 
 }  // namespace quiranda::relay
