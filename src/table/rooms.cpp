@@ -12,6 +12,7 @@
 #include "table/dialogs/quick_match_dialog.h"
 #include "table/dialogs/room_dialog.h"
 #include "table/table.h"
+#include "view/shown.h"
 
 namespace quiranda {
 
@@ -116,11 +117,11 @@ void Table::JogoRapidoClick() {
 void Table::quickMatchFound(bool asGuest) {
     view.Memo1.setCurrentColor(ui::kLogSilver);
     if (!asGuest) {
-        view.Memo1.addLine("Parceiro encontrado: aguardando a entrada dele na sala");
+        view.Memo1.addLine(ui::Shown::tr("Parceiro encontrado: aguardando a entrada dele na sala"));
         return;
     }
     // The other waited longer and opened the room: this table joins it as the client side.
-    view.Memo1.addLine("Parceiro encontrado: entrando na sala dele");
+    view.Memo1.addLine(ui::Shown::tr("Parceiro encontrado: entrando na sala dele"));
     connection_.isServer = false;
     connection_.listening = false;
 }
@@ -134,8 +135,9 @@ void Table::inviteToWaitingRooms() {
         listing->stop();
         if (total == 0) return;
         view.Memo1.setCurrentColor(ui::kLogSilver);
-        view.Memo1.addLine(total == 1 ? std::string("1 mesa esperando jogadores")
-                                      : std::to_string(total) + " mesas esperando jogadores");
+        view.Memo1.addLine(total == 1 ? Bytes(ui::Shown::tr("1 mesa esperando jogadores"))
+                                      : ui::fill(ui::Shown::tr("%1 mesas esperando jogadores"),
+                                                 {std::to_string(total)}));
     };
     listing->onUnavailable = [listing] { listing->onListed = nullptr; };
     listing->ask(relay->RelayHost, relay->RelayPort, 0);
@@ -144,7 +146,8 @@ void Table::inviteToWaitingRooms() {
 void Table::roomCodeArrived(const std::string& code) {
     view.Memo1.setCurrentColor(ui::kLogSilver);
     if (services_.relay && services_.relay->publicRoomRefused())
-        view.Memo1.addLine("Este servidor de encontro não mostra salas públicas: passe o código"_w);
+        view.Memo1.addLine(
+            ui::Shown::tr("Este servidor de encontro não mostra salas públicas: passe o código"_w));
     view.Memo1.addLine("Sala aberta, código "_w + code + ": aguardando o outro jogador");
     ui::TFormSala box(*this, code);
     services_.dialogs.showModal(box);

@@ -9,6 +9,7 @@
 #include "table/dialogs/stored_settings.h"
 #include "table/table.h"
 #include "view/dialogs/player_name.h"
+#include "view/shown.h"
 
 namespace quiranda::ui {
 
@@ -53,15 +54,15 @@ void TForm9::roomMode() {
 void TForm9::quickMode() {
     roomMode();
     quick = true;
-    setCaption("Jogo rápido"_w);
+    setCaption(Shown::tr("Jogo rápido"_w));
     Publica.setVisible(false);
-    Ok.setCaption("Procurar");
+    Ok.setCaption(Shown::tr("Procurar"));
 }
 
 void TForm9::PublicaClick() {
     publicRoom = !publicRoom;
-    Publica.setCaption(publicRoom ? "Sala pública, na lista do servidor: sim"_w
-                                  : "Sala pública, na lista do servidor: não"_w);
+    Publica.setCaption(publicRoom ? Shown::tr("Sala pública, na lista do servidor: sim"_w)
+                                  : Shown::tr("Sala pública, na lista do servidor: não"_w));
 }
 
 void TForm9::FormShow() {
@@ -85,8 +86,10 @@ void TForm9::OkClick() {
 
     if (room) {
         // The room's code comes from the meeting server in a moment, in a box of its own.
-        t.view.Memo1.addLine(quick ? "Procurando parceiro no servidor de encontro " + t.relayAddress
-                                   : "Abrindo sala no servidor de encontro " + t.relayAddress);
+        t.view.Memo1.addLine(quick
+                                 ? fill(Shown::tr("Procurando parceiro no servidor de encontro %1"),
+                                        {t.relayAddress})
+                                 : "Abrindo sala no servidor de encontro " + t.relayAddress);
         if (publicRoom && !quick && t.services().relay)
             t.services().relay->openPublicRoomNext(
                 {"", 2, std::string(kRoomRules), picker.index(), playerName(name.Edit1.text())});

@@ -5,6 +5,7 @@
 
 #include "net/room_listing.h"
 #include "table/table.h"
+#include "view/shown.h"
 
 namespace quiranda::ui {
 
@@ -52,9 +53,8 @@ PublicRoomsPanel::~PublicRoomsPanel() {
 }
 
 std::string PublicRoomsPanel::rowCaption(const relay::PublicRoom& room) {
-    std::string caption = room.name + " - " + room.rules;
-    if (room.seats == 4) caption += " - 4 jogadores";
-    return caption;
+    return room.seats == 4 ? ui::fill(Shown::tr("%1 - %2 - 4 jogadores"), {room.name, room.rules})
+                           : ui::fill(Shown::tr("%1 - %2"), {room.name, room.rules});
 }
 
 void PublicRoomsPanel::start(Table& table, std::function<void(const std::string&)> join) {
@@ -80,11 +80,11 @@ void PublicRoomsPanel::show(std::size_t total, const std::vector<relay::PublicRo
     codes_.clear();
     Mesas.setVisible(true);
     if (total == 0)
-        Mesas.setCaption("Nenhuma sala pública esperando"_w);
+        Mesas.setCaption(Shown::tr("Nenhuma sala pública esperando"_w));
     else if (total == 1)
-        Mesas.setCaption("1 mesa esperando jogadores:");
+        Mesas.setCaption(Shown::tr("1 mesa esperando jogadores:"));
     else
-        Mesas.setCaption(std::to_string(total) + " mesas esperando jogadores:");
+        Mesas.setCaption(fill(Shown::tr("%1 mesas esperando jogadores:"), {std::to_string(total)}));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const bool shown = i < rooms.size();
         rows[i]->setVisible(shown);
