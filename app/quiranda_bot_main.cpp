@@ -29,7 +29,7 @@ namespace cli = quiranda::cli;
 
 constexpr const char* kUsage =
     "Usage: quiranda-bot (--listen PORT | --connect HOST[:PORT]) [options]\n"
-    "  or:  quiranda-bot --relay HOST:PORT (--open-room | --join CODE) [options]\n"
+    "  or:  quiranda-bot --relay HOST:PORT (--open-room | --join CODE | --quick) [options]\n"
     "  or:  quiranda-bot --selfplay N [--level A] [--vs-level B | --vs NAME] [options]\n"
     "\n"
     "Plays Truco against a person or another program over the game's connection.\n"
@@ -43,6 +43,9 @@ constexpr const char* kUsage =
     "  --open-room          with --relay: open a room and be the server side; the room's code\n"
     "                       is printed as \"room CODE\" for the other player\n"
     "  --join CODE          with --relay: join the room CODE and be the client side\n"
+    "  --quick              with --relay: wait in the quick match's queue for the next player\n"
+    "                       who wants the same rule set, and play whoever comes\n"
+    "  --rules NAME         with --quick: the rule set asked for (default paulista)\n"
     "  --name NAME          player name, at most 10 characters, upper case (default MAQUINA)\n"
     "  --photo 1..4         player photo (default 3)\n"
     "  --level 0|1|2        0 random legal moves, 1 rules of thumb, 2 search (default 2)\n"
@@ -119,7 +122,7 @@ constexpr const char* kUsage =
 struct Arguments {
     SessionOptions session;
     bool haveListen = false, haveConnect = false;
-    bool haveOpenRoom = false, haveJoin = false;
+    bool haveOpenRoom = false, haveJoin = false, haveQuick = false;
     SelfplayOptions selfplay;
     bool untilStdinCloses = false;
     bool tokenOnStdin = false;
@@ -197,6 +200,18 @@ Arguments parse(int argc, char** argv) {
          [&](const std::string&) {
              a.haveOpenRoom = true;
              s.server = true;
+         }},
+        {"quick", "",
+         [&](const std::string&) {
+             a.haveQuick = true;
+             s.quick = true;
+             s.server = true;
+         }},
+        {"rules", "NAME",
+         [&](const std::string& v) {
+             if (!quiranda::relay::isRules(v))
+                 throw cli::BadValue("needs a rule set's short name (a-z, 0-9, -)");
+             s.rules = v;
          }},
         {"join", "CODE",
          [&](const std::string& v) {
@@ -293,14 +308,15 @@ Arguments parse(int argc, char** argv) {
         a.selfplay.seed = a.session.seed;
         return a;
     }
-    if (!a.haveOpenRoom && !a.haveJoin) {
+    const int roomWays = int{a.haveOpenRoom} + int{a.haveJoin} + int{a.haveQuick};
+    if (roomWays == 0) {
         if (a.haveListen == a.haveConnect)
             badArguments("give exactly one of --listen and --connect");
-    } else if (a.haveListen || a.haveConnect || (a.haveOpenRoom && a.haveJoin)) {
-        badArguments("give one of --open-room and --join, without --listen or --connect");
+    } else if (a.haveListen || a.haveConnect || roomWays > 1) {
+        badArguments("give one of --open-room, --join and --quick, without --listen or --connect");
     }
-    if ((a.haveOpenRoom || a.haveJoin) != !a.session.relay.empty())
-        badArguments("--relay goes with --open-room or --join, and they with it");
+    if ((roomWays > 0) != !a.session.relay.empty())
+        badArguments("--relay goes with --open-room, --join or --quick, and they with it");
     if (a.haveResume && !(a.haveListen && a.tokenOnStdin))
         badArguments("--resume goes with --listen and --token-stdin");
     if (a.tokenOnStdin && !a.haveConnect && !a.haveResume)
