@@ -207,12 +207,6 @@ Arguments parse(int argc, char** argv) {
              s.quick = true;
              s.server = true;
          }},
-        {"rules", "NAME",
-         [&](const std::string& v) {
-             if (!quiranda::relay::isRules(v))
-                 throw cli::BadValue("needs a rule set's short name (a-z, 0-9, -)");
-             s.rules = v;
-         }},
         {"join", "CODE",
          [&](const std::string& v) {
              const auto code = quiranda::relay::normaliseCode(v);

@@ -138,7 +138,7 @@ bool BotSession::start() {
                 table_->takeClientSide();
             };
             t.takeServerSide(false);
-            relay_.quickMatchNext(options_.seats, options_.rules);
+            relay_.quickMatchNext(options_.seats, std::string(options_.rules->key));
             relay_.listen();
             t.takeServerSide(true);
         } else if (options_.server) {

@@ -56,7 +56,6 @@ struct SessionOptions {
     // seats and rule set, and be the server side or the client side as the match falls.
     bool quick = false;
     int seats = 2;
-    std::string rules = "paulista";
     // Taking the empty seat of a match whose connection was lost: its token, and (as the server
     // side) the score it goes on from. The server side waits for the client to come back with
     // the token; the client side comes back to the server with it.
