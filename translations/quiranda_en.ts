@@ -806,18 +806,6 @@ before the next one; the other player gets the same time.</translation>
         <translation>Playing</translation>
     </message>
     <message>
-        <source>Mão de Onze!!!</source>
-        <translation>Hand of Eleven!!!</translation>
-    </message>
-    <message>
-        <source>Mão de Onze, Aguarde!!!</source>
-        <translation>Hand of Eleven, Please Wait!!!</translation>
-    </message>
-    <message>
-        <source>ESCURA!!!</source>
-        <translation>DARK HAND!!!</translation>
-    </message>
-    <message>
         <source>EMPATE</source>
         <translation>TIE</translation>
     </message>
@@ -1030,20 +1018,12 @@ before the next one; the other player gets the same time.</translation>
         <translation>MINE</translation>
     </message>
     <message>
-        <source>%1, TRUCOU EM MÃO DE ONZE!!!</source>
-        <translation>%1 CALLED TRUCO IN THE HAND OF ELEVEN!!!</translation>
-    </message>
-    <message>
         <source>%1... %2</source>
         <translation>%1... %2</translation>
     </message>
     <message>
         <source>Aceitar</source>
         <translation>Accepting</translation>
-    </message>
-    <message>
-        <source>Pedir truco na mão de onze perde a partida. Pedir assim mesmo?</source>
-        <translation>Calling truco in the hand of eleven loses the match. Call it anyway?</translation>
     </message>
     <message>
         <source>MÃO</source>
@@ -1124,6 +1104,198 @@ before the next one; the other player gets the same time.</translation>
     <message>
         <source>Español</source>
         <translation>Español</translation>
+    </message>
+    <message>
+        <source>ONZE</source>
+        <translation>ELEVEN</translation>
+    </message>
+    <message>
+        <source>onze</source>
+        <translation>eleven</translation>
+    </message>
+    <message>
+        <source>Truco paulista</source>
+        <translation>Truco paulista</translation>
+    </message>
+    <message>
+        <source>ESCURA</source>
+        <translation>DARK HAND</translation>
+    </message>
+    <message>
+        <source>Manilha velha</source>
+        <translation>Old manilha</translation>
+    </message>
+    <message>
+        <source>Baralho limpo</source>
+        <translation>Clean deck</translation>
+    </message>
+    <message>
+        <source>Truco mineiro</source>
+        <translation>Truco mineiro</translation>
+    </message>
+    <message>
+        <source>DEZ</source>
+        <translation>TEN</translation>
+    </message>
+    <message>
+        <source>&amp;Dez</source>
+        <translation>&amp;Ten</translation>
+    </message>
+    <message>
+        <source>dez</source>
+        <translation>ten</translation>
+    </message>
+    <message>
+        <source>MÃO DE FERRO</source>
+        <translation>IRON HAND</translation>
+    </message>
+    <message>
+        <source>Jogo rápido</source>
+        <translation>Quick match</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Sala pública, na lista do servidor: sim</source>
+        <translation>Public room, in the server&apos;s list: yes</translation>
+    </message>
+    <message>
+        <source>Sala pública, na lista do servidor: não</source>
+        <translation>Public room, in the server&apos;s list: no</translation>
+    </message>
+    <message>
+        <source>Procurando parceiro no servidor de encontro %1</source>
+        <translation>Looking for a partner on the meeting server %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - 4 jogadores</source>
+        <translation>%1 - %2 - 4 players</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Nenhuma sala pública esperando</source>
+        <translation>No public room waiting</translation>
+    </message>
+    <message>
+        <source>1 mesa esperando jogadores:</source>
+        <translation>1 table waiting for players:</translation>
+    </message>
+    <message>
+        <source>%1 mesas esperando jogadores:</source>
+        <translation>%1 tables waiting for players:</translation>
+    </message>
+    <message>
+        <source>Procurando um parceiro para uma partida de dois, regras %1...</source>
+        <translation>Looking for a partner for a game of two, %1 rules...</translation>
+    </message>
+    <message>
+        <source>Esperando há %1</source>
+        <translation>Waiting for %1</translation>
+    </message>
+    <message>
+        <source>Mão de %1 </source>
+        <translation>Hand of %1 </translation>
+    </message>
+    <message>
+        <source>Mão de %1 para Você</source>
+        <translation>Hand of %1 for You</translation>
+    </message>
+    <message>
+        <source>Mão de %1!!!</source>
+        <translation>Hand of %1!!!</translation>
+    </message>
+    <message>
+        <source>Mão de %1, Aguarde!!!</source>
+        <translation>Hand of %1, Please Wait!!!</translation>
+    </message>
+    <message>
+        <source>%1!!!</source>
+        <translation>%1!!!</translation>
+    </message>
+    <message>
+        <source>MANILHAS</source>
+        <translation>MANILHAS</translation>
+    </message>
+    <message>
+        <source>ZAP</source>
+        <translation>ZAP</translation>
+    </message>
+    <message>
+        <source>7C AE 7O</source>
+        <translation>7H AS 7D</translation>
+    </message>
+    <message>
+        <source>Parceiro encontrado: aguardando a entrada dele na sala</source>
+        <translation>Partner found: waiting for them to enter the room</translation>
+    </message>
+    <message>
+        <source>Parceiro encontrado: entrando na sala dele</source>
+        <translation>Partner found: entering their room</translation>
+    </message>
+    <message>
+        <source>1 mesa esperando jogadores</source>
+        <translation>1 table waiting for players</translation>
+    </message>
+    <message>
+        <source>%1 mesas esperando jogadores</source>
+        <translation>%1 tables waiting for players</translation>
+    </message>
+    <message>
+        <source>Este servidor de encontro não mostra salas públicas: passe o código</source>
+        <translation>This meeting server shows no public rooms: pass on the code</translation>
+    </message>
+    <message>
+        <source>%1, TRUCOU EM MÃO DE %2!!!</source>
+        <translation>%1 CALLED TRUCO IN THE HAND OF %2!!!</translation>
+    </message>
+    <message>
+        <source>Pedir truco na mão de %1 perde a partida. Pedir assim mesmo?</source>
+        <translation>Calling truco in the hand of %1 loses the match. Call it anyway?</translation>
+    </message>
+    <message>
+        <source>Jogo &amp;rápido</source>
+        <translation>&amp;Quick match</translation>
+    </message>
+    <message>
+        <source>Este servidor de encontro não tem jogo rápido</source>
+        <translation>This meeting server has no quick match</translation>
+    </message>
+    <message>
+        <source>Resposta inesperada do servidor de encontro</source>
+        <translation>Unexpected answer from the meeting server</translation>
+    </message>
+    <message>
+        <source>O programa de %1 não conhece as regras %2: a partida não começa.</source>
+        <translation>%1&apos;s program does not know the rules %2: the match does not start.</translation>
+    </message>
+    <message>
+        <source>%1 Escolha outras regras para jogar com ele.</source>
+        <translation>%1 Choose other rules to play with him.</translation>
+    </message>
+    <message>
+        <source>A mesa de %1 joga com regras que esta versão não conhece (&quot;%2&quot;): a partida não começa.</source>
+        <translation>%1&apos;s table plays by rules this version does not know (&quot;%2&quot;): the match does not start.</translation>
+    </message>
+    <message>
+        <source>O programa de %1 não conhece as regras %2</source>
+        <translation>%1&apos;s program does not know the rules %2</translation>
+    </message>
+    <message>
+        <source>A mesa de %1 joga %2, que esta versão não conhece: só o truco paulista.</source>
+        <translation>%1&apos;s table plays %2, which this version does not know: only truco paulista.</translation>
+    </message>
+    <message>
+        <source>O programa de %1 só joga truco paulista: a partida em %2 não começa.</source>
+        <translation>%1&apos;s program plays only truco paulista: the match in %2 does not start.</translation>
+    </message>
+    <message>
+        <source>%1 Escolha o truco paulista para jogar com ele.</source>
+        <translation>%1 Choose truco paulista to play with him.</translation>
     </message>
 </context>
 </TS>

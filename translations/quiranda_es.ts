@@ -806,18 +806,6 @@ antes de la siguiente; el otro jugador recibe el mismo tiempo.</translation>
         <translation>Jugar</translation>
     </message>
     <message>
-        <source>Mão de Onze!!!</source>
-        <translation>¡¡¡Mano de once!!!</translation>
-    </message>
-    <message>
-        <source>Mão de Onze, Aguarde!!!</source>
-        <translation>¡¡¡Mano de once, espera!!!</translation>
-    </message>
-    <message>
-        <source>ESCURA!!!</source>
-        <translation>¡¡¡A OSCURAS!!!</translation>
-    </message>
-    <message>
         <source>EMPATE</source>
         <translation>PARDA</translation>
     </message>
@@ -1030,20 +1018,12 @@ antes de la siguiente; el otro jugador recibe el mismo tiempo.</translation>
         <translation>MÍA</translation>
     </message>
     <message>
-        <source>%1, TRUCOU EM MÃO DE ONZE!!!</source>
-        <translation>¡¡¡%1 CANTÓ TRUCO EN LA MANO DE ONCE!!!</translation>
-    </message>
-    <message>
         <source>%1... %2</source>
         <translation>%1... %2</translation>
     </message>
     <message>
         <source>Aceitar</source>
         <translation>Querer</translation>
-    </message>
-    <message>
-        <source>Pedir truco na mão de onze perde a partida. Pedir assim mesmo?</source>
-        <translation>Cantar truco en la mano de once pierde la partida. ¿Cantarlo igual?</translation>
     </message>
     <message>
         <source>MÃO</source>
@@ -1124,6 +1104,198 @@ antes de la siguiente; el otro jugador recibe el mismo tiempo.</translation>
     <message>
         <source>Español</source>
         <translation>Español</translation>
+    </message>
+    <message>
+        <source>ONZE</source>
+        <translation>ONCE</translation>
+    </message>
+    <message>
+        <source>onze</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>Truco paulista</source>
+        <translation>Truco paulista</translation>
+    </message>
+    <message>
+        <source>ESCURA</source>
+        <translation>A OSCURAS</translation>
+    </message>
+    <message>
+        <source>Manilha velha</source>
+        <translation>Manilha vieja</translation>
+    </message>
+    <message>
+        <source>Baralho limpo</source>
+        <translation>Baraja limpia</translation>
+    </message>
+    <message>
+        <source>Truco mineiro</source>
+        <translation>Truco mineiro</translation>
+    </message>
+    <message>
+        <source>DEZ</source>
+        <translation>DIEZ</translation>
+    </message>
+    <message>
+        <source>&amp;Dez</source>
+        <translation>&amp;Diez</translation>
+    </message>
+    <message>
+        <source>dez</source>
+        <translation>diez</translation>
+    </message>
+    <message>
+        <source>MÃO DE FERRO</source>
+        <translation>MANO DE HIERRO</translation>
+    </message>
+    <message>
+        <source>Jogo rápido</source>
+        <translation>Partida rápida</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Sala pública, na lista do servidor: sim</source>
+        <translation>Sala pública, en la lista del servidor: sí</translation>
+    </message>
+    <message>
+        <source>Sala pública, na lista do servidor: não</source>
+        <translation>Sala pública, en la lista del servidor: no</translation>
+    </message>
+    <message>
+        <source>Procurando parceiro no servidor de encontro %1</source>
+        <translation>Buscando compañero en el servidor de encuentro %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - 4 jogadores</source>
+        <translation>%1 - %2 - 4 jugadores</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Nenhuma sala pública esperando</source>
+        <translation>Ninguna sala pública esperando</translation>
+    </message>
+    <message>
+        <source>1 mesa esperando jogadores:</source>
+        <translation>1 mesa esperando jugadores:</translation>
+    </message>
+    <message>
+        <source>%1 mesas esperando jogadores:</source>
+        <translation>%1 mesas esperando jugadores:</translation>
+    </message>
+    <message>
+        <source>Procurando um parceiro para uma partida de dois, regras %1...</source>
+        <translation>Buscando un compañero para una partida de dos, reglas %1...</translation>
+    </message>
+    <message>
+        <source>Esperando há %1</source>
+        <translation>Esperando desde hace %1</translation>
+    </message>
+    <message>
+        <source>Mão de %1 </source>
+        <translation>Mano de %1 </translation>
+    </message>
+    <message>
+        <source>Mão de %1 para Você</source>
+        <translation>Mano de %1 para ti</translation>
+    </message>
+    <message>
+        <source>Mão de %1!!!</source>
+        <translation>¡¡¡Mano de %1!!!</translation>
+    </message>
+    <message>
+        <source>Mão de %1, Aguarde!!!</source>
+        <translation>¡¡¡Mano de %1, espera!!!</translation>
+    </message>
+    <message>
+        <source>%1!!!</source>
+        <translation>¡¡¡%1!!!</translation>
+    </message>
+    <message>
+        <source>MANILHAS</source>
+        <translation>MANILHAS</translation>
+    </message>
+    <message>
+        <source>ZAP</source>
+        <translation>ZAP</translation>
+    </message>
+    <message>
+        <source>7C AE 7O</source>
+        <translation>7C AP 7D</translation>
+    </message>
+    <message>
+        <source>Parceiro encontrado: aguardando a entrada dele na sala</source>
+        <translation>Compañero encontrado: esperando que entre en la sala</translation>
+    </message>
+    <message>
+        <source>Parceiro encontrado: entrando na sala dele</source>
+        <translation>Compañero encontrado: entrando en su sala</translation>
+    </message>
+    <message>
+        <source>1 mesa esperando jogadores</source>
+        <translation>1 mesa esperando jugadores</translation>
+    </message>
+    <message>
+        <source>%1 mesas esperando jogadores</source>
+        <translation>%1 mesas esperando jugadores</translation>
+    </message>
+    <message>
+        <source>Este servidor de encontro não mostra salas públicas: passe o código</source>
+        <translation>Este servidor de encuentro no muestra salas públicas: pase el código</translation>
+    </message>
+    <message>
+        <source>%1, TRUCOU EM MÃO DE %2!!!</source>
+        <translation>¡¡¡%1 CANTÓ TRUCO EN LA MANO DE %2!!!</translation>
+    </message>
+    <message>
+        <source>Pedir truco na mão de %1 perde a partida. Pedir assim mesmo?</source>
+        <translation>Cantar truco en la mano de %1 pierde la partida. ¿Cantarlo igual?</translation>
+    </message>
+    <message>
+        <source>Jogo &amp;rápido</source>
+        <translation>Partida &amp;rápida</translation>
+    </message>
+    <message>
+        <source>Este servidor de encontro não tem jogo rápido</source>
+        <translation>Este servidor de encuentro no tiene partida rápida</translation>
+    </message>
+    <message>
+        <source>Resposta inesperada do servidor de encontro</source>
+        <translation>Respuesta inesperada del servidor de encuentro</translation>
+    </message>
+    <message>
+        <source>O programa de %1 não conhece as regras %2: a partida não começa.</source>
+        <translation>El programa de %1 no conoce las reglas %2: la partida no empieza.</translation>
+    </message>
+    <message>
+        <source>%1 Escolha outras regras para jogar com ele.</source>
+        <translation>%1 Elige otras reglas para jugar con él.</translation>
+    </message>
+    <message>
+        <source>A mesa de %1 joga com regras que esta versão não conhece (&quot;%2&quot;): a partida não começa.</source>
+        <translation>La mesa de %1 juega con reglas que esta versión no conoce (&quot;%2&quot;): la partida no empieza.</translation>
+    </message>
+    <message>
+        <source>O programa de %1 não conhece as regras %2</source>
+        <translation>El programa de %1 no conoce las reglas %2</translation>
+    </message>
+    <message>
+        <source>A mesa de %1 joga %2, que esta versão não conhece: só o truco paulista.</source>
+        <translation>La mesa de %1 juega %2, que esta versión no conoce: solo el truco paulista.</translation>
+    </message>
+    <message>
+        <source>O programa de %1 só joga truco paulista: a partida em %2 não começa.</source>
+        <translation>El programa de %1 solo juega truco paulista: la partida en %2 no empieza.</translation>
+    </message>
+    <message>
+        <source>%1 Escolha o truco paulista para jogar com ele.</source>
+        <translation>%1 Elige el truco paulista para jugar con él.</translation>
     </message>
 </context>
 </TS>

@@ -40,6 +40,9 @@ struct Shown {
     static constexpr WText tr(WText text) { return text; }
     // A plain ASCII text may be written without _w; a byte above 127 here is UTF-8 that the
     // window would show garbled, so it is refused at compile time.
+    // A text kept in UTF-8 (the rule sets' words, which tools print too), marked as it is; the
+    // table turns it into Windows-1252 where it shows it.
+    static constexpr std::string_view trUtf8(std::string_view utf8) { return utf8; }
     template <std::size_t N>
     static consteval WText tr(const char (&ascii)[N]) {
         for (std::size_t i = 0; i + 1 < N; ++i)

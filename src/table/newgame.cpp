@@ -27,6 +27,7 @@ void Table::newClick(NewGameSender sender) {
     if (sender == NewGameSender::Novob && (flow_.handLive || deal_.betweenHands) &&
         !services().dialogs.confirm(ui::Shown::tr("Deseja Finalizar a Partida Atual ? ")))
         return;
+    if (!matchMayStart(sender)) return;
 
     deal_.serverLeads = true;
     deal_.clientCuts = false;

@@ -19,9 +19,11 @@ namespace quiranda {
 
 namespace {
 
-// The status text of each call, by the level the call is made at.
-constexpr std::array<WText, 4> kCallStatus = {ui::Shown::tr("TRUCO!!!"), ui::Shown::tr("SEIS!!!"),
-                                              ui::Shown::tr("NOVE!!!"), ui::Shown::tr("DOZE!!!")};
+// The status text of each call, by the level the call is made at: "TRUCO!!!", "SEIS!!!", ...
+Bytes callStatus(const Table& t, int level) {
+    return ui::fill(ui::Shown::tr("%1!!!"),
+                    {t.ruleSet().callNames[static_cast<std::size_t>(level)]});
+}
 constexpr std::uint8_t kTopLevel = 4;
 
 using Controls = std::initializer_list<ui::Control*>;
@@ -61,9 +63,12 @@ void enablePlay(Table& t, bool withTrucoButton) {
 // Truco is forbidden while a player stands at 11: the caller loses the match. The called side
 // tells the caller why and gives it time to read it before the server side ends the match.
 bool trucoAtEleven(Table& t) {
-    if (t.score().serverPoints != 11 && t.score().clientPoints != 11) return false;
-    t.SendFrame("ME:" + ui::fill(ui::Shown::tr("%1, TRUCOU EM MÃO DE ONZE!!!"_w),
-                                 {t.players().opponentName}));
+    const rules::RuleSet& set = t.ruleSet();
+    if (!rules::atDecidingPoints(t.score().serverPoints, set) &&
+        !rules::atDecidingPoints(t.score().clientPoints, set))
+        return false;
+    t.SendFrame("ME:" + ui::fill(ui::Shown::tr("%1, TRUCOU EM MÃO DE %2!!!"_w),
+                                 {t.players().opponentName, t.decidingWord(1)}));
     t.pause(2500);
     return true;
 }
@@ -85,11 +90,12 @@ std::optional<Bytes> Table::answerTruco() {
     const int level = engine_.hand().level;
     if (level >= kTopLevel) return std::nullopt;
     ui::AnswerDialog dialog(static_cast<std::uint8_t>(level), view.TrucoButton);
-    ShowStatus(ui::fill(ui::Shown::tr("%1... %2"), {players_.opponentName, kCallStatus[level]}));
+    ShowStatus(
+        ui::fill(ui::Shown::tr("%1... %2"), {players_.opponentName, callStatus(*this, level)}));
     dialog.LabelEffect1.setCaption(options_.messageTexts[level + 1]);
     dialog.Stakes.setCaption(stakesText(ui::Shown::tr("Aceitar"),
-                                        rules::handValue(level + 1, false).points,
-                                        rules::handValue(level, false).points));
+                                        rules::handValue(level + 1, false, ruleSet()).points,
+                                        rules::handValue(level, false, ruleSet()).points));
     // The call goes with its hand: an answer after the other player started a new match would
     // raise the new one.
     if (!askAboutHand(dialog)) return std::nullopt;
@@ -104,7 +110,7 @@ void Table::acceptTruco(std::string_view answer) {
     if (answer != "TRUCO" || level >= kTopLevel) return;
     view.TrucoButton.setEnabled(false);
     sendCallLine(*this, level + 1);
-    ShowStatus(kCallStatus[static_cast<std::size_t>(level)]);
+    ShowStatus(callStatus(*this, level));
 }
 
 // The caller's side learns the answer to its call.
@@ -162,15 +168,17 @@ bool Table::askAboutHand(ui::Form& question) {
 
 void Table::TrucoButtonClick() {
     // A call while a player stands at 11 loses the match at once: one click must not do it.
-    if ((score().serverPoints == 11 || score().clientPoints == 11) &&
-        !services_.dialogs.confirm(
-            ui::Shown::tr("Pedir truco na mão de onze perde a partida. Pedir assim mesmo?"_w)))
+    if ((rules::atDecidingPoints(score().serverPoints, ruleSet()) ||
+         rules::atDecidingPoints(score().clientPoints, ruleSet())) &&
+        !services_.dialogs.confirm(ui::fill(
+            ui::Shown::tr("Pedir truco na mão de %1 perde a partida. Pedir assim mesmo?"_w),
+            {decidingWord(2)})))
         return;
     const int level = engine_.hand().level;
     view.TrucoButton.setEnabled(false);
     if (level < kTopLevel) {
         sendCallLine(*this, level + 1);
-        ShowStatus(kCallStatus[static_cast<std::size_t>(level)]);
+        ShowStatus(callStatus(*this, level));
     }
     SendFrame("TRUCO");
     // Play stops until the answer arrives.
