@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 
 #include "ui/language/language.h"
+#include "ui/widgets/form_renderer.h"
+#include "view/dialogs/help_window.h"
 #include "view/shown.h"
 #include "view/status_texts.h"
 #include "window_fixture.h"
@@ -57,6 +59,25 @@ TEST_F(LanguageMenu, TheWindowSpeaksTheLanguageTickedAndTheModelKeepsItsPortugue
 
     v.languageItems[0]->click();
     EXPECT_EQ(shown(), portuguese);
+}
+
+TEST_F(LanguageMenu, TheHelpsRulesAreTranslatedWholeAndKeepTheirLinesInPortuguese) {
+    ui::HelpWindow help;
+    QWidget host;
+    widgets::FormRenderer renderer(help, &host, nullptr,
+                                   [](const std::function<void()>& handler) { handler(); });
+    auto* rules = dynamic_cast<QPlainTextEdit*>(renderer.widget("Rules"));
+    ASSERT_NE(rules, nullptr);
+    const QStringList portuguese = rules->toPlainText().split('\n');
+    ASSERT_EQ(portuguese.size(), help.Rules.lineCount());
+    EXPECT_EQ(portuguese.front(), "    O jogo de truco tem 3 ");
+
+    language::useLanguage("en");
+    renderer.languageChanged();
+    EXPECT_TRUE(
+        rules->toPlainText().startsWith("    A hand of truco has 3 rounds, or tricks, and "
+                                        "whoever reaches 12 points wins."));
+    EXPECT_EQ(help.Rules.lineCount(), portuguese.size());
 }
 
 TEST_F(Patterns, AFilledTextIsTranslatedWithItsPartsAndAnUnknownTextIsShownAsItIs) {
