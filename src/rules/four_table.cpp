@@ -106,6 +106,15 @@ bool FourGuest::take(std::string_view frame) {
     return false;
 }
 
+bool FourGuest::toAct(bool answersForTeam) const {
+    if (!seat_ || !match_.inHand()) return false;
+    const HandState& s = match_.hand();
+    const Side who = actor(s);
+    if (who == *seat_) return true;
+    return answersForTeam && s.phase == Phase::Answer && mayAnswer(s, *seat_) &&
+           teamOf(who) == teamOf(*seat_) && names_[at(rules::seat(who))].empty();
+}
+
 bool FourGuest::takeStep(const FourFrame& f) {
     if (!match_.may(f.seat, f.action)) {
         ++surprises_;

@@ -2,6 +2,7 @@
 #include "table/four_game.h"
 
 #include <QTimer>
+#include <algorithm>
 
 #include "table/services.h"
 
@@ -40,15 +41,24 @@ void FourHostTable::frameFrom(int link, std::string_view frame) {
             const auto f = rules::readFourFrame(frame);
             // Once the game has started, only a guest with its token may come in.
             if (!f || f->kind != rules::FourFrame::Kind::Me || started_) return links_.close(link);
-            c.player = seating_.join(f->name);
+            // An empty name would read as the computer's seat.
+            c.player = seating_.join(f->name.empty() ? "?" : f->name);
             c.stage = Stage::Joined;
             if (onSeatingChanged) onSeatingChanged();
             return;
         }
         case Stage::Joined: {
+            if (frame.starts_with(rules::kFourAnswersForTeam)) {
+                answersForTeam_[c.player] = frame.substr(rules::kFourAnswersForTeam.size()) != "0";
+                return advance();
+            }
             const auto seat = seating_.seatOf(c.player);
             // A step asked out of turn, or anything else, is not taken.
-            if (!started_ || !seat || !host_.receive(*seat, frame)) return;
+            if (!started_ || !seat) return;
+            if (!host_.receive(*seat, frame)) {
+                ++refused_;
+                return;
+            }
             flush();
             advance();
             return;
@@ -156,6 +166,19 @@ bool FourHostTable::ask(rules::Action action) {
     return true;
 }
 
+bool FourHostTable::computerActs(Side who) const {
+    const auto& seats = seating_.seats();
+    if (!seats[static_cast<std::size_t>(rules::seat(who))].computerLevel) return false;
+    if (host_.match().hand().phase != rules::Phase::Answer) return true;
+    // A call to the team: a player at the partner's seat who answers for the team does.
+    const auto& partner = seats[static_cast<std::size_t>((rules::seat(who) + 2) % 4)];
+    if (!partner.player) return true;
+    const auto on = answersForTeam_.find(*partner.player);
+    const bool answers = on == answersForTeam_.end() || on->second;
+    const bool away = std::find(away_.begin(), away_.end(), partner.player) != away_.end();
+    return !answers || away;
+}
+
 void FourHostTable::flush() {
     for (int k = 0; k < 4; ++k) {
         const Side seat = rules::seatAt(k);
@@ -185,7 +208,7 @@ void FourHostTable::advance() {
         }
         const Side who = rules::actor(m.hand());
         const auto& seat = seating_.seats()[static_cast<std::size_t>(rules::seat(who))];
-        if (!seat.computerLevel) break;  // a player's turn: wait for the step
+        if (!computerActs(who)) break;  // a player's turn: wait for the step
         const rules::Action a = computer_(who, rules::seenBy(m.hand(), who), *seat.computerLevel);
         if (!host_.take(who, a)) break;
         flush();
@@ -231,6 +254,10 @@ void FourGuestTable::rejoin(FrameLink& link, std::string_view host, int port) {
     link_->onClosed = nullptr;
     attach(link);
     link.connect(host, port);
+}
+
+void FourGuestTable::answerForTeam(bool on) {
+    link_->send(std::string(rules::kFourAnswersForTeam) + (on ? "1" : "0"));
 }
 
 bool FourGuestTable::ask(rules::Action action) {
