@@ -3,6 +3,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 
 #include "table/services.h"
 
@@ -42,7 +43,8 @@ void FourHostTable::frameFrom(int link, std::string_view frame) {
             // Once the game has started, only a guest with its token may come in.
             if (!f || f->kind != rules::FourFrame::Kind::Me || started_) return links_.close(link);
             // An empty name would read as the computer's seat.
-            c.player = seating_.join(f->name.empty() ? "?" : f->name);
+            const std::string name = f->name.substr(0, kFourNameBytes);
+            c.player = seating_.join(name.empty() ? "?" : name);
             c.stage = Stage::Joined;
             if (onSeatingChanged) onSeatingChanged();
             return;
@@ -95,11 +97,19 @@ void FourHostTable::dropped(int player) {
 }
 
 void FourHostTable::takeSeatBack(int link, std::string_view text) {
+    const std::string address = links_.peerAddress(link);
+    const int now = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
+                                         std::chrono::steady_clock::now().time_since_epoch())
+                                         .count());
+    if (!wrongTokens_.allows(address, now)) return links_.close(link);
     const auto token = rules::parseToken(text);
     std::optional<std::size_t> seat;
     for (std::size_t k = 0; k < 4 && token; ++k)
         if (tokens_[k] && rules::sameToken(*tokens_[k], *token)) seat = k;
-    if (!seat || !started_) return links_.close(link);
+    if (!seat || !started_) {
+        wrongTokens_.countWrong(address, now);
+        return links_.close(link);
+    }
     // Whoever holds the seat now (the computer, or an older link of the same player) gives it up.
     std::optional<int> player = away_[*seat];
     for (auto& [other, c] : callers_)

@@ -29,6 +29,8 @@ using FourTimer = std::function<void(int ms, std::function<void()> then)>;
 // the token it was given at the start it may take its seat back at any time after. A host who
 // drops ends the game: the match is its table's, and every guest is told by its connection.
 inline constexpr int kFourRejoinWaitMs = 120000;
+// A guest's name is kept to this many bytes, as a player's name is.
+inline constexpr std::size_t kFourNameBytes = 10;
 
 class FourHostTable {
   public:
@@ -100,6 +102,8 @@ class FourHostTable {
     std::array<std::optional<int>, 4> away_;
     std::array<std::vector<std::string>, 4> told_;
     std::map<int, bool> answersForTeam_;  // by player; true when absent
+    // Wrong tokens by address, so that the 128 bits cannot be tried at the network's speed.
+    rules::WrongTokenLimit wrongTokens_;
     int refused_ = 0;
     std::map<int, Caller> callers_;
     std::mt19937_64 deals_;

@@ -236,7 +236,7 @@ TEST(FourTables, AfterTheWaitTheComputerPlaysTheSeatAndThePlayerMayStillComeBack
     EXPECT_EQ(t.guests[1]->game().surprises(), 0);
 }
 
-TEST(FourTables, AWrongTokenTakesNoSeatAndAGameAlreadyStartedTakesNoNewGuest) {
+TEST(FourTables, WrongTokensTakeNoSeatAndAGameAlreadyStartedTakesNoNewGuest) {
     OneDrops t;
     const auto away = t.host->seating().seats()[0].player;
     auto stranger = makeFrameLink();
@@ -256,6 +256,16 @@ TEST(FourTables, AWrongTokenTakesNoSeatAndAGameAlreadyStartedTakesNoNewGuest) {
     EXPECT_FALSE(guess.got.contains("LUGAR"));
     EXPECT_EQ(t.host->seating().seats()[0].player, away);
     EXPECT_EQ(t.host->seating().players().size(), 4u);
+    // After a few wrong tokens from one address, even the right one is not looked at for now.
+    for (int i = 1; i < rules::WrongTokenLimit::kPerMinute; ++i) {
+        RawFourCaller again(t.port, std::string(rules::kFourPresent) + std::string(32, '1'));
+        ASSERT_TRUE(pumpUntil([&] { return again.closed(); }));
+    }
+    RawFourCaller right(t.port,
+                        std::string(rules::kFourPresent) + rules::tokenText(*t.guests[1]->token()));
+    ASSERT_TRUE(pumpUntil([&] { return right.closed(); }));
+    EXPECT_FALSE(right.got.contains("LUGAR"));
+    EXPECT_EQ(t.host->seating().seats()[0].player, away);
 }
 
 TEST(FourTables, WhenTheHostDropsEveryGuestIsToldAndKeepsTheScore) {
