@@ -299,6 +299,9 @@ Actions available(const Observation& o) {
 }
 
 Action decide(int level, const Observation& o, Rng& rng, SearchLimits limits) {
+    // Level 2's search guesses the cards of one opponent; at a table of four it would read
+    // seats it does not know, so a seat of four plays by level 1's rules of thumb for now.
+    if (o.state.seats > 2 && level > 1) level = 1;
     switch (level) {
         case 0: {
             const Actions acts = available(o);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Games of four played at random over loopback: a host and three guests, people pressing
-// whatever their table offers, the computer at levels 0 and 1 in the seats nobody takes, and
+// whatever their table offers, the computer at levels 0 to 2 in the seats nobody takes, and
 // players who leave the team's answers to a computer partner or keep them. Every match ends,
 // every step a table offered is one the host's match takes, and all tables agree.
 #include <gtest/gtest.h>
@@ -71,11 +71,11 @@ TEST(SoakFour, RandomGamesOfFourEndAndEveryTableAgreesWithTheHost) {
                 answers[static_cast<std::size_t>(i)]);
         rules::FourSeating& s = host.seating();
         for (int k = 0; k < 4 - 1 - guestCount; ++k)
-            s.seatComputer(rules::seatAt(static_cast<int>(rng() % 4)), static_cast<int>(rng() % 2));
+            s.seatComputer(rules::seatAt(static_cast<int>(rng() % 4)), static_cast<int>(rng() % 3));
         s.drawSeats(rng());
         for (int k = 0; k < 4; ++k)
             if (s.seats()[static_cast<std::size_t>(k)].empty())
-                s.seatComputer(rules::seatAt(k), static_cast<int>(rng() % 2));
+                s.seatComputer(rules::seatAt(k), static_cast<int>(rng() % 3));
         ASSERT_TRUE(s.mayStart()) << game;
         ASSERT_TRUE(host.start(rng()));
         ASSERT_TRUE(pumpUntil(
