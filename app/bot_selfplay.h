@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "rules/rule_set.h"
+
 namespace quiranda::bot {
 
 struct SelfplayOptions {
@@ -29,6 +31,7 @@ struct SelfplayOptions {
     int cardsOnlyHands = 12;  // hands in each such match
     // Seats at each table: 4 is two teams of two, on the engines alone (bot_selfplay_four.cpp).
     int players = 2;
+    const rules::RuleSet* rules = &rules::paulista();  // the set every match is played by
 };
 
 // Plays the matches and prints the report; 1 when a match stalled, else 0.

@@ -29,7 +29,7 @@ namespace cli = quiranda::cli;
 
 constexpr const char* kUsage =
     "Usage: quiranda-bot (--listen PORT | --connect HOST[:PORT]) [options]\n"
-    "  or:  quiranda-bot --relay HOST:PORT (--open-room | --join CODE) [options]\n"
+    "  or:  quiranda-bot --relay HOST:PORT (--open-room | --join CODE | --quick) [options]\n"
     "  or:  quiranda-bot --selfplay N [--level A] [--vs-level B | --vs NAME] [options]\n"
     "\n"
     "Plays Truco against a person or another program over the game's connection.\n"
@@ -43,6 +43,9 @@ constexpr const char* kUsage =
     "  --open-room          with --relay: open a room and be the server side; the room's code\n"
     "                       is printed as \"room CODE\" for the other player\n"
     "  --join CODE          with --relay: join the room CODE and be the client side\n"
+    "  --quick              with --relay: wait in the quick match's queue for the next player\n"
+    "                       who wants the same rule set, and play whoever comes\n"
+    "  --rules NAME         with --quick: the rule set asked for (default paulista)\n"
     "  --name NAME          player name, at most 10 characters, upper case (default MAQUINA)\n"
     "  --photo 1..4         player photo (default 3)\n"
     "  --level 0|1|2        0 random legal moves, 1 rules of thumb, 2 search (default 2)\n"
@@ -72,6 +75,11 @@ constexpr const char* kUsage =
     "                       seats swapped every match; prints the win rate of --level against\n"
     "                       --vs-level with a 95% confidence interval, and matches per second\n"
     "  --vs-level B         the opponent's level in selfplay (default 0)\n"
+    "  --rules paulista|velha|limpo|mineiro\n"
+    "                       the rule set of the matches this program hosts, and of selfplay:\n"
+    "                       truco paulista (the default), manilha velha (fixed manilhas),\n"
+    "                       baralho limpo (24 cards) or truco mineiro; as the client it plays\n"
+    "                       the set of the server it joins\n"
     "  --vs reference|first-reference|exploiter\n"
     "                       selfplay on the hand model against an opponent from outside the\n"
     "                       levels: a sampling player that bets by match equity (the first,\n"
@@ -114,7 +122,7 @@ constexpr const char* kUsage =
 struct Arguments {
     SessionOptions session;
     bool haveListen = false, haveConnect = false;
-    bool haveOpenRoom = false, haveJoin = false;
+    bool haveOpenRoom = false, haveJoin = false, haveQuick = false;
     SelfplayOptions selfplay;
     bool untilStdinCloses = false;
     bool tokenOnStdin = false;
@@ -193,6 +201,12 @@ Arguments parse(int argc, char** argv) {
              a.haveOpenRoom = true;
              s.server = true;
          }},
+        {"quick", "",
+         [&](const std::string&) {
+             a.haveQuick = true;
+             s.quick = true;
+             s.server = true;
+         }},
         {"join", "CODE",
          [&](const std::string& v) {
              const auto code = quiranda::relay::normaliseCode(v);
@@ -214,6 +228,11 @@ Arguments parse(int argc, char** argv) {
          }},
         {"photo", "1..4", number(s.photo, 1, 4)},
         {"level", "0|1|2", number(s.level, 0, 2)},
+        {"rules", "paulista|velha|limpo|mineiro",
+         [&](const std::string& v) {
+             cli::oneOf(v, {"paulista", "velha", "limpo", "mineiro"});
+             s.rules = a.selfplay.rules = rules::ruleSetNamed(v);
+         }},
         {"matches", "N", number(s.matches, 1, 1000000000)},
         {"seed", "S", number(s.seed, 0, 0x7FFFFFFFFFFFFFFFll)},
         {"fast", "", cli::set(s.fast)},
@@ -283,14 +302,15 @@ Arguments parse(int argc, char** argv) {
         a.selfplay.seed = a.session.seed;
         return a;
     }
-    if (!a.haveOpenRoom && !a.haveJoin) {
+    const int roomWays = int{a.haveOpenRoom} + int{a.haveJoin} + int{a.haveQuick};
+    if (roomWays == 0) {
         if (a.haveListen == a.haveConnect)
             badArguments("give exactly one of --listen and --connect");
-    } else if (a.haveListen || a.haveConnect || (a.haveOpenRoom && a.haveJoin)) {
-        badArguments("give one of --open-room and --join, without --listen or --connect");
+    } else if (a.haveListen || a.haveConnect || roomWays > 1) {
+        badArguments("give one of --open-room, --join and --quick, without --listen or --connect");
     }
-    if ((a.haveOpenRoom || a.haveJoin) != !a.session.relay.empty())
-        badArguments("--relay goes with --open-room or --join, and they with it");
+    if ((roomWays > 0) != !a.session.relay.empty())
+        badArguments("--relay goes with --open-room, --join or --quick, and they with it");
     if (a.haveResume && !(a.haveListen && a.tokenOnStdin))
         badArguments("--resume goes with --listen and --token-stdin");
     if (a.tokenOnStdin && !a.haveConnect && !a.haveResume)

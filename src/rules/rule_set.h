@@ -42,6 +42,10 @@ struct RuleSet {
     int decidingValue;
     // Three tied tricks: nobody scores, instead of the stronger suit of the third trick.
     bool threeTiesVoid;
+    // The deciding hand's number as the table says it ("Mão de Onze"; capitalised, upper case,
+    // lower case) and the blind hand's call, in UTF-8.
+    std::array<std::string_view, 3> decidingWord;
+    std::string_view blindCall;
 
     int deckSize() const { return rankCount * 4; }
 };
@@ -50,52 +54,21 @@ inline constexpr std::array<std::string_view, 4> kPaulistaCalls = {"TRUCO", "SEI
 inline constexpr std::array<std::string_view, 4> kPaulistaButtons = {"&Truco", "&Seis", "&Nove",
                                                                      "&Doze"};
 
+inline constexpr std::array<std::string_view, 3> kEleven = {"Onze", "ONZE", "onze"};
+
+// clang-format off
 inline constexpr std::array<RuleSet, kRuleSetCount> kRuleSets = {{
-    {RuleSetId::Paulista,
-     "paulista",
-     "Truco paulista",
-     10,
-     false,
-     {1, 3, 6, 9, 12},
-     kPaulistaCalls,
-     kPaulistaButtons,
-     11,
-     3,
-     false},
-    {RuleSetId::Velha,
-     "velha",
-     "Manilha velha",
-     10,
-     true,
-     {1, 3, 6, 9, 12},
-     kPaulistaCalls,
-     kPaulistaButtons,
-     11,
-     3,
-     false},
-    {RuleSetId::Limpo,
-     "limpo",
-     "Baralho limpo",
-     6,
-     false,
-     {1, 3, 6, 9, 12},
-     kPaulistaCalls,
-     kPaulistaButtons,
-     11,
-     3,
-     false},
-    {RuleSetId::Mineiro,
-     "mineiro",
-     "Truco mineiro",
-     10,
-     true,
-     {2, 4, 6, 10, 12},
-     {"TRUCO", "SEIS", "DEZ", "DOZE"},
-     {"&Truco", "&Seis", "&Dez", "&Doze"},
-     10,
-     4,
-     true},
+    {RuleSetId::Paulista, "paulista", "Truco paulista", 10, false, {1, 3, 6, 9, 12},
+     kPaulistaCalls, kPaulistaButtons, 11, 3, false, kEleven, "ESCURA"},
+    {RuleSetId::Velha, "velha", "Manilha velha", 10, true, {1, 3, 6, 9, 12},
+     kPaulistaCalls, kPaulistaButtons, 11, 3, false, kEleven, "ESCURA"},
+    {RuleSetId::Limpo, "limpo", "Baralho limpo", 6, false, {1, 3, 6, 9, 12},
+     kPaulistaCalls, kPaulistaButtons, 11, 3, false, kEleven, "ESCURA"},
+    {RuleSetId::Mineiro, "mineiro", "Truco mineiro", 10, true, {2, 4, 6, 10, 12},
+     {"TRUCO", "SEIS", "DEZ", "DOZE"}, {"&Truco", "&Seis", "&Dez", "&Doze"}, 10, 4, true,
+     {"Dez", "DEZ", "dez"}, "MÃO DE FERRO"},
 }};
+// clang-format on
 
 inline constexpr const RuleSet& ruleSet(RuleSetId id) {
     return kRuleSets[static_cast<std::size_t>(id)];
@@ -103,6 +76,24 @@ inline constexpr const RuleSet& ruleSet(RuleSetId id) {
 inline constexpr const RuleSet& paulista() {
     return kRuleSets[0];
 }
+// The frames of the choice of a set, all beginning "REGRAS:". Neither side says any of them to a
+// peer that has not shown it knows them: the client side offers right after the version
+// literal, a server side that knows the offer names the set it plays, and the client answers
+// that it plays it or that it does not know it. A table that never offers plays paulista only.
+//
+//     client -> server   *REGRAS:1*              "I know rule sets"
+//     server -> client   *REGRAS:JOGO:mineiro*   the set of the matches on this connection
+//     client -> server   *REGRAS:OK:mineiro*     it plays them
+//     client -> server   *REGRAS:NAO:gaucho*     it does not know that set: no match starts
+inline constexpr std::string_view kRuleSetOffer = "REGRAS:1";
+inline constexpr std::string_view kRuleSetIs = "REGRAS:JOGO:";
+inline constexpr std::string_view kRuleSetTaken = "REGRAS:OK:";
+inline constexpr std::string_view kRuleSetUnknown = "REGRAS:NAO:";
+
+inline bool isRuleSetFrame(std::string_view frame) {
+    return frame.starts_with("REGRAS:");
+}
+
 // The set of a key ("velha"), or nothing for a key no set has.
 const RuleSet* ruleSetNamed(std::string_view key);
 // The keys, in the order of RuleSetId: "paulista|velha|limpo|mineiro" for help texts.

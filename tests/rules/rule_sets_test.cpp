@@ -12,6 +12,7 @@
 #include "rules/deal.h"
 #include "rules/hand_engine.h"
 #include "rules/match_engine.h"
+#include "rules/seated_match.h"
 
 namespace quiranda::rules {
 namespace {
@@ -30,7 +31,14 @@ bool has(const Actions& acts, ActionKind k) {
 }
 
 TEST(RuleSets, KeysNameTheSetsAndNothingElse) {
-    for (const RuleSet& set : kRuleSets) EXPECT_EQ(ruleSetNamed(set.key), &set);
+    for (const RuleSet& set : kRuleSets) {
+        EXPECT_EQ(ruleSetNamed(set.key), &set);
+        EXPECT_EQ(&ruleSet(set.id), &set);
+        // Every word of the table is given (a field left out of it would be empty).
+        EXPECT_FALSE(set.blindCall.empty()) << set.key;
+        for (std::string_view w : set.decidingWord) EXPECT_FALSE(w.empty()) << set.key;
+        for (std::string_view w : set.callNames) EXPECT_FALSE(w.empty()) << set.key;
+    }
     EXPECT_EQ(ruleSetNamed("Mineiro"), nullptr);
     EXPECT_EQ(ruleSetNamed(""), nullptr);
     EXPECT_EQ(ruleSetNamed("gaucho"), nullptr);
@@ -232,6 +240,56 @@ TEST(RuleSets, MatchEngineDealsUnderItsSet) {
     m.take("MA:3 P", true);
     EXPECT_TRUE(m.hand().dark);
     EXPECT_TRUE(m.hand().strength.isManilha(cardOf("4 P")));
+}
+
+// Whole random matches of two and four seats in every set: each hand adds one of the set's
+// values (or nothing, drawn), only the set's cards are dealt, and the deciding points bar truco.
+TEST(RuleSets, RandomMatchesOfTwoAndFourSeatsKeepToTheirSet) {
+    std::mt19937_64 rng(32);
+    for (const RuleSet& set : kRuleSets) {
+        for (int seats : {2, 4}) {
+            int drawn = 0;
+            for (int match = 0; match < 40; ++match) {
+                SeatedMatch m(seats, Side::Server, set);
+                while (!m.winner()) {
+                    const std::array<int, 2> before = m.points();
+                    m.deal(shuffleDeck(static_cast<std::uint32_t>(rng()), set).deck,
+                           static_cast<int>(rng() % static_cast<unsigned>(set.deckSize())) + 1);
+                    for (int k = 0; k < seats; ++k)
+                        for (Card c : m.hand().hand[static_cast<std::size_t>(k)])
+                            ASSERT_TRUE(inDeck(c, set)) << set.key << " " << int(c);
+                    ASSERT_EQ(m.hand().rules, &set);
+                    if (trucoBarred(m.hand())) {
+                        const bool atDeciding =
+                            before[0] == set.decidingPoints || before[1] == set.decidingPoints;
+                        ASSERT_TRUE(atDeciding) << set.key;
+                    }
+                    while (m.inHand()) {
+                        const Actions acts = legalActions(m.hand());
+                        // A call at the deciding points would end the match: not chosen here.
+                        Action a = acts.items[static_cast<std::size_t>(
+                            rng() % static_cast<unsigned>(acts.count))];
+                        if (a.kind == ActionKind::Truco && trucoBarred(m.hand())) a = acts.items[0];
+                        ASSERT_TRUE(m.take(actor(m.hand()), a));
+                    }
+                    const int gained = m.points()[0] - before[0] + m.points()[1] - before[1];
+                    const bool reachedTwelve = m.points()[0] == 12 || m.points()[1] == 12;
+                    if (m.hand().drawn) ++drawn;
+                    if (m.hand().drawn) {
+                        ASSERT_EQ(gained, 0);
+                    } else if (!reachedTwelve) {
+                        const bool aValue = std::find(set.values.begin(), set.values.end(),
+                                                      gained) != set.values.end() ||
+                                            gained == set.decidingValue;
+                        ASSERT_TRUE(aValue) << set.key << " " << gained;
+                    }
+                }
+            }
+            if (!set.threeTiesVoid) {
+                EXPECT_EQ(drawn, 0) << set.key;
+            }
+        }
+    }
 }
 
 }  // namespace
