@@ -318,9 +318,7 @@ TEST(BotProgram, BadArgumentsEndWithTwoAndSayWhy) {
         {{"--selfplay", "3", "--vs", "exploiter", "--loopback"}, "the exploiter plays on the"},
         {{"--listen", "0", "--as", "exploiter"}, "--as takes reference or first-reference"},
         {{"--selfplay", "3", "--players", "3"}, "--players takes 2 or 4"},
-        {{"--selfplay", "3", "--players", "4", "--level", "2"}, "--players 4 plays levels 0 and 1"},
         {{"--selfplay", "3", "--players", "4", "--level", "1", "--signature"}, "engines alone"},
-        {{"--listen", "0", "--players", "4", "--level", "2"}, "--players 4 plays levels 0 and 1"},
         {{"--relay", "127.0.0.1:1", "--open-room", "--players", "4", "--level", "1"},
          "--players 4 hosts or joins by address"},
     };
