@@ -437,6 +437,7 @@ TableView::TableView()
         item.setDown(level == 2);
         levelItems[level] = &item;
     }
+    four.build(*this);
 }
 
 #undef CTL

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "view/controls.h"
+#include "view/four_seats.h"
 #include "view/table_news.h"
 #include "view/zoom.h"
 
@@ -134,6 +135,8 @@ class TableView : public Form {
     // ticked ("Fácil", "Médio", "Difícil" are its levels 0, 1 and 2).
     Control Praticar1;
     std::array<Control*, 3> levelItems{};
+    // The table laid out for four (see four_seats.h): hidden, and not even drawn, for two.
+    FourSeats four;
 
     Control& quickButton(int n);                      // mb1..mb5
     std::array<Control*, 8> trucoLamps() const;       // TRUCOL, SEISL, NOVEL, DOZEL, trucol2, ...

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table laid out for four: where each seat sits, its marks and the teams' points in the
+// view, and the window drawing it without overlaps at every zoom, while the table for two starts
+// and looks as it always did.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "view/table_layout.h"
+#include "view/zoom.h"
+#include "window_fixture.h"
+
+using namespace quiranda;
+using namespace quiranda::testing;
+using ui::Place;
+
+namespace {
+
+// A hand in the middle of play: every seat has played, the opponents hold two cards each.
+void midHand(ui::FourSeats& four) {
+    four.show(true);
+    four.play(Place::Own, 3, false);
+    four.play(Place::Right, 17, false);
+    four.play(Place::Partner, 30, false);
+    four.play(Place::Left, 44, true);
+    for (Place p : {Place::Right, Place::Left, Place::Partner}) four.setCardsInHand(p, 2);
+}
+
+void zoomTo(WindowFixture& f, std::size_t step) {
+    f.window.renderer().action(*f.view().zoomItems[step])->trigger();
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+TEST(FourSeats, EachSeatSitsByTheOrderOfPlayCounterClockwiseFromThePlayer) {
+    struct Case {
+        int seat, own;
+        Place place;
+    };
+    const Case cases[] = {{0, 0, Place::Own},     {1, 0, Place::Right}, {2, 0, Place::Partner},
+                          {3, 0, Place::Left},    {0, 3, Place::Right}, {3, 1, Place::Partner},
+                          {1, 2, Place::Left},    {2, 2, Place::Own}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::placeOf(c.seat, c.own), c.place) << c.seat << " seen from " << c.own;
+    EXPECT_EQ(ui::nextInPlay(Place::Left), Place::Own);
+    EXPECT_TRUE(ui::sameTeam(Place::Own, Place::Partner));
+    EXPECT_TRUE(ui::sameTeam(Place::Right, Place::Left));
+    EXPECT_FALSE(ui::sameTeam(Place::Own, Place::Left));
+}
+
+TEST(FourSeats, TheMarksSayWhoActsAndWhoIsMaoAndPeAndThePointsAreTheTeams) {
+    WindowFixture f;
+    ui::FourSeats& four = f.view().four;
+    four.show(true);
+    // The mão at the right plays first; the pé is the seat before it in the play, the player.
+    four.setHandLeader(Place::Right);
+    four.setTurn(Place::Partner);
+    four.setScores(7, 11);
+    for (Place p : ui::kAllPlaces) {
+        SCOPED_TRACE(static_cast<int>(p));
+        const ui::SeatView& s = four.seat(p);
+        for (const ui::Control* strip : s.ring) EXPECT_EQ(strip->visible(), p == Place::Partner);
+        EXPECT_EQ(s.role->visible(), p == Place::Right || p == Place::Own);
+    }
+    EXPECT_EQ(four.seat(Place::Right).role->caption(), "MÃO"_w);
+    EXPECT_EQ(four.seat(Place::Own).role->caption(), "PÉ"_w);
+    EXPECT_EQ(four.usCaption->caption(), "Nós"_w);
+    EXPECT_EQ(four.usPoints->caption(), "7");
+    EXPECT_EQ(four.themCaption->caption(), "Eles");
+    EXPECT_EQ(four.themPoints->caption(), "11");
+    // The marks are drawn: each shown control has its shown widget.
+    for (const ui::Control* c : {four.seat(Place::Partner).ring[0], four.seat(Place::Right).role,
+                                 four.usPoints})
+        EXPECT_TRUE(f.widget(c->name())->isVisible()) << c->name();
+    four.setTurn(std::nullopt);
+    four.setHandLeader(std::nullopt);
+    for (Place p : ui::kAllPlaces) {
+        EXPECT_FALSE(four.seat(p).ring[0]->visible());
+        EXPECT_FALSE(four.seat(p).role->visible());
+    }
+}
+
+TEST(FourSeats, ThePartnersHandIsShownFaceUpOnlyWhileTheTeamDecidesItsHandOfEleven) {
+    WindowFixture f;
+    ui::FourSeats& four = f.view().four;
+    four.show(true);
+    four.setCardsInHand(Place::Partner, 3);
+    four.showPartnerHand({5, 18, 33});
+    const auto& hand = four.seat(Place::Partner).hand;
+    EXPECT_EQ(hand[0], &f.view().Minha1);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(hand[i]->show(), ui::ShowMode::Face);
+        EXPECT_TRUE(hand[i]->visible());
+    }
+    EXPECT_EQ(hand[1]->faceIndex(), 18);
+    four.showPartnerHand({});
+    for (const ui::CardView* c : hand) EXPECT_EQ(c->show(), ui::ShowMode::Back);
+    // The opponents' cards are never shown.
+    four.setCardsInHand(Place::Left, 1);
+    EXPECT_TRUE(four.seat(Place::Left).hand[0]->visible());
+    EXPECT_FALSE(four.seat(Place::Left).hand[1]->visible());
+    EXPECT_EQ(four.seat(Place::Left).hand[0]->show(), ui::ShowMode::Back);
+}
+
+// Nothing the table for four shows covers another part of it, at any zoom: the four plates, the
+// cross of played cards, every hand, the teams' plate, and what stays of the table for two (the
+// chat, the manilha's panel, the truco lamps, the toolbar, the pile, the labels at the left).
+TEST(FourSeats, NoTwoPartsOfTheTableForFourOverlapAtAnyZoom) {
+    WindowFixture f;
+    ui::TableView& v = f.view();
+    midHand(v.four);
+    v.four.setCardsInHand(Place::Partner, 3);
+    v.four.setCardsInHand(Place::Right, 3);
+    v.four.setCardsInHand(Place::Left, 3);
+    for (ui::CardView* c : v.ownHand()) c->setVisible(true);
+    v.HandPanel.setVisible(true);
+    // Groups whose members may lie over each other: an opponent's fanned cards, and the truco
+    // lamps of each side, stacked as designed.
+    std::map<const ui::Control*, std::string> group;
+    for (Place p : {Place::Right, Place::Left})
+        for (const ui::CardView* c : v.four.seat(p).hand) group[c] = "fan" + v.four.seat(p).name->name();
+    for (std::size_t i = 0; i < 8; ++i) group[v.trucoLamps()[i]] = i < 4 ? "lamps1" : "lamps2";
+    const std::vector<ui::Control*> four = v.four.laidOut();
+    auto isFour = [&four](const ui::Control* c) {
+        return std::find(four.begin(), four.end(), c) != four.end();
+    };
+    std::vector<const ui::Control*> parts = {&v.Wallpaper1, &v.HandPanel, &v.Panel3, &v.Label4,
+                                             &v.Label9,     &v.ArtLabel1, &v.deck[40]};
+    for (const ui::Control* c : v.trucoLamps()) parts.push_back(c);
+    for (const ui::Control* c : four) parts.push_back(c);
+    for (const ui::Control* c : v.ownHand()) parts.push_back(c);
+    ui::layout::onPile(v.deck[40]);
+    v.deck[40].setVisible(true);
+    for (std::size_t step = 0; step < ui::kZoomSteps.size(); ++step) {
+        zoomTo(f, step);
+        // The zoom is a step of the table, whose refresh hides the manilha's panel between hands.
+        v.HandPanel.setVisible(true);
+        SCOPED_TRACE(ui::kZoomSteps[step]);
+        const QRect table = f.widget("PAPEL")->rect();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            QWidget* a = f.widget(parts[i]->name());
+            ASSERT_NE(a, nullptr) << parts[i]->name();
+            ASSERT_TRUE(a->isVisible()) << parts[i]->name();
+            if (isFour(parts[i])) {
+                EXPECT_TRUE(table.contains(a->geometry())) << parts[i]->name();
+            }
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                if (group.contains(parts[i]) && group[parts[i]] == group[parts[j]]) continue;
+                // How the parts of the table for two lie among themselves is the design's.
+                if (!isFour(parts[i]) && !isFour(parts[j])) continue;
+                QWidget* b = f.widget(parts[j]->name());
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << parts[i]->name() << " and " << parts[j]->name();
+            }
+        }
+    }
+}
+
+TEST(FourSeats, TheTableForTwoMakesNothingOfItAndLooksTheSameAfterAGameForFour) {
+    WindowFixture f;
+    ui::TableView& v = f.view();
+    // At a start nothing of the table for four is drawn at all.
+    for (const ui::Control* c : v.four.laidOut())
+        if (c->madeWhenShown) {
+            EXPECT_EQ(f.widget(c->name()), nullptr) << c->name();
+        }
+    EXPECT_EQ(f.widget("PartnerName"), nullptr);
+    QApplication::processEvents();
+    const QImage before = f.window.grab().toImage();
+    std::map<const ui::Control*, QRect> placed;
+    for (const ui::Control* c : v.controls())
+        if (QWidget* w = f.window.renderer().widget(*c)) placed[c] = w->geometry();
+
+    midHand(v.four);
+    v.four.setHandLeader(Place::Left);
+    v.four.setTurn(Place::Own);
+    EXPECT_FALSE(v.Panel2.visible());
+    EXPECT_FALSE(v.M1.visible());
+    QApplication::processEvents();
+    // The partner's plate lies under the deck, which is spread over it for a cut.
+    QWidget* table = f.widget("PAPEL");
+    const QObjectList& order = table->children();
+    EXPECT_LT(order.indexOf(f.widget("PartnerSeat")), order.indexOf(f.widget("PlayingCard1")));
+
+    v.four.show(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(v.Panel2.visible());
+    for (const auto& [c, rect] : placed) EXPECT_EQ(f.window.renderer().widget(*c)->geometry(), rect);
+    const QImage after = f.window.grab().toImage();
+    if (after != before) {
+        before.save("/tmp/four-before.png");
+        after.save("/tmp/four-after.png");
+    }
+    EXPECT_EQ(after, before);
+}
