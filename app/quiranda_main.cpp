@@ -2,7 +2,7 @@
 // QUIRANDA: the table window. Start-up shows the splash and advances its bar while the table
 // window and the options dialog are made, then runs the window's message loop until it closes.
 //
-//   quiranda [--settings FILE] [--screenshot FILE.png] [--zoom FACTOR]
+//   quiranda [--settings FILE] [--screenshot FILE.png [--players 2|4]] [--zoom FACTOR]
 //            [--practice [--level 0|1|2]] [--bind ADDRESS] [--relay HOST:PORT] [--version] [--help]
 //            [--bench-...: see bench_options.h]
 // The options are read before anything of Qt is made, so that --help, --version and a bad
@@ -34,6 +34,7 @@
 #include "cli/command_line.h"
 #include "driver/bot_player.h"
 #include "driver/practice.h"
+#include "four_sample.h"
 #include "net/relay_link.h"
 #include "net/sockets_on_demand.h"
 #include "rules/errors.h"
@@ -62,7 +63,7 @@ using quiranda::widgets::FirstFrame;
 // The text of --help; the manual page is made from it too.
 constexpr const char* kUsage =
     "Usage: quiranda [--practice [--level 0|1|2]] [--relay HOST:PORT] [options]\n"
-    "  or:  quiranda --screenshot FILE.png [--settings FILE] [--zoom FACTOR]\n"
+    "  or:  quiranda --screenshot FILE.png [--settings FILE] [--zoom FACTOR] [--players 2|4]\n"
     "\n"
     "The table window of QUIRANDA: Truco paulista for two players over the network, or against\n"
     "the computer.\n"
@@ -85,6 +86,8 @@ constexpr const char* kUsage =
     "  --screenshot FILE.png\n"
     "                       draw the table window as it looks at start-up, off screen, into\n"
     "                       FILE.png and exit\n"
+    "  --players 2|4        with --screenshot: the table for two (the default), or the table\n"
+    "                       for four in the middle of a hand\n"
     "  --version            the program's version\n"
     "  --help               this text\n"
     "\n";
@@ -96,6 +99,7 @@ struct Options {
     std::string bind;          // the one local address a server listens on (default: all)
     std::string relay;         // the meeting server for rooms, instead of the options' one
     int zoomPercent = 0;       // the zoom asked for, or 0
+    int players = 2;           // the seats at the table
     quiranda::app::BenchOptions bench;
 };
 
@@ -136,6 +140,10 @@ Options parse(int argc, char** argv) {
              if (v.find(':') == std::string::npos) throw cli::BadValue("needs HOST:PORT");
              o.relay = v;
          }},
+        {"players", "2|4",
+         [&](const std::string& v) {
+             o.players = cli::oneOf(v, {"2", "4"}) == 0 ? 2 : 4;
+         }},
         {"zoom", "FACTOR",
          [&](const std::string& v) {
              o.zoomPercent = static_cast<int>(cli::decimal(v, 1, 3) * 100 + 0.5);
@@ -146,6 +154,8 @@ Options parse(int argc, char** argv) {
     cli::parseOrExit(program, table, argc, argv);
     if (level >= 0 && !practice) cli::refuse(program, "--level goes with --practice");
     if (practice) o.practiceLevel = level >= 0 ? level : 2;
+    if (o.players == 4 && o.screenshot.empty())
+        cli::refuse(program, "--players 4 goes with --screenshot");
     return o;
 }
 
@@ -268,6 +278,7 @@ int main(int argc, char** argv) {
     widgets::forgetPicture({ui::Picture::Kind::Splash, 0});
 
     if (!interactive) {
+        if (options.players == 4) app::showSampleHandForFour(table.view, "VOCÊ"_w);
         QApplication::processEvents();
         const QPixmap shot = window.grab();
         if (!shot.save(QString::fromStdString(options.screenshot), "PNG")) {

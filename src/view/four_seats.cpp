@@ -14,12 +14,13 @@ constexpr Rgb kGlow = rgb(255, 215, 0);
 constexpr Rgb kNameBlue = rgb(110, 170, 255);
 constexpr Rgb kYellow = rgb(255, 255, 0);
 constexpr int kRing = 3;
-constexpr int kPlateWidth = 80, kPlateHeight = 92;
+constexpr int kPlateWidth = 70, kPlateHeight = 84;
 
 // Where each seat's plate and played card lie, and where an opponent's small cards begin (each
 // next one 14 units further, a fan). The middle of the table holds the four played cards in a
 // cross, each toward its player; the plates stand clear of the hands, the chat, the manilha's
-// panel and the lamps.
+// panel and the lamps. The partner's cards move right a little, so that its plate finds room
+// between them and the turned-up card.
 struct PlaceAt {
     const char* name;
     int plateLeft, plateTop;
@@ -27,12 +28,13 @@ struct PlaceAt {
     int handLeft, handTop;  // the opponents' small cards; unused for the two hands of the design
 };
 constexpr std::array<PlaceAt, kPlaces> kAt = {{
-    {"Own", 446, 186, 294, 183, 0, 0},
-    {"Right", 546, 186, 362, 144, 557, 290},
-    {"Partner", 112, 4, 294, 106, 0, 0},
-    {"Left", 14, 186, 226, 144, 23, 290},
+    {"Own", 452, 190, 294, 183, 0, 0},
+    {"Right", 551, 190, 362, 144, 557, 290},
+    {"Partner", 149, 4, 294, 106, 0, 0},
+    {"Left", 19, 190, 226, 144, 23, 290},
 }};
 constexpr int kFanStep = 14;
+constexpr int kPartnerHandLeft = 222, kPartnerHandStep = 74;
 
 void plateLook(Control& c) {
     c.transparent = false;
@@ -53,15 +55,15 @@ void FourSeats::build(TableView& view) {
         plateLook(plate);
         // The partner's plate lies where the deck is spread for the cut: the spread covers it.
         plate.underSiblings = p == Place::Partner;
-        auto& photo = view.make<Control>(Kind::Image, n + "Photo", &plate, 8, 5, 64, 64);
+        auto& photo = view.make<Control>(Kind::Image, n + "Photo", &plate, 7, 5, 56, 56);
         photo.stretch = true;
         photo.setPicture({Picture::Kind::Photo, static_cast<int>(p) + 1});
-        auto& name = view.make<Control>(Kind::Label, n + "Name", &plate, 2, 71, 76, 16);
+        auto& name = view.make<Control>(Kind::Label, n + "Name", &plate, 2, 63, 66, 16);
         name.font = Font{"Arial", 11, true, false};
         name.align = Align::Center;
         name.setFontColor(kNameBlue);
         name.effect = Effect::Embossed;
-        auto& role = view.make<Control>(Kind::Label, n + "Role", &plate, 10, 7, 28, 13);
+        auto& role = view.make<Control>(Kind::Label, n + "Role", &plate, 9, 7, 28, 13);
         role.font = Font{"Arial", 9, true, false};
         role.align = Align::Center;
         role.transparent = false;
@@ -74,9 +76,9 @@ void FourSeats::build(TableView& view) {
                                  {0, 0, kRing, kPlateHeight},
                                  {kPlateWidth - kRing, 0, kRing, kPlateHeight}};
         for (std::size_t e = 0; e < 4; ++e) {
-            auto& strip = view.make<Control>(Kind::Label, n + "Turn" + std::to_string(e + 1),
-                                             &plate, edges[e][0], edges[e][1], edges[e][2],
-                                             edges[e][3]);
+            auto& strip =
+                view.make<Control>(Kind::Label, n + "Turn" + std::to_string(e + 1), &plate,
+                                   edges[e][0], edges[e][1], edges[e][2], edges[e][3]);
             strip.transparent = false;
             strip.color = kGlow;
             strip.setVisible(false);
@@ -150,6 +152,10 @@ void FourSeats::show(bool forFour) {
         for (CardView* c : v.playedCards()) keepAndHide(*c);
         // The other player's hand becomes the partner's, dealt like every other.
         for (CardView* c : v.opponentHand()) keepAndHide(*c);
+        for (std::size_t i = 0; i < 3; ++i) {
+            CardView& c = *v.opponentHand()[i];
+            c.setLeft(kPartnerHandLeft + kPartnerHandStep * static_cast<int>(i));
+        }
         // The cards come as the table deals and plays them.
         for (Control* c : own_) c->setVisible(c->kind() != Kind::Card);
     } else {
@@ -205,8 +211,7 @@ void FourSeats::clearTrick() {
 
 void FourSeats::setCardsInHand(Place p, int count) {
     const auto& hand = seat(p).hand;
-    for (std::size_t i = 0; i < hand.size(); ++i)
-        hand[i]->setVisible(static_cast<int>(i) < count);
+    for (std::size_t i = 0; i < hand.size(); ++i) hand[i]->setVisible(static_cast<int>(i) < count);
 }
 
 void FourSeats::showPartnerHand(const std::vector<int>& faceIndices) {

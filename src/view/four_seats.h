@@ -24,8 +24,8 @@ class TableView;
 // The places round the table as the player sees them, in the order of play.
 enum class Place { Own = 0, Right = 1, Partner = 2, Left = 3 };
 inline constexpr int kPlaces = 4;
-inline constexpr std::array<Place, kPlaces> kAllPlaces = {Place::Own, Place::Right,
-                                                          Place::Partner, Place::Left};
+inline constexpr std::array<Place, kPlaces> kAllPlaces = {Place::Own, Place::Right, Place::Partner,
+                                                          Place::Left};
 
 // Where seat `seat` (0..3, in the order of play) sits for the player at seat `ownSeat`.
 constexpr Place placeOf(int seat, int ownSeat) {
@@ -43,7 +43,7 @@ struct SeatView {
     Control* plate = nullptr;  // the panel the photo, the name, the role and the ring lie on
     Control* photo = nullptr;
     Control* name = nullptr;
-    Control* role = nullptr;        // "MÃO" or "PÉ", over the photo's top corner
+    Control* role = nullptr;         // "MÃO" or "PÉ", over the photo's top corner
     std::array<Control*, 4> ring{};  // round the plate while the seat is to act
     CardView* played = nullptr;      // its card of the trick on the table
     // Its cards: the player's own hand (Sua1..Sua3), the partner's at full size (Minha1..Minha3),

@@ -44,9 +44,9 @@ TEST(FourSeats, EachSeatSitsByTheOrderOfPlayCounterClockwiseFromThePlayer) {
         int seat, own;
         Place place;
     };
-    const Case cases[] = {{0, 0, Place::Own},     {1, 0, Place::Right}, {2, 0, Place::Partner},
-                          {3, 0, Place::Left},    {0, 3, Place::Right}, {3, 1, Place::Partner},
-                          {1, 2, Place::Left},    {2, 2, Place::Own}};
+    const Case cases[] = {{0, 0, Place::Own},  {1, 0, Place::Right}, {2, 0, Place::Partner},
+                          {3, 0, Place::Left}, {0, 3, Place::Right}, {3, 1, Place::Partner},
+                          {1, 2, Place::Left}, {2, 2, Place::Own}};
     for (const Case& c : cases)
         EXPECT_EQ(ui::placeOf(c.seat, c.own), c.place) << c.seat << " seen from " << c.own;
     EXPECT_EQ(ui::nextInPlay(Place::Left), Place::Own);
@@ -76,8 +76,8 @@ TEST(FourSeats, TheMarksSayWhoActsAndWhoIsMaoAndPeAndThePointsAreTheTeams) {
     EXPECT_EQ(four.themCaption->caption(), "Eles");
     EXPECT_EQ(four.themPoints->caption(), "11");
     // The marks are drawn: each shown control has its shown widget.
-    for (const ui::Control* c : {four.seat(Place::Partner).ring[0], four.seat(Place::Right).role,
-                                 four.usPoints})
+    for (const ui::Control* c :
+         {four.seat(Place::Partner).ring[0], four.seat(Place::Right).role, four.usPoints})
         EXPECT_TRUE(f.widget(c->name())->isVisible()) << c->name();
     four.setTurn(std::nullopt);
     four.setHandLeader(std::nullopt);
@@ -125,19 +125,23 @@ TEST(FourSeats, NoTwoPartsOfTheTableForFourOverlapAtAnyZoom) {
     // lamps of each side, stacked as designed.
     std::map<const ui::Control*, std::string> group;
     for (Place p : {Place::Right, Place::Left})
-        for (const ui::CardView* c : v.four.seat(p).hand) group[c] = "fan" + v.four.seat(p).name->name();
+        for (const ui::CardView* c : v.four.seat(p).hand)
+            group[c] = "fan" + v.four.seat(p).name->name();
     for (std::size_t i = 0; i < 8; ++i) group[v.trucoLamps()[i]] = i < 4 ? "lamps1" : "lamps2";
     const std::vector<ui::Control*> four = v.four.laidOut();
     auto isFour = [&four](const ui::Control* c) {
         return std::find(four.begin(), four.end(), c) != four.end();
     };
-    std::vector<const ui::Control*> parts = {&v.Wallpaper1, &v.HandPanel, &v.Panel3, &v.Label4,
-                                             &v.Label9,     &v.ArtLabel1, &v.deck[40]};
+    std::vector<const ui::Control*> parts = {&v.Wallpaper1, &v.HandPanel, &v.Panel3,   &v.Label4,
+                                             &v.Label9,     &v.ArtLabel1, &v.deck[40], &v.deck[39]};
     for (const ui::Control* c : v.trucoLamps()) parts.push_back(c);
     for (const ui::Control* c : four) parts.push_back(c);
     for (const ui::Control* c : v.ownHand()) parts.push_back(c);
+    // The pile, and the card turned up across it.
     ui::layout::onPile(v.deck[40]);
-    v.deck[40].setVisible(true);
+    ui::layout::onPile(v.deck[39]);
+    ui::layout::turnedUp(v.deck[39]);
+    group[&v.deck[40]] = group[&v.deck[39]] = "pile";
     for (std::size_t step = 0; step < ui::kZoomSteps.size(); ++step) {
         zoomTo(f, step);
         // The zoom is a step of the table, whose refresh hides the manilha's panel between hands.
@@ -192,7 +196,8 @@ TEST(FourSeats, TheTableForTwoMakesNothingOfItAndLooksTheSameAfterAGameForFour) 
     v.four.show(false);
     QApplication::processEvents();
     EXPECT_TRUE(v.Panel2.visible());
-    for (const auto& [c, rect] : placed) EXPECT_EQ(f.window.renderer().widget(*c)->geometry(), rect);
+    for (const auto& [c, rect] : placed)
+        EXPECT_EQ(f.window.renderer().widget(*c)->geometry(), rect);
     const QImage after = f.window.grab().toImage();
     if (after != before) {
         before.save("/tmp/four-before.png");
