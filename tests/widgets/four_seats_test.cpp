@@ -205,3 +205,41 @@ TEST(FourSeats, TheTableForTwoMakesNothingOfItAndLooksTheSameAfterAGameForFour) 
     }
     EXPECT_EQ(after, before);
 }
+
+// A judged trick of four stays in view with its four cards where they were played, then goes
+// toward the team that took it; no last trick is left beside the table, where the seats are.
+TEST(FourSeats, AJudgedTrickOfFourIsHeldWithItsFourCards) {
+    WindowFixture f;
+    ui::TableView& v = f.view();
+    midHand(v.four);
+    v.HandPanel.setVisible(true);
+    widgets::TrickHold& hold = f.window.trickHold();
+    hold.setHoldMs(widgets::TrickHold::kHoldMs);
+    hold.holdClock(true);
+    ui::TableNews judged{ui::News::TrickJudged, {}};
+    const ui::DesignRect taker = ui::rectOf(*v.four.seat(Place::Right).played);
+    for (Place p : ui::kAllPlaces) {
+        ui::CardView& card = *v.four.seat(p).played;
+        judged.flights.push_back({&card, ui::rectOf(card), taker});
+    }
+    v.news.tell(judged);
+    ASSERT_EQ(hold.stage(), widgets::TrickHold::Stage::Holding);
+    for (int i = 0; i < widgets::TrickHold::kMostCards; ++i) {
+        const ui::CardView& ghost = hold.heldCard(i);
+        const ui::CardView& played =
+            *v.four.seat(ui::kAllPlaces[static_cast<std::size_t>(i)]).played;
+        EXPECT_EQ(ghost.faceIndex(), played.faceIndex());
+        QWidget* w = hold.overlay()->findChild<QWidget*>(QString::fromStdString(ghost.name()));
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->geometry(),
+                  QRect(played.left(), played.top(), played.width(), played.height()));
+    }
+    hold.release();
+    hold.step();
+    EXPECT_EQ(hold.stage(), widgets::TrickHold::Stage::Idle);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(hold.overlay()
+                         ->findChild<QWidget*>(QString::fromStdString(hold.lastCard(i).name()))
+                         ->isVisible());
+}
