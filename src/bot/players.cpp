@@ -86,18 +86,7 @@ int unseenCards(const HandState& s, Side me, std::array<Card, 40>& out) {
 }
 
 Observation observe(const HandState& full, Side me) {
-    Observation o{full, me};
-    const int them = seat(opponentOf(me));
-    for (Card& c : o.state.hand[at(them)])
-        if (c != kNoCard) c = kUnseen;
-    o.state.faceDown[at(them)].fill(kNoCard);
-    if (full.dark) {
-        // Dark hand: the player plays its own cards without having seen them.
-        for (Card& c : o.state.hand[at(seat(me))])
-            if (c != kNoCard) c = kUnseen;
-        o.state.faceDown[at(seat(me))].fill(kNoCard);
-    }
-    return o;
+    return Observation{rules::seenBy(full, me), me};
 }
 
 void dealFromPool(HandState& s, std::array<Card, 40>& pool, int n, Rng& rng) {

@@ -20,7 +20,7 @@ double cardPlayFit(const HandState& guess, Side me, double offPattern, Rng& rng)
     if (offPattern >= 1 || guess.dark) return 1;
     const Side them = opponentOf(me);
     const int m = seat(me), t = seat(them);
-    std::array<std::array<Card, 3>, 2> start = guess.hand;
+    auto start = guess.hand;
     for (int side = 0; side < 2; ++side) {
         int k = 0;
         for (int trick = 0; trick < 3; ++trick) {

@@ -15,14 +15,18 @@
 
 namespace quiranda::rules {
 
-enum class Side { Client, Server };
+// A seat at the table. With two players, the client's and the server's. At a table of four the
+// partners sit opposite: seat 2 is the client's partner and seat 3 the server's, and play goes
+// round in seat order 0, 1, 2, 3 (counter-clockwise). A team is named by the seat of its first
+// player, so a seat's team is its number modulo 2, and with two players each seat is its team.
+enum class Side : std::uint8_t { Client, Server };
 
 // After trick 2, whether the hand is already decided (trick 3 always decides, trick 1 never).
 bool decidedAfterSecond(TrickResult r1, TrickResult r2);
 
 // The taker from the three results, or nothing when a result the table needs is still missing.
 // `serverThird` and `clientThird` are the cards of trick 3 as played ("E" when face down);
-// `leader` is who led the first trick.
+// `leader` is the team that led the first trick.
 std::optional<Side> decideHand(TrickResult r1, TrickResult r2, TrickResult r3,
                                std::string_view serverThird, std::string_view clientThird,
                                Side leader);
