@@ -91,6 +91,14 @@ class FourSeats {
     Control *usCaption = nullptr, *usPoints = nullptr, *themCaption = nullptr,
             *themPoints = nullptr;
 
+    // Shows a hand of four as the seat `own` sees it (the hand engine's state, in which the other
+    // seats' cards may be unseen), with the match's points by team, and tells the table's news
+    // what changed since the last look: the deal, each card as it leaves a hand, each trick as
+    // it is judged, a call, a hand's result, the end of the match. Between hands `inHand` is
+    // false and the table shows no cards.
+    void follow(const rules::HandState& hand, const std::array<int, 2>& points, rules::Side own,
+                bool inHand);
+
     // Every control whose place the layout for four sets, for tests of the layout: the plates,
     // the played cards, the hands and the teams' plate.
     std::vector<Control*> laidOut() const;
@@ -108,6 +116,17 @@ class FourSeats {
     std::vector<Control*> own_;  // the controls made for four, all hidden for two
     std::vector<Kept> kept_;     // the two-player controls the layout for four moves or hides
     std::optional<Place> turn_;
+    // What the last look showed of the hand, so that the next one tells only what changed.
+    struct Seen {
+        bool inHand = false;
+        bool handSeen = false;  // a hand was dealt whose points have not come yet
+        rules::SeatCards held = rules::kNoCards, played = rules::kNoCards;
+        std::array<rules::TrickResult, 3> result{rules::NotPlayed, rules::NotPlayed,
+                                                 rules::NotPlayed};
+        int level = 0;
+        rules::Phase phase = rules::Phase::Play;
+        std::array<int, 2> points{};
+    } seen_;
     bool shown_ = false;
     bool partnerShown_ = false;
 };

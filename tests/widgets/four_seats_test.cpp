@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/seated_match.h"
+#include "table/card_faces.h"
 #include "view/table_layout.h"
 #include "view/zoom.h"
 #include "window_fixture.h"
@@ -242,4 +244,145 @@ TEST(FourSeats, AJudgedTrickOfFourIsHeldWithItsFourCards) {
         EXPECT_FALSE(hold.overlay()
                          ->findChild<QWidget*>(QString::fromStdString(hold.lastCard(i).name()))
                          ->isVisible());
+}
+
+namespace {
+
+// A hand of four followed by the view of one seat, every step the actor's first card (or its
+// first step when it has no card to play), with the news the view tells kept.
+struct FollowedHand {
+    ui::TableView view;
+    rules::SeatedMatch match{4, rules::Side::Server};
+    rules::Side own;
+    std::vector<ui::TableNews> told;
+
+    explicit FollowedHand(rules::Side seat, std::array<int, 2> from = {0, 0}) : own(seat) {
+        view.four.show(true);
+        view.news.listen([this](const ui::TableNews& n) { told.push_back(n); });
+        match.startFrom(from);
+        match.deal(rules::shuffleDeck(11).deck, 20);
+        look();
+    }
+    void look() { view.four.follow(match.hand(), match.points(), own, match.inHand()); }
+    void step() {
+        const rules::HandState& h = match.hand();
+        const rules::Actions acts = rules::legalActions(h);
+        rules::Action chosen = acts.items[0];
+        for (rules::Action a : acts)
+            if (a.kind == rules::ActionKind::Play || a.kind == rules::ActionKind::PlayEleven) {
+                chosen = a;
+                break;
+            }
+        ASSERT_TRUE(match.take(rules::actor(h), chosen));
+        look();
+    }
+    Place placeOf(rules::Side s) const { return ui::placeOf(rules::seat(s), rules::seat(own)); }
+    std::vector<ui::News> kinds() const {
+        std::vector<ui::News> k;
+        for (const ui::TableNews& n : told) k.push_back(n.what);
+        return k;
+    }
+};
+
+}  // namespace
+
+TEST(FourSeats, TheDealShowsThePlayersCardsFaceUpAndEveryOtherHandAsBacks) {
+    FollowedHand f(rules::Side::Server);
+    const rules::HandState& h = f.match.hand();
+    ui::FourSeats& four = f.view.four;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const ui::CardView& card = *four.seat(Place::Own).hand[k];
+        EXPECT_TRUE(card.visible());
+        EXPECT_EQ(card.show(), ui::ShowMode::Face);
+        EXPECT_EQ(CardToCode(card), rules::codeOf(h.hand[1][k]));
+    }
+    for (Place p : {Place::Right, Place::Partner, Place::Left})
+        for (const ui::CardView* c : four.seat(p).hand) {
+            EXPECT_TRUE(c->visible());
+            EXPECT_EQ(c->show(), ui::ShowMode::Back);
+        }
+    EXPECT_EQ(f.kinds(), (std::vector<ui::News>{ui::News::Shuffle, ui::News::Deal}));
+    EXPECT_EQ(f.told[1].flights.size(), 12u);
+    // The mão plays first and is to act; the seat before it is the pé.
+    const Place mao = f.placeOf(h.handLeader);
+    EXPECT_EQ(four.seat(mao).role->caption(), "MÃO"_w);
+    EXPECT_EQ(four.turn(), mao);
+    const Place pe = ui::placeOf((rules::seat(h.handLeader) + 3) % 4, rules::seat(f.own));
+    EXPECT_EQ(four.seat(pe).role->caption(), "PÉ"_w);
+}
+
+TEST(FourSeats, EachCardFliesFromItsHandToItsPlaceAndAJudgedTrickGoesToItsTaker) {
+    FollowedHand f(rules::Side::Client);
+    ui::FourSeats& four = f.view.four;
+    f.told.clear();
+    for (int card = 1; card <= 3; ++card) {
+        const rules::Side who = rules::actor(f.match.hand());
+        f.step();
+        const ui::TableNews& n = f.told.back();
+        ASSERT_EQ(n.what, ui::News::CardPlayed);
+        EXPECT_EQ(n.own, who == f.own);
+        const ui::CardView& lies = *four.seat(f.placeOf(who)).played;
+        EXPECT_TRUE(lies.visible());
+        ASSERT_EQ(n.flights.size(), 1u);
+        EXPECT_EQ(n.flights[0].card, &lies);
+        EXPECT_EQ(n.flights[0].to, ui::rectOf(lies));
+        EXPECT_NE(n.flights[0].from, n.flights[0].to);
+    }
+    f.step();  // the fourth card: the trick is judged at once
+    ASSERT_EQ(f.told.back().what, ui::News::TrickJudged);
+    const ui::TableNews& judged = f.told.back();
+    EXPECT_EQ(judged.flights.size(), 4u);
+    const rules::HandState& h = f.match.hand();
+    const ui::DesignRect toward = h.result[0] == rules::Tie
+                                      ? ui::DesignRect{39, 10, ui::kCardWidth, ui::kCardHeight}
+                                      : ui::rectOf(*four.seat(f.placeOf(h.trickLeader)).plate);
+    for (const ui::CardFlight& fl : judged.flights) {
+        EXPECT_EQ(fl.to, toward);
+        EXPECT_FALSE(fl.card->visible());  // the window holds the trick, the table moved on
+    }
+    EXPECT_EQ(four.turn(), f.placeOf(rules::actor(h)));
+}
+
+TEST(FourSeats, ThePartnersSeeEachOthersCardsOnlyInTheirTeamsHandOfEleven) {
+    struct Case {
+        std::array<int, 2> points;
+        bool shown;
+    };
+    // The player sits at the server's seat, team 1.
+    for (const Case& c :
+         {Case{{5, 11}, true}, Case{{11, 5}, false}, Case{{11, 11}, false}, Case{{3, 4}, false}}) {
+        FollowedHand f(rules::Side::Server, c.points);
+        SCOPED_TRACE(c.points[0] * 100 + c.points[1]);
+        EXPECT_EQ(f.view.four.partnerHandShown(), c.shown);
+        const rules::HandState& h = f.match.hand();
+        for (std::size_t k = 0; k < 3; ++k) {
+            const ui::CardView& card = *f.view.four.seat(Place::Partner).hand[k];
+            EXPECT_EQ(card.show() == ui::ShowMode::Face, c.shown);
+            if (c.shown) {
+                EXPECT_EQ(CardToCode(card), rules::codeOf(h.hand[3][k]));
+            }
+        }
+        // The opponents' cards stay hidden whoever stands at 11.
+        EXPECT_EQ(f.view.four.seat(Place::Left).hand[0]->show(), ui::ShowMode::Back);
+    }
+}
+
+TEST(FourSeats, ASettledHandSaysWhichTeamMadeHowManyPointsAndClearsTheTable) {
+    FollowedHand f(rules::Side::Client);
+    for (int steps = 0; steps < 40 && f.match.inHand(); ++steps) f.step();
+    ASSERT_FALSE(f.match.inHand());
+    const ui::TableNews& result = f.told.back();
+    ASSERT_EQ(result.what, ui::News::HandResult);
+    const auto& pts = f.match.points();
+    const bool ours = pts[0] > 0;
+    const Bytes expected = (ours ? "Nós fizemos 1 ponto — "_w : "Eles fizeram 1 ponto — "_w) +
+                           std::to_string(pts[0]) + " x " + std::to_string(pts[1]);
+    EXPECT_EQ(result.text, expected);
+    EXPECT_EQ(f.view.four.usPoints->caption(), std::to_string(pts[0]));
+    for (Place p : ui::kAllPlaces) {
+        EXPECT_FALSE(f.view.four.seat(p).played->visible());
+        EXPECT_FALSE(f.view.four.seat(p).hand[0]->visible());
+        EXPECT_FALSE(f.view.four.seat(p).role->visible());
+    }
+    EXPECT_EQ(f.view.four.turn(), std::nullopt);
 }
