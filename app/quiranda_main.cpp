@@ -34,6 +34,7 @@
 #include "cli/command_line.h"
 #include "driver/bot_player.h"
 #include "driver/practice.h"
+#include "four_practice.h"
 #include "four_sample.h"
 #include "net/relay_link.h"
 #include "net/sockets_on_demand.h"
@@ -86,8 +87,9 @@ constexpr const char* kUsage =
     "  --screenshot FILE.png\n"
     "                       draw the table window as it looks at start-up, off screen, into\n"
     "                       FILE.png and exit\n"
-    "  --players 2|4        with --screenshot: the table for two (the default), or the table\n"
-    "                       for four in the middle of a hand\n"
+    "  --players 2|4        the table for two (the default), or for four: with --practice,\n"
+    "                       the player and a computer partner against two computer\n"
+    "                       opponents; with --screenshot, the table in the middle of a hand\n"
     "  --version            the program's version\n"
     "  --help               this text\n"
     "\n";
@@ -154,8 +156,8 @@ Options parse(int argc, char** argv) {
     cli::parseOrExit(program, table, argc, argv);
     if (level >= 0 && !practice) cli::refuse(program, "--level goes with --practice");
     if (practice) o.practiceLevel = level >= 0 ? level : 2;
-    if (o.players == 4 && o.screenshot.empty())
-        cli::refuse(program, "--players 4 goes with --screenshot");
+    if (o.players == 4 && o.screenshot.empty() && !practice)
+        cli::refuse(program, "--players 4 goes with --practice or --screenshot");
     return o;
 }
 
@@ -292,7 +294,13 @@ int main(int argc, char** argv) {
     // Practice: the computer listens on this machine only and starts the match once the
     // player's name arrives; it goes when the window does.
     std::unique_ptr<bot::PracticeOpponent> opponent;
-    if (options.practiceLevel >= 0) {
+    std::unique_ptr<app::FourPractice> fourPractice;
+    if (options.practiceLevel >= 0 && options.players == 4) {
+        table.keepMatchForRestart = false;
+        guarded([&] {
+            fourPractice = std::make_unique<app::FourPractice>(table, options.practiceLevel);
+        });
+    } else if (options.practiceLevel >= 0) {
         // The computer player goes with the window: no practice match is kept for a restart.
         table.keepMatchForRestart = false;
         opponent = bot::beginPractice(table, bot::findBotProgram(), options.practiceLevel,

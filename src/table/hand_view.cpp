@@ -75,6 +75,20 @@ Bytes Table::trickTaker(rules::TrickResult result) const {
                : players_.opponentName;
 }
 
+void Table::showHandPanel(const rules::HandState& h) {
+    ui::TableView& v = view;
+    const std::string_view vira = rules::codeOf(h.strength.vira);
+    SetCardFromCode(v.ViraCard, vira);
+    const CodeText manilha = rules::manilhaRankFor(vira);
+    v.ManilhaRank.setCaption(trimmed(manilha));
+    v.ManilhaName.setCaption(rankName(manilha));
+    // A hand of eleven that is played is worth three, and nobody may raise it.
+    const bool eleven = h.elevenPlayed[0] || h.elevenPlayed[1];
+    const int worth = rules::handValue(h.level, eleven).points;
+    v.HandWorth.setCaption("VALE " + std::to_string(worth));
+    v.HandWorth.setFontColor(worth > 1 ? ui::kLampLit : ui::rgb(255, 255, 255));
+}
+
 void Table::refreshHandView() {
     ui::TableView& v = view;
     const rules::HandState& h = engine_.hand();
@@ -90,16 +104,7 @@ void Table::refreshHandView() {
         return;
     }
 
-    const std::string_view vira = rules::codeOf(h.strength.vira);
-    SetCardFromCode(v.ViraCard, vira);
-    const CodeText manilha = rules::manilhaRankFor(vira);
-    v.ManilhaRank.setCaption(trimmed(manilha));
-    v.ManilhaName.setCaption(rankName(manilha));
-    // A hand of eleven that is played is worth three, and nobody may raise it.
-    const bool eleven = h.elevenPlayed[0] || h.elevenPlayed[1];
-    const int worth = rules::handValue(h.level, eleven).points;
-    v.HandWorth.setCaption("VALE " + std::to_string(worth));
-    v.HandWorth.setFontColor(worth > 1 ? ui::kLampLit : ui::rgb(255, 255, 255));
+    showHandPanel(h);
 
     // The last judged trick stays marked until a card of the next one is played.
     int judged = 0;

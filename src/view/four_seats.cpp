@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "view/table_layout.h"
 #include "view/table_view.h"
 
 namespace quiranda::ui {
@@ -152,6 +153,13 @@ void FourSeats::show(bool forFour) {
         for (CardView* c : v.playedCards()) keepAndHide(*c);
         // The other player's hand becomes the partner's, dealt like every other.
         for (CardView* c : v.opponentHand()) keepAndHide(*c);
+        // The deck lies squared on its pile, clear of the partner's plate.
+        for (int i = 1; i <= DeckCards::size(); ++i) {
+            CardView& card = v.deck[i];
+            kept_.push_back({&card, card.left(), card.top(), card.width(), card.height(),
+                             card.visible()});
+            layout::onPile(card);
+        }
         for (std::size_t i = 0; i < 3; ++i) {
             CardView& c = *v.opponentHand()[i];
             c.setLeft(kPartnerHandLeft + kPartnerHandStep * static_cast<int>(i));
