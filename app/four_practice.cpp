@@ -13,7 +13,8 @@ constexpr std::array<const char*, 3> kNames = {"MAQUINA 1", "PARCEIRO", "MAQUINA
 
 }  // namespace
 
-FourPractice::FourPractice(Table& table, int level) : table_(table), level_(level) {
+FourPractice::FourPractice(Table& table, int level, std::uint64_t seed)
+    : table_(table), level_(level), rng_(seed) {
     next_.setSingleShot(true);
     ui::FourSeats& four = table_.view.four;
     table_.showFour(this);
@@ -51,7 +52,7 @@ void FourPractice::dealNext() {
 void FourPractice::moved() {
     table_.guarded([this] { table_.refreshPlayControls(); });
     if (!match_.inHand()) {
-        next_.start(match_.winner() ? 2 * betweenHandsMs : betweenHandsMs);
+        next_.start(match_.winner() ? betweenMatchesMs : betweenHandsMs);
         return;
     }
     const rules::HandState& h = match_.hand();

@@ -15,11 +15,12 @@ namespace quiranda::app {
 
 class FourPractice : public QObject, public FourSeatsSource {
   public:
-    // How long a computer seat takes over a step, and the pause between two hands (tests set
-    // them to 0).
-    static inline int stepMs = 700, betweenHandsMs = 1800;
+    // How long a computer seat takes over a step, the pause between two hands, and the one
+    // before the next match begins (tests set them).
+    static inline int stepMs = 700, betweenHandsMs = 1800, betweenMatchesMs = 4000;
 
-    FourPractice(Table& table, int level);
+    // The shuffles and the computers' choices draw from `seed` (a fixed one in tests).
+    FourPractice(Table& table, int level, std::uint64_t seed = std::random_device{}());
     ~FourPractice() override;
 
     const rules::SeatedMatch& match() const override { return match_; }
@@ -34,7 +35,7 @@ class FourPractice : public QObject, public FourSeatsSource {
     Table& table_;
     int level_;
     rules::SeatedMatch match_{4, rules::Side::Server};
-    std::mt19937_64 rng_{std::random_device{}()};
+    std::mt19937_64 rng_;
     QTimer next_;
 };
 
