@@ -7,6 +7,7 @@
 
 #include "rules/cards.h"
 #include "view/four_seats.h"
+#include "view/shown.h"
 #include "view/table_view.h"
 
 namespace quiranda::ui {
@@ -35,23 +36,9 @@ DesignRect photoOf(const SeatView& s) {
             s.photo->height()};
 }
 
-// A text with its parts put in at %1, %2, ...
-Bytes fill(std::string_view pattern, const std::vector<Bytes>& parts) {
-    Bytes out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-            pattern[i + 1] <= '9') {
-            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (n < parts.size()) out += parts[n];
-            ++i;
-            continue;
-        }
-        out += pattern[i];
-    }
-    return out;
-}
-
-const std::array<std::string_view, 5> kCallWords = {"TRUCO!", "SEIS!", "NOVE!", "DOZE!", "DOZE!"};
+const std::array<std::string_view, 5> kCallWords = {Shown::tr("TRUCO!"), Shown::tr("SEIS!"),
+                                                    Shown::tr("NOVE!"), Shown::tr("DOZE!"),
+                                                    Shown::tr("DOZE!")};
 
 }  // namespace
 
@@ -164,10 +151,10 @@ void FourSeats::follow(const rules::HandState& h, const std::array<int, 2>& poin
         const int made = ours ? us - seen_.points[team] : them - seen_.points[1 - team];
         TableNews result{News::HandResult, {}};
         const std::string_view pattern =
-            ours ? (made == 1 ? std::string_view("Nós fizemos 1 ponto — %1 x %2"_w)
-                              : std::string_view("Nós fizemos %3 pontos — %1 x %2"_w))
-                 : (made == 1 ? std::string_view("Eles fizeram 1 ponto — %1 x %2"_w)
-                              : std::string_view("Eles fizeram %3 pontos — %1 x %2"_w));
+            ours ? (made == 1 ? std::string_view(Shown::tr("Nós fizemos 1 ponto — %1 x %2"_w))
+                              : std::string_view(Shown::tr("Nós fizemos %3 pontos — %1 x %2"_w)))
+                 : (made == 1 ? std::string_view(Shown::tr("Eles fizeram 1 ponto — %1 x %2"_w))
+                              : std::string_view(Shown::tr("Eles fizeram %3 pontos — %1 x %2"_w)));
         result.text =
             fill(pattern, {std::to_string(us), std::to_string(them), std::to_string(made)});
         news.push_back(std::move(result));

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "view/shown.h"
 #include "view/table_layout.h"
 #include "view/table_view.h"
 
@@ -70,7 +71,7 @@ void FourSeats::build(TableView& view) {
         role.transparent = false;
         role.color = kPlate;
         role.setFontColor(kGlow);
-        role.hint = {"A mão joga primeiro na primeira jogada; o pé, por último"_w};
+        role.hint = {Shown::tr("A mão joga primeiro na primeira jogada; o pé, por último"_w)};
         role.setVisible(false);
         const int edges[4][4] = {{0, 0, kPlateWidth, kRing},
                                  {0, kPlateHeight - kRing, kPlateWidth, kRing},
@@ -124,8 +125,8 @@ void FourSeats::build(TableView& view) {
     usPoints = &label("UsPoints", 62, 3, 36, Align::Right, kYellow, 15);
     themCaption = &label("ThemCaption", 6, 23, 56, Align::Left, kNameBlue, 13);
     themPoints = &label("ThemPoints", 62, 23, 36, Align::Right, kYellow, 15);
-    usCaption->setCaption("Nós"_w);
-    themCaption->setCaption("Eles");
+    usCaption->setCaption(Shown::tr("Nós"_w));
+    themCaption->setCaption(Shown::tr("Eles"));
     scores = &board;
     own_.push_back(&board);
     setScores(0, 0);
@@ -156,8 +157,8 @@ void FourSeats::show(bool forFour) {
         // The deck lies squared on its pile, clear of the partner's plate.
         for (int i = 1; i <= DeckCards::size(); ++i) {
             CardView& card = v.deck[i];
-            kept_.push_back({&card, card.left(), card.top(), card.width(), card.height(),
-                             card.visible()});
+            kept_.push_back(
+                {&card, card.left(), card.top(), card.width(), card.height(), card.visible()});
             layout::onPile(card);
         }
         for (std::size_t i = 0; i < 3; ++i) {
@@ -195,8 +196,8 @@ void FourSeats::setHandLeader(std::optional<Place> mao) {
             : std::nullopt;
     for (Place p : kAllPlaces) {
         Control& role = *seat(p).role;
-        if (p == mao) role.setCaption("MÃO"_w);
-        if (p == pe) role.setCaption("PÉ"_w);
+        if (p == mao) role.setCaption(Shown::tr("MÃO"_w));
+        if (p == pe) role.setCaption(Shown::tr("PÉ"_w));
         role.setVisible(p == mao || p == pe);
     }
 }

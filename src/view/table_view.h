@@ -9,6 +9,7 @@
 
 #include "view/controls.h"
 #include "view/four_seats.h"
+#include "view/languages.h"
 #include "view/table_news.h"
 #include "view/zoom.h"
 
@@ -135,6 +136,11 @@ class TableView : public Form {
     // ticked ("Fácil", "Médio", "Difícil" are its levels 0, 1 and 2).
     Control Praticar1;
     std::array<Control*, 3> levelItems{};
+    // The "Idioma" menu of "Jogo", before "Sair": the languages of kLanguages, the one the
+    // window speaks ticked. The window follows the tick (view/languages.h).
+    Control Idioma1;
+    std::array<Control*, 3> languageItems{};
+    std::string_view chosenLanguage() const;  // the ticked item's code
     // The table laid out for four (see four_seats.h): hidden, and not even drawn, for two.
     FourSeats four;
 

@@ -7,6 +7,7 @@
 #include "table/dialogs/dialog_handlers.h"
 #include "table/dialogs/stored_settings.h"
 #include "table/table.h"
+#include "view/shown.h"
 
 namespace quiranda::ui {
 
@@ -31,7 +32,7 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
     Ok.defaultButton = true;
     BitBtn2.setCaption("Cancelar");
 
-    PlayersCaption.setCaption("Jogadores:");
+    PlayersCaption.setCaption(Shown::tr("Jogadores:"));
     TwoPlayers.setCaption("2");
     FourPlayers.setCaption("4");
     for (Control* b : {&TwoPlayers, &FourPlayers}) b->allowToggle = true;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/dialogs/seating_dialog.h"
 
+#include "view/shown.h"
+
 #include <string>
 #include <utility>
 
@@ -12,12 +14,13 @@ constexpr int kPartnerSeat = 2;
 // The seats' places in the dialog: the host's pair on the left, the other on the right.
 constexpr std::array<std::pair<int, int>, SeatingDialog::kSeats> kSeatAt = {
     {{8, 28}, {184, 28}, {8, 84}, {184, 84}}};
-const std::array<Bytes, SeatingDialog::kLevels> kLevelNames = {"Fácil"_w, "Médio"_w, "Difícil"_w};
+const std::array<WText, SeatingDialog::kLevels> kLevelNames = {
+    Shown::tr("Fácil"_w), Shown::tr("Médio"_w), Shown::tr("Difícil"_w)};
 
 }  // namespace
 
 SeatingDialog::SeatingDialog(std::string_view hostName)
-    : Form("SeatingDialog", "Lugares da mesa", 360, 226),
+    : Form("SeatingDialog", Shown::tr("Lugares da mesa"), 360, 226),
       TeamCaption(*this, Kind::Label, "TeamCaption", nullptr, 8, 8, 168, 16),
       OthersCaption(*this, Kind::Label, "OthersCaption", nullptr, 184, 8, 168, 16),
       LevelCaption(*this, Kind::Label, "LevelCaption", nullptr, 8, 148, 148, 16),
@@ -26,9 +29,9 @@ SeatingDialog::SeatingDialog(std::string_view hostName)
       Cancelar(*this, Kind::Button, "Cancelar", nullptr, 260, 188, 92, 29) {
     for (Control* c : {&TeamCaption, &OthersCaption, &LevelCaption})
         c->font = Font{"Arial", 12, true, false};
-    TeamCaption.setCaption("Sua dupla");
-    OthersCaption.setCaption("Adversários"_w);
-    LevelCaption.setCaption("Nível do computador:"_w);
+    TeamCaption.setCaption(Shown::tr("Sua dupla"));
+    OthersCaption.setCaption(Shown::tr("Adversários"_w));
+    LevelCaption.setCaption(Shown::tr("Nível do computador:"_w));
     for (int s = 0; s < kSeats; ++s) {
         const auto [left, top] = kSeatAt[static_cast<std::size_t>(s)];
         const std::string n = std::to_string(s + 1);
@@ -39,14 +42,14 @@ SeatingDialog::SeatingDialog(std::string_view hostName)
         if (s == 0) continue;
         auto& computer =
             make<Control>(Kind::Button, "Computer" + n, nullptr, left, top + 22, 84, 24);
-        computer.setCaption("Computador");
+        computer.setCaption(Shown::tr("Computador"));
         computer.onClick = [this, s] { toggleComputer(s); };
         computerButton[static_cast<std::size_t>(s)] = &computer;
         if (s == kPartnerSeat) continue;
         auto& partner =
             make<Control>(Kind::Button, "Partner" + n, nullptr, left + 88, top + 22, 80, 24);
-        partner.setCaption("Parceiro");
-        partner.hint = {"Este jogador passa a ser o seu parceiro"_w};
+        partner.setCaption(Shown::tr("Parceiro"));
+        partner.hint = {Shown::tr("Este jogador passa a ser o seu parceiro"_w)};
         partner.onClick = [this, s] { choosePartner(s); };
         partnerButton[static_cast<std::size_t>(s)] = &partner;
     }
@@ -58,11 +61,11 @@ SeatingDialog::SeatingDialog(std::string_view hostName)
         b.onClick = [this, l] { chooseLevel(l); };
         levelButton[static_cast<std::size_t>(l)] = &b;
     }
-    Sortear.setCaption("Sortear");
-    Sortear.hint = {"Sorteia o seu parceiro entre os outros três lugares"_w};
-    Comecar.setCaption("Começar"_w);
+    Sortear.setCaption(Shown::tr("Sortear"));
+    Sortear.hint = {Shown::tr("Sorteia o seu parceiro entre os outros três lugares"_w)};
+    Comecar.setCaption(Shown::tr("Começar"_w));
     Comecar.defaultButton = true;
-    Cancelar.setCaption("Cancelar");
+    Cancelar.setCaption(Shown::tr("Cancelar"));
     Sortear.onClick = [this] {
         if (random) drawPartner(random());
     };
@@ -130,23 +133,24 @@ void SeatingDialog::refresh() {
         using K = Occupant::Kind;
         switch (o.kind) {
             case K::Empty:
-                name.setCaption("lugar vazio");
+                name.setCaption(Shown::tr("lugar vazio"));
                 full = false;
                 break;
             case K::Host:
-                name.setCaption(o.name + " (você)"_w);
+                name.setCaption(fill(Shown::tr("%1 (você)"_w), {o.name}));
                 break;
             case K::Person:
                 name.setCaption(o.name);
                 break;
             case K::Computer:
-                name.setCaption(o.name + " - " + kLevelNames[static_cast<std::size_t>(level_)]);
+                name.setCaption(fill(Shown::tr("%1 - %2"),
+                                     {o.name, kLevelNames[static_cast<std::size_t>(level_)]}));
                 break;
         }
         name.setFontColor(o.kind == K::Empty ? rgb(112, 112, 112) : rgb(0, 0, 0));
         if (Control* b = computerButton[static_cast<std::size_t>(s)]) {
             b->setEnabled(o.kind == K::Empty || o.kind == K::Computer);
-            b->setCaption(o.kind == K::Computer ? "Tirar" : "Computador");
+            b->setCaption(o.kind == K::Computer ? Shown::tr("Tirar") : Shown::tr("Computador"));
         }
         if (Control* b = partnerButton[static_cast<std::size_t>(s)])
             b->setEnabled(o.kind != K::Empty);
