@@ -52,7 +52,7 @@ bool Table::refreshFour() {
     if (!hide && view.EscondeB.down()) view.EscondeB.setDown(false);
     view.TrucoButton.setEnabled(live && m.may(me, {ActionKind::Truco}));
     view.CorreButton.setEnabled(live && m.may(me, {ActionKind::Run}));
-    view.HandPanel.setVisible(m.inHand() && seen.strength.vira != rules::kNoCard);
+    view.HandPanel.setVisible(m.inHand() && (seen.strength.vira != rules::kNoCard || seen.rules->fixedManilhas));
     if (view.HandPanel.visible()) showHandPanel(seen);
     return true;
 }
