@@ -10,90 +10,97 @@
 #include "view/dialogs/seating_dialog.h"
 
 using namespace quiranda;
+using rules::FourSeating;
 using ui::SeatingDialog;
-using Kind = SeatingDialog::Occupant::Kind;
 
 namespace {
 
-std::array<Bytes, 4> names(const SeatingDialog& d) {
+// The seats' captions as the dialog shows them, the host's row first.
+std::array<Bytes, 4> shown(const SeatingDialog& d) {
     std::array<Bytes, 4> all;
-    for (std::size_t s = 0; s < 4; ++s) all[s] = d.seats()[s].name;
+    for (std::size_t r = 0; r < 4; ++r) all[r] = d.seatName[r]->caption();
     return all;
 }
 
 }  // namespace
 
 TEST(Seating, PlayersTakeTheEmptySeatsInTurnAndLeaveThemEmpty) {
-    SeatingDialog d("ANA");
-    EXPECT_EQ(d.seatName[0]->caption(), "ANA (você)"_w);
+    FourSeating seating("ANA");
+    SeatingDialog d(seating);
+    EXPECT_EQ(seating.seatOf(0), rules::Side::Client);
     EXPECT_FALSE(d.Comecar.enabled());
     // A partner's button has nobody to move yet.
     EXPECT_FALSE(d.partnerButton[1]->enabled());
-    EXPECT_TRUE(d.join(7, "BIA"));
-    EXPECT_TRUE(d.join(8, "CAIO"));
-    EXPECT_TRUE(d.join(9, "DUDA"));
-    EXPECT_FALSE(d.join(10, "EVA"));  // every seat is taken
-    EXPECT_EQ(names(d), (std::array<Bytes, 4>{"ANA", "BIA", "CAIO", "DUDA"}));
+    seating.join("BIA");
+    const int caio = seating.join("CAIO");
+    seating.join("DUDA");
+    d.refresh();
+    EXPECT_EQ(shown(d), (std::array<Bytes, 4>{"ANA (você)"_w, "BIA", "CAIO", "DUDA"}));
     EXPECT_TRUE(d.Comecar.enabled());
-    d.leave(8);
-    EXPECT_EQ(d.seats()[2].kind, Kind::Empty);
+    seating.leave(caio);
+    d.refresh();
     EXPECT_EQ(d.seatName[2]->caption(), "lugar vazio");
     EXPECT_FALSE(d.Comecar.enabled());
     // Whoever comes next sits where the one who left sat.
-    d.join(11, "EVA");
-    EXPECT_EQ(d.seats()[2].person, 11);
+    const int eva = seating.join("EVA");
+    d.refresh();
+    EXPECT_EQ(seating.seatOf(eva), rules::seatAt(2));
 }
 
 TEST(Seating, TheHostChoosesOrDrawsThePartnerAndTheOthersFaceThem) {
-    SeatingDialog d("ANA");
-    d.join(1, "BIA");
-    d.join(2, "CAIO");
-    d.join(3, "DUDA");
+    FourSeating seating("ANA");
+    SeatingDialog d(seating);
+    seating.join("BIA");
+    seating.join("CAIO");
+    const int duda = seating.join("DUDA");
+    d.refresh();
     d.partnerButton[3]->click();
-    EXPECT_EQ(names(d), (std::array<Bytes, 4>{"ANA", "BIA", "DUDA", "CAIO"}));
-    // Drawn: each number picks one of the three other seats as the partner.
-    struct Case {
-        std::uint32_t random;
-        Bytes partner;
-    };
-    for (const Case& c : {Case{0, "BIA"}, Case{1, "DUDA"}, Case{2, "CAIO"}, Case{5, "CAIO"}}) {
-        SeatingDialog drawn("ANA");
-        drawn.join(1, "BIA");
-        drawn.join(2, "DUDA");
-        drawn.join(3, "CAIO");
-        drawn.random = [&c] { return c.random; };
-        drawn.Sortear.click();
-        EXPECT_EQ(drawn.seats()[2].name, c.partner) << c.random;
-        EXPECT_EQ(drawn.seats()[0].kind, Kind::Host);
-    }
+    EXPECT_EQ(shown(d), (std::array<Bytes, 4>{"ANA (você)"_w, "BIA", "DUDA", "CAIO"}));
+    EXPECT_EQ(seating.seatOf(duda), rules::seatAt(2));  // opposite the host: partners
+    // Drawn: everyone seated at random; the dialog shows the host's pair on the left wherever
+    // the host now sits.
+    d.random = [] { return std::uint64_t{7}; };
+    d.Sortear.click();
+    const auto host = *seating.seatOf(0);
+    EXPECT_EQ(d.hostSeat(), rules::seat(host));
+    EXPECT_EQ(d.seatName[0]->caption(), "ANA (você)"_w);
+    EXPECT_EQ(d.seatName[2]->caption(),
+              Bytes(seating.nameAt(rules::seatAt((rules::seat(host) + 2) % 4))));
+    EXPECT_TRUE(d.Comecar.enabled());
 }
 
 TEST(Seating, TheComputerFillsAnEmptySeatAtTheLevelChosenAndStartsTheGame) {
-    SeatingDialog d("ANA");
-    d.join(1, "BIA");
+    FourSeating seating("ANA");
+    SeatingDialog d(seating);
+    seating.join("BIA");
+    d.refresh();
     EXPECT_FALSE(d.computerButton[1]->enabled());  // a person's seat is not the computer's
     d.levelButton[0]->click();
     d.computerButton[2]->click();
     d.computerButton[3]->click();
-    EXPECT_EQ(d.seats()[2].kind, Kind::Computer);
+    EXPECT_EQ(seating.seats()[2].computerLevel, 0);
     EXPECT_EQ(d.seatName[3]->caption(), "COMPUTADOR - Fácil"_w);
     EXPECT_TRUE(d.levelButton[0]->down());
     EXPECT_FALSE(d.levelButton[2]->down());
+    // The level chosen is every computer seat's.
     d.levelButton[1]->click();
-    EXPECT_EQ(d.level(), 1);
+    EXPECT_EQ(seating.seats()[3].computerLevel, 1);
     EXPECT_EQ(d.seatName[2]->caption(), "COMPUTADOR - Médio"_w);
     // The seat given back is empty, and a person may take it.
     d.computerButton[3]->click();
-    EXPECT_EQ(d.seats()[3].kind, Kind::Empty);
+    EXPECT_TRUE(seating.seats()[3].empty());
+    EXPECT_FALSE(d.Comecar.enabled());
     d.computerButton[3]->click();
     d.setOpen(true);
+    ASSERT_TRUE(d.Comecar.enabled());
     d.Comecar.click();
     EXPECT_TRUE(d.Started);
     EXPECT_FALSE(d.isOpen());
 }
 
 TEST(Seating, TheDialogIsDrawnWithNoControlOverAnother) {
-    SeatingDialog d("ANA");
+    FourSeating seating("ANA");
+    SeatingDialog d(seating);
     QWidget host;
     widgets::FormRenderer renderer(d, &host, nullptr, nullptr, 2.0);
     const auto& all = d.controls();

@@ -3,14 +3,16 @@
 
 #include "view/shown.h"
 
+#include <algorithm>
 #include <string>
-#include <utility>
 
 namespace quiranda::ui {
 
 namespace {
 
-constexpr int kPartnerSeat = 2;
+// The rows of the dialog are the seats from the host's in the order of play: the host, the
+// opponent after it, the partner, the other opponent.
+constexpr int kPartnerRow = 2;
 // The seats' places in the dialog: the host's pair on the left, the other on the right.
 constexpr std::array<std::pair<int, int>, SeatingDialog::kSeats> kSeatAt = {
     {{8, 28}, {184, 28}, {8, 84}, {184, 84}}};
@@ -19,14 +21,15 @@ const std::array<WText, SeatingDialog::kLevels> kLevelNames = {
 
 }  // namespace
 
-SeatingDialog::SeatingDialog(std::string_view hostName)
+SeatingDialog::SeatingDialog(rules::FourSeating& seating)
     : Form("SeatingDialog", Shown::tr("Lugares da mesa"), 360, 226),
       TeamCaption(*this, Kind::Label, "TeamCaption", nullptr, 8, 8, 168, 16),
       OthersCaption(*this, Kind::Label, "OthersCaption", nullptr, 184, 8, 168, 16),
       LevelCaption(*this, Kind::Label, "LevelCaption", nullptr, 8, 148, 148, 16),
       Sortear(*this, Kind::Button, "Sortear", nullptr, 8, 188, 96, 29),
       Comecar(*this, Kind::Button, "Comecar", nullptr, 160, 188, 92, 29),
-      Cancelar(*this, Kind::Button, "Cancelar", nullptr, 260, 188, 92, 29) {
+      Cancelar(*this, Kind::Button, "Cancelar", nullptr, 260, 188, 92, 29),
+      seating_(seating) {
     for (Control* c : {&TeamCaption, &OthersCaption, &LevelCaption})
         c->font = Font{"Arial", 12, true, false};
     TeamCaption.setCaption(Shown::tr("Sua dupla"));
@@ -45,7 +48,7 @@ SeatingDialog::SeatingDialog(std::string_view hostName)
         computer.setCaption(Shown::tr("Computador"));
         computer.onClick = [this, s] { toggleComputer(s); };
         computerButton[static_cast<std::size_t>(s)] = &computer;
-        if (s == kPartnerSeat) continue;
+        if (s == kPartnerRow) continue;
         auto& partner =
             make<Control>(Kind::Button, "Partner" + n, nullptr, left + 88, top + 22, 80, 24);
         partner.setCaption(Shown::tr("Parceiro"));
@@ -67,7 +70,7 @@ SeatingDialog::SeatingDialog(std::string_view hostName)
     Comecar.defaultButton = true;
     Cancelar.setCaption(Shown::tr("Cancelar"));
     Sortear.onClick = [this] {
-        if (random) drawPartner(random());
+        if (random) drawSeats(random());
     };
     Comecar.onClick = [this] {
         Started = true;
@@ -77,87 +80,104 @@ SeatingDialog::SeatingDialog(std::string_view hostName)
         Started = false;
         close();
     };
-    seats_[0] = {Occupant::Kind::Host, Bytes(hostName), -1};
+    if (!seating_.seatOf(0)) seating_.seatPlayer(0, rules::Side::Client);
     refresh();
 }
 
-bool SeatingDialog::join(int person, std::string_view name) {
-    for (Occupant& o : seats_) {
-        if (o.kind != Occupant::Kind::Empty) continue;
-        o = {Occupant::Kind::Person, Bytes(name), person};
-        refresh();
-        return true;
-    }
-    return false;
+namespace {
+
+// A seat's holder, to be put in another seat.
+void place(rules::FourSeating& s, const rules::FourSeating::Seat& holder, rules::Side seat) {
+    if (holder.player)
+        s.seatPlayer(*holder.player, seat);
+    else if (holder.computerLevel)
+        s.seatComputer(seat, *holder.computerLevel);
+    else
+        s.emptySeat(seat);
 }
 
-void SeatingDialog::leave(int person) {
-    for (Occupant& o : seats_)
-        if (o.kind == Occupant::Kind::Person && o.person == person) o = {};
+}  // namespace
+
+int SeatingDialog::hostSeat() const {
+    const auto s = seating_.seatOf(0);
+    return s ? rules::seat(*s) : 0;
+}
+
+void SeatingDialog::choosePartner(int row) {
+    if (row != 1 && row != 3) return;
+    const int host = hostSeat();
+    const rules::Side seat = rules::seatAt((host + row) % kSeats);
+    const rules::Side partner = rules::seatAt((host + 2) % kSeats);
+    const auto a = seating_.seats()[static_cast<std::size_t>(rules::seat(seat))];
+    const auto b = seating_.seats()[static_cast<std::size_t>(rules::seat(partner))];
+    seating_.emptySeat(seat);
+    seating_.emptySeat(partner);
+    place(seating_, a, partner);
+    place(seating_, b, seat);
     refresh();
 }
 
-void SeatingDialog::choosePartner(int seat) {
-    if (seat <= 0 || seat >= kSeats || seat == kPartnerSeat) return;
-    std::swap(seats_[static_cast<std::size_t>(seat)], seats_[kPartnerSeat]);
+void SeatingDialog::drawSeats(std::uint64_t random) {
+    seating_.drawSeats(random);
     refresh();
 }
 
-void SeatingDialog::drawPartner(std::uint32_t random) {
-    // Each of the three others is as likely to be the partner; the two left keep their order.
-    const int seat = 1 + static_cast<int>(random % 3);
-    if (seat != kPartnerSeat) choosePartner(seat);
-}
-
-void SeatingDialog::toggleComputer(int seat) {
-    if (seat <= 0 || seat >= kSeats) return;
-    Occupant& o = seats_[static_cast<std::size_t>(seat)];
-    if (o.kind == Occupant::Kind::Empty)
-        o = {Occupant::Kind::Computer, Bytes("COMPUTADOR"), -1};
-    else if (o.kind == Occupant::Kind::Computer)
-        o = {};
+void SeatingDialog::toggleComputer(int row) {
+    if (row <= 0 || row >= kSeats) return;
+    const rules::Side seat = rules::seatAt((hostSeat() + row) % kSeats);
+    const auto& holder = seating_.seats()[static_cast<std::size_t>(rules::seat(seat))];
+    if (holder.empty())
+        seating_.seatComputer(seat, level_);
+    else if (holder.computerLevel)
+        seating_.emptySeat(seat);
     refresh();
 }
 
 void SeatingDialog::chooseLevel(int level) {
     if (level < 0 || level >= kLevels) return;
     level_ = level;
+    for (int k = 0; k < kSeats; ++k)
+        if (seating_.seats()[static_cast<std::size_t>(k)].computerLevel)
+            seating_.seatComputer(rules::seatAt(k), level);
     refresh();
 }
 
 void SeatingDialog::refresh() {
-    bool full = true;
-    for (int s = 0; s < kSeats; ++s) {
-        const Occupant& o = seats_[static_cast<std::size_t>(s)];
-        Control& name = *seatName[static_cast<std::size_t>(s)];
-        using K = Occupant::Kind;
-        switch (o.kind) {
-            case K::Empty:
-                name.setCaption(Shown::tr("lugar vazio"));
-                full = false;
-                break;
-            case K::Host:
-                name.setCaption(fill(Shown::tr("%1 (você)"_w), {o.name}));
-                break;
-            case K::Person:
-                name.setCaption(o.name);
-                break;
-            case K::Computer:
-                name.setCaption(fill(Shown::tr("%1 - %2"),
-                                     {o.name, kLevelNames[static_cast<std::size_t>(level_)]}));
-                break;
+    // Whoever joined and stands takes the first empty seat, in the order of play from the host.
+    for (int player : seating_.standing())
+        for (int row = 0; row < kSeats; ++row) {
+            const rules::Side seat = rules::seatAt((hostSeat() + row) % kSeats);
+            if (!seating_.seats()[static_cast<std::size_t>(rules::seat(seat))].empty()) continue;
+            seating_.seatPlayer(player, seat);
+            break;
         }
-        name.setFontColor(o.kind == K::Empty ? rgb(112, 112, 112) : rgb(0, 0, 0));
-        if (Control* b = computerButton[static_cast<std::size_t>(s)]) {
-            b->setEnabled(o.kind == K::Empty || o.kind == K::Computer);
-            b->setCaption(o.kind == K::Computer ? Shown::tr("Tirar") : Shown::tr("Computador"));
+    const int host = hostSeat();
+    for (int row = 0; row < kSeats; ++row) {
+        const rules::Side seat = rules::seatAt((host + row) % kSeats);
+        const auto& holder = seating_.seats()[static_cast<std::size_t>(rules::seat(seat))];
+        Control& name = *seatName[static_cast<std::size_t>(row)];
+        if (holder.computerLevel)
+            name.setCaption(fill(
+                Shown::tr("%1 - %2"),
+                {"COMPUTADOR",
+                 kLevelNames[static_cast<std::size_t>(std::clamp(*holder.computerLevel, 0, 2))]}));
+        else if (holder.player == 0)
+            name.setCaption(fill(Shown::tr("%1 (você)"_w), {seating_.nameAt(seat)}));
+        else if (holder.player)
+            name.setCaption(seating_.nameAt(seat));
+        else
+            name.setCaption(Shown::tr("lugar vazio"));
+        name.setFontColor(holder.empty() ? rgb(112, 112, 112) : rgb(0, 0, 0));
+        if (Control* b = computerButton[static_cast<std::size_t>(row)]) {
+            b->setEnabled(holder.empty() || holder.computerLevel.has_value());
+            b->setCaption(holder.computerLevel ? Shown::tr("Tirar") : Shown::tr("Computador"));
         }
-        if (Control* b = partnerButton[static_cast<std::size_t>(s)])
-            b->setEnabled(o.kind != K::Empty);
+        if (Control* b = partnerButton[static_cast<std::size_t>(row)])
+            b->setEnabled(!holder.empty());
     }
     for (int l = 0; l < kLevels; ++l)
         levelButton[static_cast<std::size_t>(l)]->setDown(l == level_);
-    Comecar.setEnabled(full);
+    Comecar.setEnabled(seating_.mayStart());
 }
 
 }  // namespace quiranda::ui

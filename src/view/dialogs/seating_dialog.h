@@ -5,15 +5,14 @@
 // partner among those who joined ("Parceiro") or draws one ("Sortear"), and may give any empty
 // seat to the computer at the level chosen below ("Fácil", "Médio", "Difícil").
 //
-// Seats are numbered in the order of play, the host's first: partners sit opposite, so seats 0
-// and 2 are the host's pair and seats 1 and 3 the other. The table tells the dialog who comes and
-// goes while it is open, and reads the seating once it closes with Started.
+// It shows and changes the host table's own seating (rules::FourSeating): partners sit opposite,
+// seats 0 and 2 against 1 and 3. The table tells the dialog when someone comes or goes while it
+// is open, and starts the game once it closes with Started.
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <string_view>
 
+#include "rules/four_seating.h"
 #include "view/controls.h"
 
 namespace quiranda::ui {
@@ -23,46 +22,40 @@ class SeatingDialog : public Form {
     static constexpr int kSeats = 4;
     static constexpr int kLevels = 3;
 
-    struct Occupant {
-        enum class Kind { Empty, Host, Person, Computer };
-        Kind kind = Kind::Empty;
-        Bytes name;
-        int person = -1;  // for a person: the number the table gave at the join
-        friend bool operator==(const Occupant&, const Occupant&) = default;
-    };
-
-    explicit SeatingDialog(std::string_view hostName);
+    // Shows and changes the host table's seating, which outlives the dialog. The host (player
+    // 0) sits at seat 0 unless seated elsewhere.
+    explicit SeatingDialog(rules::FourSeating& seating);
 
     Control TeamCaption, OthersCaption;
     std::array<Control*, kSeats> seatName{};
-    std::array<Control*, kSeats> partnerButton{};   // none for the host and its partner's seat
-    std::array<Control*, kSeats> computerButton{};  // none for the host
+    std::array<Control*, kSeats> partnerButton{};   // for the two opponents' seats
+    std::array<Control*, kSeats> computerButton{};  // for every seat but the host's
     Control LevelCaption;
     std::array<Control*, kLevels> levelButton{};
     Control Sortear, Comecar, Cancelar;
 
-    // Someone joined: the first empty seat is theirs. False when every seat is taken.
-    bool join(int person, std::string_view name);
-    // Someone left before the start: their seat is empty again.
-    void leave(int person);
-    // The partner the host chooses: the occupant of `seat` (1 or 3) changes places with the
-    // partner's seat.
+    // The seating changed (someone joined or left): whoever joined and stands takes the first
+    // empty seat, and the dialog shows it.
+    void refresh();
+    // The host's partner becomes the player of `seat` (an opponent's seat): the two change
+    // places.
     void choosePartner(int seat);
-    // The partner drawn among the three other seats, by a random number.
-    void drawPartner(std::uint32_t random);
+    // Everyone who joined is seated at random, the teams drawn, by a random number.
+    void drawSeats(std::uint64_t random);
     // An empty seat goes to the computer, a computer's seat is empty again.
     void toggleComputer(int seat);
+    // The level of every seat the computer holds, and of the next one given to it.
     void chooseLevel(int level);
 
-    const std::array<Occupant, kSeats>& seats() const { return seats_; }
     int level() const { return level_; }
+    // The seats as the dialog shows them: the host's first, then in the order of play.
+    int hostSeat() const;
     bool Started = false;
     // Where "Sortear" draws its number from (the table's random source).
-    std::function<std::uint32_t()> random;
+    std::function<std::uint64_t()> random;
 
   private:
-    void refresh();
-    std::array<Occupant, kSeats> seats_{};
+    rules::FourSeating& seating_;
     int level_ = 2;
 };
 
