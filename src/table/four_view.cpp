@@ -39,6 +39,12 @@ bool Table::refreshFour() {
     const rules::Side me = four_->seat();
     const rules::HandState seen = rules::seenBy(m.hand(), me);
     view.four.follow(seen, m.points(), me, m.inHand());
+    if (four_->knowsNames())
+        for (int k = 0; k < 4; ++k) {
+            const std::string name = four_->nameOf(rules::seatAt(k));
+            view.four.seat(ui::placeOf(k, rules::seat(me)))
+                .name->setCaption(name.empty() ? std::string("COMPUTADOR") : name);
+        }
     const bool live = !pausing_ && m.inHand();
     const auto hand = view.ownHand();
     for (int slot = 1; slot <= 3; ++slot) {
@@ -52,7 +58,8 @@ bool Table::refreshFour() {
     if (!hide && view.EscondeB.down()) view.EscondeB.setDown(false);
     view.TrucoButton.setEnabled(live && m.may(me, {ActionKind::Truco}));
     view.CorreButton.setEnabled(live && m.may(me, {ActionKind::Run}));
-    view.HandPanel.setVisible(m.inHand() && (seen.strength.vira != rules::kNoCard || seen.rules->fixedManilhas));
+    view.HandPanel.setVisible(m.inHand() &&
+                              (seen.strength.vira != rules::kNoCard || seen.rules->fixedManilhas));
     if (view.HandPanel.visible()) showHandPanel(seen);
     return true;
 }

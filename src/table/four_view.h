@@ -4,6 +4,10 @@
 // (a table that hosts four, one that joined a host, the practice of four) lends it to the table,
 // which lays its view out for four, shows the match as the seat sees it after every event, and
 // hands the player's clicks back as the engine's steps.
+#include <functional>
+#include <string>
+
+#include "rules/four_table.h"
 #include "rules/seated_match.h"
 
 namespace quiranda {
@@ -18,6 +22,28 @@ class FourSeatsSource {
     // A step the player chose (a card, a call, a run, an answer, the hand of eleven): the
     // source takes it or asks the host for it.
     virtual void ask(rules::Action action) = 0;
+    // The name of a seat's player, when the source knows it ("" for the computer).
+    virtual std::string nameOf(rules::Side) const { return {}; }
+    virtual bool knowsNames() const { return false; }
+};
+
+// A game of four over the network as one seat's table follows it (FourHostTable::own() at the
+// host, FourGuestTable::game() at a guest), with the step the player chose asked of the host.
+class FourGameShown : public FourSeatsSource {
+  public:
+    FourGameShown(const rules::FourGuest& game, std::function<bool(rules::Action)> ask)
+        : game_(game), ask_(std::move(ask)) {}
+    const rules::SeatedMatch& match() const override { return game_.match(); }
+    rules::Side seat() const override { return game_.seat().value_or(rules::Side::Client); }
+    void ask(rules::Action action) override { ask_(action); }
+    std::string nameOf(rules::Side s) const override {
+        return game_.names()[static_cast<std::size_t>(rules::seat(s))];
+    }
+    bool knowsNames() const override { return true; }
+
+  private:
+    const rules::FourGuest& game_;
+    std::function<bool(rules::Action)> ask_;
 };
 
 }  // namespace quiranda
