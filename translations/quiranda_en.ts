@@ -479,5 +479,109 @@ also the ready-made chat messages.</translation>
         <source>Jogo &amp;rápido</source>
         <translation>&amp;Quick match</translation>
     </message>
+    <message>
+        <source>Jogadores:</source>
+        <translation>Players:</translation>
+    </message>
+    <message>
+        <source>Lugares da mesa</source>
+        <translation>Seats at the table</translation>
+    </message>
+    <message>
+        <source>Sua dupla</source>
+        <translation>Your pair</translation>
+    </message>
+    <message>
+        <source>Adversários</source>
+        <translation>Opponents</translation>
+    </message>
+    <message>
+        <source>Nível do computador:</source>
+        <translation>Computer&apos;s level:</translation>
+    </message>
+    <message>
+        <source>Computador</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Parceiro</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Este jogador passa a ser o seu parceiro</source>
+        <translation>This player becomes your partner</translation>
+    </message>
+    <message>
+        <source>Sortear</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Sorteia o seu parceiro entre os outros três lugares</source>
+        <translation>Draws your partner among the other three seats</translation>
+    </message>
+    <message>
+        <source>Começar</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>lugar vazio</source>
+        <translation>empty seat</translation>
+    </message>
+    <message>
+        <source>%1 (você)</source>
+        <translation>%1 (you)</translation>
+    </message>
+    <message>
+        <source>Tirar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>TRUCO!</source>
+        <translation>TRUCO!</translation>
+    </message>
+    <message>
+        <source>SEIS!</source>
+        <translation>SIX!</translation>
+    </message>
+    <message>
+        <source>NOVE!</source>
+        <translation>NINE!</translation>
+    </message>
+    <message>
+        <source>DOZE!</source>
+        <translation>TWELVE!</translation>
+    </message>
+    <message>
+        <source>Nós fizemos 1 ponto — %1 x %2</source>
+        <translation>We made 1 point — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Nós fizemos %3 pontos — %1 x %2</source>
+        <translation>We made %3 points — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Eles fizeram 1 ponto — %1 x %2</source>
+        <translation>They made 1 point — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Eles fizeram %3 pontos — %1 x %2</source>
+        <translation>They made %3 points — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Nós</source>
+        <translation>Us</translation>
+    </message>
+    <message>
+        <source>Eles</source>
+        <translation>Them</translation>
+    </message>
+    <message>
+        <source>MÃO</source>
+        <translation>MÃO</translation>
+    </message>
+    <message>
+        <source>PÉ</source>
+        <translation>PÉ</translation>
+    </message>
 </context>
 </TS>

@@ -479,5 +479,109 @@ los mensajes rápidos del chat.</translation>
         <source>Jogo &amp;rápido</source>
         <translation>Partida &amp;rápida</translation>
     </message>
+    <message>
+        <source>Jogadores:</source>
+        <translation>Jugadores:</translation>
+    </message>
+    <message>
+        <source>Lugares da mesa</source>
+        <translation>Lugares de la mesa</translation>
+    </message>
+    <message>
+        <source>Sua dupla</source>
+        <translation>Tu pareja</translation>
+    </message>
+    <message>
+        <source>Adversários</source>
+        <translation>Adversarios</translation>
+    </message>
+    <message>
+        <source>Nível do computador:</source>
+        <translation>Nivel del ordenador:</translation>
+    </message>
+    <message>
+        <source>Computador</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Parceiro</source>
+        <translation>Compañero</translation>
+    </message>
+    <message>
+        <source>Este jogador passa a ser o seu parceiro</source>
+        <translation>Este jugador pasa a ser tu compañero</translation>
+    </message>
+    <message>
+        <source>Sortear</source>
+        <translation>Sortear</translation>
+    </message>
+    <message>
+        <source>Sorteia o seu parceiro entre os outros três lugares</source>
+        <translation>Sortea tu compañero entre los otros tres lugares</translation>
+    </message>
+    <message>
+        <source>Começar</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>lugar vazio</source>
+        <translation>lugar vacío</translation>
+    </message>
+    <message>
+        <source>%1 (você)</source>
+        <translation>%1 (tú)</translation>
+    </message>
+    <message>
+        <source>Tirar</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>TRUCO!</source>
+        <translation>¡TRUCO!</translation>
+    </message>
+    <message>
+        <source>SEIS!</source>
+        <translation>¡SEIS!</translation>
+    </message>
+    <message>
+        <source>NOVE!</source>
+        <translation>¡NUEVE!</translation>
+    </message>
+    <message>
+        <source>DOZE!</source>
+        <translation>¡DOCE!</translation>
+    </message>
+    <message>
+        <source>Nós fizemos 1 ponto — %1 x %2</source>
+        <translation>Hicimos 1 punto — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Nós fizemos %3 pontos — %1 x %2</source>
+        <translation>Hicimos %3 puntos — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Eles fizeram 1 ponto — %1 x %2</source>
+        <translation>Ellos hicieron 1 punto — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Eles fizeram %3 pontos — %1 x %2</source>
+        <translation>Ellos hicieron %3 puntos — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Nós</source>
+        <translation>Nosotros</translation>
+    </message>
+    <message>
+        <source>Eles</source>
+        <translation>Ellos</translation>
+    </message>
+    <message>
+        <source>MÃO</source>
+        <translation>MANO</translation>
+    </message>
+    <message>
+        <source>PÉ</source>
+        <translation>PIE</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 namespace quiranda {
 
 void Table::refreshPlayControls() {
+    if (refreshFour()) return;
     using rules::ActionKind;
     const rules::Side me = seat();
     // During a pause of the game every play control is off (see pause()).

@@ -23,6 +23,9 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
       Ok(*this, Kind::Button, "Ok", nullptr, 8, 120, 89, 29),
       BitBtn2(*this, Kind::Button, "BitBtn2", nullptr, 104, 120, 89, 29),
       Timer1(*this, "Timer1", 1),
+      PlayersCaption(*this, Kind::Label, "PlayersCaption", nullptr, 92, 52, 88, 14),
+      TwoPlayers(*this, Kind::ToolButton, "TwoPlayers", nullptr, 92, 68, 42, 21),
+      FourPlayers(*this, Kind::ToolButton, "FourPlayers", nullptr, 138, 68, 42, 21),
       Publica(*this, Kind::Button, "Publica", nullptr, 8, 120, 274, 24),
       owner_(owner),
       photos_(photos) {
@@ -34,7 +37,27 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
     Ok.defaultButton = true;
     BitBtn2.setCaption("Cancelar");
 
+    PlayersCaption.setCaption(Shown::tr("Jogadores:"));
+    TwoPlayers.setCaption("2");
+    FourPlayers.setCaption("4");
+    for (Control* b : {&TwoPlayers, &FourPlayers}) b->allowToggle = true;
+    TwoPlayers.onClick = [this] { choosePlayers(2); };
+    FourPlayers.onClick = [this] { choosePlayers(4); };
+    choosePlayers(2);
+    offerFour(false);
+
     bindEntryDialog(owner_, *this);
+}
+
+void TForm9::offerFour(bool offered) {
+    for (Control* c : {&PlayersCaption, &TwoPlayers, &FourPlayers}) c->setVisible(offered);
+    if (!offered) choosePlayers(2);
+}
+
+void TForm9::choosePlayers(int n) {
+    players = n;
+    TwoPlayers.setDown(n == 2);
+    FourPlayers.setDown(n == 4);
 }
 
 void TForm9::roomMode() {
