@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/pictures.h"
 
 namespace quiranda::widgets {
@@ -23,6 +24,7 @@ void CardWidget::paintEvent(QPaintEvent*) {
                            : cardBack(card_.backIndex(), dpr);
     if (!card_.selected()) {
         p.drawPixmap(designRect(), pm);
+        if (hasFocus()) drawKeyFocus(p, designRect());
         return;
     }
     // A selected card is drawn in inverted colours, as the cut marks the chosen card.
@@ -30,6 +32,7 @@ void CardWidget::paintEvent(QPaintEvent*) {
     img.invertPixels(QImage::InvertRgb);
     img.setDevicePixelRatio(pm.devicePixelRatio());
     p.drawImage(designRect(), img);
+    if (hasFocus()) drawKeyFocus(p, designRect());
 }
 
 void CardWidget::clicked() {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "ui/lettering/qt_text.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/card_widget.h"
 #include "ui/widgets/edit_widget.h"
 #include "ui/widgets/image_widget.h"
@@ -65,6 +66,7 @@ FormRenderer::FormRenderer(ui::Form& form, QWidget* host, QMenuBar* menuBar, Gua
                            qreal zoom)
     : form_(form), host_(host), guard_(std::move(guard)), zoom_{zoom} {
     host_->setFixedSize(zoom_.size(form.clientWidth(), form.clientHeight()));
+    markFormHost(host_);
     for (ui::Control* c : form.controls()) build(*c);
     if (menuBar) menu_ = std::make_unique<FormMenu>(form, menuBar, guard_);
     if (ui::Control* active = form.activeControl()) follow(*active, ui::Prop::Focus);
@@ -94,6 +96,7 @@ void FormRenderer::build(ui::Control& c) {
     if (zoom_.factor != 1) cw->zoomChanged();
     w->setEnabled(c.enabled());
     w->setVisible(c.visible());
+    prepareForReaders(*cw);
     widgets_[&c] = cw;
 }
 

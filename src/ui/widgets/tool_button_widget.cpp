@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QShortcut>
 
+#include "ui/widgets/accessibility.h"
+
 #include "ui/lettering/fonts.h"
 #include "ui/lettering/lettering.h"
 #include "ui/lettering/qt_text.h"
@@ -85,6 +87,16 @@ void ToolButtonWidget::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void ToolButtonWidget::paintEvent(QPaintEvent*) {
+    paintButton();
+    // A dialog's tool button chosen by Tab.
+    if (hasFocus()) {
+        QPainter p(this);
+        scaleToDesign(p);
+        drawKeyFocus(p, designRect());
+    }
+}
+
+void ToolButtonWidget::paintButton() {
     const ui::Control& c = control();
     QPainter p(this);
     scaleToDesign(p);
