@@ -266,7 +266,7 @@ void drawKeyFocus(QPainter& p, const QRect& designRect) {
 
 TableAccess::TableAccess(FormRenderer& renderer, ui::TableView& view, ui::NewsFeed& shown,
                          QWidget* table)
-    : renderer_(renderer), view_(view), shown_(shown) {
+    : renderer_(renderer), view_(view), shown_(shown), keysBefore_(&view.Edit1) {
     installAccessibleControls();
     announcer_ = new QWidget(table);
     announcer_->setObjectName("Anuncio");
@@ -311,9 +311,16 @@ bool TableAccess::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TableAccess::follow(ui::Control& c, ui::Prop p) {
-    if (!QAccessible::isActive()) return;
     QWidget* w = renderer_.widget(c);
     if (!w) return;
+    if (p == ui::Prop::Focus) {
+        // The ring leaves the card that had the keys, which may have had no focus of Qt's.
+        if (QWidget* before = renderer_.widget(*keysBefore_)) before->update();
+        keysBefore_ = &c;
+        w->update();
+        return;
+    }
+    if (!QAccessible::isActive()) return;
     switch (p) {
         case ui::Prop::Caption:
         case ui::Prop::Face:

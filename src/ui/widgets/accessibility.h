@@ -57,6 +57,7 @@ class TableAccess : public QObject {
     ui::NewsFeed& shown_;
     QWidget* announcer_;
     QString lastSaid_;
+    ui::Control* keysBefore_;
     int listener_ = 0;
     int newsListener_ = 0;
 };
