@@ -299,14 +299,22 @@ AccessInfo accessInfo(const Form& form, const Control& c) {
     return info;
 }
 
+AccessInfo heldTrickInfo(const TableView& v, const CardView& card, bool client, bool last) {
+    const Bytes who = whoIs(v, client ? rules::Side::Client : rules::Side::Server);
+    const Bytes what = last ? Bytes("Última jogada, carta de "_w) : Bytes("Carta jogada por ");
+    return named(AccessRole::Picture, what + who + ": " + faceOf(card));
+}
+
 Bytes spokenNews(const TableView& v, const TableNews& news) {
     switch (news.what) {
         case News::Call:
             return whoIs(v, rules::opponentOf(v.ownSeat)) + ": " + plain(news.text);
         case News::HandResult:
             return plain(news.text);
-        case News::TrickJudged:
-            return v.TrickMark.visible() ? plain(v.TrickMark.caption()) : Bytes();
+        case News::TrickTaken:
+            // Said as the trick leaves the table (the window may hold a judged trick in view a
+            // while first): the mark under it said who took it, and still does.
+            return plain(v.TrickMark.caption());
         case News::MatchWon:
         case News::MatchLost:
             return plain(v.Vitoria.caption());

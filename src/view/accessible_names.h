@@ -41,6 +41,11 @@ Bytes spokenRank(std::string_view rank);
 AccessInfo accessInfo(const Form& form, const Control& c);
 AccessInfo tableAccessInfo(const TableView& v, const Control& c);
 
+// The trick the window keeps in view after the table has judged it, drawn as cards of a form of
+// their own: `client` says whose card it is, `last` whether it is the last trick, smaller,
+// beside the table.
+AccessInfo heldTrickInfo(const TableView& v, const CardView& card, bool client, bool last);
+
 // The lines the reader speaks when something happens at the table, as the news tell it (a call,
 // an answer, a trick taken, a hand's points); empty for news that speak nothing.
 Bytes spokenNews(const TableView& v, const TableNews& news);

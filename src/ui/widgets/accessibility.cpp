@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <map>
 #include <vector>
 
 #include "ui/lettering/qt_text.h"
@@ -24,8 +25,21 @@ ControlWidget* controlOf(QObject* o) {
     return dynamic_cast<ControlWidget*>(o);
 }
 
+// Forms drawn over the table for it (the held trick's cards), with the table they belong to.
+std::map<const ui::Form*, const ui::TableView*>& tablesOf() {
+    static std::map<const ui::Form*, const ui::TableView*> forms;
+    return forms;
+}
+
 ui::AccessInfo infoOf(const ControlWidget& cw) {
-    return ui::accessInfo(cw.control().form(), cw.control());
+    const ui::Control& c = cw.control();
+    const auto table = tablesOf().find(&c.form());
+    if (table != tablesOf().end() && c.kind() == ui::Kind::Card) {
+        const std::string& name = c.name();
+        return ui::heldTrickInfo(*table->second, static_cast<const ui::CardView&>(c),
+                                 name.ends_with("Client"), name.starts_with("Last"));
+    }
+    return ui::accessInfo(c.form(), c);
 }
 
 // A widget is left out of the tree when it is hidden, or a decoration whose children (if any)
@@ -264,10 +278,15 @@ void drawKeyFocus(QPainter& p, const QRect& designRect) {
     p.restore();
 }
 
-TableAccess::TableAccess(FormRenderer& renderer, ui::TableView& view, ui::NewsFeed& shown,
+TableAccess::TableAccess(FormRenderer& renderer, ui::TableView& view, TrickHold& hold,
                          QWidget* table)
-    : renderer_(renderer), view_(view), shown_(shown), keysBefore_(&view.Edit1) {
+    : renderer_(renderer),
+      view_(view),
+      hold_(hold),
+      shown_(hold.shown()),
+      keysBefore_(&view.Edit1) {
     installAccessibleControls();
+    tablesOf()[&hold.heldCard(0).form()] = &view;
     announcer_ = new QWidget(table);
     announcer_->setObjectName("Anuncio");
     announcer_->setProperty("quirandaAnnouncerOf", QVariant::fromValue<void*>(this));
@@ -280,13 +299,14 @@ TableAccess::TableAccess(FormRenderer& renderer, ui::TableView& view, ui::NewsFe
     for (ui::Control* c : view.controls())
         if (QWidget* w = renderer.widget(*c)) w->installEventFilter(this);
     listener_ = view.addListener([this](ui::Control& c, ui::Prop p) { follow(c, p); });
-    newsListener_ = shown.listen([this](const ui::TableNews& news) {
+    newsListener_ = shown_.listen([this](const ui::TableNews& news) {
         const Bytes said = ui::spokenNews(view_, news);
         if (!said.empty()) say(toQt(said));
     });
 }
 
 TableAccess::~TableAccess() {
+    tablesOf().erase(&hold_.heldCard(0).form());
     view_.removeListener(listener_);
     shown_.forget(newsListener_);
 }

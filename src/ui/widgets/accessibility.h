@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "ui/widgets/form_renderer.h"
+#include "ui/widgets/trick_hold.h"
 #include "view/table_news.h"
 #include "view/table_view.h"
 
@@ -36,7 +37,8 @@ void drawKeyFocus(QPainter& p, const QRect& designRect);
 // name changes first, with a name-changed event, for readers that follow that.
 class TableAccess : public QObject {
   public:
-    TableAccess(FormRenderer& renderer, ui::TableView& view, ui::NewsFeed& shown, QWidget* table);
+    // The news are spoken as `hold` shows them; its held cards are named as the trick's.
+    TableAccess(FormRenderer& renderer, ui::TableView& view, TrickHold& hold, QWidget* table);
     ~TableAccess() override;
     TableAccess(const TableAccess&) = delete;
     TableAccess& operator=(const TableAccess&) = delete;
@@ -54,6 +56,7 @@ class TableAccess : public QObject {
 
     FormRenderer& renderer_;
     ui::TableView& view_;
+    TrickHold& hold_;
     ui::NewsFeed& shown_;
     QWidget* announcer_;
     QString lastSaid_;
