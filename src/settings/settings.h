@@ -56,6 +56,12 @@ void storeWindowZoom(IniFile& file, int percent);
 int loadComputerLevel(const IniValues& file);
 void storeComputerLevel(IniFile& file, int level);
 
+// The language of the window ("pt_BR", "en", "es"), in a section of its own ("Idioma", key
+// "Idioma"), written only when it changed; empty when the file names none the game speaks (the
+// window then follows the system's locale).
+Bytes loadLanguage(const IniValues& file);
+void storeLanguage(IniFile& file, std::string_view code);
+
 // The settings as the table window takes them at start. A missing file or key gives the
 // defaults; numbers out of range found in the file give the default (back design, background)
 // or are brought into range (pause), so the game never starts with a design it cannot draw.
@@ -67,6 +73,7 @@ struct StartingSettings {
     Effects effects;
     int windowZoom = 0;  // as loadWindowZoom gives it
     int computerLevel = 2;
+    Bytes language;  // as loadLanguage gives it
 };
 StartingSettings loadStartingSettings(const IniValues& file);
 

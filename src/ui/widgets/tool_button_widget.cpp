@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QShortcut>
 
-#include "ui/widgets/accessibility.h"
-
+#include "ui/language/language.h"
 #include "ui/lettering/fonts.h"
 #include "ui/lettering/lettering.h"
 #include "ui/lettering/qt_text.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/panel_widget.h"
 #include "ui/widgets/pictures.h"
 
@@ -47,8 +47,9 @@ void ToolButtonWidget::follow(ui::Prop p) {
 void ToolButtonWidget::followAccessKey() {
     // Only a caption on show offers its access letter: Novob's hidden "&Novo Jogo" would take
     // Alt+N from the truco button's "&Nove".
-    const QKeySequence key =
-        control().captionShown ? QKeySequence::mnemonic(toQt(control().caption())) : QKeySequence();
+    const QKeySequence key = control().captionShown
+                                 ? QKeySequence::mnemonic(language::shown(control().caption()))
+                                 : QKeySequence();
     if (key.isEmpty()) {
         delete accessKey_;
         accessKey_ = nullptr;
@@ -126,7 +127,7 @@ void ToolButtonWidget::paintButton() {
     }
 
     const QPoint shift = sunken ? QPoint(1, 1) : QPoint(0, 0);
-    const QString caption = c.captionShown ? toQt(c.caption()) : QString();
+    const QString caption = c.captionShown ? language::shown(c.caption()) : QString();
     const QFont font = qtFont(c.font);
     const QFontMetrics fm(font);
     const int textWidth =
@@ -166,7 +167,7 @@ void ToolButtonWidget::paintButton() {
 ButtonWidget::ButtonWidget(ui::Control& button, QWidget* parent)
     : QPushButton(parent), ControlWidget(button) {
     setObjectName(QString::fromStdString(button.name()));
-    setText(toQt(button.caption()));
+    setText(language::shown(button.caption()));
     setFont(qtFont(button.font));
     setDefault(button.defaultButton);
     setAutoDefault(button.defaultButton);
@@ -179,7 +180,7 @@ void ButtonWidget::zoomChanged() {
 }
 
 void ButtonWidget::follow(ui::Prop p) {
-    if (p == ui::Prop::Caption) setText(toQt(control().caption()));
+    if (p == ui::Prop::Caption) setText(language::shown(control().caption()));
 }
 
 }  // namespace quiranda::widgets
