@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rules/cards.h"
+#include "view/shown.h"
 #include "view/table_view.h"
 
 namespace quiranda::ui {
@@ -16,25 +17,25 @@ namespace {
 Bytes rankByValue(int value) {
     switch (value) {
         case 1:
-            return "ás"_w;
+            return Shown::tr("ás"_w);
         case 2:
-            return "dois";
+            return Shown::tr("dois");
         case 3:
-            return "três"_w;
+            return Shown::tr("três"_w);
         case 4:
-            return "quatro";
+            return Shown::tr("quatro");
         case 5:
-            return "cinco";
+            return Shown::tr("cinco");
         case 6:
-            return "seis";
+            return Shown::tr("seis");
         case 7:
-            return "sete";
+            return Shown::tr("sete");
         case 10:
-            return "dez";
+            return Shown::tr("dez");
         case 11:
-            return "onze";
+            return Shown::tr("onze");
         case 12:
-            return "doze";
+            return Shown::tr("doze");
         default:
             return {};
     }
@@ -48,6 +49,11 @@ Bytes plain(const Bytes& caption) {
     const auto first = out.find_first_not_of(' ');
     if (first == Bytes::npos) return {};
     return out.substr(first, out.find_last_not_of(' ') - first + 1);
+}
+
+Bytes lower(Bytes text) {
+    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return text;
 }
 
 // The score an LCD shows (" 0 5": five).
@@ -64,12 +70,13 @@ bool isOwn(const TableView& v, rules::Side side) {
 
 // Who sits on a side, as this player hears it: "você" for the player, the name for the other.
 Bytes whoIs(const TableView& v, rules::Side side) {
-    if (isOwn(v, side)) return "você"_w;
+    if (isOwn(v, side)) return Shown::tr("você"_w);
     return plain((side == rules::Side::Client ? v.Label2 : v.Label3).caption());
 }
 
 Bytes faceOf(const CardView& card) {
-    return card.show() == ShowMode::Face ? spokenCard(card.value(), card.suit()) : "virada";
+    return card.show() == ShowMode::Face ? spokenCard(card.value(), card.suit())
+                                         : Bytes(Shown::tr("virada"));
 }
 
 template <class T, std::size_t N>
@@ -81,6 +88,10 @@ int indexIn(const std::array<T*, N>& list, const Control& c) {
 
 AccessInfo named(AccessRole role, Bytes name) {
     return {role, std::move(name)};
+}
+
+std::string number(int n) {
+    return std::to_string(n);
 }
 
 AccessInfo byKind(const Control& c) {
@@ -100,7 +111,8 @@ AccessInfo byKind(const Control& c) {
         case Kind::Log:
             return named(AccessRole::Log, caption);
         case Kind::Card:
-            return named(AccessRole::Picture, "Carta: " + faceOf(static_cast<const CardView&>(c)));
+            return named(AccessRole::Picture,
+                         fill(Shown::tr("Carta: %1"), {faceOf(static_cast<const CardView&>(c))}));
         case Kind::Panel:
             return caption.empty() ? AccessInfo{} : named(AccessRole::Group, caption);
         case Kind::ScrollBar:
@@ -116,150 +128,92 @@ AccessInfo byKind(const Control& c) {
     return {};
 }
 
+// A card on the table by who played it; the player's own reads as a sentence of its own, as
+// other languages say it otherwise ("jugada por ti").
+Bytes playedBy(const TableView& v, rules::Side side, const Bytes& face) {
+    if (isOwn(v, side)) return fill(Shown::tr("Carta jogada por você: %1"_w), {face});
+    return fill(Shown::tr("Carta jogada por %1: %2"), {whoIs(v, side), face});
+}
+
+AccessInfo viraInfo(const CardView& card) {
+    return card.show() == ShowMode::Face
+               ? named(AccessRole::Picture, fill(Shown::tr("Vira: %1"), {faceOf(card)}))
+               : AccessInfo{};
+}
+
 AccessInfo cardInfo(const TableView& v, const CardView& card) {
-    const auto own = v.ownHand();
-    if (const int i = indexIn(own, card); i >= 0) {
-        const Bytes name = "Sua carta " + std::to_string(i + 1) + ": " + faceOf(card);
-        return named(card.armed() ? AccessRole::Button : AccessRole::Picture, name);
-    }
+    if (const int i = indexIn(v.ownHand(), card); i >= 0)
+        return named(card.armed() ? AccessRole::Button : AccessRole::Picture,
+                     fill(Shown::tr("Sua carta %1: %2"), {number(i + 1), faceOf(card)}));
     if (const int i = indexIn(v.opponentHand(), card); i >= 0)
-        return named(AccessRole::Picture, "Carta " + std::to_string(i + 1) + " de " +
-                                              whoIs(v, rules::opponentOf(v.ownSeat)));
-    // The client's cards of the tricks lie in M1..M3, the server's in S1..S3.
-    const auto played = v.playedCards();
-    if (const int i = indexIn(played, card); i >= 0) {
-        const rules::Side side = i < 3 ? rules::Side::Client : rules::Side::Server;
         return named(AccessRole::Picture,
-                     "Carta jogada por " + whoIs(v, side) + ": " + faceOf(card));
+                     fill(Shown::tr("Carta %1 de %2"),
+                          {number(i + 1), whoIs(v, rules::opponentOf(v.ownSeat))}));
+    // The client's cards of the tricks lie in M1..M3, the server's in S1..S3.
+    if (const int i = indexIn(v.playedCards(), card); i >= 0) {
+        const rules::Side side = i < 3 ? rules::Side::Client : rules::Side::Server;
+        return named(AccessRole::Picture, playedBy(v, side, faceOf(card)));
     }
     for (std::size_t t = 0; t < 3; ++t) {
         for (const rules::Side side : {rules::Side::Client, rules::Side::Server}) {
             const CardView* shown =
                 side == rules::Side::Client ? v.trickClientCard[t] : v.trickServerCard[t];
             if (shown == &card)
-                return named(AccessRole::Picture, std::to_string(t + 1) + "ª jogada, carta de "_w +
-                                                      whoIs(v, side) + ": " + faceOf(card));
+                return named(AccessRole::Picture,
+                             isOwn(v, side) ? fill(Shown::tr("%1ª jogada, sua carta: %2"_w),
+                                                   {number(static_cast<int>(t) + 1), faceOf(card)})
+                                            : fill(Shown::tr("%1ª jogada, carta de %2: %3"_w),
+                                                   {number(static_cast<int>(t) + 1), whoIs(v, side),
+                                                    faceOf(card)}));
         }
     }
-    if (&card == &v.ViraCard || &card == &v.Cart)
-        return card.show() == ShowMode::Face ? named(AccessRole::Picture, "Vira: " + faceOf(card))
-                                             : AccessInfo{};
+    if (&card == &v.ViraCard || &card == &v.Cart) return viraInfo(card);
     for (int p = 1; p <= DeckCards::size(); ++p) {
         if (&v.deck[p] != &card) continue;
         if (card.armed() == rules::ActionKind::Cut)
-            return named(AccessRole::Button, "Cortar o baralho na carta " + std::to_string(p) +
-                                                 " de " + std::to_string(DeckCards::size()));
+            return named(AccessRole::Button, fill(Shown::tr("Cortar o baralho na carta %1 de %2"),
+                                                  {number(p), number(DeckCards::size())}));
         // The turned-up card lies face up on the pile; the rest of the pile is its back.
-        return card.show() == ShowMode::Face ? named(AccessRole::Picture, "Vira: " + faceOf(card))
-                                             : AccessInfo{};
+        return viraInfo(card);
     }
     return byKind(card);
 }
 
 Bytes scoreLine(const TableView& v) {
-    const int client = shownPoints(v.PMT), server = shownPoints(v.PST);
-    const bool server1st = isOwn(v, rules::Side::Server);
-    const auto part = [&](rules::Side side) {
-        return whoIs(v, side) + " " + std::to_string(side == rules::Side::Client ? client : server);
+    const rules::Side first = v.ownSeat, second = rules::opponentOf(v.ownSeat);
+    const auto points = [&](rules::Side side) {
+        return number(shownPoints(side == rules::Side::Client ? v.PMT : v.PST));
     };
-    return "Placar: " + part(server1st ? rules::Side::Server : rules::Side::Client) + ", " +
-           part(server1st ? rules::Side::Client : rules::Side::Server);
+    return fill(Shown::tr("Placar: %1 %2, %3 %4"),
+                {whoIs(v, first), points(first), whoIs(v, second), points(second)});
 }
 
 // The buttons of the table by what they do.
 Bytes buttonName(const TableView& v, const Control& c) {
-    if (&c == &v.Novob) return "Novo jogo";
+    if (&c == &v.Novob) return Shown::tr("Novo jogo");
     if (&c == &v.TrucoButton) {
-        Bytes call = plain(c.caption());
-        for (char& ch : call) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        return "Pedir " + call;
+        // The call the button makes now, as its caption says it.
+        const Bytes call = lower(plain(c.caption()));
+        const Bytes said = call == "seis"   ? Bytes(Shown::tr("seis"))
+                           : call == "nove" ? Bytes(Shown::tr("nove"))
+                           : call == "doze" ? Bytes(Shown::tr("doze"))
+                                            : Bytes(Shown::tr("truco"));
+        return fill(Shown::tr("Pedir %1"), {said});
     }
-    if (&c == &v.EscondeB) return "Esconder a próxima carta"_w;
-    if (&c == &v.CorreButton) return "Correr";
-    if (&c == &v.Listen) return "Abrir servidor";
-    if (&c == &v.Connect) return "Conectar a um servidor";
-    if (&c == &v.CloseB) return "Desconectar";
-    if (&c == &v.ToolbarButton972) return "Opções"_w;
-    if (&c == &v.ToolbarButton971) return "Sair";
-    if (&c == &v.ToolbarButton974) return "Editar as mensagens";
+    if (&c == &v.EscondeB) return Shown::tr("Esconder a próxima carta"_w);
+    if (&c == &v.CorreButton) return Shown::tr("Correr");
+    if (&c == &v.Listen) return Shown::tr("Abrir servidor");
+    if (&c == &v.Connect) return Shown::tr("Conectar a um servidor");
+    if (&c == &v.CloseB) return Shown::tr("Desconectar");
+    if (&c == &v.ToolbarButton972) return Shown::tr("Opções"_w);
+    if (&c == &v.ToolbarButton971) return Shown::tr("Sair");
+    if (&c == &v.ToolbarButton974) return Shown::tr("Editar as mensagens");
     for (int n = 1; n <= 5; ++n)
         if (&c == &const_cast<TableView&>(v).quickButton(n))
-            return "Mensagem rápida "_w + std::to_string(n);
-    if (&c == &v.TricksButton) return "Jogadas desta mão"_w;
+            return fill(Shown::tr("Mensagem rápida %1"_w), {number(n)});
+    if (&c == &v.TricksButton) return Shown::tr("Jogadas desta mão"_w);
     return {};
 }
-
-}  // namespace
-
-Bytes spokenRank(std::string_view rank) {
-    const std::string r = rank.size() == 1 ? std::string(rank) + " " : std::string(rank);
-    const auto value = valueFromCode(r + "P");
-    return value ? rankByValue(*value) : Bytes();
-}
-
-Bytes spokenCard(int value, int suit) {
-    static constexpr std::array<std::string_view, 4> suits = {"paus", "ouros", "copas", "espadas"};
-    const Bytes rank = rankByValue(value);
-    if (rank.empty() || suit < 0 || suit > 3) return "carta";
-    return rank + " de " + std::string(suits[static_cast<std::size_t>(suit)]);
-}
-
-AccessInfo tableAccessInfo(const TableView& v, const Control& c) {
-    if (c.kind() == Kind::Card) return cardInfo(v, static_cast<const CardView&>(c));
-    if (const Bytes b = buttonName(v, c); !b.empty())
-        return named(c.allowToggle ? AccessRole::Toggle : AccessRole::Button, b);
-    if (&c == &v.PMT) return named(AccessRole::Text, scoreLine(v));
-    if (&c == &v.ManilhaRank) {
-        const Bytes rank = spokenRank(c.caption());
-        return rank.empty() ? AccessInfo{} : named(AccessRole::Text, "Manilha: " + rank);
-    }
-    if (&c == &v.HandWorth) {
-        const Bytes worth = plain(c.caption());
-        return worth.size() > 5 ? named(AccessRole::Text, "Vale " + worth.substr(5)) : AccessInfo{};
-    }
-    if (&c == &v.Edit1) return named(AccessRole::Edit, "Conversa: escreva e tecle Enter");
-    if (&c == &v.Memo1) return named(AccessRole::Log, "Registro da partida e da conversa");
-    if (&c == &v.Display) return named(AccessRole::Status, plain(c.caption()));
-    if (&c == &v.PAPEL) return named(AccessRole::Group, "Mesa");
-    if (&c == &v.Panel3) return named(AccessRole::Group, "Botões do jogo"_w);
-    if (&c == &v.Wallpaper1) return named(AccessRole::Group, "Conversa");
-    if (&c == &v.Panel7) return named(AccessRole::Group, "Mensagens rápidas"_w);
-    if (&c == &v.HandPanel) return named(AccessRole::Group, "Esta mão"_w);
-    if (&c == &v.TricksPanel) return named(AccessRole::Group, "Jogadas desta mão"_w);
-    if (&c == &v.Panel2 || &c == &v.Panel4) {
-        const rules::Side side = &c == &v.Panel2 ? rules::Side::Client : rules::Side::Server;
-        const std::size_t seat = side == rules::Side::Client ? 0 : 1;
-        const bool toAct = v.turnRing[seat][0] && v.turnRing[seat][0]->visible();
-        Bytes name = isOwn(v, side) ? Bytes("Você"_w) : whoIs(v, side);
-        if (toAct) name += ", na vez";
-        if (v.handRole[seat] && v.handRole[seat]->visible())
-            name += ", " + plain(v.handRole[seat]->caption());
-        if (v.cutsNext[seat] && v.cutsNext[seat]->visible())
-            name += ", " + plain(v.cutsNext[seat]->caption());
-        return named(AccessRole::Group, name);
-    }
-    // Said already by the score line, the manilha, the panels' names, or only decoration: the
-    // second score, the manilha's caption and word, the lamps of the truco ladder, the row
-    // numbers, the role marks, the product's lettering.
-    for (const Control* copy :
-         {static_cast<const Control*>(&v.PST), &v.ManilhaCaption, &v.ManilhaName, &v.ArtLabel1,
-          &v.Label10, &v.Label11, &v.Label12, &v.Label13, &v.Label25, &v.Label26, &v.Label27,
-          &v.Label28, &v.Panel1, &v.Panel5, &v.Panel6, &v.Shape1})
-        if (copy == &c) {
-            // The status strip holds the status line, which is lifted into its place.
-            return {};
-        }
-    for (const Control* lamp : v.trucoLamps())
-        if (lamp == &c) return {};
-    for (std::size_t seat = 0; seat < 2; ++seat) {
-        for (const Control* strip : v.turnRing[seat])
-            if (strip == &c) return {};
-        if (v.handRole[seat] == &c || v.cutsNext[seat] == &c) return {};
-    }
-    return byKind(c);
-}
-
-namespace {
 
 // The label a dialog's field is read by: the nearest one that ends left of the field on its row,
 // else the nearest one just above it, in the same parent.
@@ -289,6 +243,82 @@ Bytes labelOf(const Form& form, const Control& field) {
 
 }  // namespace
 
+Bytes spokenRank(std::string_view rank) {
+    const std::string r = rank.size() == 1 ? std::string(rank) + " " : std::string(rank);
+    const auto value = valueFromCode(r + "P");
+    return value ? rankByValue(*value) : Bytes();
+}
+
+Bytes spokenCard(int value, int suit) {
+    const Bytes rank = rankByValue(value);
+    // One pattern a suit, so that each language puts the rank where it goes.
+    switch (rank.empty() ? -1 : suit) {
+        case Paus:
+            return fill(Shown::tr("%1 de paus"), {rank});
+        case Ouros:
+            return fill(Shown::tr("%1 de ouros"), {rank});
+        case Copas:
+            return fill(Shown::tr("%1 de copas"), {rank});
+        case Espadas:
+            return fill(Shown::tr("%1 de espadas"), {rank});
+        default:
+            return Shown::tr("carta");
+    }
+}
+
+AccessInfo tableAccessInfo(const TableView& v, const Control& c) {
+    if (c.kind() == Kind::Card) return cardInfo(v, static_cast<const CardView&>(c));
+    if (const Bytes b = buttonName(v, c); !b.empty())
+        return named(c.allowToggle ? AccessRole::Toggle : AccessRole::Button, b);
+    if (&c == &v.PMT) return named(AccessRole::Text, scoreLine(v));
+    if (&c == &v.ManilhaRank) {
+        const Bytes rank = spokenRank(c.caption());
+        return rank.empty() ? AccessInfo{}
+                            : named(AccessRole::Text, fill(Shown::tr("Manilha: %1"), {rank}));
+    }
+    if (&c == &v.HandWorth) {
+        int worth = 0;
+        for (char ch : c.caption())
+            if (std::isdigit(static_cast<unsigned char>(ch))) worth = worth * 10 + (ch - '0');
+        return worth ? named(AccessRole::Text, fill(Shown::tr("Vale %1"), {number(worth)}))
+                     : AccessInfo{};
+    }
+    if (&c == &v.Edit1)
+        return named(AccessRole::Edit, Shown::tr("Conversa: escreva e tecle Enter"));
+    if (&c == &v.Memo1)
+        return named(AccessRole::Log, Shown::tr("Registro da partida e da conversa"));
+    if (&c == &v.Display) return named(AccessRole::Status, plain(c.caption()));
+    if (&c == &v.PAPEL) return named(AccessRole::Group, Shown::tr("Mesa"));
+    if (&c == &v.Panel3) return named(AccessRole::Group, Shown::tr("Botões do jogo"_w));
+    if (&c == &v.Wallpaper1) return named(AccessRole::Group, Shown::tr("Conversa"));
+    if (&c == &v.Panel7) return named(AccessRole::Group, Shown::tr("Mensagens rápidas"_w));
+    if (&c == &v.HandPanel) return named(AccessRole::Group, Shown::tr("Esta mão"_w));
+    if (&c == &v.TricksPanel) return named(AccessRole::Group, Shown::tr("Jogadas desta mão"_w));
+    if (&c == &v.Panel2 || &c == &v.Panel4) {
+        // A player's panel by who sits there, and whether it is that player's turn (the ring).
+        const rules::Side side = &c == &v.Panel2 ? rules::Side::Client : rules::Side::Server;
+        const Control* ring = v.turnRing[side == rules::Side::Client ? 0 : 1][0];
+        const Bytes who = isOwn(v, side) ? Bytes(Shown::tr("Você"_w)) : whoIs(v, side);
+        return named(AccessRole::Group,
+                     ring && ring->visible() ? fill(Shown::tr("%1, na vez"), {who}) : who);
+    }
+    // Said already by the score line, the manilha, the panels' names, or only decoration: the
+    // second score, the manilha's caption and word, the lamps of the truco ladder, the row
+    // numbers, the turn's ring, the product's lettering, the status line's strip (whose line
+    // takes its place).
+    for (const Control* copy :
+         {static_cast<const Control*>(&v.PST), &v.ManilhaCaption, &v.ManilhaName, &v.ArtLabel1,
+          &v.Label10, &v.Label11, &v.Label12, &v.Label13, &v.Label25, &v.Label26, &v.Label27,
+          &v.Label28, &v.Panel1, &v.Panel5, &v.Panel6, &v.Shape1})
+        if (copy == &c) return {};
+    for (const Control* lamp : v.trucoLamps())
+        if (lamp == &c) return {};
+    for (std::size_t seat = 0; seat < 2; ++seat)
+        for (const Control* strip : v.turnRing[seat])
+            if (strip == &c) return {};
+    return byKind(c);
+}
+
 AccessInfo accessInfo(const Form& form, const Control& c) {
     if (const auto* table = dynamic_cast<const TableView*>(&form))
         return tableAccessInfo(*table, c);
@@ -300,15 +330,19 @@ AccessInfo accessInfo(const Form& form, const Control& c) {
 }
 
 AccessInfo heldTrickInfo(const TableView& v, const CardView& card, bool client, bool last) {
-    const Bytes who = whoIs(v, client ? rules::Side::Client : rules::Side::Server);
-    const Bytes what = last ? Bytes("Última jogada, carta de "_w) : Bytes("Carta jogada por ");
-    return named(AccessRole::Picture, what + who + ": " + faceOf(card));
+    const rules::Side side = client ? rules::Side::Client : rules::Side::Server;
+    if (!last) return named(AccessRole::Picture, playedBy(v, side, faceOf(card)));
+    return named(AccessRole::Picture,
+                 isOwn(v, side) ? fill(Shown::tr("Última jogada, sua carta: %1"_w), {faceOf(card)})
+                                : fill(Shown::tr("Última jogada, carta de %1: %2"_w),
+                                       {whoIs(v, side), faceOf(card)}));
 }
 
 Bytes spokenNews(const TableView& v, const TableNews& news) {
     switch (news.what) {
         case News::Call:
-            return whoIs(v, rules::opponentOf(v.ownSeat)) + ": " + plain(news.text);
+            return fill(Shown::tr("%1 diz: %2"),
+                        {whoIs(v, rules::opponentOf(v.ownSeat)), plain(news.text)});
         case News::HandResult:
             return plain(news.text);
         case News::TrickTaken:

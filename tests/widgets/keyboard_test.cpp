@@ -193,7 +193,7 @@ TEST(Keyboard, TheNewsAreSpokenThroughANotificationShownAnew) {
     } count;
     announcer->installEventFilter(&count);
     v.news.tell({ui::News::Call, {}, false, "TRUCO!", {}});
-    EXPECT_EQ(f.window.access().lastSaid(), "MAQUINA: TRUCO!");
+    EXPECT_EQ(f.window.access().lastSaid(), "MAQUINA diz: TRUCO!");
     v.news.tell({ui::News::HandResult, {}, false, "MAQUINA fez 1 ponto", {}});
     v.news.tell({ui::News::CardPlayed, {}, true, {}, {}});
     EXPECT_EQ(count.shown, 2);

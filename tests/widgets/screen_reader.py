@@ -103,8 +103,8 @@ def unnamed_interactive(app):
 
 
 def answer_dialogs(app):
-    """A question of the game (an answer to truco, the hand of eleven) is answered by Enter on
-    the button that has the focus."""
+    """A question of the game (an answer to truco, the hand of eleven) is answered by keys: Tab
+    from the first button to the second (accept, or play the hand of eleven) and Space."""
     for window in app:
         if window is not None and window.getRole() == pyatspi.ROLE_DIALOG and showing(window):
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
@@ -114,7 +114,7 @@ def answer_dialogs(app):
                 # Without a window manager a new window has the keyboard only when given it.
                 subprocess.run(["xdotool", "windowfocus", "--sync", found[-1]])
             print("answering", repr(window.name), flush=True)
-            press("space")
+            press("Tab", "space")
             pump(0.3)
             return True
     return False
@@ -218,6 +218,9 @@ def main():
                 played_checked = True
             pump(0.2)
         check(hands_done >= 1, "the hand was played to its end by keys (%d hands)" % hands_done)
+        if hands_done < 1:
+            print("windows:", [(w.getRoleName(), w.name) for w in app if w is not None])
+            print("shown:", [n.name for n in nodes(app) if showing(n) and n.name][:60])
         if chat:
             text = chat[0].queryText()
             typed = text.getText(0, text.characterCount)

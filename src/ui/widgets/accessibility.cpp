@@ -12,8 +12,10 @@
 #include <map>
 #include <vector>
 
+#include "ui/language/language.h"
 #include "ui/lettering/qt_text.h"
 #include "view/accessible_names.h"
+#include "view/shown.h"
 
 namespace quiranda::widgets {
 
@@ -114,7 +116,7 @@ class ControlAccessible : public FlatAccessible {
 
     QAccessible::Role role() const override { return roleOf(cw_); }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return toQt(infoOf(cw_).name);
+        if (t == QAccessible::Name) return language::shown(infoOf(cw_).name);
         return FlatAccessible::text(t);
     }
     QAccessible::State state() const override {
@@ -253,9 +255,9 @@ void prepareForReaders(ControlWidget& cw) {
         // Qt's own widgets (the line edits, the log, the push buttons) name themselves from
         // their text when they have one; a field is named by its label.
         const Bytes name = infoOf(cw).name;
-        if (!name.empty()) w->setAccessibleName(toQt(name));
+        if (!name.empty()) w->setAccessibleName(language::shown(name));
         if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
-            const QString scrolls = QStringLiteral("Rolar: ") + toQt(name);
+            const QString scrolls = language::shown(ui::fill(ui::Shown::tr("Rolar: %1"), {name}));
             area->verticalScrollBar()->setAccessibleName(scrolls);
             area->horizontalScrollBar()->setAccessibleName(scrolls);
         }
@@ -301,7 +303,7 @@ TableAccess::TableAccess(FormRenderer& renderer, ui::TableView& view, TrickHold&
     listener_ = view.addListener([this](ui::Control& c, ui::Prop p) { follow(c, p); });
     newsListener_ = shown_.listen([this](const ui::TableNews& news) {
         const Bytes said = ui::spokenNews(view_, news);
-        if (!said.empty()) say(toQt(said));
+        if (!said.empty()) say(language::shown(said));
     });
 }
 
