@@ -195,6 +195,8 @@ def main():
                     break
             if answer_dialogs(app):
                 continue
+            # A dialog that closed took the keyboard with it (no window manager gives it back).
+            subprocess.run(["xdotool", "windowfocus", "--sync", wid])
             if find(app, r"Cortar o baralho na carta \d+ de 40$", pyatspi.ROLE_PUSH_BUTTON):
                 press("Escape", "Right", "Return")
                 continue
