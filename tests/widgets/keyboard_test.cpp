@@ -7,17 +7,35 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <set>
 
 #include "driver/practice.h"
 #include "ui/lettering/qt_text.h"
+#include "ui/widgets/widget_dialogs.h"
+#include "view/dialogs/answer_dialog.h"
+#include "view/dialogs/eleven_dialog.h"
 #include "window_fixture.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;
 
 namespace {
+
+// Acts on the next modal dialog once it is up.
+void onNextModal(std::function<void(QWidget*)> act) {
+    auto* poll = new QTimer(QApplication::instance());
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        poll->stop();
+        poll->deleteLater();
+        act(w);
+    });
+    poll->start();
+}
 
 // A key as the window gets it: at the widget that has the focus.
 void press(WindowFixture& f, Qt::Key key, int* count = nullptr) {
@@ -200,4 +218,36 @@ TEST(Keyboard, TheNewsAreSpokenThroughANotificationShownAnew) {
     EXPECT_EQ(f.window.access().lastSaid(), "MAQUINA fez 1 ponto");
     EXPECT_EQ(said->text(QAccessible::Name), "MAQUINA fez 1 ponto");
     EXPECT_TRUE(announcer->isVisible());
+}
+
+TEST(Keyboard, TheQuestionsOfTheHandAreAnsweredByKeys) {
+    WindowFixture f;
+    widgets::WidgetDialogs dialogs(&f.window);
+    // The hand of eleven: its buttons take the focus, Tab moves it and Space presses.
+    ui::ElevenDialog eleven;
+    onNextModal([](QWidget* w) {
+        w->activateWindow();
+        QWidget* first = QApplication::focusWidget();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->objectName(), "Sim");
+        QTest::keyClick(first, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), "Nao");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    eleven.Accepted = true;
+    dialogs.showModal(eleven);
+    EXPECT_FALSE(eleven.Accepted);
+    EXPECT_FALSE(eleven.isOpen());
+    onNextModal([](QWidget* w) {
+        w->activateWindow();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    dialogs.showModal(eleven);
+    EXPECT_TRUE(eleven.Accepted);
+
+    // The answer to truco by the access letters of its buttons.
+    ui::AnswerDialog truco(0, f.view().TrucoButton);
+    onNextModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_S, Qt::AltModifier); });
+    dialogs.showModal(truco);
+    EXPECT_EQ(truco.answer, "SIM");
 }

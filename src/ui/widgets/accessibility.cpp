@@ -323,6 +323,9 @@ void TableAccess::say(const QString& text) {
 }
 
 bool TableAccess::eventFilter(QObject* watched, QEvent* e) {
+    // Another language chosen in the menu: Qt's own widgets take their names in it.
+    if (e->type() == QEvent::LanguageChange)
+        if (ControlWidget* cw = controlOf(watched)) prepareForReaders(*cw);
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
         auto* w = static_cast<QWidget*>(watched);
         w->update();
