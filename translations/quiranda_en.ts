@@ -404,6 +404,82 @@ also the ready-made chat messages.</translation>
         <translation>QUIRANDA %1  -  Truco paulista for two, over the network</translation>
     </message>
     <message>
+        <source>Jogo rápido</source>
+        <translation>Quick match</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Sala pública, na lista do servidor: sim</source>
+        <translation>Public room, in the server&apos;s list: yes</translation>
+    </message>
+    <message>
+        <source>Sala pública, na lista do servidor: não</source>
+        <translation>Public room, in the server&apos;s list: no</translation>
+    </message>
+    <message>
+        <source>Procurando parceiro no servidor de encontro %1</source>
+        <translation>Looking for a partner on the meeting server %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - 4 jogadores</source>
+        <translation>%1 - %2 - 4 players</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Nenhuma sala pública esperando</source>
+        <translation>No public room waiting</translation>
+    </message>
+    <message>
+        <source>1 mesa esperando jogadores:</source>
+        <translation>1 table waiting for players:</translation>
+    </message>
+    <message>
+        <source>%1 mesas esperando jogadores:</source>
+        <translation>%1 tables waiting for players:</translation>
+    </message>
+    <message>
+        <source>Procurando um parceiro para uma partida de dois, regras %1...</source>
+        <translation>Looking for a partner for a game of two, %1 rules...</translation>
+    </message>
+    <message>
+        <source>Esperando há %1</source>
+        <translation>Waiting for %1</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Parceiro encontrado: aguardando a entrada dele na sala</source>
+        <translation>Partner found: waiting for them to enter the room</translation>
+    </message>
+    <message>
+        <source>Parceiro encontrado: entrando na sala dele</source>
+        <translation>Partner found: entering their room</translation>
+    </message>
+    <message>
+        <source>1 mesa esperando jogadores</source>
+        <translation>1 table waiting for players</translation>
+    </message>
+    <message>
+        <source>%1 mesas esperando jogadores</source>
+        <translation>%1 tables waiting for players</translation>
+    </message>
+    <message>
+        <source>Este servidor de encontro não mostra salas públicas: passe o código</source>
+        <translation>This meeting server shows no public rooms: pass on the code</translation>
+    </message>
+    <message>
+        <source>Jogo &amp;rápido</source>
+        <translation>&amp;Quick match</translation>
+    </message>
+    <message>
         <source>Rolar: %1</source>
         <translation>Scroll: %1</translation>
     </message>
@@ -460,6 +536,14 @@ also the ready-made chat messages.</translation>
         <translation>Card: %1</translation>
     </message>
     <message>
+        <source>Carta jogada por você: %1</source>
+        <translation>Card you played: %1</translation>
+    </message>
+    <message>
+        <source>Carta jogada por %1: %2</source>
+        <translation>Card played by %1: %2</translation>
+    </message>
+    <message>
         <source>Vira: %1</source>
         <translation>Turned-up card: %1</translation>
     </message>
@@ -472,8 +556,8 @@ also the ready-made chat messages.</translation>
         <translation>Card %1 of %2</translation>
     </message>
     <message>
-        <source>Carta jogada por %1: %2</source>
-        <translation>Card played by %1: %2</translation>
+        <source>%1ª jogada, sua carta: %2</source>
+        <translation>Trick %1, your card: %2</translation>
     </message>
     <message>
         <source>%1ª jogada, carta de %2: %3</source>
@@ -604,24 +688,16 @@ also the ready-made chat messages.</translation>
         <translation>%1, to play</translation>
     </message>
     <message>
+        <source>Última jogada, sua carta: %1</source>
+        <translation>Last trick, your card: %1</translation>
+    </message>
+    <message>
         <source>Última jogada, carta de %1: %2</source>
         <translation>Last trick, card of %1: %2</translation>
     </message>
     <message>
         <source>%1 diz: %2</source>
         <translation>%1 says: %2</translation>
-    </message>
-    <message>
-        <source>Carta jogada por você: %1</source>
-        <translation>Card you played: %1</translation>
-    </message>
-    <message>
-        <source>%1ª jogada, sua carta: %2</source>
-        <translation>Trick %1, your card: %2</translation>
-    </message>
-    <message>
-        <source>Última jogada, sua carta: %1</source>
-        <translation>Last trick, your card: %1</translation>
     </message>
 </context>
 </TS>
