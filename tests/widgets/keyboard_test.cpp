@@ -23,20 +23,6 @@ using namespace quiranda::testing;
 
 namespace {
 
-// Acts on the next modal dialog once it is up.
-void onNextModal(std::function<void(QWidget*)> act) {
-    auto* poll = new QTimer(QApplication::instance());
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) return;
-        poll->stop();
-        poll->deleteLater();
-        act(w);
-    });
-    poll->start();
-}
-
 // A key as the window gets it: at the widget that has the focus.
 void press(WindowFixture& f, Qt::Key key, int* count = nullptr) {
     QWidget* at = QApplication::focusWidget();
