@@ -699,5 +699,9 @@ also the ready-made chat messages.</translation>
         <source>%1 diz: %2</source>
         <translation>%1 says: %2</translation>
     </message>
+    <message>
+        <source>Manilhas: %1, %2, %3, %4</source>
+        <translation>Manilhas: %1, %2, %3, %4</translation>
+    </message>
 </context>
 </TS>

@@ -699,5 +699,9 @@ los mensajes rápidos del chat.</translation>
         <source>%1 diz: %2</source>
         <translation>%1 dice: %2</translation>
     </message>
+    <message>
+        <source>Manilhas: %1, %2, %3, %4</source>
+        <translation>Manillas: %1, %2, %3, %4</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rules/cards.h"
+#include "rules/manilha.h"
 #include "view/shown.h"
 #include "view/table_view.h"
 
@@ -267,10 +268,23 @@ Bytes spokenCard(int value, int suit) {
 }
 
 AccessInfo tableAccessInfo(const TableView& v, const Control& c) {
+    // With fixed manilhas the panel shows the zap and names the other three: all four are said
+    // by the manilha's line, and no card is turned up.
+    const bool fixed = v.ManilhaCaption.caption() == "MANILHAS";
+    if (fixed && &c == &v.ViraCard) return {};
     if (c.kind() == Kind::Card) return cardInfo(v, static_cast<const CardView&>(c));
     if (const Bytes b = buttonName(v, c); !b.empty())
         return named(c.allowToggle ? AccessRole::Toggle : AccessRole::Button, b);
     if (&c == &v.PMT) return named(AccessRole::Text, scoreLine(v));
+    if (fixed && &c == &v.ManilhaRank) {
+        std::array<Bytes, 4> cards;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            const std::string_view code = rules::kFixedManilhas[i];
+            cards[i] = spokenCard(valueFromCode(code).value_or(0), suitFromCode(code).value_or(-1));
+        }
+        return named(AccessRole::Text, fill(Shown::tr("Manilhas: %1, %2, %3, %4"),
+                                            {cards[0], cards[1], cards[2], cards[3]}));
+    }
     if (&c == &v.ManilhaRank) {
         const Bytes rank = spokenRank(c.caption());
         return rank.empty() ? AccessInfo{}

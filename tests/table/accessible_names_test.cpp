@@ -119,3 +119,39 @@ TEST(AccessibleNames, EveryControlThatTakesAClickOrTheKeysHasANameAndDecorations
                   ui::AccessRole::Hidden);
     }
 }
+
+TEST(AccessibleNames, TheManilhaReadsByTheTurnedUpCardOrAsTheFixedFour) {
+    struct Case {
+        bool fixed;
+        const char* vira;
+        int level;
+        Bytes manilha;
+        const char* worth;
+    };
+    const Case cases[] = {
+        {false, "5 P", 0, "Manilha: seis", "Vale 1"},
+        {false, "7 C", 1, "Manilha: dez", "Vale 3"},
+        {true, "5 P", 0, "Manilhas: quatro de paus, sete de copas, ás de espadas, sete de ouros"_w,
+         "Vale 2"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.manilha);
+        const rules::RuleSet* set = &rules::paulista();
+        for (const rules::RuleSet& r : rules::kRuleSets)
+            if (k.fixed && r.fixedManilhas) set = &r;
+        TestTable t;
+        rules::HandState h = rules::dealHand({0, 4, 8}, {1, 5, 9}, rules::cardOf(k.vira), {0, 0},
+                                             rules::Side::Server, *set);
+        h.phase = rules::Phase::Play;
+        h.level = k.level;
+        t.table.engine().resumeHand(h, h.points);
+        t.table.refreshPlayControls();
+        ASSERT_TRUE(t.table.view.HandPanel.visible());
+        EXPECT_EQ(nameOf(t.table, t.table.view.ManilhaRank), k.manilha);
+        EXPECT_EQ(nameOf(t.table, t.table.view.HandWorth), k.worth);
+        // With fixed manilhas no card is turned up: the panel's card is the zap, said above.
+        EXPECT_EQ(
+            ui::tableAccessInfo(t.table.view, t.table.view.ViraCard).role == ui::AccessRole::Hidden,
+            k.fixed);
+    }
+}
