@@ -193,13 +193,13 @@ Bytes scoreLine(const TableView& v) {
 Bytes buttonName(const TableView& v, const Control& c) {
     if (&c == &v.Novob) return Shown::tr("Novo jogo");
     if (&c == &v.TrucoButton) {
-        // The call the button makes now, as its caption says it.
-        const Bytes call = lower(plain(c.caption()));
-        const Bytes said = call == "seis"   ? Bytes(Shown::tr("seis"))
-                           : call == "nove" ? Bytes(Shown::tr("nove"))
-                           : call == "doze" ? Bytes(Shown::tr("doze"))
-                                            : Bytes(Shown::tr("truco"));
-        return fill(Shown::tr("Pedir %1"), {said});
+        // The call the button makes now, as its caption says it; the calls of every rule set are
+        // marked here, so that each language knows them as parts of the name.
+        static constexpr std::array<WText, 5> kCalls = {Shown::tr("truco"), Shown::tr("seis"),
+                                                        Shown::tr("nove"), Shown::tr("dez"),
+                                                        Shown::tr("doze")};
+        (void)kCalls;
+        return fill(Shown::tr("Pedir %1"), {lower(plain(c.caption()))});
     }
     if (&c == &v.EscondeB) return Shown::tr("Esconder a próxima carta"_w);
     if (&c == &v.CorreButton) return Shown::tr("Correr");
