@@ -582,6 +582,228 @@ also the ready-made chat messages.</translation>
     <message>
         <source>PÉ</source>
         <translation>PÉ</translation>
+        <source>Rolar: %1</source>
+        <translation>Scroll: %1</translation>
+    </message>
+    <message>
+        <source>ás</source>
+        <translation>ace</translation>
+    </message>
+    <message>
+        <source>dois</source>
+        <translation>two</translation>
+    </message>
+    <message>
+        <source>três</source>
+        <translation>three</translation>
+    </message>
+    <message>
+        <source>quatro</source>
+        <translation>four</translation>
+    </message>
+    <message>
+        <source>cinco</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <source>seis</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>sete</source>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>dez</source>
+        <translation>ten</translation>
+    </message>
+    <message>
+        <source>onze</source>
+        <translation>eleven</translation>
+    </message>
+    <message>
+        <source>doze</source>
+        <translation>twelve</translation>
+    </message>
+    <message>
+        <source>você</source>
+        <translation>you</translation>
+    </message>
+    <message>
+        <source>virada</source>
+        <translation>face down</translation>
+    </message>
+    <message>
+        <source>Carta: %1</source>
+        <translation>Card: %1</translation>
+    </message>
+    <message>
+        <source>Carta jogada por você: %1</source>
+        <translation>Card you played: %1</translation>
+    </message>
+    <message>
+        <source>Carta jogada por %1: %2</source>
+        <translation>Card played by %1: %2</translation>
+    </message>
+    <message>
+        <source>Vira: %1</source>
+        <translation>Turned-up card: %1</translation>
+    </message>
+    <message>
+        <source>Sua carta %1: %2</source>
+        <translation>Your card %1: %2</translation>
+    </message>
+    <message>
+        <source>Carta %1 de %2</source>
+        <translation>Card %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1ª jogada, sua carta: %2</source>
+        <translation>Trick %1, your card: %2</translation>
+    </message>
+    <message>
+        <source>%1ª jogada, carta de %2: %3</source>
+        <translation>Trick %1, card of %2: %3</translation>
+    </message>
+    <message>
+        <source>Cortar o baralho na carta %1 de %2</source>
+        <translation>Cut the deck at card %1 of %2</translation>
+    </message>
+    <message>
+        <source>Placar: %1 %2, %3 %4</source>
+        <translation>Score: %1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>Novo jogo</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>nove</source>
+        <translation>nine</translation>
+    </message>
+    <message>
+        <source>truco</source>
+        <translation>truco</translation>
+    </message>
+    <message>
+        <source>Pedir %1</source>
+        <translation>Call %1</translation>
+    </message>
+    <message>
+        <source>Esconder a próxima carta</source>
+        <translation>Hide the next card</translation>
+    </message>
+    <message>
+        <source>Correr</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Abrir servidor</source>
+        <translation>Open a server</translation>
+    </message>
+    <message>
+        <source>Conectar a um servidor</source>
+        <translation>Connect to a server</translation>
+    </message>
+    <message>
+        <source>Desconectar</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Editar as mensagens</source>
+        <translation>Edit the messages</translation>
+    </message>
+    <message>
+        <source>Mensagem rápida %1</source>
+        <translation>Quick message %1</translation>
+    </message>
+    <message>
+        <source>Jogadas desta mão</source>
+        <translation>Tricks of this hand</translation>
+    </message>
+    <message>
+        <source>%1 de paus</source>
+        <translation>%1 of clubs</translation>
+    </message>
+    <message>
+        <source>%1 de ouros</source>
+        <translation>%1 of diamonds</translation>
+    </message>
+    <message>
+        <source>%1 de copas</source>
+        <translation>%1 of hearts</translation>
+    </message>
+    <message>
+        <source>%1 de espadas</source>
+        <translation>%1 of spades</translation>
+    </message>
+    <message>
+        <source>carta</source>
+        <translation>card</translation>
+    </message>
+    <message>
+        <source>Manilha: %1</source>
+        <translation>Manilha: %1</translation>
+    </message>
+    <message>
+        <source>Vale %1</source>
+        <translation>Worth %1</translation>
+    </message>
+    <message>
+        <source>Conversa: escreva e tecle Enter</source>
+        <translation>Chat: type and press Enter</translation>
+    </message>
+    <message>
+        <source>Registro da partida e da conversa</source>
+        <translation>Log of the match and the chat</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Botões do jogo</source>
+        <translation>Game buttons</translation>
+    </message>
+    <message>
+        <source>Conversa</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Mensagens rápidas</source>
+        <translation>Quick messages</translation>
+    </message>
+    <message>
+        <source>Esta mão</source>
+        <translation>This hand</translation>
+    </message>
+    <message>
+        <source>Você</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>%1, na vez</source>
+        <translation>%1, to play</translation>
+    </message>
+    <message>
+        <source>Última jogada, sua carta: %1</source>
+        <translation>Last trick, your card: %1</translation>
+    </message>
+    <message>
+        <source>Última jogada, carta de %1: %2</source>
+        <translation>Last trick, card of %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 diz: %2</source>
+        <translation>%1 says: %2</translation>
+    </message>
+    <message>
+        <source>Manilhas: %1, %2, %3, %4</source>
+        <translation>Manilhas: %1, %2, %3, %4</translation>
     </message>
 </context>
 </TS>

@@ -582,6 +582,228 @@ los mensajes rápidos del chat.</translation>
     <message>
         <source>PÉ</source>
         <translation>PIE</translation>
+        <source>Rolar: %1</source>
+        <translation>Desplazar: %1</translation>
+    </message>
+    <message>
+        <source>ás</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>dois</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>três</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>quatro</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>cinco</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>seis</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>sete</source>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>dez</source>
+        <translation>diez</translation>
+    </message>
+    <message>
+        <source>onze</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>doze</source>
+        <translation>doce</translation>
+    </message>
+    <message>
+        <source>você</source>
+        <translation>tú</translation>
+    </message>
+    <message>
+        <source>virada</source>
+        <translation>boca abajo</translation>
+    </message>
+    <message>
+        <source>Carta: %1</source>
+        <translation>Carta: %1</translation>
+    </message>
+    <message>
+        <source>Carta jogada por você: %1</source>
+        <translation>Carta jugada por ti: %1</translation>
+    </message>
+    <message>
+        <source>Carta jogada por %1: %2</source>
+        <translation>Carta jugada por %1: %2</translation>
+    </message>
+    <message>
+        <source>Vira: %1</source>
+        <translation>Vira: %1</translation>
+    </message>
+    <message>
+        <source>Sua carta %1: %2</source>
+        <translation>Tu carta %1: %2</translation>
+    </message>
+    <message>
+        <source>Carta %1 de %2</source>
+        <translation>Carta %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1ª jogada, sua carta: %2</source>
+        <translation>Baza %1, tu carta: %2</translation>
+    </message>
+    <message>
+        <source>%1ª jogada, carta de %2: %3</source>
+        <translation>Baza %1, carta de %2: %3</translation>
+    </message>
+    <message>
+        <source>Cortar o baralho na carta %1 de %2</source>
+        <translation>Cortar el mazo en la carta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Placar: %1 %2, %3 %4</source>
+        <translation>Marcador: %1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>Novo jogo</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>nove</source>
+        <translation>nueve</translation>
+    </message>
+    <message>
+        <source>truco</source>
+        <translation>truco</translation>
+    </message>
+    <message>
+        <source>Pedir %1</source>
+        <translation>Cantar %1</translation>
+    </message>
+    <message>
+        <source>Esconder a próxima carta</source>
+        <translation>Esconder la próxima carta</translation>
+    </message>
+    <message>
+        <source>Correr</source>
+        <translation>Irse al mazo</translation>
+    </message>
+    <message>
+        <source>Abrir servidor</source>
+        <translation>Abrir servidor</translation>
+    </message>
+    <message>
+        <source>Conectar a um servidor</source>
+        <translation>Conectar a un servidor</translation>
+    </message>
+    <message>
+        <source>Desconectar</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Editar as mensagens</source>
+        <translation>Editar los mensajes</translation>
+    </message>
+    <message>
+        <source>Mensagem rápida %1</source>
+        <translation>Mensaje rápido %1</translation>
+    </message>
+    <message>
+        <source>Jogadas desta mão</source>
+        <translation>Bazas de esta mano</translation>
+    </message>
+    <message>
+        <source>%1 de paus</source>
+        <translation>%1 de tréboles</translation>
+    </message>
+    <message>
+        <source>%1 de ouros</source>
+        <translation>%1 de diamantes</translation>
+    </message>
+    <message>
+        <source>%1 de copas</source>
+        <translation>%1 de corazones</translation>
+    </message>
+    <message>
+        <source>%1 de espadas</source>
+        <translation>%1 de picas</translation>
+    </message>
+    <message>
+        <source>carta</source>
+        <translation>carta</translation>
+    </message>
+    <message>
+        <source>Manilha: %1</source>
+        <translation>Manilla: %1</translation>
+    </message>
+    <message>
+        <source>Vale %1</source>
+        <translation>Vale %1</translation>
+    </message>
+    <message>
+        <source>Conversa: escreva e tecle Enter</source>
+        <translation>Chat: escribe y pulsa Enter</translation>
+    </message>
+    <message>
+        <source>Registro da partida e da conversa</source>
+        <translation>Registro de la partida y del chat</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>Botões do jogo</source>
+        <translation>Botones del juego</translation>
+    </message>
+    <message>
+        <source>Conversa</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Mensagens rápidas</source>
+        <translation>Mensajes rápidos</translation>
+    </message>
+    <message>
+        <source>Esta mão</source>
+        <translation>Esta mano</translation>
+    </message>
+    <message>
+        <source>Você</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>%1, na vez</source>
+        <translation>%1, le toca</translation>
+    </message>
+    <message>
+        <source>Última jogada, sua carta: %1</source>
+        <translation>Última baza, tu carta: %1</translation>
+    </message>
+    <message>
+        <source>Última jogada, carta de %1: %2</source>
+        <translation>Última baza, carta de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 diz: %2</source>
+        <translation>%1 dice: %2</translation>
+    </message>
+    <message>
+        <source>Manilhas: %1, %2, %3, %4</source>
+        <translation>Manillas: %1, %2, %3, %4</translation>
     </message>
 </context>
 </TS>
