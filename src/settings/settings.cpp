@@ -16,6 +16,7 @@ constexpr std::string_view kNumberSection = "Option";
 constexpr std::string_view kConnectionSection = "Conexao";
 constexpr std::string_view kWindowSection = "Janela";
 constexpr std::string_view kComputerSection = "Computador";
+constexpr std::string_view kRulesSection = "Regras";
 
 struct TextKey {
     std::string_view key;
@@ -98,6 +99,17 @@ void storeComputerLevel(IniFile& file, int level) {
         file.writeInteger(kComputerSection, "Nivel", level);
 }
 
+rules::RuleSetId loadRuleSet(const IniValues& file) {
+    const rules::RuleSet* set = rules::ruleSetNamed(file.readString(kRulesSection, "Jogo", ""));
+    return set ? set->id : rules::RuleSetId::Paulista;
+}
+
+void storeRuleSet(IniFile& file, rules::RuleSetId id) {
+    const std::string_view key = rules::ruleSet(id).key;
+    if (file.readString(kRulesSection, "Jogo", "") != key)
+        file.writeString(kRulesSection, "Jogo", Bytes(key));
+}
+
 Settings loadSettings(const IniValues& file) {
     Settings settings;
     for (std::size_t k = 0; k < kTextKeys.size(); ++k)
@@ -113,7 +125,8 @@ Settings loadSettings(const IniValues& file) {
 }
 
 StartingSettings loadStartingSettings(const IniValues& file) {
-    return {loadSettings(file), loadEffects(file), loadWindowZoom(file), loadComputerLevel(file)};
+    return {loadSettings(file), loadEffects(file), loadWindowZoom(file), loadComputerLevel(file),
+            loadRuleSet(file)};
 }
 
 void storeMessageTexts(IniFile& file, const std::array<Bytes, 10>& texts) {

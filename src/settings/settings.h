@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 
+#include "rules/rule_set.h"
 #include "rules/text.h"
 #include "settings/effects.h"
 #include "settings/ini_file.h"
@@ -56,6 +57,12 @@ void storeWindowZoom(IniFile& file, int percent);
 int loadComputerLevel(const IniValues& file);
 void storeComputerLevel(IniFile& file, int level);
 
+// The rule set of the games this player opens, by its key ("paulista", "velha", "limpo",
+// "mineiro"), in a section of its own ("Regras", key "Jogo"), written only when it changed;
+// paulista when the file names none the game knows.
+rules::RuleSetId loadRuleSet(const IniValues& file);
+void storeRuleSet(IniFile& file, rules::RuleSetId id);
+
 // The settings as the table window takes them at start. A missing file or key gives the
 // defaults; numbers out of range found in the file give the default (back design, background)
 // or are brought into range (pause), so the game never starts with a design it cannot draw.
@@ -67,6 +74,7 @@ struct StartingSettings {
     Effects effects;
     int windowZoom = 0;  // as loadWindowZoom gives it
     int computerLevel = 2;
+    rules::RuleSetId ruleSet = rules::RuleSetId::Paulista;
 };
 StartingSettings loadStartingSettings(const IniValues& file);
 

@@ -27,6 +27,7 @@ void Table::loadOptions(const StartingSettings& stored) {
     relayAddress = stored.settings.relayAddress;
     loadEffects(stored.effects);
     loadComputerLevel(stored.computerLevel);
+    chooseRuleSet(rules::ruleSet(stored.ruleSet));
 }
 
 void Table::createOptionsDialog() {

@@ -11,7 +11,7 @@
 namespace quiranda::ui {
 
 TForm9::TForm9(Table& owner, const TForm8& photos)
-    : Form("TForm9", "Abrindo Servidor", 290, 160),
+    : Form("TForm9", "Abrindo Servidor", 290, 188),
       name(*this),
       Label2(*this, Kind::Label, "Label2", nullptr, 8, 52, 60, 14),
       Edit2(*this, "Edit2", nullptr, 8, 68, 73, 21),
@@ -19,6 +19,7 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
       Label3(*this, Kind::Label, "Label3", nullptr, 8, 98, 274, 14),
       Ok(*this, Kind::Button, "Ok", nullptr, 8, 120, 89, 29),
       BitBtn2(*this, Kind::Button, "BitBtn2", nullptr, 104, 120, 89, 29),
+      RegrasB(*this, Kind::Button, "RegrasB", nullptr, 8, 156, 274, 25),
       Timer1(*this, "Timer1", 1),
       owner_(owner),
       photos_(photos) {
@@ -27,8 +28,19 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
     Ok.setCaption("Conectar");
     Ok.defaultButton = true;
     BitBtn2.setCaption("Cancelar");
+    RegrasB.onClick = [this] { RegrasBClick(); };
 
     bindEntryDialog(owner_, *this);
+}
+
+void TForm9::showRules() {
+    RegrasB.setCaption("Regras: " + cp1252::fromUtf8(rules::ruleSet(chosenRules).name));
+}
+
+void TForm9::RegrasBClick() {
+    chosenRules =
+        static_cast<rules::RuleSetId>((static_cast<int>(chosenRules) + 1) % rules::kRuleSetCount);
+    showRules();
 }
 
 void TForm9::roomMode() {
@@ -45,6 +57,8 @@ void TForm9::FormShow() {
     name.Edit1.setText(t.players().myName.empty() ? last.name : t.players().myName);
     picker.show(last.photo ? last.photo : t.players().myPhoto);
     if (!room && !last.serverPort.empty()) Edit2.setText(last.serverPort);
+    chosenRules = t.hostRuleSet().id;
+    showRules();
     Label3.setCaption(room ? "Servidor de encontro: " + t.relayAddress
                            : "Escuta em: " + t.Sockets1.listenAddresses());
 }
@@ -77,6 +91,7 @@ void TForm9::OkClick() {
     t.showConnectionButtons(true);
 
     takeIdentity(t, name, picker);
+    t.chooseRuleSet(rules::ruleSet(chosenRules));
     t.view.Memo1.setCurrentColor(kLogSilver);
     t.view.Label3.setCaption(t.players().myName);
     t.view.Luzes.setEnabled(true);
@@ -85,6 +100,7 @@ void TForm9::OkClick() {
     if (IniFile* file = t.settingsFile()) {
         storeLastPlayer(*file, t.players().myName, t.players().myPhoto);
         if (!room) storeLastServerPort(*file, Edit2.text());
+        storeRuleSet(*file, chosenRules);
     }
 }
 
