@@ -40,6 +40,7 @@
 #include "settings/settings_path.h"
 #include "table/qt_services.h"
 #include "table/table.h"
+#include "ui/language/language.h"
 #include "ui/lettering/fonts.h"
 #include "ui/lettering/qt_text.h"
 #include "ui/widgets/after_first_paint.h"
@@ -174,6 +175,13 @@ int main(int argc, char** argv) {
     using namespace quiranda;
     fonts.wait();
     widgets::applyApplicationLook();
+    // The splash already speaks the player's language: the settings file is read for it here,
+    // before the table reads it.
+    const std::string settingsPath = settingsFilePath(argv[0], options.settingsFile);
+    const bool storedSettings = options.screenshot.empty() || !options.settingsFile.empty();
+    const Bytes storedLanguage =
+        storedSettings ? loadLanguage(IniFile(settingsPath).values()) : Bytes();
+    language::useLanguage(languageToSpeak(storedLanguage));
 
     // Steps 1 to 4: the splash, whose hidden image gives the application its icon.
     ui::SplashWindow splashModel;
@@ -215,8 +223,7 @@ int main(int argc, char** argv) {
     TableHooks hooks(table);
     hooks.isActiveApplication = widgets::applicationIsActive;
     // The screenshot shows the table as a first start does, unless a settings file is named.
-    if (interactive || !options.settingsFile.empty())
-        table.useSettingsFile(settingsFilePath(argv[0], options.settingsFile));
+    if (storedSettings) table.useSettingsFile(settingsPath);
 
     widgets::TableWindow window(table);
     // The screenshot shows the design size unless a zoom is asked for.

@@ -9,6 +9,7 @@ QUIRANDA_PACKAGES=(
   qt6-base-dev qt6-multimedia-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev libboost-dev libsystemd-dev systemd
   libxdamage-dev libxcb1-dev fonts-liberation fonts-urw-base35 xvfb xauth
   help2man desktop-file-utils appstream man-db qt6-svg-dev
+  qt6-l10n-tools qt6-translations-l10n
 )
 
 # What scripts/netfaults.sh needs beside the build: namespaces and bridges, the delaying wire, the

@@ -16,6 +16,7 @@ constexpr std::string_view kNumberSection = "Option";
 constexpr std::string_view kConnectionSection = "Conexao";
 constexpr std::string_view kWindowSection = "Janela";
 constexpr std::string_view kComputerSection = "Computador";
+constexpr std::string_view kLanguageSection = "Idioma";
 constexpr std::string_view kRulesSection = "Regras";
 
 struct TextKey {
@@ -99,6 +100,18 @@ void storeComputerLevel(IniFile& file, int level) {
         file.writeInteger(kComputerSection, "Nivel", level);
 }
 
+Bytes loadLanguage(const IniValues& file) {
+    const Bytes code = file.readString(kLanguageSection, "Idioma", "");
+    for (std::string_view known : {"pt_BR", "en", "es"})
+        if (code == known) return code;
+    return {};
+}
+
+void storeLanguage(IniFile& file, std::string_view code) {
+    if (file.readString(kLanguageSection, "Idioma", "") != code)
+        file.writeString(kLanguageSection, "Idioma", code);
+}
+
 rules::RuleSetId loadRuleSet(const IniValues& file) {
     const rules::RuleSet* set = rules::ruleSetNamed(file.readString(kRulesSection, "Jogo", ""));
     return set ? set->id : rules::RuleSetId::Paulista;
@@ -126,7 +139,7 @@ Settings loadSettings(const IniValues& file) {
 
 StartingSettings loadStartingSettings(const IniValues& file) {
     return {loadSettings(file), loadEffects(file), loadWindowZoom(file), loadComputerLevel(file),
-            loadRuleSet(file)};
+            loadLanguage(file), loadRuleSet(file)};
 }
 
 void storeMessageTexts(IniFile& file, const std::array<Bytes, 10>& texts) {

@@ -57,6 +57,12 @@ void storeWindowZoom(IniFile& file, int percent);
 int loadComputerLevel(const IniValues& file);
 void storeComputerLevel(IniFile& file, int level);
 
+// The language of the window ("pt_BR", "en", "es"), in a section of its own ("Idioma", key
+// "Idioma"), written only when it changed; empty when the file names none the game speaks (the
+// window then follows the system's locale).
+Bytes loadLanguage(const IniValues& file);
+void storeLanguage(IniFile& file, std::string_view code);
+
 // The rule set of the games this player opens, by its key ("paulista", "velha", "limpo",
 // "mineiro"), in a section of its own ("Regras", key "Jogo"), written only when it changed;
 // paulista when the file names none the game knows.
@@ -74,6 +80,7 @@ struct StartingSettings {
     Effects effects;
     int windowZoom = 0;  // as loadWindowZoom gives it
     int computerLevel = 2;
+    Bytes language;  // as loadLanguage gives it
     rules::RuleSetId ruleSet = rules::RuleSetId::Paulista;
 };
 StartingSettings loadStartingSettings(const IniValues& file);

@@ -40,7 +40,7 @@ void Table::Edit971KeyDown(int key) {
                 chat_.chatHistory.erase(chat_.chatHistory.begin() + kHistoryEntries);
             const Bytes chat = "<" + players_.myName + ">" + withoutAsterisks(line.text());
             view.Memo1.setCurrentColor(ui::kLogBlue);
-            view.Memo1.addLine(chat);
+            view.Memo1.addTypedLine(chat);
             services_.waits.paintNow();
             SendFrame(chat);
             line.setText("");
@@ -63,7 +63,7 @@ void Table::mbClick(int n) {
     if (!connection_.connected) return;
     // Quick messages keep the log's current colour and are never trimmed for.
     const Bytes chat = "<" + players_.myName + ">" + withoutAsterisks(options_.messageTexts[5 + n]);
-    view.Memo1.addLine(chat);
+    view.Memo1.addTypedLine(chat);
     SendFrame(chat);
 }
 
@@ -80,8 +80,14 @@ void Table::logUnknown(std::string_view frame) {
     // peer's text is never read as markup.
     if (view.Memo1.lineCount() > 9) view.Memo1.deleteFirstLine();
     view.Memo1.setCurrentColor(ui::kLogRed);
-    // A chat line is a name and what fits in the chat line; a longer frame is cut to that.
-    view.Memo1.addLine(frame.substr(0, kLogLineChars));
+    // A chat line is a name and what fits in the chat line; a longer frame is cut to that. The
+    // other player's chat ("<NAME>text") is shown as typed; any other text the peer sent may be
+    // one the window knows and translates (an old table's refusal, a status of the game).
+    const std::string_view line = frame.substr(0, kLogLineChars);
+    if (line.starts_with('<'))
+        view.Memo1.addTypedLine(line);
+    else
+        view.Memo1.addLine(line);
 }
 
 void Table::enableQuickButtons() {

@@ -27,6 +27,7 @@ void Table::loadOptions(const StartingSettings& stored) {
     relayAddress = stored.settings.relayAddress;
     loadEffects(stored.effects);
     loadComputerLevel(stored.computerLevel);
+    loadLanguage(stored.language);
     chooseRuleSet(rules::ruleSet(stored.ruleSet));
 }
 

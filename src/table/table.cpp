@@ -168,6 +168,7 @@ void Table::bindHandlers() {
     bind(v.Animacoes1, &Table::Animacoes1Click);
     bindZoomItems();
     bindLevelItems();
+    bindLanguageItems();
     bind(v.TricksButton, &Table::refreshHandView);
     v.Edit1.onKeyDown = [this](int key) { guarded([&] { Edit971KeyDown(key); }); };
 

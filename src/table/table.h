@@ -528,6 +528,13 @@ class Table : public SocketEvents, public TableFace {
     void PraticarClick(int level);
     void loadComputerLevel(int level);
 
+    // ---- The window's language (language_menu.cpp) ----
+    // The language kept in the settings file, or the system's locale's when it keeps none, is
+    // ticked in the "Idioma" menu; a language chosen there is ticked and kept. The window speaks
+    // the one ticked; nothing of the game or the wire changes with it.
+    void IdiomaClick(std::size_t language);
+    void loadLanguage(std::string_view stored);
+
     Services& services() { return services_; }
 
     // Where the match stands by the rules, kept in step with every frame of the connection: the
@@ -579,6 +586,7 @@ class Table : public SocketEvents, public TableFace {
     void bindHandlers();
     void bindZoomItems();
     void bindLevelItems();
+    void bindLanguageItems();
 
     // The way back to a match (rejoin.cpp).
     bool takeRejoinFrame(const Message& message);
@@ -818,5 +826,9 @@ class TableHooks final : public TableWatcher {
   private:
     Table& table_;
 };
+
+// The language the window speaks: the one kept in the settings file (loadLanguage), else the
+// system's interface language when the window speaks it, else Portuguese.
+std::string_view languageToSpeak(std::string_view stored);
 
 }  // namespace quiranda

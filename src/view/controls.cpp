@@ -151,7 +151,14 @@ LogView::LogView(Form& form, std::string name, Control* parent, int left, int to
 }
 
 void LogView::addLine(std::string_view text) {
-    lines_.push_back({Bytes(text), current_});
+    lines_.push_back({Bytes(text), current_, false});
+    if (keptLines > 0 && lines_.size() > keptLines)
+        lines_.erase(lines_.begin(), lines_.end() - static_cast<std::ptrdiff_t>(keptLines));
+    changed(Prop::Lines);
+}
+
+void LogView::addTypedLine(std::string_view text) {
+    lines_.push_back({Bytes(text), current_, true});
     if (keptLines > 0 && lines_.size() > keptLines)
         lines_.erase(lines_.begin(), lines_.end() - static_cast<std::ptrdiff_t>(keptLines));
     changed(Prop::Lines);

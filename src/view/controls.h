@@ -221,6 +221,9 @@ class CardView : public Control {
 struct LogLine {
     Bytes text;
     Rgb color;
+    // A line a player typed (chat, a quick message): the window shows it as it is, never
+    // translated, whatever it says.
+    bool asTyped = false;
     friend bool operator==(const LogLine&, const LogLine&) = default;
 };
 
@@ -234,9 +237,13 @@ class LogView : public Control {
     Rgb currentColor() const { return current_; }
     void setCurrentColor(Rgb c) { current_ = c; }
     void addLine(std::string_view text);
+    void addTypedLine(std::string_view text);
     void deleteFirstLine();
     // The most lines the log keeps: a line added beyond it lets the oldest go. 0 keeps every line.
     std::size_t keptLines = 0;
+    // The lines are one text, broken into lines (the help's rules): the window translates them
+    // whole, and a language breaks its own lines.
+    bool wholeText = false;
 
   private:
     std::vector<LogLine> lines_;

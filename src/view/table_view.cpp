@@ -5,6 +5,7 @@
 #include <string>
 
 #include "version.h"
+#include "view/shown.h"
 
 namespace quiranda::ui {
 
@@ -176,7 +177,8 @@ TableView::TableView()
       CTL(Computador, Kind::ToolButton, &Panel6, 446, 2, 190, 23),
       CTL(Computador1, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
       Volta(*this, "Volta", 1000),
-      CTL(Praticar1, Kind::MenuItem, nullptr, 0, 0, 0, 0) {
+      CTL(Praticar1, Kind::MenuItem, nullptr, 0, 0, 0, 0),
+      CTL(Idioma1, Kind::MenuItem, &Jogo1, 0, 0, 0, 0) {
     Placar.eventDriven = true;
     Luzes.decorative = PiscaLuz.decorative = true;
     PAPEL.transparent = false;
@@ -204,9 +206,10 @@ TableView::TableView()
     Shape1.bevel = Bevel::Frame;
 
     // Score panels.
-    const std::vector<Bytes> photoHint = {"Se você estiver conectado e esse é seu "_w,
-                                          "jogador então de dois cliques se você deseja "_w,
-                                          "trocar a FOTO ou o NOME."_w};
+    const std::vector<Bytes> photoHint =
+        linesOf(Shown::tr("Se você estiver conectado e esse é seu \n"
+                          "jogador então de dois cliques se você deseja \n"
+                          "trocar a FOTO ou o NOME."_w));
     for (Control* p : {&Panel2, &Panel4}) {
         p->transparent = false;
         p->color = rgb(0, 0, 64);
@@ -271,9 +274,10 @@ TableView::TableView()
         clientTally[n] = &left;
     }
 
-    const std::pair<Control*, const char*> lamps[] = {
-        {&TRUCOL, "TRUCO"},  {&SEISL, "SEIS"},  {&NOVEL, "NOVE"},  {&DOZEL, "DOZE"},
-        {&trucol2, "TRUCO"}, {&seisl2, "SEIS"}, {&novel2, "NOVE"}, {&dozel2, "DOZE"}};
+    const std::pair<Control*, WText> lamps[] = {
+        {&TRUCOL, Shown::tr("TRUCO")}, {&SEISL, Shown::tr("SEIS")},    {&NOVEL, Shown::tr("NOVE")},
+        {&DOZEL, Shown::tr("DOZE")},   {&trucol2, Shown::tr("TRUCO")}, {&seisl2, Shown::tr("SEIS")},
+        {&novel2, Shown::tr("NOVE")},  {&dozel2, Shown::tr("DOZE")}};
     for (auto [c, text] : lamps) {
         c->setCaption(text);
         setFont(*c, "Arial", 13, true, false);
@@ -286,32 +290,39 @@ TableView::TableView()
     Panel3.transparent = false;
     Panel3.color = rgb(192, 192, 192);
     Panel3.bevel = Bevel::Sunken;
-    Novob.setCaption("&Novo Jogo");
-    Novob.hint = {"Novo Jogo, estabelece um Novo Jogo, sem ", "que você precise desconectar "_w};
+    Novob.setCaption(Shown::tr("&Novo Jogo"));
+    Novob.hint =
+        linesOf(Shown::tr("Novo Jogo, estabelece um Novo Jogo, sem \n"
+                          "que você precise desconectar "_w));
     Novob.setPicture({Picture::Kind::Tool, 0});
     Novob.captionShown = false;
-    TrucoButton.setCaption("&Truco");
+    TrucoButton.setCaption(Shown::tr("&Truco"));
     setFont(TrucoButton, "Times New Roman", 16, true, false);
     TrucoButton.setFontColor(rgb(255, 255, 0));
-    TrucoButton.hint = {"Pede Truco,  Seis, Nove ou Doze "};
+    TrucoButton.hint = {Shown::tr("Pede Truco,  Seis, Nove ou Doze ")};
     TrucoButton.setPicture({Picture::Kind::Tool, 1});
-    EscondeB.hint = {"Esconde carta, após clicar o botão desse e "_w,
-                     "você clica na carta que deseja Esconder"_w};
+    EscondeB.hint =
+        linesOf(Shown::tr("Esconde carta, após clicar o botão desse e \n"
+                          "você clica na carta que deseja Esconder"_w));
     EscondeB.allowToggle = true;
     EscondeB.setPicture({Picture::Kind::Tool, 2});
-    CorreButton.setCaption("Co&rre");
-    CorreButton.hint = {"Corre da jogada atual"};
+    CorreButton.setCaption(Shown::tr("Co&rre"));
+    CorreButton.hint = {Shown::tr("Corre da jogada atual")};
     CorreButton.setPicture({Picture::Kind::Tool, 3});
     CorreButton.captionShown = false;
-    Listen.hint = {"Abre o Servidor que ficara a espera de um ", "processo Cliente"};
+    Listen.hint =
+        linesOf(Shown::tr("Abre o Servidor que ficara a espera de um \nprocesso Cliente"));
     Listen.setPicture({Picture::Kind::Tool, 4});
-    Connect.hint = {"Conecta com o processo Servidor esta ", "conexão é dada por IP ou Host"_w};
+    Connect.hint = linesOf(
+        Shown::tr("Conecta com o processo Servidor esta \nconexão é dada por IP ou Host"_w));
     Connect.setPicture({Picture::Kind::Tool, 5});
-    CloseB.hint = {"Desconecta atual conexão, independente "_w, "Cliente e Servidor"};
+    CloseB.hint =
+        linesOf(Shown::tr("Desconecta atual conexão, independente \nCliente e Servidor"_w));
     CloseB.setPicture({Picture::Kind::Tool, 6});
-    ToolbarButton972.hint = {"Opções, configuração de carta, fundo, tempo "_w, "de espera"};
+    ToolbarButton972.hint =
+        linesOf(Shown::tr("Opções, configuração de carta, fundo, tempo \nde espera"_w));
     ToolbarButton972.setPicture({Picture::Kind::Tool, 7});
-    ToolbarButton971.hint = {"Sair do QUIRANDA"};
+    ToolbarButton971.hint = {Shown::tr("Sair do QUIRANDA")};
     ToolbarButton971.setPicture({Picture::Kind::Tool, 8});
     for (Control* c : {&Novob, &TrucoButton, &EscondeB, &CorreButton, &CloseB})
         c->setEnabled(false);
@@ -334,10 +345,12 @@ TableView::TableView()
     Memo1.color = rgb(255, 255, 255);
     Edit1.transparent = false;
     Edit1.color = rgb(255, 255, 255);
-    ToolbarButton974.setCaption("Mensagens");
-    ToolbarButton974.hint = {"Altera as mensagens que serão exibidas a "_w,
-                             "você quando o adversário trucar e altera "_w,
-                             "também as mensagens padrões que aparecem "_w, "do chat."};
+    ToolbarButton974.setCaption(Shown::tr("Mensagens"));
+    ToolbarButton974.hint =
+        linesOf(Shown::tr("Altera as mensagens que serão exibidas a \n"
+                          "você quando o adversário trucar e altera \n"
+                          "também as mensagens padrões que aparecem \n"
+                          "do chat."_w));
     const char* digits[] = {"1", "2", "3", "4", "5"};
     for (int n = 1; n <= 5; ++n) {
         quickButton(n).setCaption(digits[n - 1]);
@@ -353,11 +366,11 @@ TableView::TableView()
     Display.align = Align::Center;
     Display.setCaption("Display");
     Display.effect = Effect::Outlined;
-    Label4.setCaption("HOST:");
+    Label4.setCaption(Shown::tr("HOST:"));
     setFont(Label4, "Arial", 11, true, false);
     Label4.setFontColor(rgb(255, 255, 0));
     Label4.effect = Effect::Embossed;
-    Label9.setCaption("Local");
+    Label9.setCaption(Shown::tr("Local"));
     setFont(Label9, "Times New Roman", 16, true, false);
     Label9.setFontColor(rgb(0, 0, 128));
     Label9.effect = Effect::Embossed;
@@ -375,26 +388,26 @@ TableView::TableView()
     }
 
     // Main menu.
-    Jogo1.setCaption("&Jogo");
-    Novo1.setCaption("Novo");
+    Jogo1.setCaption(Shown::tr("&Jogo"));
+    Novo1.setCaption(Shown::tr("Novo"));
     Novo1.setEnabled(false);
     Novo1.shortcut = "F2";
     N2.setCaption("-");
-    Sair1.setCaption("Sair");
+    Sair1.setCaption(Shown::tr("Sair"));
     Sair1.shortcut = "Alt+F4";
-    Conexo1.setCaption("&Conexão"_w);
-    Servidor.setCaption("&Servidor");
-    Cliente.setCaption("&Cliente");
-    AbrirSala.setCaption("&Abrir sala na internet");
-    EntrarSala.setCaption("&Entrar numa sala");
-    Desconectar.setCaption("&Desconectar");
-    Opes1.setCaption("&Opções"_w);
-    Zoom1.setCaption("&Zoom");
-    ZoomIn.setCaption("Ampliar");
+    Conexo1.setCaption(Shown::tr("&Conexão"_w));
+    Servidor.setCaption(Shown::tr("&Servidor"));
+    Cliente.setCaption(Shown::tr("&Cliente"));
+    AbrirSala.setCaption(Shown::tr("&Abrir sala na internet"));
+    EntrarSala.setCaption(Shown::tr("&Entrar numa sala"));
+    Desconectar.setCaption(Shown::tr("&Desconectar"));
+    Opes1.setCaption(Shown::tr("&Opções"_w));
+    Zoom1.setCaption(Shown::tr("&Zoom"));
+    ZoomIn.setCaption(Shown::tr("Ampliar"));
     ZoomIn.shortcut = "Ctrl++";
-    ZoomOut.setCaption("Reduzir");
+    ZoomOut.setCaption(Shown::tr("Reduzir"));
     ZoomOut.shortcut = "Ctrl+-";
-    ZoomNormal.setCaption("Tamanho normal");
+    ZoomNormal.setCaption(Shown::tr("Tamanho normal"));
     ZoomNormal.shortcut = "Ctrl+0";
     N3.setCaption("-");
     for (std::size_t i = 0; i < kZoomSteps.size(); ++i) {
@@ -407,28 +420,29 @@ TableView::TableView()
         item.setDown(kZoomSteps[i] == 100);
         zoomItems[i] = &item;
     }
-    Ajuda1.setCaption("&Ajuda");
-    ComoseJoga1.setCaption("Info e Como se Joga...");
+    Ajuda1.setCaption(Shown::tr("&Ajuda"));
+    ComoseJoga1.setCaption(Shown::tr("Info e Como se Joga..."));
     N1.setCaption("-");
-    Sobre1.setCaption("Sobre...");
-    Som1.setCaption("So&m");
-    Animacoes1.setCaption("&Animações"_w);
+    Sobre1.setCaption(Shown::tr("Sobre..."));
+    Som1.setCaption(Shown::tr("So&m"));
+    Animacoes1.setCaption(Shown::tr("&Animações"_w));
     for (Control* toggle : {&Som1, &Animacoes1}) {
         toggle->checkable = true;
         toggle->menuBefore = "N2";
         toggle->setDown(true);
     }
 
-    Computador.setCaption("Continuar contra o computador");
+    Computador.setCaption(Shown::tr("Continuar contra o computador"));
     setFont(Computador, "Arial", 10, true, false);
     Computador.setVisible(false);
     Computador.setEnabled(false);
-    Computador1.setCaption("Continuar contra o &computador");
+    Computador1.setCaption(Shown::tr("Continuar contra o &computador"));
     Computador1.setEnabled(false);
 
-    Praticar1.setCaption("&Praticar");
+    Praticar1.setCaption(Shown::tr("&Praticar"));
     Praticar1.menuBefore = "Opes1";
-    const std::array<Bytes, 3> kLevelNames = {"Fácil"_w, "Médio"_w, "Difícil"_w};
+    const std::array<WText, 3> kLevelNames = {Shown::tr("Fácil"_w), Shown::tr("Médio"_w),
+                                              Shown::tr("Difícil"_w)};
     for (std::size_t level = 0; level < kLevelNames.size(); ++level) {
         Control& item =
             make<Control>(Kind::MenuItem, "Nivel" + std::to_string(level), &Praticar1, 0, 0, 0, 0);
@@ -437,6 +451,24 @@ TableView::TableView()
         item.setDown(level == 2);
         levelItems[level] = &item;
     }
+
+    Idioma1.setCaption(Shown::tr("&Idioma"));
+    Idioma1.menuBefore = "N2";
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        Control& item = make<Control>(Kind::MenuItem, "Idioma" + std::string(kLanguages[i].code),
+                                      &Idioma1, 0, 0, 0, 0);
+        item.setCaption(kLanguages[i].name);
+        item.checkable = true;
+        item.choiceGroup = 2;
+        item.setDown(kLanguages[i].code == kSourceLanguage);
+        languageItems[i] = &item;
+    }
+}
+
+std::string_view TableView::chosenLanguage() const {
+    for (std::size_t i = 0; i < kLanguages.size(); ++i)
+        if (languageItems[i]->down()) return kLanguages[i].code;
+    return kSourceLanguage;
 }
 
 #undef CTL
@@ -453,20 +485,20 @@ void TableView::buildHandControls() {
         p->color = kPlate;
         p->bevel = Bevel::Raised;
     }
-    auto caption = [](Control& c, const char* text, int px, Rgb colour) {
+    auto caption = [](Control& c, std::string_view text, int px, Rgb colour) {
         c.setCaption(text);
         setFont(c, "Arial", px, true, false);
         c.align = Align::Center;
         c.setFontColor(colour);
     };
-    caption(ManilhaCaption, "MANILHA", 10, kWhite);
+    caption(ManilhaCaption, Shown::tr("MANILHA"), 10, kWhite);
     caption(ManilhaRank, "", 16, kYellow);
     caption(ManilhaName, "", 10, kWhite);
     caption(HandWorth, "", 11, kWhite);
     ViraCard.setBounds(5, 17, 33, 45);
     ViraCard.setShow(ShowMode::Face);
-    TricksButton.setCaption("Jogadas");
-    TricksButton.hint = {"Mostra as cartas de cada jogada desta mão e quem levou"_w};
+    TricksButton.setCaption(Shown::tr("Jogadas"));
+    TricksButton.hint = {Shown::tr("Mostra as cartas de cada jogada desta mão e quem levou"_w)};
     setFont(TricksButton, "Arial", 10, true, false);
     TricksButton.allowToggle = true;
 
@@ -479,7 +511,7 @@ void TableView::buildHandControls() {
         const std::string n = std::to_string(t + 1);
         auto& title = make<Control>(Kind::Label, "TrickTitle" + n, &TricksPanel, x, 3, 80, 13);
         caption(title, "", 10, kWhite);
-        title.setCaption(n + "ª JOGADA"_w);
+        title.setCaption(fill(Shown::tr("%1ª JOGADA"_w), {n}));
         auto& client = make<CardView>("TrickClient" + n, &TricksPanel, x + 6, 18);
         auto& server = make<CardView>("TrickServer" + n, &TricksPanel, x + 41, 18);
         for (CardView* c : {&client, &server}) c->setBounds(c->left(), 18, 33, 45);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "view/controls.h"
+#include "view/languages.h"
 #include "view/table_news.h"
 #include "view/zoom.h"
 
@@ -134,6 +135,11 @@ class TableView : public Form {
     // ticked ("Fácil", "Médio", "Difícil" are its levels 0, 1 and 2).
     Control Praticar1;
     std::array<Control*, 3> levelItems{};
+    // The "Idioma" menu of "Jogo", before "Sair": the languages of kLanguages, the one the
+    // window speaks ticked. The window follows the tick (view/languages.h).
+    Control Idioma1;
+    std::array<Control*, 3> languageItems{};
+    std::string_view chosenLanguage() const;  // the ticked item's code
 
     Control& quickButton(int n);                      // mb1..mb5
     std::array<Control*, 8> trucoLamps() const;       // TRUCOL, SEISL, NOVEL, DOZEL, trucol2, ...

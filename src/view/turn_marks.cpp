@@ -4,6 +4,7 @@
 // has only the picture.
 #include <string>
 
+#include "view/shown.h"
 #include "view/table_view.h"
 
 namespace quiranda::ui {
@@ -40,9 +41,9 @@ void TableView::buildTurnMarks() {
             c->setFontColor(kGlow);
             c->setVisible(false);
         }
-        cuts.setCaption("CORTA A PRÓXIMA"_w);
-        cuts.hint = {"Quem corta o baralho na próxima mão"_w};
-        role.hint = {"A mão joga primeiro na primeira jogada; o pé, por último"_w};
+        cuts.setCaption(Shown::tr("CORTA A PRÓXIMA"_w));
+        cuts.hint = {Shown::tr("Quem corta o baralho na próxima mão"_w)};
+        role.hint = {Shown::tr("A mão joga primeiro na primeira jogada; o pé, por último"_w)};
         handRole[seat] = &role;
         cutsNext[seat] = &cuts;
         for (Control* strip : turnRing[seat]) strip->setVisible(false);

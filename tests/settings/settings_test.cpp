@@ -170,5 +170,24 @@ TEST_F(SettingsTest, RuleSetLivesInItsOwnSectionAndIsWrittenOnlyWhenItChanges) {
     }
 }
 
+TEST_F(SettingsTest, LanguageLivesInItsOwnSectionAndOnlyOneTheWindowSpeaksIsTaken) {
+    const std::string original = "[options]\r\nT=Truca!\r\n[Option]\r\nCarta=3\r\n";
+    writeBytes(path, original);
+    EXPECT_EQ(loadLanguage(ini.values()), "");
+    storeLanguage(ini, "es");
+    EXPECT_EQ(readBytes(path).substr(0, original.size()), original);
+    EXPECT_NE(readBytes(path).find("[Idioma]\r\nIdioma=es"), std::string::npos);
+    EXPECT_EQ(loadStartingSettings(ini.values()).language, "es");
+
+    const std::string before = readBytes(path);
+    storeLanguage(ini, "es");
+    EXPECT_EQ(readBytes(path), before);
+
+    for (const char* other : {"fr", "EN", "pt", ""}) {
+        writeBytes(path, std::string("[Idioma]\nIdioma=") + other + "\n");
+        EXPECT_EQ(loadLanguage(ini.values()), "") << other;
+    }
+}
+
 }  // namespace
 }  // namespace quiranda

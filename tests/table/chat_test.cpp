@@ -130,7 +130,7 @@ TEST(Chat, QuickMessagesGoOnlyWhenTheirTextExists) {
     client.table.view.mb1.click();
     EXPECT_EQ(client.sent.back(), "<CLIENTE>Boa jogada!");
     EXPECT_EQ(client.table.view.Memo1.lines().back(),
-              (ui::LogLine{"<CLIENTE>Boa jogada!", colour}));
+              (ui::LogLine{"<CLIENTE>Boa jogada!", colour, true}));
     ASSERT_TRUE(pumpUntil([&] { return logHas(server, "<CLIENTE>Boa jogada!"); }));
 
     // A teardown takes them all away.

@@ -198,11 +198,11 @@ TEST(Sound, TheTogglesAreKeptInTheirOwnSectionAndTheMenuShowsThem) {
         ASSERT_NE(sound, nullptr);
         EXPECT_TRUE(sound->isCheckable());
         EXPECT_TRUE(sound->isChecked());
-        // Between "Novo" and the line above "Sair".
+        // Between "Novo" and the line above "Sair", with "Animações" and "Idioma".
         const QList<QAction*> items =
             window.renderer().action(t.table.view.Jogo1)->menu()->actions();
         EXPECT_EQ(items.indexOf(sound), 1);
-        EXPECT_EQ(items.indexOf(window.renderer().action(t.table.view.N2)), 3);
+        EXPECT_EQ(items.indexOf(window.renderer().action(t.table.view.N2)), 4);
 
         t.table.view.news.tell({ui::News::Shuffle, {}});
         EXPECT_EQ(window.sounds().asked(), 1);

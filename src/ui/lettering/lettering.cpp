@@ -10,6 +10,7 @@
 
 #include "ui/art/art.h"
 #include "ui/art/prebaked.h"
+#include "ui/language/language.h"
 #include "ui/lettering/fonts.h"
 #include "ui/lettering/qt_text.h"
 
@@ -179,7 +180,17 @@ void drawRimmedText(QPainter& p, const QRectF& box, int flags, const QString& te
 
 Lettering letteringOf(const ui::Control& c) {
     const QColor colour = c.enabled() ? qtColour(c.fontColor()) : QColor(128, 128, 128);
-    return {toQt(c.caption()), qtFont(c.font), colour, c.effect, c.align, c.wordWrap};
+    Lettering l{
+        language::shown(c.caption()), qtFont(c.font), colour, c.effect, c.align, c.wordWrap};
+    // The design sized each label for its Portuguese caption; a translation that is longer on
+    // one line is drawn a little smaller until it fits, down to three quarters of the size.
+    if (!l.wrap && !l.text.isEmpty() && l.text != toQt(c.caption())) {
+        const int smallest = (c.font.pixelSize * 3 + 3) / 4;
+        while (l.font.pixelSize() > smallest &&
+               QFontMetricsF(l.font).horizontalAdvance(l.text) > c.width())
+            l.font.setPixelSize(l.font.pixelSize() - 1);
+    }
+    return l;
 }
 
 bool isArtLettering(ui::Effect e) {

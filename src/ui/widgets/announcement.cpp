@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "ui/language/language.h"
 #include "ui/lettering/fonts.h"
 #include "ui/lettering/qt_text.h"
 
@@ -78,7 +79,7 @@ void Announcements::take(const ui::TableNews& news) {
 
 void Announcements::show(Said& s, const Bytes& text, const ui::DesignRect& at) {
     s.at = at;
-    s.label->setText(toQt(text));
+    s.label->setText(language::shown(text));
     place(s);
     s.label->show();
     s.label->raise();

@@ -30,6 +30,8 @@ class ControlWidget {
     virtual void follow(ui::Prop) { widget()->update(); }
     // The form is drawn at another zoom (the renderer has placed the widget already).
     virtual void zoomChanged() { widget()->update(); }
+    // The window speaks another language: every text is shown again.
+    virtual void languageChanged() { follow(ui::Prop::Caption); }
 
     Guard guard;
     // The renderer's, which outlives its widgets.

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QMenu>
 
+#include "ui/language/language.h"
 #include "ui/lettering/qt_text.h"
 
 namespace quiranda::widgets {
@@ -24,7 +25,7 @@ FormMenu::FormMenu(ui::Form& form, QMenuBar* bar, Guard guard) : guard_(std::mov
         if (c->kind() != ui::Kind::MenuItem) continue;
         if (!c->parent()) {
             if (hasChildren(form, *c)) {
-                auto* menu = new QMenu(toQt(c->caption()), bar);
+                auto* menu = new QMenu(language::shown(c->caption()), bar);
                 const ui::Control* next =
                     c->menuBefore.empty() ? nullptr : form.find(c->menuBefore);
                 if (next && actions_.count(next))
@@ -35,7 +36,7 @@ FormMenu::FormMenu(ui::Form& form, QMenuBar* bar, Guard guard) : guard_(std::mov
                 menus[c] = menu;
                 bind(*c, menu->menuAction());
             } else {
-                QAction* command = bar->addAction(toQt(c->caption()));
+                QAction* command = bar->addAction(language::shown(c->caption()));
                 bind(*c, command);
                 QObject::connect(command, &QAction::triggered, bar,
                                  [this, c] { guard_([c] { c->click(); }); });
@@ -43,8 +44,17 @@ FormMenu::FormMenu(ui::Form& form, QMenuBar* bar, Guard guard) : guard_(std::mov
             continue;
         }
         QMenu* menu = menus.at(c->parent());
-        QAction* action =
-            c->caption() == "-" ? menu->addSeparator() : menu->addAction(toQt(c->caption()));
+        QAction* action = nullptr;
+        if (hasChildren(form, *c)) {
+            // A menu inside a menu (Jogo's Idioma).
+            auto* sub = menu->addMenu(language::shown(c->caption()));
+            sub->setObjectName(QString::fromStdString(c->name()));
+            menus[c] = sub;
+            action = sub->menuAction();
+        } else {
+            action = c->caption() == "-" ? menu->addSeparator()
+                                         : menu->addAction(language::shown(c->caption()));
+        }
         const ui::Control* next = c->menuBefore.empty() ? nullptr : form.find(c->menuBefore);
         if (next && actions_.count(next)) {
             menu->removeAction(action);
@@ -84,12 +94,17 @@ QAction* FormMenu::action(const ui::Control& item) const {
     return it == actions_.end() ? nullptr : it->second;
 }
 
+void FormMenu::languageChanged() {
+    for (const auto& [item, action] : actions_)
+        if (!action->isSeparator()) action->setText(language::shown(item->caption()));
+}
+
 bool FormMenu::follow(ui::Control& item, ui::Prop p) {
     QAction* a = action(item);
     if (!a) return false;
     if (p == ui::Prop::Enabled) a->setEnabled(item.enabled());
     if (p == ui::Prop::Visible) a->setVisible(item.visible());
-    if (p == ui::Prop::Caption && !a->isSeparator()) a->setText(toQt(item.caption()));
+    if (p == ui::Prop::Caption && !a->isSeparator()) a->setText(language::shown(item.caption()));
     if (p == ui::Prop::Down && a->isCheckable()) a->setChecked(item.down());
     return true;
 }

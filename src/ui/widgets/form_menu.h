@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form's menu items as a menu bar: top-level items with sub-items become menus, a top-level
-// item without any (Opções) is a command on the bar itself, "-" is a separator.
+// item without any (Opções) is a command on the bar itself, an item with sub-items inside a menu
+// is a menu of its own, "-" is a separator.
 #include <QActionGroup>
 #include <QMenuBar>
 #include <map>
@@ -17,6 +18,8 @@ class FormMenu {
     // Follows a menu item's change; false when the control is not a menu item of this menu.
     bool follow(ui::Control& item, ui::Prop p);
     QAction* action(const ui::Control& item) const;
+    // Every item's text shown again in the language the window speaks now.
+    void languageChanged();
 
   private:
     void bind(ui::Control& item, QAction* action);

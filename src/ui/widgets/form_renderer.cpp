@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "ui/language/language.h"
 #include "ui/lettering/qt_text.h"
 #include "ui/widgets/card_widget.h"
 #include "ui/widgets/edit_widget.h"
@@ -53,10 +54,11 @@ ControlWidget* make(ui::Control& c, QWidget* parent) {
     return nullptr;
 }
 
+// A hint's lines are one text to translate: a language breaks them where it needs.
 QString hintText(const ui::Control& c) {
-    QStringList lines;
-    for (const Bytes& line : c.hint) lines << toQt(line);
-    return lines.join('\n');
+    Bytes text;
+    for (const Bytes& line : c.hint) text += (text.empty() ? "" : "\n") + line;
+    return language::shown(text);
 }
 
 }  // namespace
@@ -151,6 +153,14 @@ void FormRenderer::setZoom(qreal factor) {
         cw->widget()->setGeometry(zoom_.rect(*control));
         cw->zoomChanged();
     }
+}
+
+void FormRenderer::languageChanged() {
+    for (const auto& [control, cw] : widgets_) {
+        if (!control->hint.empty()) cw->widget()->setToolTip(hintText(*control));
+        cw->languageChanged();
+    }
+    if (menu_) menu_->languageChanged();
 }
 
 QWidget* FormRenderer::widget(const ui::Control& c) const {

@@ -39,6 +39,8 @@ class FormRenderer {
     // area at that zoom.
     void setZoom(qreal factor);
     const Zoom& zoom() const { return zoom_; }
+    // Every text, hint and menu item shown again in the language the window speaks now.
+    void languageChanged();
 
   private:
     void build(ui::Control& c);

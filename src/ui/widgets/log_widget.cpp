@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <algorithm>
 
+#include "ui/language/language.h"
 #include "ui/lettering/fonts.h"
 #include "ui/lettering/qt_text.h"
 
@@ -43,11 +44,12 @@ void LogWidget::appendLine(const ui::LogLine& line, bool first) {
     if (!first) cursor.insertBlock();
     QTextCharFormat format;
     format.setForeground(qtColour(line.color));
-    cursor.insertText(toQt(line.text), format);
+    cursor.insertText(line.asTyped ? toQt(line.text) : language::shown(line.text), format);
 }
 
 void LogWidget::showLines() {
     const auto& lines = log_.lines();
+    if (log_.wholeText) return showWholeText();
     QScrollBar* bar = verticalScrollBar();
     const bool atEnd = followsEnd_;
     // The box shows the log as it was at the last look. Since then lines may have gone from the
@@ -82,11 +84,28 @@ void LogWidget::showLines() {
     }
 }
 
+void LogWidget::showWholeText() {
+    Bytes text;
+    for (const ui::LogLine& line : log_.lines()) text += (text.empty() ? "" : "\n") + line.text;
+    document()->clear();
+    QTextCursor cursor(document());
+    QTextCharFormat format;
+    if (!log_.lines().empty()) format.setForeground(qtColour(log_.lines().front().color));
+    cursor.insertText(language::shown(text), format);
+    shown_ = log_.lines();
+    verticalScrollBar()->setValue(0);
+}
+
 void LogWidget::zoomChanged() {
     setFont(zoom->font(qtFont(log_.font)));
     document()->setDocumentMargin(2 * zoom->factor);
     // The scroll bar's width is the style's, which follows the window's zoom.
     verticalScrollBar()->updateGeometry();
+}
+
+void LogWidget::languageChanged() {
+    shown_.clear();
+    showLines();
 }
 
 void LogWidget::follow(ui::Prop p) {

@@ -14,10 +14,12 @@ class LogWidget : public QPlainTextEdit, public ControlWidget {
     LogWidget(ui::LogView& log, QWidget* parent);
     QWidget* widget() override { return this; }
     void follow(ui::Prop p) override;
+    void languageChanged() override;
     void zoomChanged() override;
 
   private:
     void showLines();
+    void showWholeText();
     void appendLine(const ui::LogLine& line, bool first);
     ui::LogView& log_;
     std::vector<ui::LogLine> shown_;

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "settings/settings.h"
+#include "ui/language/language.h"
 #include "ui/lettering/fonts.h"
 #include "ui/lettering/qt_text.h"
 #include "ui/widgets/application_style.h"
@@ -91,9 +92,15 @@ TableWindow::TableWindow(TableFace& table) : table_(table) {
     QObject::connect(&shapeTimer_, &QTimer::timeout, this, [this] { takeTableShape(); });
     client->resized = [this] { clientResized(); };
     table.showIn([this] { close(); }, [this](int percent) { showZoom(percent); });
+    languageListener_ = view.addListener([&view](ui::Control& c, ui::Prop p) {
+        if (p != ui::Prop::Down || c.parent() != &view.Idioma1 || !c.down()) return;
+        if (view.chosenLanguage() != language::currentLanguage())
+            language::useLanguage(view.chosenLanguage());
+    });
 }
 
 TableWindow::~TableWindow() {
+    table_.tableView().removeListener(languageListener_);
     table_.showIn(nullptr, nullptr);
     // The motion reads the hold's news and goes first; the hold, which watches it, must not
     // reach for it afterwards.
@@ -194,6 +201,11 @@ void TableWindow::closeEvent(QCloseEvent* e) {
         e->accept();
     else
         e->ignore();
+}
+
+void TableWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) renderer_->languageChanged();
+    QMainWindow::changeEvent(e);
 }
 
 void TableWindow::keyPressEvent(QKeyEvent* e) {

@@ -42,6 +42,8 @@ class TableWindow : public QMainWindow {
     void closeEvent(QCloseEvent* e) override;
     // Keys that nothing inside the window took: the table's own keys (see TableView).
     void keyPressEvent(QKeyEvent* e) override;
+    // Qt's word that the application speaks another language: every text is shown again.
+    void changeEvent(QEvent* e) override;
 
   private:
     void showZoom(int percent);
@@ -65,7 +67,8 @@ class TableWindow : public QMainWindow {
     QSize placedClient_;  // the client area this window last asked for
     bool followingResize_ = false;
     bool shaping_ = false;
-    QTimer shapeTimer_;  // runs only after a resize from outside, never at rest
+    QTimer shapeTimer_;         // runs only after a resize from outside, never at rest
+    int languageListener_ = 0;  // speaks the language ticked in the "Idioma" menu
 };
 
 // Runs a handler of the table the way the message loop does: the table's own errors reach its

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QShortcut>
 
+#include "ui/language/language.h"
 #include "ui/lettering/fonts.h"
 #include "ui/lettering/lettering.h"
 #include "ui/lettering/qt_text.h"
@@ -45,8 +46,9 @@ void ToolButtonWidget::follow(ui::Prop p) {
 void ToolButtonWidget::followAccessKey() {
     // Only a caption on show offers its access letter: Novob's hidden "&Novo Jogo" would take
     // Alt+N from the truco button's "&Nove".
-    const QKeySequence key =
-        control().captionShown ? QKeySequence::mnemonic(toQt(control().caption())) : QKeySequence();
+    const QKeySequence key = control().captionShown
+                                 ? QKeySequence::mnemonic(language::shown(control().caption()))
+                                 : QKeySequence();
     if (key.isEmpty()) {
         delete accessKey_;
         accessKey_ = nullptr;
@@ -114,7 +116,7 @@ void ToolButtonWidget::paintEvent(QPaintEvent*) {
     }
 
     const QPoint shift = sunken ? QPoint(1, 1) : QPoint(0, 0);
-    const QString caption = c.captionShown ? toQt(c.caption()) : QString();
+    const QString caption = c.captionShown ? language::shown(c.caption()) : QString();
     const QFont font = qtFont(c.font);
     const QFontMetrics fm(font);
     const int textWidth =
@@ -154,7 +156,7 @@ void ToolButtonWidget::paintEvent(QPaintEvent*) {
 ButtonWidget::ButtonWidget(ui::Control& button, QWidget* parent)
     : QPushButton(parent), ControlWidget(button) {
     setObjectName(QString::fromStdString(button.name()));
-    setText(toQt(button.caption()));
+    setText(language::shown(button.caption()));
     setFont(qtFont(button.font));
     setDefault(button.defaultButton);
     setAutoDefault(button.defaultButton);
@@ -167,7 +169,7 @@ void ButtonWidget::zoomChanged() {
 }
 
 void ButtonWidget::follow(ui::Prop p) {
-    if (p == ui::Prop::Caption) setText(toQt(control().caption()));
+    if (p == ui::Prop::Caption) setText(language::shown(control().caption()));
 }
 
 }  // namespace quiranda::widgets

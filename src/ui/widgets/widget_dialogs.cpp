@@ -9,8 +9,10 @@
 
 #include "table/qt_services.h"
 #include "table/table_face.h"
+#include "ui/language/language.h"
 #include "ui/lettering/qt_text.h"
 #include "ui/widgets/form_renderer.h"
+#include "view/languages.h"
 
 namespace quiranda::widgets {
 
@@ -42,7 +44,8 @@ void WidgetDialogs::run(const std::function<void()>& handler) const {
 }
 
 void WidgetDialogs::messageBox(std::string_view caption, std::string_view text, BoxIcon icon) {
-    QMessageBox box(qtIcon(icon), toQt(caption), toQt(text), QMessageBox::Ok, owner_);
+    QMessageBox box(qtIcon(icon), language::shown(caption), language::shown(text), QMessageBox::Ok,
+                    owner_);
     box.setObjectName("messageBox");
     box.setFont(Zoom{zoomOf(owner_)}.font(box.font()));
     // Texts in boxes may come from the peer: never read as markup.
@@ -55,13 +58,17 @@ void WidgetDialogs::copyText(std::string_view text) {
 }
 
 bool WidgetDialogs::confirm(std::string_view text) {
-    QMessageBox box(QMessageBox::Question, toQt(kApplicationTitle), toQt(text),
+    QMessageBox box(QMessageBox::Question, toQt(kApplicationTitle), language::shown(text),
                     QMessageBox::Yes | QMessageBox::No, owner_);
     box.setObjectName("confirmBox");
     box.setFont(Zoom{zoomOf(owner_)}.font(box.font()));
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Yes)->setText("&Sim");
-    box.button(QMessageBox::No)->setText("&Não");
+    // Qt's own translations name the standard buttons in the window's language; without them
+    // (Qt's translations not installed) the game's own language still answers in Portuguese.
+    if (!language::qtTranslationsLoaded() && language::currentLanguage() == ui::kSourceLanguage) {
+        box.button(QMessageBox::Yes)->setText(toQt("&Sim"));
+        box.button(QMessageBox::No)->setText(toQt("&Não"_w));
+    }
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -85,7 +92,7 @@ void WidgetDialogs::showModal(ui::Form& form) {
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint);
     dialog.setObjectName(QString::fromStdString(form.name()));
-    dialog.setWindowTitle(toQt(form.caption()));
+    dialog.setWindowTitle(language::shown(form.caption()));
     // A dialog is drawn at the zoom of the window it belongs to.
     const qreal zoom = zoomOf(owner_);
     setWindowZoom(&dialog, zoom);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/dialogs/about_box.h"
 
+#include "view/shown.h"
+
 #include "version.h"
 
 namespace quiranda::ui {
 
 AboutBox::AboutBox()
-    : Form("TAboutBox", "Sobre...", 298, 213),
+    : Form("TAboutBox", Shown::tr("Sobre..."), 298, 213),
       Panel1(*this, Kind::Panel, "Panel1", nullptr, 8, 8, 281, 161),
       ProgramIcon(*this, Kind::Image, "ProgramIcon", &Panel1, 12, 12, 64, 64),
       ProductName(*this, Kind::Label, "ProductName", &Panel1, 84, 14, 188, 44),
@@ -24,21 +26,22 @@ AboutBox::AboutBox()
     ProductName.effect = Effect::Gold;
     ProductName.font = {"Times New Roman", 32, true, true};
     ProductName.align = Align::Center;
-    Version.setCaption("Versão "_w + std::string(kProgramVersion));
+    Version.setCaption(fill(Shown::tr("Versão %1"_w), {kProgramVersion}));
     Version.font = {"Arial", 12, true, false};
     Version.align = Align::Center;
     Version.setFontColor(rgb(0, 0, 128));
-    Copyright.setCaption("Truco paulista para dois jogadores em rede");
+    Copyright.setCaption(Shown::tr("Truco paulista para dois jogadores em rede"));
     Copyright.font = {"Arial", 11, true, false};
     Copyright.align = Align::Center;
     // The licence, as the GPL asks a program with a window to show it.
     Comments.setCaption(
-        "Software livre sob a licença GNU GPL, versão 3 ou posterior, sem garantia alguma."_w);
+        Shown::tr("Software livre sob a licença GNU GPL, versão 3 ou posterior, sem garantia "
+                  "alguma."_w));
     Comments.font = {"Times New Roman", 12, false, true};
     Comments.align = Align::Center;
     Comments.wordWrap = true;
 
-    OKButton.setCaption("OK");
+    OKButton.setCaption(Shown::tr("OK"));
     OKButton.defaultButton = true;
     OKButton.onClick = [this] { close(); };
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/dialogs/answer_dialog.h"
 
+#include "view/shown.h"
+
 namespace quiranda::ui {
 
 AnswerDialog::AnswerDialog(std::uint8_t trucoLevel, Control& trucoButton)
-    : Form("TForm7", "TRUCO      ", 329, 111),
+    : Form("TForm7", Shown::tr("TRUCO      "), 329, 111),
       LabelEffect1(*this, Kind::Label, "LabelEffect1", nullptr, 0, 0, 329, 41),
       Retruco(*this, Kind::Button, "Retruco", nullptr, 8, 50, 97, 33),
       SIM(*this, Kind::Button, "SIM", nullptr, 116, 50, 97, 33),
@@ -18,9 +20,9 @@ AnswerDialog::AnswerDialog(std::uint8_t trucoLevel, Control& trucoButton)
     LabelEffect1.font = Font{"Times New Roman", 27, true, false};
     LabelEffect1.align = Align::Center;
     LabelEffect1.setFontColor(rgb(255, 0, 0));
-    Retruco.setCaption("SEIS");
-    SIM.setCaption("&SIM");
-    NAO.setCaption("&Não"_w);
+    Retruco.setCaption(Shown::tr("SEIS"));
+    SIM.setCaption(Shown::tr("&SIM"));
+    NAO.setCaption(Shown::tr("&Não"_w));
     onShow = [this] { FormShow(); };
     Retruco.onClick = [this] { RetrucoClick(); };
     SIM.onClick = [this] { SIMClick(); };
@@ -33,13 +35,13 @@ void AnswerDialog::FormShow() {
     // The raise names the call after the one being answered; a call of DOZE cannot be raised.
     switch (trucoLevel_) {
         case 0:
-            Retruco.setCaption("SEIS");
+            Retruco.setCaption(Shown::tr("SEIS"));
             break;
         case 1:
-            Retruco.setCaption("NOVE");
+            Retruco.setCaption(Shown::tr("NOVE"));
             break;
         case 2:
-            Retruco.setCaption("DOZE");
+            Retruco.setCaption(Shown::tr("DOZE"));
             break;
         default:
             Retruco.setEnabled(false);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/dialogs/eleven_dialog.h"
 
+#include "view/shown.h"
+
 namespace quiranda::ui {
 
 ElevenDialog::ElevenDialog()
-    : Form("TForm12", "Mão de Onze "_w, 312, 128),
+    : Form("TForm12", Shown::tr("Mão de Onze "_w), 312, 128),
       Label1(*this, Kind::Label, "Label1", nullptr, 8, 8, 296, 33),
       Label2(*this, Kind::Label, "Label2", nullptr, 8, 40, 296, 33),
       Sim(*this, Kind::ToolButton, "Sim", nullptr, 64, 76, 81, 27),
@@ -18,10 +20,10 @@ ElevenDialog::ElevenDialog()
         label->align = Align::Center;
         label->setFontColor(rgb(0, 0, 128));
     }
-    Label1.setCaption("Mão de Onze para Você"_w);
-    Label2.setCaption("Deseja Continuar ?");
-    Sim.setCaption("Sim");
-    Nao.setCaption("Não"_w);
+    Label1.setCaption(Shown::tr("Mão de Onze para Você"_w));
+    Label2.setCaption(Shown::tr("Deseja Continuar ?"));
+    Sim.setCaption(Shown::tr("Sim"));
+    Nao.setCaption(Shown::tr("Não"_w));
     Sim.onClick = [this] { SimClick(); };
     Nao.onClick = [this] { NaoClick(); };
 }

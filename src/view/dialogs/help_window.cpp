@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "view/shown.h"
+
 namespace quiranda::ui {
 
 namespace {
@@ -10,60 +12,60 @@ namespace {
 constexpr Rgb kTeal = rgb(0, 128, 128);
 constexpr Rgb kNavy = rgb(0, 0, 128);
 
-const std::string_view kRules[] = {
-    "    O jogo de truco tem 3 ",
-    "rodadas ou jogadas e ganha ",
-    "quem alcançar 12 pontos. A "_w,
-    "cada jogada vence a carta ",
-    "maior, quem vencer duas ",
-    "jogadas ganha um ponto no ",
-    "placar geral.",
-    "   Se acontecer de o adversário"_w,
-    "jogar um 2 e você também"_w,
-    "sendo que não é manilha a"_w,
-    "jogada esta empatada, se",
-    "isso acontecer na primeira",
-    "jogada vale a segunda, se",
-    "isso acontecer na segunda ou ",
-    "na terceira vale a primeira, e ",
-    "se acontecer na primeira e na ",
-    "segunda vale a terceira, se isso ",
-    "acontecer nas tres na terceira ",
-    "quem teve o nipe maior ",
-    "ganha.",
-    "",
-    "  O TRUCO",
-    "",
-    "  Quando o jogo não esta "_w,
-    "trucado vale 1 ponto e você "_w,
-    "e o micro podem trucar, ",
-    "quando o primeiro ex o advrs. ",
-    "trucar você tem direito de "_w,
-    "aceitar ou não, se aceitar o "_w,
-    "jogo passa a valer 3 pontos, e ",
-    "você pode pedir 6, ele pode "_w,
-    "pedir 9 e você 12, mas se "_w,
-    "você não aceitar o truco ele "_w,
-    "ganha o valor do jogo atual. ",
-    "",
-    "   Mão de Onze e Escuro"_w,
-    "",
-    "    Quando alguem estiver ",
-    "com 11 pontos e o outro não "_w,
-    "ele tera mão de onze, quer "_w,
-    "dizer ele só jogara se quizer, "_w,
-    "se ele jogar e perder seu ",
-    "oponente ganhara 3 pontos ",
-    "cada vez, se ele não for, seu "_w,
-    "oponente ganhara 1 ponto.",
-    "    Quando os dois tiverem 11 ",
-    "pontos então esta é a escura "_w,
-    "onde o jogador não pode ver "_w,
-    "as cartas é jogar na sorte."_w,
-    "",
-    "   Aposto que você vai "_w,
-    "adorar...",
-};
+// The rules as the help has always shown them, line by line; a language breaks its own lines.
+constexpr WText kRules = Shown::tr(
+    "    O jogo de truco tem 3 \n"
+    "rodadas ou jogadas e ganha \n"
+    "quem alcançar 12 pontos. A \n"
+    "cada jogada vence a carta \n"
+    "maior, quem vencer duas \n"
+    "jogadas ganha um ponto no \n"
+    "placar geral.\n"
+    "   Se acontecer de o adversário\n"
+    "jogar um 2 e você também\n"
+    "sendo que não é manilha a\n"
+    "jogada esta empatada, se\n"
+    "isso acontecer na primeira\n"
+    "jogada vale a segunda, se\n"
+    "isso acontecer na segunda ou \n"
+    "na terceira vale a primeira, e \n"
+    "se acontecer na primeira e na \n"
+    "segunda vale a terceira, se isso \n"
+    "acontecer nas tres na terceira \n"
+    "quem teve o nipe maior \n"
+    "ganha.\n"
+    "\n"
+    "  O TRUCO\n"
+    "\n"
+    "  Quando o jogo não esta \n"
+    "trucado vale 1 ponto e você \n"
+    "e o micro podem trucar, \n"
+    "quando o primeiro ex o advrs. \n"
+    "trucar você tem direito de \n"
+    "aceitar ou não, se aceitar o \n"
+    "jogo passa a valer 3 pontos, e \n"
+    "você pode pedir 6, ele pode \n"
+    "pedir 9 e você 12, mas se \n"
+    "você não aceitar o truco ele \n"
+    "ganha o valor do jogo atual. \n"
+    "\n"
+    "   Mão de Onze e Escuro\n"
+    "\n"
+    "    Quando alguem estiver \n"
+    "com 11 pontos e o outro não \n"
+    "ele tera mão de onze, quer \n"
+    "dizer ele só jogara se quizer, \n"
+    "se ele jogar e perder seu \n"
+    "oponente ganhara 3 pontos \n"
+    "cada vez, se ele não for, seu \n"
+    "oponente ganhara 1 ponto.\n"
+    "    Quando os dois tiverem 11 \n"
+    "pontos então esta é a escura \n"
+    "onde o jogador não pode ver \n"
+    "as cartas é jogar na sorte.\n"
+    "\n"
+    "   Aposto que você vai \n"
+    "adorar..."_w);
 
 void heading(Control& c, std::string_view text) {
     c.setCaption(text);
@@ -86,7 +88,7 @@ void box(Control& c, Bevel bevel) {
 }  // namespace
 
 HelpWindow::HelpWindow()
-    : Form("TForm4", "Como Jogar o TRUCO", 600, 277),
+    : Form("TForm4", Shown::tr("Como Jogar o TRUCO"), 600, 277),
       Title(*this, Kind::Label, "Title", nullptr, 0, 3, 600, 26),
       SequenceBox(*this, Kind::Panel, "SequenceBox", nullptr, 4, 31, 172, 120),
       SequenceHeading(*this, Kind::Label, "SequenceHeading", &SequenceBox, 4, 4, 166, 20),
@@ -103,16 +105,16 @@ HelpWindow::HelpWindow()
       RulesHeading(*this, Kind::Label, "RulesHeading", &RulesBox, 6, 4, 177, 20),
       Rules(*this, "Rules", &RulesBox, 3, 26, 183, 199),
       Resolution(*this, Kind::Label, "Resolution", nullptr, 0, 261, 600, 15) {
-    Title.setCaption("SEQUENCIAS, JOGADAS, COMO SE JOGA ?");
+    Title.setCaption(Shown::tr("SEQUENCIAS, JOGADAS, COMO SE JOGA ?"));
     Title.font = {"Arial", 21, true, true};
     Title.setFontColor(kTeal);
     Title.align = Align::Center;
 
     box(SequenceBox, Bevel::Raised);
-    heading(SequenceHeading, "Sequencia Normal:");
+    heading(SequenceHeading, Shown::tr("Sequencia Normal:"));
     wrapped(SequenceText,
-            "    Essa é a sequência normal do jogo não importando o nipe, quer dizer que sem "
-            "contar com a manilha o 3 de paus é a maior carta do jogo."_w);
+            Shown::tr("    Essa é a sequência normal do jogo não importando o nipe, quer dizer que "
+                      "sem contar com a manilha o 3 de paus é a maior carta do jogo."_w));
 
     // The normal order without manilhas, strongest first, overlapping like a fanned hand.
     box(SequenceFrame, Bevel::Sunken);
@@ -137,23 +139,25 @@ HelpWindow::HelpWindow()
     Manilha.setShow(ShowMode::Face);
 
     box(ManilhaBox, Bevel::Raised);
-    heading(ManilhaHeading, "Manilha:");
+    heading(ManilhaHeading, Shown::tr("Manilha:"));
     wrapped(ManilhaText,
-            "       Para as manilhas uma carta acima da que vira usando a sequencia normal é a "
-            "manilha, ex se vira 3 a manilha é o 4, se vira 5 é o 6, as manilhas seguem a "
-            "sequencia dos nipes Paus, Copas, Espada e Ouro."_w);
+            Shown::tr("       Para as manilhas uma carta acima da que vira usando a sequencia "
+                      "normal é a manilha, ex se vira 3 a manilha é o 4, se vira 5 é o 6, as "
+                      "manilhas seguem a sequencia dos nipes Paus, Copas, Espada e Ouro."_w));
 
     box(RulesBox, Bevel::Raised);
-    heading(RulesHeading, "COMO SE JOGA:");
+    heading(RulesHeading, Shown::tr("COMO SE JOGA:"));
     Rules.font = {"Times New Roman", 12, true, true};
     Rules.transparent = false;
     Rules.color = rgb(192, 192, 192);
     Rules.scrollBar = true;
     Rules.border = false;
     Rules.deleteFirstLine();
-    for (std::string_view line : kRules) Rules.addLine(line);
+    Rules.wholeText = true;
+    for (const Bytes& line : linesOf(kRules)) Rules.addLine(line);
 
-    Resolution.setCaption("Tela Cheia 640 x 480           Janela 800 x 600 (Melhor Resolução)"_w);
+    Resolution.setCaption(
+        Shown::tr("Tela Cheia 640 x 480           Janela 800 x 600 (Melhor Resolução)"_w));
     Resolution.font = {"Times New Roman", 11, false, false};
     Resolution.setFontColor(kTeal);
     Resolution.align = Align::Center;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/dialogs/splash_window.h"
 
+#include "view/shown.h"
+
 #include <algorithm>
 
 #include "version.h"
@@ -19,7 +21,7 @@ SplashWindow::SplashWindow()
     Label1.setCaption(kProgramVersion);
     Label1.font = {"Times New Roman", 27, true, true};
     Label1.effect = Effect::Gold;
-    Label2.setCaption("Truco paulista a dois, pela rede");
+    Label2.setCaption(Shown::tr("Truco paulista a dois, pela rede"));
     Label2.font = {"Arial", 11, true, false};
     Label2.setFontColor(rgb(255, 255, 255));
     Label2.effect = Effect::Embossed;

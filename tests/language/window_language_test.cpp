@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in the language chosen in its menu: what it shows is translated, what the game keeps
+// is not.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+
+#include "ui/language/language.h"
+#include "view/shown.h"
+#include "view/status_texts.h"
+#include "window_fixture.h"
+
+namespace quiranda::testing {
+namespace {
+
+// Each test leaves the window speaking Portuguese, as the other tests of the program expect.
+struct Speaking : ::testing::Test {
+    ~Speaking() override { language::useLanguage(ui::kSourceLanguage); }
+};
+
+using LanguageMenu = Speaking;
+using Patterns = Speaking;
+using QtTranslations = Speaking;
+
+TEST_F(LanguageMenu, TheWindowSpeaksTheLanguageTickedAndTheModelKeepsItsPortuguese) {
+    WindowFixture f;
+    ui::TableView& v = f.view();
+    v.Memo1.addLine("Sair");
+    v.Memo1.addTypedLine("Sair");  // a chat line that happens to read like a menu item
+    const auto shown = [&] {
+        QCoreApplication::processEvents();  // the log follows once per pass of the loop
+        auto* log = dynamic_cast<QPlainTextEdit*>(f.widget("Memo1"));
+        const QStringList lines = log->toPlainText().split('\n');
+        return QStringList{f.window.renderer().action(v.Jogo1)->text(),
+                           f.window.renderer().action(v.Sair1)->text(),
+                           f.widget("Novob")->toolTip(), lines[lines.size() - 2], lines.back()};
+    };
+    const QStringList portuguese = shown();
+    EXPECT_EQ(portuguese, (QStringList{"&Jogo", "Sair",
+                                       "Novo Jogo, estabelece um Novo Jogo, sem \n"
+                                       "que você precise desconectar ",
+                                       "Sair", "Sair"}));
+
+    v.languageItems[1]->click();
+    EXPECT_EQ(language::currentLanguage(), "en");
+    EXPECT_EQ(shown(),
+              (QStringList{"&Game", "Quit",
+                           "New Game: starts a new game without \nyour having to disconnect",
+                           "Quit", "Sair"}));
+    v.languageItems[2]->click();
+    EXPECT_EQ(shown()[0], "&Juego");
+    EXPECT_TRUE(v.languageItems[2]->down() && !v.languageItems[1]->down());
+    // The game's own texts are as they were.
+    EXPECT_EQ(v.Jogo1.caption(), "&Jogo");
+    EXPECT_EQ(v.Memo1.lines().back().text, "Sair");
+
+    v.languageItems[0]->click();
+    EXPECT_EQ(shown(), portuguese);
+}
+
+TEST_F(Patterns, AFilledTextIsTranslatedWithItsPartsAndAnUnknownTextIsShownAsItIs) {
+    language::useLanguage("en");
+    struct Case {
+        Bytes text;
+        QString english;
+        QStringList untranslated;
+    };
+    const Case cases[] = {
+        {"&Jogo", "&Game", {}},
+        {ui::fill(ui::Shown::tr("%1ª JOGADA"_w), {"2"}), "TRICK 2", {"2"}},
+        {Bytes(ui::kCreditLine),
+         "QUIRANDA " QUIRANDA_VERSION "  -  Truco paulista for two, over the network",
+         {QUIRANDA_VERSION}},
+        {"ANA", "ANA", {"ANA"}},
+        {"", "", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(language::shown(c.text), c.english) << c.text;
+        EXPECT_EQ(language::untranslatedPieces(c.text), c.untranslated) << c.text;
+    }
+}
+
+TEST_F(QtTranslations, NameTheStandardButtonsInEachLanguage) {
+    const std::pair<std::string_view, QString> yes[] = {
+        {"pt_BR", "&Sim"}, {"es", "&Sí"}, {"en", "&Yes"}};
+    for (const auto& [code, word] : yes) {
+        language::useLanguage(code);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), word) << code;
+    }
+    language::useLanguage("es");
+    EXPECT_TRUE(language::qtTranslationsLoaded());
+}
+
+}  // namespace
+}  // namespace quiranda::testing

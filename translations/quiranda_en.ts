@@ -1,0 +1,407 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>QUIRANDA</name>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Sobre...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Versão %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Truco paulista para dois jogadores em rede</source>
+        <translation>Truco paulista for two players over a network</translation>
+    </message>
+    <message>
+        <source>Software livre sob a licença GNU GPL, versão 3 ou posterior, sem garantia alguma.</source>
+        <translation>Free software under the GNU GPL, version 3 or later, with no warranty whatsoever.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>TRUCO      </source>
+        <translation>TRUCO      </translation>
+    </message>
+    <message>
+        <source>SEIS</source>
+        <translation>SIX</translation>
+    </message>
+    <message>
+        <source>&amp;SIM</source>
+        <translation>&amp;YES</translation>
+    </message>
+    <message>
+        <source>NOVE</source>
+        <translation>NINE</translation>
+    </message>
+    <message>
+        <source>DOZE</source>
+        <translation>TWELVE</translation>
+    </message>
+    <message>
+        <source>Mão de Onze </source>
+        <translation>Hand of Eleven </translation>
+    </message>
+    <message>
+        <source>Mão de Onze para Você</source>
+        <translation>Hand of Eleven for You</translation>
+    </message>
+    <message>
+        <source>Deseja Continuar ?</source>
+        <translation>Do you want to play it?</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>    O jogo de truco tem 3 
+rodadas ou jogadas e ganha 
+quem alcançar 12 pontos. A 
+cada jogada vence a carta 
+maior, quem vencer duas 
+jogadas ganha um ponto no 
+placar geral.
+   Se acontecer de o adversário
+jogar um 2 e você também
+sendo que não é manilha a
+jogada esta empatada, se
+isso acontecer na primeira
+jogada vale a segunda, se
+isso acontecer na segunda ou 
+na terceira vale a primeira, e 
+se acontecer na primeira e na 
+segunda vale a terceira, se isso 
+acontecer nas tres na terceira 
+quem teve o nipe maior 
+ganha.
+
+  O TRUCO
+
+  Quando o jogo não esta 
+trucado vale 1 ponto e você 
+e o micro podem trucar, 
+quando o primeiro ex o advrs. 
+trucar você tem direito de 
+aceitar ou não, se aceitar o 
+jogo passa a valer 3 pontos, e 
+você pode pedir 6, ele pode 
+pedir 9 e você 12, mas se 
+você não aceitar o truco ele 
+ganha o valor do jogo atual. 
+
+   Mão de Onze e Escuro
+
+    Quando alguem estiver 
+com 11 pontos e o outro não 
+ele tera mão de onze, quer 
+dizer ele só jogara se quizer, 
+se ele jogar e perder seu 
+oponente ganhara 3 pontos 
+cada vez, se ele não for, seu 
+oponente ganhara 1 ponto.
+    Quando os dois tiverem 11 
+pontos então esta é a escura 
+onde o jogador não pode ver 
+as cartas é jogar na sorte.
+
+   Aposto que você vai 
+adorar...</source>
+        <translation>    A hand of truco has 3 rounds, or tricks, and whoever reaches 12 points wins. Each trick goes to the higher card; whoever wins two tricks scores a point on the match score.
+   If your opponent plays a 2 and so do you, and it is not the manilha, the trick is tied. If that happens in the first trick, the second decides; if it happens in the second or the third, the first decides; if it happens in the first and the second, the third decides; if it happens in all three, whoever had the higher suit in the third wins.
+
+  TRUCO
+
+  While nobody has called truco the hand is worth 1 point, and both you and the computer may call it. When one of you, say your opponent, calls truco, you may accept or not. If you accept, the hand is worth 3 points, and you may ask for 6, he for 9 and you for 12; but if you do not accept the truco, he wins what the hand was worth until then.
+
+   Hand of Eleven and the Dark Hand
+
+    When one player has 11 points and the other does not, he has the hand of eleven: he plays it only if he wants to. If he plays it and loses, his opponent scores 3 points; if he does not play it, his opponent scores 1 point.
+    When both have 11 points, it is the dark hand (escura): nobody can see the cards, and the hand is played by luck.
+
+   I bet you will love it...</translation>
+    </message>
+    <message>
+        <source>Como Jogar o TRUCO</source>
+        <translation>How to Play TRUCO</translation>
+    </message>
+    <message>
+        <source>SEQUENCIAS, JOGADAS, COMO SE JOGA ?</source>
+        <translation>CARD ORDER, TRICKS, HOW TO PLAY</translation>
+    </message>
+    <message>
+        <source>Sequencia Normal:</source>
+        <translation>Normal order:</translation>
+    </message>
+    <message>
+        <source>    Essa é a sequência normal do jogo não importando o nipe, quer dizer que sem contar com a manilha o 3 de paus é a maior carta do jogo.</source>
+        <translation>    This is the normal order of the cards, whatever the suit: leaving the manilha aside, the 3 of clubs is the highest card of the game.</translation>
+    </message>
+    <message>
+        <source>Manilha:</source>
+        <translation>Manilha:</translation>
+    </message>
+    <message>
+        <source>       Para as manilhas uma carta acima da que vira usando a sequencia normal é a manilha, ex se vira 3 a manilha é o 4, se vira 5 é o 6, as manilhas seguem a sequencia dos nipes Paus, Copas, Espada e Ouro.</source>
+        <translation>       The manilha is the card one above the turned-up card in the normal order: if a 3 is turned up the manilha is the 4, if a 5 it is the 6. The manilhas rank by suit: clubs, hearts, spades and diamonds.</translation>
+    </message>
+    <message>
+        <source>COMO SE JOGA:</source>
+        <translation>HOW TO PLAY:</translation>
+    </message>
+    <message>
+        <source>Tela Cheia 640 x 480           Janela 800 x 600 (Melhor Resolução)</source>
+        <translation>Full screen 640 x 480           Window 800 x 600 (best resolution)</translation>
+    </message>
+    <message>
+        <source>Truco paulista a dois, pela rede</source>
+        <translation>Truco paulista for two, over the network</translation>
+    </message>
+    <message>
+        <source>Se você estiver conectado e esse é seu 
+jogador então de dois cliques se você deseja 
+trocar a FOTO ou o NOME.</source>
+        <translation>If you are connected and this is your 
+player, double-click here to change 
+the PHOTO or the NAME.</translation>
+    </message>
+    <message>
+        <source>TRUCO</source>
+        <translation>TRUCO</translation>
+    </message>
+    <message>
+        <source>&amp;Novo Jogo</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>Novo Jogo, estabelece um Novo Jogo, sem 
+que você precise desconectar </source>
+        <translation>New Game: starts a new game without 
+your having to disconnect</translation>
+    </message>
+    <message>
+        <source>&amp;Truco</source>
+        <translation>&amp;Truco</translation>
+    </message>
+    <message>
+        <source>Pede Truco,  Seis, Nove ou Doze </source>
+        <translation>Calls Truco, Six, Nine or Twelve</translation>
+    </message>
+    <message>
+        <source>Esconde carta, após clicar o botão desse e 
+você clica na carta que deseja Esconder</source>
+        <translation>Hides a card: click this button, then 
+click the card you want to play face down</translation>
+    </message>
+    <message>
+        <source>Co&amp;rre</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>Corre da jogada atual</source>
+        <translation>Runs from the current hand</translation>
+    </message>
+    <message>
+        <source>Abre o Servidor que ficara a espera de um 
+processo Cliente</source>
+        <translation>Opens the server, which waits 
+for a client to connect</translation>
+    </message>
+    <message>
+        <source>Conecta com o processo Servidor esta 
+conexão é dada por IP ou Host</source>
+        <translation>Connects to the server, by its 
+IP address or host name</translation>
+    </message>
+    <message>
+        <source>Desconecta atual conexão, independente 
+Cliente e Servidor</source>
+        <translation>Closes the current connection, 
+as client or as server</translation>
+    </message>
+    <message>
+        <source>Opções, configuração de carta, fundo, tempo 
+de espera</source>
+        <translation>Options: card back, background, 
+waiting time</translation>
+    </message>
+    <message>
+        <source>Sair do QUIRANDA</source>
+        <translation>Quit QUIRANDA</translation>
+    </message>
+    <message>
+        <source>Mensagens</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Altera as mensagens que serão exibidas a 
+você quando o adversário trucar e altera 
+também as mensagens padrões que aparecem 
+do chat.</source>
+        <translation>Changes the messages shown to you 
+when your opponent calls truco, and 
+also the ready-made chat messages.</translation>
+    </message>
+    <message>
+        <source>HOST:</source>
+        <translation>HOST:</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>&amp;Jogo</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Conexão</source>
+        <translation>&amp;Connection</translation>
+    </message>
+    <message>
+        <source>&amp;Servidor</source>
+        <translation>&amp;Server</translation>
+    </message>
+    <message>
+        <source>&amp;Cliente</source>
+        <translation>&amp;Client</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir sala na internet</source>
+        <translation>&amp;Open a room on the internet</translation>
+    </message>
+    <message>
+        <source>&amp;Entrar numa sala</source>
+        <translation>&amp;Enter a room</translation>
+    </message>
+    <message>
+        <source>&amp;Desconectar</source>
+        <translation>&amp;Disconnect</translation>
+    </message>
+    <message>
+        <source>&amp;Opções</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Ampliar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Reduzir</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Tamanho normal</source>
+        <translation>Normal size</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Info e Como se Joga...</source>
+        <translation>Info and How to Play...</translation>
+    </message>
+    <message>
+        <source>So&amp;m</source>
+        <translation>&amp;Sound</translation>
+    </message>
+    <message>
+        <source>&amp;Animações</source>
+        <translation>&amp;Animations</translation>
+    </message>
+    <message>
+        <source>Continuar contra o computador</source>
+        <translation>Continue against the computer</translation>
+    </message>
+    <message>
+        <source>Continuar contra o &amp;computador</source>
+        <translation>Continue against the &amp;computer</translation>
+    </message>
+    <message>
+        <source>&amp;Praticar</source>
+        <translation>&amp;Practice</translation>
+    </message>
+    <message>
+        <source>Fácil</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Médio</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Difícil</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>MANILHA</source>
+        <translation>MANILHA</translation>
+    </message>
+    <message>
+        <source>Jogadas</source>
+        <translation>Tricks</translation>
+    </message>
+    <message>
+        <source>Mostra as cartas de cada jogada desta mão e quem levou</source>
+        <translation>Shows the cards of each trick of this hand and who took it</translation>
+    </message>
+    <message>
+        <source>%1ª JOGADA</source>
+        <translation>TRICK %1</translation>
+    </message>
+    <message>
+        <source>CORTA A PRÓXIMA</source>
+        <translation>CUTS NEXT</translation>
+    </message>
+    <message>
+        <source>Quem corta o baralho na próxima mão</source>
+        <translation>Who cuts the deck for the next hand</translation>
+    </message>
+    <message>
+        <source>A mão joga primeiro na primeira jogada; o pé, por último</source>
+        <translation>The mão plays first in the first trick; the pé, last</translation>
+    </message>
+    <message>
+        <source>--------------- Bem Vindo ---------------</source>
+        <translation>--------------- Welcome ---------------</translation>
+    </message>
+    <message>
+        <source> O TRUCO CHEGOU A INTERNET... </source>
+        <translation> TRUCO HAS COME TO THE INTERNET... </translation>
+    </message>
+    <message>
+        <source>QUIRANDA %1  -  Truco paulista a dois, pela rede</source>
+        <translation>QUIRANDA %1  -  Truco paulista for two, over the network</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,407 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="pt_BR">
+<context>
+    <name>QUIRANDA</name>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No quiero</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Sobre...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Versão %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Truco paulista para dois jogadores em rede</source>
+        <translation>Truco paulista para dos jugadores en red</translation>
+    </message>
+    <message>
+        <source>Software livre sob a licença GNU GPL, versão 3 ou posterior, sem garantia alguma.</source>
+        <translation>Software libre bajo la licencia GNU GPL, versión 3 o posterior, sin garantía alguna.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>TRUCO      </source>
+        <translation>TRUCO      </translation>
+    </message>
+    <message>
+        <source>SEIS</source>
+        <translation>SEIS</translation>
+    </message>
+    <message>
+        <source>&amp;SIM</source>
+        <translation>&amp;QUIERO</translation>
+    </message>
+    <message>
+        <source>NOVE</source>
+        <translation>NUEVE</translation>
+    </message>
+    <message>
+        <source>DOZE</source>
+        <translation>DOCE</translation>
+    </message>
+    <message>
+        <source>Mão de Onze </source>
+        <translation>Mano de once </translation>
+    </message>
+    <message>
+        <source>Mão de Onze para Você</source>
+        <translation>Mano de once para ti</translation>
+    </message>
+    <message>
+        <source>Deseja Continuar ?</source>
+        <translation>¿Quieres jugarla?</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>    O jogo de truco tem 3 
+rodadas ou jogadas e ganha 
+quem alcançar 12 pontos. A 
+cada jogada vence a carta 
+maior, quem vencer duas 
+jogadas ganha um ponto no 
+placar geral.
+   Se acontecer de o adversário
+jogar um 2 e você também
+sendo que não é manilha a
+jogada esta empatada, se
+isso acontecer na primeira
+jogada vale a segunda, se
+isso acontecer na segunda ou 
+na terceira vale a primeira, e 
+se acontecer na primeira e na 
+segunda vale a terceira, se isso 
+acontecer nas tres na terceira 
+quem teve o nipe maior 
+ganha.
+
+  O TRUCO
+
+  Quando o jogo não esta 
+trucado vale 1 ponto e você 
+e o micro podem trucar, 
+quando o primeiro ex o advrs. 
+trucar você tem direito de 
+aceitar ou não, se aceitar o 
+jogo passa a valer 3 pontos, e 
+você pode pedir 6, ele pode 
+pedir 9 e você 12, mas se 
+você não aceitar o truco ele 
+ganha o valor do jogo atual. 
+
+   Mão de Onze e Escuro
+
+    Quando alguem estiver 
+com 11 pontos e o outro não 
+ele tera mão de onze, quer 
+dizer ele só jogara se quizer, 
+se ele jogar e perder seu 
+oponente ganhara 3 pontos 
+cada vez, se ele não for, seu 
+oponente ganhara 1 ponto.
+    Quando os dois tiverem 11 
+pontos então esta é a escura 
+onde o jogador não pode ver 
+as cartas é jogar na sorte.
+
+   Aposto que você vai 
+adorar...</source>
+        <translation>    Una mano de truco tiene 3 rondas, o bazas, y gana quien llega a 12 puntos. Cada baza es de la carta más alta; quien gana dos bazas se anota un punto en el marcador.
+   Si tu adversario juega un 2 y tú también, y no es la manilha, la baza queda empardada. Si pasa en la primera, decide la segunda; si pasa en la segunda o en la tercera, decide la primera; si pasa en la primera y en la segunda, decide la tercera; y si pasa en las tres, gana quien tuvo el palo más alto en la tercera.
+
+  EL TRUCO
+
+  Mientras nadie canta truco la mano vale 1 punto, y tanto tú como la computadora pueden cantarlo. Cuando uno de los dos, por ejemplo tu adversario, canta truco, puedes querer o no. Si quieres, la mano pasa a valer 3 puntos, y tú puedes pedir 6, él 9 y tú 12; pero si no quieres el truco, él gana lo que valía la mano hasta entonces.
+
+   Mano de once y a oscuras
+
+    Cuando alguien tiene 11 puntos y el otro no, tiene la mano de once: solo la juega si quiere. Si la juega y pierde, su oponente gana 3 puntos; si no la juega, su oponente gana 1 punto.
+    Cuando los dos tienen 11 puntos se juega a oscuras (escura): nadie puede ver las cartas y se juega a la suerte.
+
+   Te apuesto que te va a encantar...</translation>
+    </message>
+    <message>
+        <source>Como Jogar o TRUCO</source>
+        <translation>Cómo jugar al TRUCO</translation>
+    </message>
+    <message>
+        <source>SEQUENCIAS, JOGADAS, COMO SE JOGA ?</source>
+        <translation>ORDEN, BAZAS, CÓMO SE JUEGA</translation>
+    </message>
+    <message>
+        <source>Sequencia Normal:</source>
+        <translation>Orden normal:</translation>
+    </message>
+    <message>
+        <source>    Essa é a sequência normal do jogo não importando o nipe, quer dizer que sem contar com a manilha o 3 de paus é a maior carta do jogo.</source>
+        <translation>    Este es el orden normal de las cartas, sin importar el palo: sin contar la manilha, el 3 de tréboles es la carta más alta del juego.</translation>
+    </message>
+    <message>
+        <source>Manilha:</source>
+        <translation>Manilha:</translation>
+    </message>
+    <message>
+        <source>       Para as manilhas uma carta acima da que vira usando a sequencia normal é a manilha, ex se vira 3 a manilha é o 4, se vira 5 é o 6, as manilhas seguem a sequencia dos nipes Paus, Copas, Espada e Ouro.</source>
+        <translation>       La manilha es la carta que sigue a la que se da vuelta en el orden normal: si sale un 3 la manilha es el 4, si sale un 5 es el 6. Las manilhas siguen el orden de los palos: tréboles, corazones, picas y diamantes.</translation>
+    </message>
+    <message>
+        <source>COMO SE JOGA:</source>
+        <translation>CÓMO SE JUEGA:</translation>
+    </message>
+    <message>
+        <source>Tela Cheia 640 x 480           Janela 800 x 600 (Melhor Resolução)</source>
+        <translation>Pantalla completa 640 x 480           Ventana 800 x 600 (mejor resolución)</translation>
+    </message>
+    <message>
+        <source>Truco paulista a dois, pela rede</source>
+        <translation>Truco paulista para dos, en red</translation>
+    </message>
+    <message>
+        <source>Se você estiver conectado e esse é seu 
+jogador então de dois cliques se você deseja 
+trocar a FOTO ou o NOME.</source>
+        <translation>Si estás conectado y este es tu 
+jugador, haz doble clic para cambiar 
+la FOTO o el NOMBRE.</translation>
+    </message>
+    <message>
+        <source>TRUCO</source>
+        <translation>TRUCO</translation>
+    </message>
+    <message>
+        <source>&amp;Novo Jogo</source>
+        <translation>&amp;Nuevo juego</translation>
+    </message>
+    <message>
+        <source>Novo Jogo, estabelece um Novo Jogo, sem 
+que você precise desconectar </source>
+        <translation>Nuevo juego: empieza un juego nuevo sin 
+que tengas que desconectarte</translation>
+    </message>
+    <message>
+        <source>&amp;Truco</source>
+        <translation>&amp;Truco</translation>
+    </message>
+    <message>
+        <source>Pede Truco,  Seis, Nove ou Doze </source>
+        <translation>Canta Truco, Seis, Nueve o Doce</translation>
+    </message>
+    <message>
+        <source>Esconde carta, após clicar o botão desse e 
+você clica na carta que deseja Esconder</source>
+        <translation>Esconde una carta: haz clic en este botón y 
+luego en la carta que quieres jugar tapada</translation>
+    </message>
+    <message>
+        <source>Co&amp;rre</source>
+        <translation>Me voy al &amp;mazo</translation>
+    </message>
+    <message>
+        <source>Corre da jogada atual</source>
+        <translation>Se va al mazo en la mano actual</translation>
+    </message>
+    <message>
+        <source>Abre o Servidor que ficara a espera de um 
+processo Cliente</source>
+        <translation>Abre el servidor, que espera 
+a que se conecte un cliente</translation>
+    </message>
+    <message>
+        <source>Conecta com o processo Servidor esta 
+conexão é dada por IP ou Host</source>
+        <translation>Se conecta con el servidor, por su 
+dirección IP o nombre de host</translation>
+    </message>
+    <message>
+        <source>Desconecta atual conexão, independente 
+Cliente e Servidor</source>
+        <translation>Cierra la conexión actual, 
+como cliente o como servidor</translation>
+    </message>
+    <message>
+        <source>Opções, configuração de carta, fundo, tempo 
+de espera</source>
+        <translation>Opciones: reverso de las cartas, fondo, 
+tiempo de espera</translation>
+    </message>
+    <message>
+        <source>Sair do QUIRANDA</source>
+        <translation>Salir de QUIRANDA</translation>
+    </message>
+    <message>
+        <source>Mensagens</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Altera as mensagens que serão exibidas a 
+você quando o adversário trucar e altera 
+também as mensagens padrões que aparecem 
+do chat.</source>
+        <translation>Cambia los mensajes que ves cuando 
+tu adversario canta truco, y también 
+los mensajes rápidos del chat.</translation>
+    </message>
+    <message>
+        <source>HOST:</source>
+        <translation>HOST:</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>&amp;Jogo</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Conexão</source>
+        <translation>&amp;Conexión</translation>
+    </message>
+    <message>
+        <source>&amp;Servidor</source>
+        <translation>&amp;Servidor</translation>
+    </message>
+    <message>
+        <source>&amp;Cliente</source>
+        <translation>&amp;Cliente</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir sala na internet</source>
+        <translation>&amp;Abrir una sala en internet</translation>
+    </message>
+    <message>
+        <source>&amp;Entrar numa sala</source>
+        <translation>&amp;Entrar en una sala</translation>
+    </message>
+    <message>
+        <source>&amp;Desconectar</source>
+        <translation>&amp;Desconectar</translation>
+    </message>
+    <message>
+        <source>&amp;Opções</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Ampliar</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Reduzir</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Tamanho normal</source>
+        <translation>Tamaño normal</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuda</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>Info e Como se Joga...</source>
+        <translation>Información y cómo se juega...</translation>
+    </message>
+    <message>
+        <source>So&amp;m</source>
+        <translation>&amp;Sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Animações</source>
+        <translation>&amp;Animaciones</translation>
+    </message>
+    <message>
+        <source>Continuar contra o computador</source>
+        <translation>Seguir contra la computadora</translation>
+    </message>
+    <message>
+        <source>Continuar contra o &amp;computador</source>
+        <translation>Seguir contra la &amp;computadora</translation>
+    </message>
+    <message>
+        <source>&amp;Praticar</source>
+        <translation>&amp;Practicar</translation>
+    </message>
+    <message>
+        <source>Fácil</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Médio</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Difícil</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>MANILHA</source>
+        <translation>MANILHA</translation>
+    </message>
+    <message>
+        <source>Jogadas</source>
+        <translation>Bazas</translation>
+    </message>
+    <message>
+        <source>Mostra as cartas de cada jogada desta mão e quem levou</source>
+        <translation>Muestra las cartas de cada baza de esta mano y quién la ganó</translation>
+    </message>
+    <message>
+        <source>%1ª JOGADA</source>
+        <translation>%1.ª BAZA</translation>
+    </message>
+    <message>
+        <source>CORTA A PRÓXIMA</source>
+        <translation>CORTA LA PRÓXIMA</translation>
+    </message>
+    <message>
+        <source>Quem corta o baralho na próxima mão</source>
+        <translation>Quién corta el mazo en la próxima mano</translation>
+    </message>
+    <message>
+        <source>A mão joga primeiro na primeira jogada; o pé, por último</source>
+        <translation>La mano juega primero en la primera baza; el pie, último</translation>
+    </message>
+    <message>
+        <source>--------------- Bem Vindo ---------------</source>
+        <translation>--------------- Bienvenido ---------------</translation>
+    </message>
+    <message>
+        <source> O TRUCO CHEGOU A INTERNET... </source>
+        <translation> EL TRUCO LLEGÓ A INTERNET... </translation>
+    </message>
+    <message>
+        <source>QUIRANDA %1  -  Truco paulista a dois, pela rede</source>
+        <translation>QUIRANDA %1  -  Truco paulista para dos, en red</translation>
+    </message>
+</context>
+</TS>
