@@ -403,5 +403,56 @@ also the ready-made chat messages.</translation>
         <source>QUIRANDA %1  -  Truco paulista a dois, pela rede</source>
         <translation>QUIRANDA %1  -  Truco paulista for two, over the network</translation>
     </message>
+    <message>
+        <source>Regras: %1</source>
+        <translation>Rules: %1</translation>
+    </message>
+    <message>
+        <source>MANILHAS</source>
+        <translation>MANILHAS</translation>
+    </message>
+    <message>
+        <source>O programa de %1 não conhece as regras %2: a partida não começa.</source>
+        <translation>%1&apos;s program does not know the %2 rules: the match does not start.</translation>
+    </message>
+    <message>
+        <source>O programa de %1 não conhece as regras %2: a partida não começa. Escolha outras regras para jogar com ele.</source>
+        <translation>%1&apos;s program does not know the %2 rules: the match does not start. Choose other rules to play with them.</translation>
+    </message>
+    <message>
+        <source>A mesa de %1 joga com regras que esta versão não conhece (&quot;%2&quot;): a partida não começa.</source>
+        <translation>%1&apos;s table plays by rules this version does not know (&quot;%2&quot;): the match does not start.</translation>
+    </message>
+    <message>
+        <source>A mesa de %1 joga %2, que esta versão não conhece: só o truco paulista.</source>
+        <translation>%1&apos;s table plays %2, which this version does not know: only truco paulista.</translation>
+    </message>
+    <message>
+        <source>O programa de %1 só joga truco paulista: a partida em %2 não começa.</source>
+        <translation>%1&apos;s program only plays truco paulista: the match of %2 does not start.</translation>
+    </message>
+    <message>
+        <source>O programa de %1 só joga truco paulista: a partida em %2 não começa. Escolha o truco paulista para jogar com ele.</source>
+        <translation>%1&apos;s program only plays truco paulista: the match of %2 does not start. Choose truco paulista to play with them.</translation>
+    </message>
+</context>
+<context>
+    <name>Shown</name>
+    <message>
+        <source>Manilha velha</source>
+        <translation>Manilha velha (fixed manilhas)</translation>
+    </message>
+    <message>
+        <source>Baralho limpo</source>
+        <translation>Baralho limpo (clean deck)</translation>
+    </message>
+    <message>
+        <source>Truco mineiro</source>
+        <translation>Truco mineiro</translation>
+    </message>
+    <message>
+        <source>Truco paulista</source>
+        <translation>Truco paulista</translation>
+    </message>
 </context>
 </TS>

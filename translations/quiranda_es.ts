@@ -403,5 +403,56 @@ los mensajes rápidos del chat.</translation>
         <source>QUIRANDA %1  -  Truco paulista a dois, pela rede</source>
         <translation>QUIRANDA %1  -  Truco paulista para dos, en red</translation>
     </message>
+    <message>
+        <source>Regras: %1</source>
+        <translation>Reglas: %1</translation>
+    </message>
+    <message>
+        <source>MANILHAS</source>
+        <translation>MANILHAS</translation>
+    </message>
+    <message>
+        <source>O programa de %1 não conhece as regras %2: a partida não começa.</source>
+        <translation>El programa de %1 no conoce las reglas %2: la partida no empieza.</translation>
+    </message>
+    <message>
+        <source>O programa de %1 não conhece as regras %2: a partida não começa. Escolha outras regras para jogar com ele.</source>
+        <translation>El programa de %1 no conoce las reglas %2: la partida no empieza. Elige otras reglas para jugar con él.</translation>
+    </message>
+    <message>
+        <source>A mesa de %1 joga com regras que esta versão não conhece (&quot;%2&quot;): a partida não começa.</source>
+        <translation>La mesa de %1 juega con reglas que esta versión no conoce (&quot;%2&quot;): la partida no empieza.</translation>
+    </message>
+    <message>
+        <source>A mesa de %1 joga %2, que esta versão não conhece: só o truco paulista.</source>
+        <translation>La mesa de %1 juega %2, que esta versión no conoce: solo el truco paulista.</translation>
+    </message>
+    <message>
+        <source>O programa de %1 só joga truco paulista: a partida em %2 não começa.</source>
+        <translation>El programa de %1 solo juega truco paulista: la partida de %2 no empieza.</translation>
+    </message>
+    <message>
+        <source>O programa de %1 só joga truco paulista: a partida em %2 não começa. Escolha o truco paulista para jogar com ele.</source>
+        <translation>El programa de %1 solo juega truco paulista: la partida de %2 no empieza. Elige el truco paulista para jugar con él.</translation>
+    </message>
+</context>
+<context>
+    <name>Shown</name>
+    <message>
+        <source>Manilha velha</source>
+        <translation>Manilha velha (manillas fijas)</translation>
+    </message>
+    <message>
+        <source>Baralho limpo</source>
+        <translation>Baralho limpo (mazo limpio)</translation>
+    </message>
+    <message>
+        <source>Truco mineiro</source>
+        <translation>Truco mineiro</translation>
+    </message>
+    <message>
+        <source>Truco paulista</source>
+        <translation>Truco paulista</translation>
+    </message>
 </context>
 </TS>

@@ -68,6 +68,9 @@ class Services {
 // router never ask.
 enum class NewGameSender { Novob, Novo1, Router };
 
+// The name of a rule set as the player reads it ("Truco mineiro"), in Windows-1252.
+std::string_view ruleSetNameOf(rules::RuleSetId id);
+
 inline constexpr std::string_view kVersionLiteral = "QUIRANDAPESCALU4.2";
 // What the controls that show a peer's texts can hold: a player's name, the status line (one
 // line of the display, longer than any status the game sends), a line of the log.

@@ -7,6 +7,7 @@
 #include "table/dialogs/dialog_handlers.h"
 #include "table/dialogs/stored_settings.h"
 #include "table/table.h"
+#include "view/shown.h"
 
 namespace quiranda::ui {
 
@@ -34,7 +35,7 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
 }
 
 void TForm9::showRules() {
-    RegrasB.setCaption("Regras: " + cp1252::fromUtf8(rules::ruleSet(chosenRules).name));
+    RegrasB.setCaption(ui::fill(Shown::tr("Regras: %1"), {ruleSetNameOf(chosenRules)}));
 }
 
 void TForm9::RegrasBClick() {
