@@ -122,6 +122,28 @@ pontos então esta é a escura
 onde o jogador não pode ver 
 as cartas é jogar na sorte.
 
+   Outras regras
+
+    Quem abre o jogo escolhe 
+as regras.
+    Manilha velha: manilhas 
+fixas, 4 de paus (zap), 7 de 
+copas, ás de espadas e 7 de 
+ouros, nessa ordem.
+    Baralho limpo: sem os 4, 
+5, 6 e 7, com 24 cartas; se 
+vira 3 a manilha é o 10.
+    Truco mineiro: manilhas 
+fixas; a mão vale 2, o truco 
+4, depois 6, 10 e 12, e quem 
+não aceita dá o valor de 
+antes do pedido. Com 10 
+pontos é a mão de dez: jogada 
+vale 4, recusada dá 2 ao 
+outro. Dez a dez é a mão de 
+ferro, às cegas. Três jogadas 
+empatadas: ninguém marca.
+
    Aposto que você vai 
 adorar...</source>
         <translation>    A hand of truco has 3 rounds, or tricks, and whoever reaches 12 points wins. Each trick goes to the higher card; whoever wins two tricks scores a point on the match score.
@@ -135,6 +157,13 @@ adorar...</source>
 
     When one player has 11 points and the other does not, he has the hand of eleven: he plays it only if he wants to. If he plays it and loses, his opponent scores 3 points; if he does not play it, his opponent scores 1 point.
     When both have 11 points, it is the dark hand (escura): nobody can see the cards, and the hand is played by luck.
+
+   Other rule sets
+
+    Whoever opens the game chooses the rules.
+    Manilha velha: fixed manilhas, the 4 of clubs (zap), the 7 of hearts, the ace of spades and the 7 of diamonds, in that order.
+    Baralho limpo (clean deck): without the 4s, 5s, 6s and 7s, 24 cards; when a 3 is turned up the manilha is the 10.
+    Truco mineiro: fixed manilhas; a hand is worth 2, truco 4, then 6, 10 and 12, and refusing gives the value before the call. At 10 points it is the hand of ten: played it is worth 4, refused it gives 2 to the other side. Ten to ten is the hand of iron, played blind. Three tied tricks: nobody scores.
 
    I bet you will love it...</translation>
     </message>

@@ -122,6 +122,28 @@ pontos então esta é a escura
 onde o jogador não pode ver 
 as cartas é jogar na sorte.
 
+   Outras regras
+
+    Quem abre o jogo escolhe 
+as regras.
+    Manilha velha: manilhas 
+fixas, 4 de paus (zap), 7 de 
+copas, ás de espadas e 7 de 
+ouros, nessa ordem.
+    Baralho limpo: sem os 4, 
+5, 6 e 7, com 24 cartas; se 
+vira 3 a manilha é o 10.
+    Truco mineiro: manilhas 
+fixas; a mão vale 2, o truco 
+4, depois 6, 10 e 12, e quem 
+não aceita dá o valor de 
+antes do pedido. Com 10 
+pontos é a mão de dez: jogada 
+vale 4, recusada dá 2 ao 
+outro. Dez a dez é a mão de 
+ferro, às cegas. Três jogadas 
+empatadas: ninguém marca.
+
    Aposto que você vai 
 adorar...</source>
         <translation>    Una mano de truco tiene 3 rondas, o bazas, y gana quien llega a 12 puntos. Cada baza es de la carta más alta; quien gana dos bazas se anota un punto en el marcador.
@@ -135,6 +157,13 @@ adorar...</source>
 
     Cuando alguien tiene 11 puntos y el otro no, tiene la mano de once: solo la juega si quiere. Si la juega y pierde, su oponente gana 3 puntos; si no la juega, su oponente gana 1 punto.
     Cuando los dos tienen 11 puntos se juega a oscuras (escura): nadie puede ver las cartas y se juega a la suerte.
+
+   Otras reglas
+
+    Quien abre el juego elige las reglas.
+    Manilha velha: manillas fijas, el 4 de bastos (zap), el 7 de copas, el as de espadas y el 7 de oros, en ese orden.
+    Baralho limpo (mazo limpio): sin los 4, 5, 6 y 7, 24 cartas; si se da vuelta un 3, la manilla es el 10.
+    Truco mineiro: manillas fijas; la mano vale 2, el truco 4, después 6, 10 y 12, y quien no acepta da el valor de antes del canto. Con 10 puntos es la mano de diez: jugada vale 4, rechazada da 2 al otro. Diez a diez es la mano de hierro, a ciegas. Tres bazas empardadas: nadie anota.
 
    Te apuesto que te va a encantar...</translation>
     </message>
