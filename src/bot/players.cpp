@@ -6,6 +6,7 @@
 
 #include "bot/answers.h"
 #include "bot/betting.h"
+#include "bot/four_seats.h"
 #include "bot/profile.h"
 
 namespace quiranda::bot {
@@ -309,6 +310,7 @@ Actions available(const Observation& o) {
 }
 
 Action decide(int level, const Observation& o, Rng& rng, SearchLimits limits) {
+    if (o.state.seats == 4) return decideAtFour(level, o, rng, limits);
     switch (level) {
         case 0: {
             const Actions acts = available(o);

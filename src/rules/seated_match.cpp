@@ -32,10 +32,19 @@ SeatedMatch::SeatedMatch(int seats, Side firstMao, const RuleSet& rules)
 }
 
 void SeatedMatch::deal(const Deck& deck, int cut) {
+    dealt(dealAround(deck, cut, mao_, seats_, rules_->deckSize()));
+}
+
+void SeatedMatch::dealt(const SeatDeal& d) {
     if (winner_) return;
-    const SeatDeal d = dealAround(deck, cut, mao_, seats_, rules_->deckSize());
     hand_ = dealHand(d.hands, seats_, d.vira, points_, mao_, *rules_);
     live_ = true;
+}
+
+void SeatedMatch::reveal(Side who, int slot, Card card) {
+    if (seat(who) >= seats_ || slot < 1 || slot > 3) return;
+    Card& held = hand_.hand[at(seat(who))][at(slot - 1)];
+    if (held == kUnseen) held = card;
 }
 
 bool SeatedMatch::may(Side who, Action action) const {

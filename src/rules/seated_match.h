@@ -50,12 +50,22 @@ class SeatedMatch {
     Side mao() const { return mao_; }
     Side cutter() const { return cutterFor(mao_, seats_); }
     int hands() const { return hands_; }
-    // The score the match goes on from (a resumed match, a test), between hands.
+    // The score the match goes on from (a resumed match, a test), between hands, and the next
+    // hand's mão.
     void startFrom(std::array<int, 2> points) { points_ = points; }
+    void startFrom(std::array<int, 2> points, Side mao) {
+        points_ = points;
+        mao_ = mao;
+    }
 
     // Deals the next hand from a shuffled deck of the set, cut at 1..its size (nothing once the
     // match is over).
     void deal(const Deck& deck, int cut);
+    // The next hand as dealt elsewhere: a table that follows the host's frames knows its own
+    // cards (and its partner's at their hand of eleven); the others are kUnseen.
+    void dealt(const SeatDeal& deal);
+    // A card of a seat this table could not see, shown as it is played face up.
+    void reveal(Side who, int slot, Card card);
     // Whether a hand is in play.
     bool inHand() const { return live_; }
     const HandState& hand() const { return hand_; }

@@ -37,6 +37,7 @@ class TForm2;
 }
 
 class RelayLink;
+class RoomListing;
 
 // What a table is built with. Whether it can be in a meeting server's room is said when it is
 // made, and nothing else makes one: a table in a room must know it (its way back after a lost
@@ -58,6 +59,9 @@ class Services {
     RandomSource& random;
     // `sockets` itself when it is a room's link, or none.
     RelayLink* const relay;
+    // Asks the meeting server for its public rooms on a connection of its own; none where the
+    // table never looks at a list.
+    RoomListing* listing = nullptr;
 
   private:
     Services(SocketService& s, WaitService& w, DialogService& d, RandomSource& r, RelayLink* l)
@@ -72,6 +76,8 @@ enum class NewGameSender { Novob, Novo1, Router };
 std::string_view ruleSetNameOf(rules::RuleSetId id);
 
 inline constexpr std::string_view kVersionLiteral = "QUIRANDAPESCALU4.2";
+// The rule set a public room and the quick match are opened with: the one this table plays.
+inline constexpr std::string_view kRoomRules = "paulista";
 // What the controls that show a peer's texts can hold: a player's name, the status line (one
 // line of the display, longer than any status the game sends), a line of the log.
 inline constexpr std::size_t kNameChars = 10;
@@ -262,6 +268,9 @@ class Table : public SocketEvents, public TableFace {
     // ---- Rooms on a meeting server (rooms.cpp) ----
     // The meeting server, "host:port" (from the options, or --relay); empty: none.
     Bytes relayAddress;
+    // Asks the meeting server of the options, if one is named, how many public rooms wait, and
+    // says so in the log: an invitation to "Entrar numa sala".
+    void inviteToWaitingRooms();
 
   private:
     // "Conexão -> Abrir sala na internet": the open-server dialog without a port; the room's
@@ -270,6 +279,11 @@ class Table : public SocketEvents, public TableFace {
     // "Conexão -> Entrar numa sala": the connect dialog asking for the room's code.
     void EntrarSalaClick();
     void roomCodeArrived(const std::string& code);
+    // The quick match: the player waits at the meeting server for the next player who wants the
+    // same rule set, in a box that shows how long; the one who waited longer is the server
+    // side, and the newcomer becomes the client side when the server says so.
+    void JogoRapidoClick();
+    void quickMatchFound(bool asGuest);
     // The room items are offered whenever opening a server is, and a meeting server is known.
     void bindRoomItems();
 
