@@ -13,7 +13,6 @@ namespace {
 const std::string kNodePrefix = "quiranda:node:";
 const std::string kPublicPrefix = "quiranda:public:";
 const std::string kQueuePrefix = "quiranda:queue:";
-const std::string kQueues = "quiranda:queues";
 const std::string kInboxPrefix = "quiranda:inbox:";
 // The first two of a queue, taken at once, or nothing while fewer wait.
 const std::string kPairScript =
@@ -181,7 +180,7 @@ std::uint64_t SharedBook::failures() const {
 void SharedBook::queued(int seats, const std::string& rules, std::uint64_t ticket) {
     const std::string entry = std::string(1, options_.node) + ":" + std::to_string(ticket);
     const std::lock_guard<std::mutex> lock(mutex_);
-    quickWrites_.push_back({"SADD", kQueues, queueKey(seats, rules)});
+    ++myQueues_[queueKey(seats, rules)];
     quickWrites_.push_back({"RPUSH", queueKey(seats, rules), entry});
     wake_.notify_all();
 }
@@ -189,6 +188,8 @@ void SharedBook::queued(int seats, const std::string& rules, std::uint64_t ticke
 void SharedBook::dequeued(int seats, const std::string& rules, std::uint64_t ticket) {
     const std::string entry = std::string(1, options_.node) + ":" + std::to_string(ticket);
     const std::lock_guard<std::mutex> lock(mutex_);
+    const auto mine = myQueues_.find(queueKey(seats, rules));
+    if (mine != myQueues_.end() && --mine->second <= 0) myQueues_.erase(mine);
     quickWrites_.push_back({"LREM", queueKey(seats, rules), "0", entry});
 }
 
@@ -242,12 +243,14 @@ bool SharedBook::quickTick(void* raw) {
         const std::lock_guard<std::mutex> lock(mutex_);
         if (!quickWrites_.empty()) return true;  // told a guest: said at the next turn
     }
-    // Pairs of every queue: the first waited longer and hosts.
-    const RedisReply queues = command(c, {"SMEMBERS", kQueues});
-    if (failed(queues)) return false;
-    if (queues->type != REDIS_REPLY_ARRAY) return true;
-    for (std::size_t i = 0; i < queues->elements; ++i) {
-        const std::string key(queues->element[i]->str, queues->element[i]->len);
+    // Pairs of the queues this node has a table in (a pair has one on its node or the other's,
+    // which pairs it then): the first waited longer and hosts.
+    std::vector<std::string> keys;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& [key, n] : myQueues_) keys.push_back(key);
+    }
+    for (const std::string& key : keys) {
         const RedisReply two = command(c, {"EVAL", kPairScript, "1", key});
         if (failed(two)) return false;
         if (two->type != REDIS_REPLY_ARRAY || two->elements != 2) continue;

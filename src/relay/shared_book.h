@@ -11,12 +11,11 @@
 //                       (MILLIS the time it opened), expiring with the node
 //   quiranda:queue:S:R  the quick match's queue for S seats and rules R, the first come first:
 //                       "L:TICKET" for a table waiting on node L
-//   quiranda:queues     the queues' names
 //   quiranda:inbox:L    what node L is told: "H:TICKET:GL:GTICKET:S:R", your waiter TICKET
 //                       opens a room for node GL's GTICKET; "G:TICKET:CODE:HL:HOST:PORT", your
 //                       waiter TICKET joins CODE on node HL, at HOST:PORT
 //
-// Any node pairs the first two of a queue (one script, so no two nodes take the same), and
+// A node with a table in a queue pairs its first two (one script, so no two take the same), and
 // tells the first's node to open the room; that node, once the room is there, tells the
 // second's, whose table is sent on to it.
 //
@@ -112,6 +111,7 @@ class SharedBook {
     std::vector<ListedRoom> others_;
     std::map<char, std::string> nodes_;
     std::vector<std::vector<std::string>> quickWrites_;  // commands waiting for the thread
+    std::map<std::string, int> myQueues_;  // the queues this node has tables in, and how many
     std::chrono::steady_clock::time_point lastSlowTick_{};
     std::thread thread_;
 };
