@@ -122,6 +122,7 @@ bool BotSession::start() {
     t.FormCreate();
     t.FormShow();
     t.setPlayer(options_.name, static_cast<std::uint8_t>(options_.photo));
+    t.chooseRuleSet(*options_.rules);
     t.introducePlayerOnConnect();
     sockets_.Port = std::to_string(options_.port);
     sockets_.ListenAddr = options_.bind;
@@ -137,7 +138,7 @@ bool BotSession::start() {
                 table_->takeClientSide();
             };
             t.takeServerSide(false);
-            relay_.quickMatchNext(options_.seats, options_.rules);
+            relay_.quickMatchNext(options_.seats, std::string(options_.rules->key));
             relay_.listen();
             t.takeServerSide(true);
         } else if (options_.server) {

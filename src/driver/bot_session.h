@@ -56,7 +56,6 @@ struct SessionOptions {
     // seats and rule set, and be the server side or the client side as the match falls.
     bool quick = false;
     int seats = 2;
-    std::string rules = "paulista";
     // Taking the empty seat of a match whose connection was lost: its token, and (as the server
     // side) the score it goes on from. The server side waits for the client to come back with
     // the token; the client side comes back to the server with it.
@@ -66,6 +65,9 @@ struct SessionOptions {
     // seat ("Continuar contra o computador"): another quiranda-bot with the match's token. 0:
     // never, the wait runs its two minutes.
     int standInAfterSeconds = 0;
+    // The rule set of the matches this table hosts (as the server side); the client side plays
+    // the set the server names.
+    const rules::RuleSet* rules = &rules::paulista();
 };
 
 struct MatchLine {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "relay/relay_server.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -322,6 +325,27 @@ void RelayServer::accept() {
     });
 }
 
+namespace {
+
+// A table whose network vanishes without a word (a cut cable, a router gone) would otherwise
+// hold its room for as long as the system keeps resending, a quarter of an hour, and the other
+// table would wait on a connection that seems alive. As the tables do on their own sockets: an
+// idle connection is probed after 10 s and given up after three unanswered probes 5 s apart,
+// and sent bytes unacknowledged for 30 s end it. The pair then closes as when a side leaves, and
+// both tables may come back to the room.
+void noticeSilentLoss(tcp::socket& socket) {
+    const int fd = socket.native_handle();
+    const int on = 1, idle = 10, interval = 5, probes = 3;
+    const unsigned int unanswered = 30000;
+    ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &unanswered, sizeof unanswered);
+}
+
+}  // namespace
+
 void RelayServer::greet(Loop& loop, tcp::socket socket) {
     if (stopped_) return;
     auto side = std::make_shared<Side>(loop, std::move(socket));
@@ -329,6 +353,7 @@ void RelayServer::greet(Loop& loop, tcp::socket socket) {
     side->socket.non_blocking(true, ignored);
     // The game's frames are a few bytes each and someone waits for every one.
     side->socket.set_option(tcp::no_delay(true), ignored);
+    noticeSilentLoss(side->socket);
     const asio::ip::address address = addressOf(side->socket);
     side->address = address.to_string();
     side->key = limitKey(address);

@@ -285,6 +285,43 @@ class Table : public SocketEvents, public TableFace {
     void bindRoomItems();
 
   public:
+    // ---- The rule set (rule_set.cpp) ----
+    // Whether this table offers (client) and answers (server) the choice of a rule set; off, it
+    // behaves as a table that knows only paulista.
+    bool ruleSetsOffered = true;
+    // The set of the matches this table hosts as the server side; taken for the next match.
+    void chooseRuleSet(const rules::RuleSet& rules);
+    const rules::RuleSet& hostRuleSet() const { return *hostRules_; }
+    // The set of the match on the table: the host's, as the server side told it.
+    const rules::RuleSet& ruleSet() const { return engine_.ruleSet(); }
+    // The deciding hand's number in words ("Onze", "ONZE", "onze" by `form` 0..2), and the
+    // name of the set as the caption and status line show it, in Windows-1252.
+    Bytes decidingWord(int form) const;
+    Bytes ruleSetName() const;
+
+  private:
+    enum class PeerRules : std::uint8_t { Unknown, Told, Agreed, Refused };
+    void offerRuleSets();
+    void forgetPeerRuleSets();
+    void showRuleSet();
+    void tellRuleSet();
+    void nobodyTakesHand();
+    // The spread leaves out the deck cards a smaller deck does not have.
+    void leaveOutUnusedDeckCards();
+    // Both players stand at the deciding points: the dark hand, or the hand of iron.
+    bool blindHand() const;
+    bool takeRuleSetFrame(const Message& message);
+    bool takeRuleSetFrameAtServer(std::string_view frame);
+    bool takeRuleSetFrameAtClient(std::string_view frame);
+    // Whether a match may start under the host's set with this peer; if not, the player has
+    // been told why, or the match starts once the peer has answered.
+    bool matchMayStart(NewGameSender sender);
+    const rules::RuleSet* hostRules_ = &rules::paulista();
+    PeerRules peerRules_ = PeerRules::Unknown;
+    const rules::RuleSet* toldRules_ = nullptr;  // the set the peer was last told
+    std::optional<NewGameSender> matchAwaitsRules_;
+
+  public:
     // ---- Coming back to a match after a lost connection (rejoin.cpp) ----
     // Whether this table offers (client) and answers (server) the way back to a match; off, it
     // behaves as a table that never heard of it.
