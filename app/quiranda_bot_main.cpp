@@ -45,7 +45,6 @@ constexpr const char* kUsage =
     "  --join CODE          with --relay: join the room CODE and be the client side\n"
     "  --quick              with --relay: wait in the quick match's queue for the next player\n"
     "                       who wants the same rule set, and play whoever comes\n"
-    "  --rules NAME         with --quick: the rule set asked for (default paulista)\n"
     "  --name NAME          player name, at most 10 characters, upper case (default MAQUINA)\n"
     "  --photo 1..4         player photo (default 3)\n"
     "  --level 0|1|2        0 random legal moves, 1 rules of thumb, 2 search (default 2)\n"
