@@ -130,8 +130,8 @@ void TForm9::OkClick() {
                                         {t.relayAddress})
                                  : "Abrindo sala no servidor de encontro " + t.relayAddress);
         if (publicRoom && !quick && t.services().relay)
-            t.services().relay->openPublicRoomNext(
-                {"", 2, std::string(kRoomRules), picker.index(), playerName(name.Edit1.text())});
+            t.services().relay->openPublicRoomNext({"", 2, std::string(t.hostRuleSet().key),
+                                                    picker.index(), playerName(name.Edit1.text())});
         t.Sockets1.listen();
     } else {
         t.Sockets1.Port = Edit2.text();
