@@ -2,6 +2,7 @@
 #include "bot/model_match.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "bot/profile.h"
 
@@ -14,7 +15,7 @@ std::size_t at(int i) {
 }  // namespace
 
 ModelMatch playModelMatch(const std::array<Decider, 2>& players, Rng& deals, Rng& decisions,
-                          Side firstLeader, const ActionWatch& watch) {
+                          Side firstLeader, const ActionWatch& watch, const RuleSet& rules) {
     ModelMatch m;
     Side leader = firstLeader;
     // What each seat learns of the other's betting as the match goes on.
@@ -22,7 +23,7 @@ ModelMatch playModelMatch(const std::array<Decider, 2>& players, Rng& deals, Rng
     profiles[0].watched = Side::Server;
     profiles[1].watched = Side::Client;
     while (m.points[0] < 12 && m.points[1] < 12) {
-        HandState s = randomHand(deals, m.points, leader);
+        HandState s = randomHand(deals, m.points, leader, rules);
         while (s.phase != Phase::Over) {
             const Side who = actor(s);
             Observation o = observe(s, who);
@@ -38,6 +39,33 @@ ModelMatch playModelMatch(const std::array<Decider, 2>& players, Rng& deals, Rng
         taker = std::min(12, taker + s.value);
         ++m.hands;
         leader = opponentOf(leader);
+    }
+    m.winner = m.points[0] >= 12 ? Side::Client : Side::Server;
+    return m;
+}
+
+ModelMatch playModelMatchAtFour(const std::array<Decider, 4>& players, Rng& deals, Rng& decisions,
+                                Side firstLeader) {
+    ModelMatch m;
+    Side leader = firstLeader;
+    while (m.points[0] < 12 && m.points[1] < 12) {
+        std::array<Card, 40> deck{};
+        std::iota(deck.begin(), deck.end(), Card{0});
+        for (int i = 0; i < 13; ++i) {
+            const auto j = at(i) + deals() % (40 - static_cast<unsigned>(i));
+            std::swap(deck[at(i)], deck[j]);
+        }
+        rules::SeatCards cards = rules::kNoCards;
+        for (int k = 0; k < 12; ++k) cards[at(k % 4)][at(k / 4)] = deck[at(k)];
+        HandState s = rules::dealHand(cards, 4, deck[12], m.points, leader);
+        while (s.phase != Phase::Over) {
+            const Side who = actor(s);
+            apply(s, players[at(seat(who))](observe(s, who), decisions));
+        }
+        int& taker = m.points[at(seat(s.taker))];
+        taker = std::min(12, taker + s.value);
+        ++m.hands;
+        leader = rules::nextSeat(leader, 4);
     }
     m.winner = m.points[0] >= 12 ? Side::Client : Side::Server;
     return m;

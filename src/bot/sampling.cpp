@@ -20,7 +20,7 @@ double cardPlayFit(const HandState& guess, Side me, double offPattern, Rng& rng)
     if (offPattern >= 1 || guess.dark) return 1;
     const Side them = opponentOf(me);
     const int m = seat(me), t = seat(them);
-    std::array<std::array<Card, 3>, 2> start = guess.hand;
+    auto start = guess.hand;
     for (int side = 0; side < 2; ++side) {
         int k = 0;
         for (int trick = 0; trick < 3; ++trick) {
@@ -142,10 +142,11 @@ double Onward::best(const std::array<Card, 3>& hand) const {
 }
 
 double equityIfTaken(const HandState& s, Side me, Side taker) {
-    const int value = rules::handValue(s.level, s.elevenPlayed[at(seat(opponentOf(taker)))]).points;
+    const int value =
+        rules::handValue(s.level, s.elevenPlayed[at(seat(opponentOf(taker)))], *s.rules).points;
     int mine = s.points[at(seat(me))], theirs = s.points[at(seat(opponentOf(me)))];
     (taker == me ? mine : theirs) += value;
-    return matchEquity(mine, theirs);
+    return matchEquity(mine, theirs, *s.rules);
 }
 
 }  // namespace quiranda::bot

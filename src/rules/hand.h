@@ -11,18 +11,23 @@
 #include <optional>
 #include <string_view>
 
+#include "rules/rule_set.h"
 #include "rules/trick.h"
 
 namespace quiranda::rules {
 
-enum class Side { Client, Server };
+// A seat at the table. With two players, the client's and the server's. At a table of four the
+// partners sit opposite: seat 2 is the client's partner and seat 3 the server's, and play goes
+// round in seat order 0, 1, 2, 3 (counter-clockwise). A team is named by the seat of its first
+// player, so a seat's team is its number modulo 2, and with two players each seat is its team.
+enum class Side : std::uint8_t { Client, Server };
 
 // After trick 2, whether the hand is already decided (trick 3 always decides, trick 1 never).
 bool decidedAfterSecond(TrickResult r1, TrickResult r2);
 
 // The taker from the three results, or nothing when a result the table needs is still missing.
 // `serverThird` and `clientThird` are the cards of trick 3 as played ("E" when face down);
-// `leader` is who led the first trick.
+// `leader` is the team that led the first trick.
 std::optional<Side> decideHand(TrickResult r1, TrickResult r2, TrickResult r3,
                                std::string_view serverThird, std::string_view clientThird,
                                Side leader);
@@ -31,13 +36,14 @@ std::optional<Side> decideHand(TrickResult r1, TrickResult r2, TrickResult r3,
 // is in that order beats one that is not; when neither is, the leader takes it.
 Side thirdTrickSuitRule(std::string_view serverThird, std::string_view clientThird, Side leader);
 
-// What a hand adds to its taker. `opponentElevenPlayed`: the taker's opponent, standing at 11,
-// chose to play this hand, which makes it worth 3 more (replacing the single point at level 0).
-// `reported` is the count the tally message carries: the last step's value.
+// What a hand adds to its taker under a set. `opponentElevenPlayed`: the taker's opponent,
+// standing at the deciding points, chose to play this hand, which makes it worth the deciding
+// value (3 in paulista) in place of the plain hand's value. `reported` is the count the tally
+// message carries: the last step's value.
 struct HandValue {
     int points;
     int reported;
 };
-HandValue handValue(int trucoLevel, bool opponentElevenPlayed);
+HandValue handValue(int trucoLevel, bool opponentElevenPlayed, const RuleSet& rules = paulista());
 
 }  // namespace quiranda::rules

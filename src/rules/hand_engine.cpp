@@ -5,6 +5,12 @@
 
 #include "rules/trick.h"
 
+namespace {
+constexpr std::size_t at(int k) {
+    return static_cast<std::size_t>(k);
+}
+}  // namespace
+
 namespace quiranda::rules {
 
 Card cardOf(std::string_view code) {
@@ -19,38 +25,98 @@ std::string_view codeOf(Card c) {
     return deckTemplate[static_cast<std::size_t>(c)];
 }
 
-Strength::Strength(std::string_view viraCode) : vira(cardOf(viraCode)) {
-    const CodeText manilha = rules::manilhaRankFor(viraCode);
-    const rules::StrengthTable table = rules::buildStrengthTable(manilha);
+Strength::Strength(std::string_view viraCode, const RuleSet& rules)
+    : vira(rules.fixedManilhas ? kNoCard : cardOf(viraCode)) {
+    const rules::StrengthTable table = rules::strengthTableFor(viraCode, rules);
     position.fill(rules::kUnranked);
     for (Card c = 0; c < 40; ++c)
         position[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(
-            rules::keyPosition(table, rules::strengthKey(codeOf(c), manilha)));
+            rules::keyPosition(table, rules::strengthKey(codeOf(c), table)));
+}
+
+const Strength& strengthFor(Card vira, const RuleSet& rules) {
+    // Index 0 is no vira at all; card c is at c + 1.
+    using Orders = std::array<std::array<Strength, 41>, kRuleSetCount>;
+    static const Orders orders = [] {
+        Orders o;
+        for (const RuleSet& set : kRuleSets)
+            for (Card c = -1; c < 40; ++c)
+                o[static_cast<std::size_t>(set.id)][static_cast<std::size_t>(c + 1)] =
+                    Strength(codeOf(c), set);
+        return o;
+    }();
+    const auto at = vira >= 0 && vira < 40 ? static_cast<std::size_t>(vira + 1) : 0;
+    return orders[static_cast<std::size_t>(rules.id)][at];
 }
 
 HandState dealHand(const std::array<Card, 3>& client, const std::array<Card, 3>& server, Card vira,
-                   std::array<int, 2> points, Side leader) {
+                   std::array<int, 2> points, Side leader, const RuleSet& rules) {
+    SeatCards cards = kNoCards;
+    cards[0] = client;
+    cards[1] = server;
+    return dealHand(cards, 2, vira, points, leader, rules);
+}
+
+HandState dealHand(const SeatCards& cards, int seats, Card vira, std::array<int, 2> points,
+                   Side leader, const RuleSet& rules) {
     HandState s;
-    s.strength = Strength(codeOf(vira));
-    s.hand = {client, server};
-    for (auto& p : s.played) p.fill(kNoCard);
-    for (auto& p : s.faceDown) p.fill(kNoCard);
+    s.rules = &rules;
+    s.strength = strengthFor(vira, rules);
+    s.seats = static_cast<std::uint8_t>(seats);
+    for (int k = 0; k < seats; ++k) s.hand[at(k)] = cards[at(k)];
     s.toMove = s.handLeader = s.trickLeader = leader;
     s.points = points;
-    const bool clientEleven = points[0] == 11, serverEleven = points[1] == 11;
+    const bool clientEleven = atDecidingPoints(points[0], rules),
+               serverEleven = atDecidingPoints(points[1], rules);
     s.dark = clientEleven && serverEleven;
     if (clientEleven != serverEleven) {
-        // The player at 11 looks at the cards and decides before anyone plays.
+        // The team at 11 looks at its cards and decides before anyone plays; at four its first
+        // player in this hand's order says the team's word.
         s.phase = Phase::Eleven;
-        s.caller = clientEleven ? Side::Client : Side::Server;
+        const Side team = clientEleven ? Side::Client : Side::Server;
+        s.caller = teamOf(leader) == team ? leader : nextSeat(leader, seats);
     }
     return s;
 }
 
+HandState seenBy(const HandState& full, Side me) {
+    HandState s = full;
+    const bool teamAtEleven =
+        !full.dark && atDecidingPoints(full.points[at(seat(teamOf(me)))], *full.rules);
+    for (int k = 0; k < full.seats; ++k) {
+        const bool mine = seatAt(k) == me;
+        const bool partner = teamOf(seatAt(k)) == teamOf(me) && !mine;
+        if ((mine && !full.dark) || (partner && teamAtEleven)) continue;
+        for (Card& c : s.hand[at(k)])
+            if (c != kNoCard) c = kUnseen;
+        s.faceDown[at(k)].fill(kNoCard);
+    }
+    return s;
+}
+
+namespace {
+
+// The seat that answers a call: the next one in turn after the caller, always of the other
+// team, or that seat's partner.
+Side answerer(const HandState& s) {
+    const Side next = nextSeat(s.caller, s.seats);
+    return s.partnerAnswers ? seatAt((seat(next) + 2) % s.seats) : next;
+}
+
+// Whether a card of the other team lies face down in the trick in play.
+bool faceDownAcross(const HandState& s, int m) {
+    const auto t = at(s.trick - 1);
+    for (int k = 1 - m % 2; k < s.seats; k += 2)
+        if (s.played[at(k)][t] == kFaceDown) return true;
+    return false;
+}
+
+}  // namespace
+
 Side actor(const HandState& s) {
     switch (s.phase) {
         case Phase::Answer:
-            return opponentOf(s.caller);
+            return answerer(s);
         case Phase::Eleven:
             return s.caller;
         default:
@@ -76,18 +142,14 @@ Actions legalActions(const HandState& s) {
             if (s.level < 3) out.add({ActionKind::Raise});
             break;
         case Phase::Play: {
-            // A face-down card is barred in the first trick and over a face-down card.
-            const Card across =
-                s.played[static_cast<std::size_t>(1 - m)][static_cast<std::size_t>(s.trick - 1)];
-            const bool mayHide = s.trick > 1 && across != kFaceDown;
+            // A face-down card is barred in the first trick and over the other team's.
+            const bool mayHide = s.trick > 1 && !faceDownAcross(s, m);
             for (int slot = 1; slot <= 3; ++slot) {
-                if (s.hand[static_cast<std::size_t>(m)][static_cast<std::size_t>(slot - 1)] ==
-                    kNoCard)
-                    continue;
+                if (s.hand[at(m)][at(slot - 1)] == kNoCard) continue;
                 out.add({ActionKind::Play, slot});
                 if (mayHide) out.add({ActionKind::PlayHidden, slot});
             }
-            if (!trucoBarred(s) && s.level < 4 && (s.level == 0 || s.raiser == me))
+            if (!trucoBarred(s) && s.level < 4 && (s.level == 0 || s.raiser == teamOf(me)))
                 out.add({ActionKind::Truco});
             out.add({ActionKind::Run});
             break;
@@ -96,32 +158,82 @@ Actions legalActions(const HandState& s) {
     return out;
 }
 
+bool mayAnswer(const HandState& s, Side who) {
+    return s.phase == Phase::Answer && seat(who) < s.seats && teamOf(who) != teamOf(s.caller);
+}
+
 namespace {
 
-void finish(HandState& s, Side taker) {
+void finish(HandState& s, Side takerTeam) {
     s.phase = Phase::Over;
-    s.taker = taker;
+    s.taker = takerTeam;
     s.value =
-        rules::handValue(s.level, s.elevenPlayed[static_cast<std::size_t>(seat(opponentOf(taker)))])
-            .points;
+        rules::handValue(s.level, s.elevenPlayed[at(seat(opponentOf(takerTeam)))], *s.rules).points;
+}
+
+// The strongest card of a trick, and the first seat in the trick's order that played one as
+// strong: it takes the trick for its team, or, when the other team has one as strong too, the
+// trick ties and that seat leads the next one.
+struct TrickTop {
+    Side first;
+    bool tie;
+};
+
+TrickTop topOfTrick(const HandState& s, std::size_t t) {
+    Side first = s.trickLeader;
+    int best = s.strength.of(s.played[at(seat(first))][t]);
+    bool tie = false;
+    Side k = first;
+    for (int n = 1; n < s.seats; ++n) {
+        k = nextSeat(k, s.seats);
+        const int p = s.strength.of(s.played[at(seat(k))][t]);
+        if (p < best) {
+            best = p, first = k, tie = false;
+        } else if (p == best && teamOf(k) != teamOf(first)) {
+            tie = true;
+        }
+    }
+    return {first, tie};
+}
+
+// A team's card for the suit rule of three tied tricks: of its strongest in the third trick, the
+// one earliest in the fixed order ("E" when face down).
+std::string_view teamThird(const HandState& s, Side team, int best) {
+    Card chosen = kNoCard;
+    for (int k = seat(team); k < s.seats; k += 2) {
+        const Card c = s.played[at(k)][2];
+        if (s.strength.of(c) != best) continue;
+        if (chosen == kNoCard || chosen == kFaceDown || (c != kFaceDown && c < chosen)) chosen = c;
+    }
+    return codeOf(chosen);
+}
+
+// Three tied tricks where the set says nobody scores them.
+void finishDrawn(HandState& s) {
+    s.phase = Phase::Over;
+    s.taker = teamOf(s.handLeader);
+    s.value = 0;
+    s.drawn = true;
 }
 
 void judgePlayedTrick(HandState& s) {
-    const auto t = static_cast<std::size_t>(s.trick - 1);
-    const Card client = s.played[0][t], server = s.played[1][t];
-    const auto r = rules::trickOutcome(s.strength.of(client), s.strength.of(server));
+    const auto t = at(s.trick - 1);
+    const TrickTop top = topOfTrick(s, t);
+    const auto r = top.tie ? rules::Tie : static_cast<TrickResult>(seat(teamOf(top.first)));
     s.result[t] = r;
-    if (r == rules::ClientWon) s.toMove = Side::Client;
-    if (r == rules::ServerWon) s.toMove = Side::Server;
-    if (r == rules::Tie) s.toMove = s.trickLeader;  // whoever led a tied trick leads again
+    s.toMove = top.first;
 
     const bool decided =
         s.trick == 3 || (s.trick == 2 && rules::decidedAfterSecond(s.result[0], s.result[1]));
     if (decided) {
-        const auto taker =
-            rules::decideHand(s.result[0], s.result[1], s.result[2], codeOf(s.played[1][2]),
-                              codeOf(s.played[0][2]), s.handLeader);
-        finish(s, taker.value_or(s.handLeader));
+        if (s.rules->threeTiesVoid && s.result[0] == rules::Tie && s.result[1] == rules::Tie &&
+            s.result[2] == rules::Tie)
+            return finishDrawn(s);
+        const int best = s.strength.of(s.played[at(seat(top.first))][2]);
+        const auto taker = rules::decideHand(
+            s.result[0], s.result[1], s.result[2], teamThird(s, Side::Server, best),
+            teamThird(s, Side::Client, best), teamOf(s.handLeader));
+        finish(s, taker.value_or(teamOf(s.handLeader)));
         return;
     }
     ++s.trick;
@@ -130,22 +242,28 @@ void judgePlayedTrick(HandState& s) {
 
 }  // namespace
 
+void apply(HandState& s, Side who, Action a) {
+    if (s.phase == Phase::Answer && who != actor(s)) s.partnerAnswers = true;
+    apply(s, a);
+}
+
 void apply(HandState& s, Action a) {
     const Side me = actor(s);
-    const auto m = static_cast<std::size_t>(seat(me));
+    const auto m = at(seat(me));
     switch (a.kind) {
         case ActionKind::Play:
         case ActionKind::PlayHidden: {
-            Card& card = s.hand[m][static_cast<std::size_t>(a.slot - 1)];
-            const auto t = static_cast<std::size_t>(s.trick - 1);
+            Card& card = s.hand[m][at(a.slot - 1)];
+            const auto t = at(s.trick - 1);
             s.played[m][t] = card;
             if (a.kind == ActionKind::PlayHidden) {
                 s.faceDown[m][t] = card;
                 s.played[m][t] = kFaceDown;
             }
             card = kNoCard;
-            if (s.played[1 - m][t] == kNoCard)
-                s.toMove = opponentOf(me);
+            // The trick is complete once the seat before its leader has played.
+            if (nextSeat(me, s.seats) != s.trickLeader)
+                s.toMove = nextSeat(me, s.seats);
             else
                 judgePlayedTrick(s);
             break;
@@ -153,28 +271,30 @@ void apply(HandState& s, Action a) {
         case ActionKind::Truco:
             s.called[m] = true;
             s.caller = me;
+            s.partnerAnswers = false;
             s.phase = Phase::Answer;
             break;
         case ActionKind::Accept:
             ++s.level;
-            s.raiser = me;
+            s.raiser = teamOf(me);
             s.phase = Phase::Play;
             break;
         case ActionKind::Refuse:
-            finish(s, s.caller);
+            finish(s, teamOf(s.caller));
             break;
         case ActionKind::Raise:
-            // Accepting makes the answer's side the caller of the next step.
+            // Accepting makes the answer's seat the caller of the next step.
             ++s.level;
-            s.raiser = me;
+            s.raiser = teamOf(me);
             s.caller = me;
+            s.partnerAnswers = false;
             s.called[m] = true;
             break;
         case ActionKind::Run:
             finish(s, opponentOf(me));
             break;
         case ActionKind::PlayEleven:
-            s.elevenPlayed[m] = true;
+            s.elevenPlayed[at(seat(teamOf(me)))] = true;
             s.phase = Phase::Play;
             break;
         case ActionKind::GiveEleven:

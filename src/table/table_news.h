@@ -13,8 +13,8 @@ namespace quiranda {
 struct NewsSeen {
     rules::MatchPhase phase = rules::MatchPhase::Idle;
     // The hand as last seen: the cards still held and those on the table, by seat.
-    std::array<std::array<rules::Card, 3>, 2> held{};
-    std::array<std::array<rules::Card, 3>, 2> played{};
+    rules::SeatCards held{};
+    rules::SeatCards played{};
     std::array<rules::TrickResult, 3> result{};
     int level = 0;
     std::array<int, 2> points{};

@@ -71,6 +71,30 @@ TEST(RelayBots, TwoBotProgramsMeetInARoomAndPlayTheirMatches) {
     EXPECT_TRUE(guest.readAllStandardOutput().contains("match 2: "));
 }
 
+TEST(RelayBots, BotsInTheQuickMatchPlayTheNextWhoWantsTheSameRules) {
+    RelayProcess relay;
+    QProcess other, first, second;
+    other.start(QUIRANDA_BOT_PROGRAM,
+                botArgs(relay, {"--quick", "--rules", "mineiro", "--name", "MINEIRO"}));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return relay.counters().find("in the quick queue 1") != std::string::npos; }, 10000));
+    first.start(QUIRANDA_BOT_PROGRAM,
+                botArgs(relay, {"--quick", "--matches", "2", "--name", "UM"}));
+    second.start(QUIRANDA_BOT_PROGRAM,
+                 botArgs(relay, {"--quick", "--matches", "2", "--name", "DOIS"}));
+    EXPECT_EQ(finished(first), 0) << first.readAllStandardError().toStdString();
+    EXPECT_EQ(finished(second), 0) << second.readAllStandardError().toStdString();
+    const QString played = first.readAllStandardOutput() + second.readAllStandardOutput();
+    // Whichever waited longer was the server side; both name the two of them.
+    EXPECT_EQ(played.count(QRegularExpression("match 2: (UM|DOIS) \\d+ x \\d+ (UM|DOIS)")), 2)
+        << played.toStdString();
+    // The one who wants another rule set is still waiting, untouched.
+    EXPECT_EQ(other.state(), QProcess::Running);
+    EXPECT_FALSE(other.readAllStandardOutput().contains("match"));
+    other.kill();
+    other.waitForFinished();
+}
+
 TEST(RelayBots, AJoinWithAWrongCodeEndsTheBotWithTheServersWords) {
     RelayProcess relay;
     QProcess guest;
