@@ -20,6 +20,7 @@
 #include "bot/sampling.h"
 #include "driver/bot_session.h"
 #include "driver/stall_watch.h"
+#include "rules/rule_set.h"
 
 namespace quiranda::bot {
 
@@ -60,11 +61,14 @@ std::uint64_t digest(std::uint64_t h, std::uint64_t word) {
 }
 
 // The frames one match's tables sent, each table's in its own order (the two interleave by
-// timing, the order of each side's own frames does not).
+// timing, the order of each side's own frames does not). The choice of the rule set is said
+// on every connection, whatever the set: it is left out, so that the digest of a set's
+// matches is that of its game alone, and paulista's stays what it was before sets were chosen.
 struct FrameDigest {
     std::array<std::uint64_t, 2> sent{kDigestStart, kDigestStart};
     long long frames = 0;
     void add(std::size_t table, std::string_view frame) {
+        if (rules::isRuleSetFrame(frame)) return;
         sent[table] = digest(digest(sent[table], frame), std::string_view("\n", 1));
         ++frames;
     }
@@ -140,6 +144,7 @@ Outcome loopbackMatch(const Pairing& m, const SelfplayOptions& o, DecisionTimes&
     server.idle = o.idleOpponent && !m.aServes;
     server.fast = true;
     server.seed = m.seed * 2;
+    server.rules = o.rules;
     client = server;
     client.server = false;
     client.name = m.aServes ? "B" : "A";
@@ -189,7 +194,7 @@ Outcome loopbackMatch(const Pairing& m, const SelfplayOptions& o, DecisionTimes&
     return aPoints > bPoints ? Outcome::Won : Outcome::Lost;
 }
 
-Outcome modelMatch(const Pairing& m, DecisionTimes& search, Bets& bets) {
+Outcome modelMatch(const Pairing& m, DecisionTimes& search, Bets& bets, const RuleSet& rules) {
     Rng deals(m.seed * 2 + 1), decisions(m.seed * 2 + 2);
     auto player = [&](int level) -> Decider {
         return [level, &search](const Observation& o, Rng& r) {
@@ -214,7 +219,7 @@ Outcome modelMatch(const Pairing& m, DecisionTimes& search, Bets& bets) {
         const Card across = s.played[static_cast<std::size_t>(seat(opponentOf(aSide)))][2];
         if (s.trick == 3 && across != kNoCard && !takesPlayedOut(s, aSide)) ++bets.lostCalls;
     };
-    const ModelMatch r = playModelMatch(players, deals, decisions, Side::Server, watch);
+    const ModelMatch r = playModelMatch(players, deals, decisions, Side::Server, watch, rules);
     bets.hands += r.hands;
     return r.winner == aSide ? Outcome::Won : Outcome::Lost;
 }
@@ -223,14 +228,15 @@ Outcome modelMatch(const Pairing& m, DecisionTimes& search, Bets& bets) {
 // the engine itself allows no further call anywhere (not in the searches' playouts either), and
 // nobody is offered a run. A hand then settles the match in every equity the players work
 // out, which leaves them to play the cards for the hand alone.
-void cardsOnlyMatch(const Pairing& m, int hands, DecisionTimes& search, int& won) {
+void cardsOnlyMatch(const Pairing& m, int hands, DecisionTimes& search, int& won,
+                    const RuleSet& rules) {
     Rng deals(m.seed * 2 + 1), decisions(m.seed * 2 + 2);
     const Side aSide = m.aServes ? Side::Server : Side::Client;
     const bool outsiderPlays = !m.outsider->empty();
     const Decider outsider = outsiderPlays ? *outsiderNamed(*m.outsider, m.levelA) : Decider{};
     Side leader = Side::Server;
     for (int h = 0; h < hands; ++h, leader = opponentOf(leader)) {
-        HandState s = randomHand(deals, {0, 0}, leader);
+        HandState s = randomHand(deals, {0, 0}, leader, rules);
         s.level = 4;
         while (s.phase != Phase::Over) {
             const Side who = actor(s);
@@ -267,13 +273,13 @@ int selfplay(const SelfplayOptions& o) {
             const std::uint64_t seed = base + static_cast<std::uint64_t>(o.cardsOnly ? i / 2 : i);
             const Pairing m{i, seed, o.level, o.vsLevel, i % 2 == 0, &o.outsider};
             if (o.cardsOnly) {
-                cardsOnlyMatch(m, o.cardsOnlyHands, search, wins);
+                cardsOnlyMatch(m, o.cardsOnlyHands, search, wins, *o.rules);
                 played += o.cardsOnlyHands;
                 continue;
             }
             FrameDigest frames;
-            const Outcome r =
-                o.model ? modelMatch(m, search, bets) : loopbackMatch(m, o, search, frames);
+            const Outcome r = o.model ? modelMatch(m, search, bets, *o.rules)
+                                      : loopbackMatch(m, o, search, frames);
             digests.emplace_back(i, frames);
             wins += r == Outcome::Won ? 1 : 0;
             played += r == Outcome::Stalled ? 0 : 1;
@@ -301,6 +307,8 @@ int selfplay(const SelfplayOptions& o) {
 
     const std::string against =
         o.outsider.empty() ? "level " + std::to_string(o.vsLevel) : "the " + o.outsider;
+    if (o.rules->id != rules::RuleSetId::Paulista)
+        std::printf("rules: %s\n", std::string(o.rules->key).c_str());
     if (o.cardsOnly)
         std::printf("level %d vs %s, the cards alone: %d hands in %d matches", o.level,
                     against.c_str(), tally.played, o.matches);

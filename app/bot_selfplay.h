@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "rules/rule_set.h"
+
 namespace quiranda::bot {
 
 struct SelfplayOptions {
@@ -27,9 +29,14 @@ struct SelfplayOptions {
     // with the seats swapped.
     bool cardsOnly = false;
     int cardsOnlyHands = 12;  // hands in each such match
+    // Seats at each table: 4 is two teams of two, on the engines alone (bot_selfplay_four.cpp).
+    int players = 2;
+    const rules::RuleSet* rules = &rules::paulista();  // the set every match is played by
 };
 
 // Plays the matches and prints the report; 1 when a match stalled, else 0.
 int selfplay(const SelfplayOptions& options);
+// The same for two teams of two (`players` 4): levels `level` and `vsLevel` by team.
+int selfplayFour(const SelfplayOptions& options);
 
 }  // namespace quiranda::bot

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bot/opponents.h"
+#include "bot_four.h"
 #include "bot_selfplay.h"
 #include "cli/command_line.h"
 #include "driver/bot_session.h"
@@ -28,7 +29,7 @@ namespace cli = quiranda::cli;
 
 constexpr const char* kUsage =
     "Usage: quiranda-bot (--listen PORT | --connect HOST[:PORT]) [options]\n"
-    "  or:  quiranda-bot --relay HOST:PORT (--open-room | --join CODE) [options]\n"
+    "  or:  quiranda-bot --relay HOST:PORT (--open-room | --join CODE | --quick) [options]\n"
     "  or:  quiranda-bot --selfplay N [--level A] [--vs-level B | --vs NAME] [options]\n"
     "\n"
     "Plays Truco against a person or another program over the game's connection.\n"
@@ -42,6 +43,9 @@ constexpr const char* kUsage =
     "  --open-room          with --relay: open a room and be the server side; the room's code\n"
     "                       is printed as \"room CODE\" for the other player\n"
     "  --join CODE          with --relay: join the room CODE and be the client side\n"
+    "  --quick              with --relay: wait in the quick match's queue for the next player\n"
+    "                       who wants the same rule set, and play whoever comes\n"
+    "  --rules NAME         with --quick: the rule set asked for (default paulista)\n"
     "  --name NAME          player name, at most 10 characters, upper case (default MAQUINA)\n"
     "  --photo 1..4         player photo (default 3)\n"
     "  --level 0|1|2        0 random legal moves, 1 rules of thumb, 2 search (default 2)\n"
@@ -71,6 +75,11 @@ constexpr const char* kUsage =
     "                       seats swapped every match; prints the win rate of --level against\n"
     "                       --vs-level with a 95% confidence interval, and matches per second\n"
     "  --vs-level B         the opponent's level in selfplay (default 0)\n"
+    "  --rules paulista|velha|limpo|mineiro\n"
+    "                       the rule set of the matches this program hosts, and of selfplay:\n"
+    "                       truco paulista (the default), manilha velha (fixed manilhas),\n"
+    "                       baralho limpo (24 cards) or truco mineiro; as the client it plays\n"
+    "                       the set of the server it joins\n"
     "  --vs reference|first-reference|exploiter\n"
     "                       selfplay on the hand model against an opponent from outside the\n"
     "                       levels: a sampling player that bets by match equity (the first,\n"
@@ -80,6 +89,12 @@ constexpr const char* kUsage =
     "  --as reference|first-reference\n"
     "                       play a real game as that opponent instead of a level\n"
     "  --jobs J             selfplay matches in J threads at once (default 1)\n"
+    "  --players 2|4        seats at the table (default 2). With 4 and --listen: host a game\n"
+    "                       of four and start it, seats drawn, once three guests joined;\n"
+    "                       with --connect: join one as a guest\n"
+    "                       (levels 0 and 1; --stall-seconds ends a game with no frame for so\n"
+    "                       long). In selfplay two teams of two play on the engines alone,\n"
+    "                       --level against --vs-level by team\n"
     "  --stall-seconds T    selfplay: a match in which no frame passes for T seconds (default\n"
     "                       2, the tables playing fast) is reported on standard error with its\n"
     "                       seeds and last frames, and abandoned; the run goes on\n"
@@ -107,7 +122,7 @@ constexpr const char* kUsage =
 struct Arguments {
     SessionOptions session;
     bool haveListen = false, haveConnect = false;
-    bool haveOpenRoom = false, haveJoin = false;
+    bool haveOpenRoom = false, haveJoin = false, haveQuick = false;
     SelfplayOptions selfplay;
     bool untilStdinCloses = false;
     bool tokenOnStdin = false;
@@ -186,6 +201,12 @@ Arguments parse(int argc, char** argv) {
              a.haveOpenRoom = true;
              s.server = true;
          }},
+        {"quick", "",
+         [&](const std::string&) {
+             a.haveQuick = true;
+             s.quick = true;
+             s.server = true;
+         }},
         {"join", "CODE",
          [&](const std::string& v) {
              const auto code = quiranda::relay::normaliseCode(v);
@@ -207,6 +228,11 @@ Arguments parse(int argc, char** argv) {
          }},
         {"photo", "1..4", number(s.photo, 1, 4)},
         {"level", "0|1|2", number(s.level, 0, 2)},
+        {"rules", "paulista|velha|limpo|mineiro",
+         [&](const std::string& v) {
+             cli::oneOf(v, {"paulista", "velha", "limpo", "mineiro"});
+             s.rules = a.selfplay.rules = rules::ruleSetNamed(v);
+         }},
         {"matches", "N", number(s.matches, 1, 1000000000)},
         {"seed", "S", number(s.seed, 0, 0x7FFFFFFFFFFFFFFFll)},
         {"fast", "", cli::set(s.fast)},
@@ -239,6 +265,11 @@ Arguments parse(int argc, char** argv) {
              s.decider = *outsiderNamed(v, 2);
          }},
         {"jobs", "J", number(p.jobs, 1, 256)},
+        {"players", "2|4",
+         [&](const std::string& v) {
+             cli::oneOf(v, {"2", "4"});
+             p.players = v == "4" ? 4 : 2;
+         }},
         {"stall-seconds", "T",
          [&](const std::string& v) {
              const double t = cli::decimal(v, 0, 86400);
@@ -261,22 +292,34 @@ Arguments parse(int argc, char** argv) {
                 badArguments("the exploiter plays on the hand model only");
             a.selfplay.model = false;
         }
+        if (a.selfplay.players == 4 && (a.loopback || a.selfplay.cardsOnly ||
+                                        !a.selfplay.outsider.empty() || a.selfplay.signature))
+            badArguments("--players 4 plays the levels on the engines alone");
+        // Level 2's search guesses the cards of one opponent, not of three other seats.
+        if (a.selfplay.players == 4 && (a.session.level == 2 || a.selfplay.vsLevel == 2))
+            badArguments("--players 4 plays levels 0 and 1");
         a.selfplay.level = a.session.level;
         a.selfplay.seed = a.session.seed;
         return a;
     }
-    if (!a.haveOpenRoom && !a.haveJoin) {
+    const int roomWays = int{a.haveOpenRoom} + int{a.haveJoin} + int{a.haveQuick};
+    if (roomWays == 0) {
         if (a.haveListen == a.haveConnect)
             badArguments("give exactly one of --listen and --connect");
-    } else if (a.haveListen || a.haveConnect || (a.haveOpenRoom && a.haveJoin)) {
-        badArguments("give one of --open-room and --join, without --listen or --connect");
+    } else if (a.haveListen || a.haveConnect || roomWays > 1) {
+        badArguments("give one of --open-room, --join and --quick, without --listen or --connect");
     }
-    if ((a.haveOpenRoom || a.haveJoin) != !a.session.relay.empty())
-        badArguments("--relay goes with --open-room or --join, and they with it");
+    if ((roomWays > 0) != !a.session.relay.empty())
+        badArguments("--relay goes with --open-room, --join or --quick, and they with it");
     if (a.haveResume && !(a.haveListen && a.tokenOnStdin))
         badArguments("--resume goes with --listen and --token-stdin");
     if (a.tokenOnStdin && !a.haveConnect && !a.haveResume)
         badArguments("--token-stdin goes with --connect, or with --listen and --resume");
+    if (a.selfplay.players == 4) {
+        if (a.haveOpenRoom || a.haveJoin || a.haveResume || a.tokenOnStdin)
+            badArguments("--players 4 hosts or joins by address");
+        if (a.session.level == 2) badArguments("--players 4 plays levels 0 and 1");
+    }
     return a;
 }
 
@@ -290,7 +333,9 @@ int main(int argc, char** argv) {
             badArguments("--token-stdin needs 32 hex digits on the first line of standard input");
     }
     QCoreApplication app(argc, argv);
-    if (args.selfplay.matches > 0) return selfplay(args.selfplay);
+    if (args.selfplay.matches > 0)
+        return args.selfplay.players == 4 ? selfplayFour(args.selfplay) : selfplay(args.selfplay);
+    if (args.selfplay.players == 4) return playFour(args.session, args.selfplay.stallSeconds);
 
     BotSession session(args.session);
     if (args.session.verbose)

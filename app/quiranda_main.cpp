@@ -35,6 +35,7 @@
 #include "driver/bot_player.h"
 #include "driver/practice.h"
 #include "net/relay_link.h"
+#include "net/room_listing.h"
 #include "net/sockets_on_demand.h"
 #include "rules/errors.h"
 #include "settings/settings_path.h"
@@ -195,6 +196,9 @@ int main(int argc, char** argv) {
     sockets.ListenAddr = options.bind;
     // The same socket, also able to meet the other player in a room of a meeting server.
     RelayLink relay(sockets);
+    // The public rooms' list, on a socket of its own (loaded, like the game's, when first used).
+    SocketsOnDemand listingSockets(SocketsOnDemand::programFolders());
+    RoomListing listing(listingSockets);
     QtWaits waits;
     widgets::WidgetDialogs dialogs;
     // The memory bench lets the computer play the player's side too, and answer its questions.
@@ -210,6 +214,7 @@ int main(int argc, char** argv) {
     Table table(Services::throughRooms(
         relay, waits, autoplay ? static_cast<DialogService&>(autoplayDialogs) : dialogs, random));
     dialogs.guard = widgets::tableGuard(table);
+    table.services().listing = &listing;
     TableHooks hooks(table);
     hooks.isActiveApplication = widgets::applicationIsActive;
     // The screenshot shows the table as a first start does, unless a settings file is named.
@@ -273,6 +278,8 @@ int main(int argc, char** argv) {
     // shared with the display, for as long as it lives.
     splash.reset();
     widgets::forgetPicture({ui::Picture::Kind::Splash, 0});
+    // Only a player who named a meeting server (or whose package did) has it asked anything.
+    if (interactive) guarded([&] { table.inviteToWaitingRooms(); });
 
     if (!interactive) {
         QApplication::processEvents();

@@ -50,6 +50,13 @@ constexpr const char* kUsage =
     "                            address 127.0.0.1; off unless given)\n"
     "  --proxy-protocol          every connection starts with a PROXY protocol v2 header from\n"
     "                            a load balancer, which names the player's address\n"
+    "  --redis URL               share the public rooms with the other servers of one name\n"
+    "                            through Redis (redis://HOST[:PORT][/DB]); needs --node and\n"
+    "                            --announce. Without it the server keeps its list to itself\n"
+    "  --node LETTER             this server's letter among several: every code it gives\n"
+    "                            starts with it (one of 23456789ABCDEFGHJKMNPQRSTVWXYZ)\n"
+    "  --announce HOST:PORT      where the tables reach this server, for the others to send\n"
+    "                            them on to it\n"
     "  --config FILE             read options from FILE, one `name = value` a line; options on\n"
     "                            the command line win\n"
     "  --log-level LEVEL         error, warning, info (default) or debug\n"
@@ -61,6 +68,7 @@ constexpr const char* kUsage =
     "  --rooms-per-address N     rooms waiting for their guest or for a table coming back\n"
     "                            (default 20)\n"
     "  --greeting-per-address N  connections that have not said their first line (default 20)\n"
+    "  --queue-per-address N     tables waiting in the quick match's queue (default 4)\n"
     "\n"
     "Lives (seconds, decimals allowed):\n"
     "  --unpaired-seconds S      a room waits this long for its guest (default 600)\n"
@@ -149,6 +157,23 @@ Arguments parse(int argc, char** argv) {
              }
          }},
         {"proxy-protocol", "", cli::set(o.proxyProtocol)},
+        {"redis", "URL",
+         [&](const std::string& v) {
+             if (!parseRedisUrl(v)) throw cli::BadValue("needs redis://HOST[:PORT][/DB]");
+             o.redis = v;
+         }},
+        {"node", "LETTER",
+         [&](const std::string& v) {
+             if (v.size() != 1 || kCodeAlphabet.find(v.front()) == std::string_view::npos)
+                 throw cli::BadValue("needs one letter of the codes' alphabet");
+             o.node = v.front();
+         }},
+        {"announce", "HOST:PORT",
+         [&](const std::string& v) {
+             if (parseReply(redirectLine(v)).answer != Answer::Redirect)
+                 throw cli::BadValue("needs HOST:PORT");
+             o.announce = v;
+         }},
         {"config", "FILE", [](const std::string&) {}},  // read before the rest
         {"log-level", "LEVEL",
          [&](const std::string& v) {
@@ -162,6 +187,7 @@ Arguments parse(int argc, char** argv) {
         {"tries", "N", cli::storeNumber(o.triesPerWindow, 1, 1000000)},
         {"rooms-per-address", "N", cli::storeNumber(o.roomsPerAddress, 1, 1000000)},
         {"greeting-per-address", "N", cli::storeNumber(o.greetingPerAddress, 1, 1000000)},
+        {"queue-per-address", "N", cli::storeNumber(o.queuedPerAddress, 1, 1000000)},
         {"unpaired-seconds", "S", seconds(o.unpairedLife, 86400)},
         {"rejoin-seconds", "S", seconds(o.rejoinLife, 86400)},
         {"idle-seconds", "S", seconds(o.idleLife, 86400 * 7)},
@@ -180,6 +206,8 @@ Arguments parse(int argc, char** argv) {
     pointers.push_back(nullptr);
     cli::parseOrExit(kProgram, table, static_cast<int>(all.size()), pointers.data());
     if (!haveListen) cli::refuse(kProgram, "--listen PORT is needed");
+    if (!o.redis.empty() && (o.node == 0 || o.announce.empty()))
+        cli::refuse(kProgram, "--redis needs --node and --announce");
     return a;
 }
 
@@ -251,6 +279,9 @@ int main(int argc, char** argv) {
                 if (path == "/health")
                     return server->draining()
                                ? AdminAnswer{503, "text/plain; charset=utf-8", "draining\n"}
+                           : server->shared() && !server->sharedUp()
+                               ? AdminAnswer{200, "text/plain; charset=utf-8",
+                                             "ok, redis unreachable: serving this server's rooms\n"}
                                : AdminAnswer{200, "text/plain; charset=utf-8", "ok\n"};
                 if (path == "/metrics")
                     return AdminAnswer{200, "text/plain; version=0.0.4; charset=utf-8",

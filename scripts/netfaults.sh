@@ -50,7 +50,7 @@ done
 
 # The sizes of each case: the full rig and the short form.
 if $short; then
-  matches=2; window_hands=4; partition_s=20; rejoin_partition_s=45; long_partition_s=50; stand_in_s=10
+  matches=2; window_hands=4; partition_s=20; rejoin_partition_s=45; long_partition_s=90; stand_in_s=10
 else
   matches=20; window_hands=24; partition_s=20; rejoin_partition_s=45; long_partition_s=180; stand_in_s=60
 fi
@@ -422,27 +422,42 @@ case_rejoin() {
 
 # A cut longer than the wait: the server side lets the computer take the lost player's seat,
 # plays the match to its end against it, and the lost player's table says what became of it.
+# Through a room the computer sits at the opener's own table, which leaves the room for it.
 case_long_partition() {
   set_wire 0
   no_faults
+  start_relay
   start_pair long-direct direct 2 --stand-in $stand_in_s
-  cut_in_a_hand long-direct $addr_b $long_partition_s
-  wait_pairs 600 long-direct || true
+  start_pair long-relay relay 2 --stand-in $stand_in_s
+  cut_in_a_hand long-direct $addr_b $long_partition_s &
+  local cut1=$!
+  cut_in_a_hand long-relay $addr_r $long_partition_s &
+  local cut2=$!
+  wait $cut1 $cut2 || true
+  wait_pairs 600 long-direct long-relay || true
   no_faults
-  local s="$logs/long-direct.server" c="$logs/long-direct.client"
+  check_stood_in long-direct
+  check_stood_in long-relay
+  stop_relay
+}
+
+check_stood_in() {
+  local name=$1
+  local s="$logs/$name.server" c="$logs/$name.client"
   local lost taken
   lost=$(first_after "$s" "table: Conexão perdida" 0)
   taken=$(first_after "$s" "table: Partida retomada" 0)
   if [ "$(status_of "$s.status")" != 0 ] || [ -z "$(matches_of "$s")" ]; then
-    fail long-direct "the server side did not end its match (status $(status_of "$s.status"))"
+    fail $name "the server side did not end its match (status $(status_of "$s.status"))"
   elif [ -z "$taken" ]; then
-    fail long-direct "the computer never took the lost player's seat"
+    fail $name "the computer never took the lost player's seat"
   elif ! grep -qE "table: .*(não voltou|não pôde ser retomada|abandonada)" "$c"; then
-    fail long-direct "the lost player's table did not say what happened: $(grep "table:" "$c" | tail -1 | cut -d' ' -f2-)"
+    fail $name "the lost player's table did not say what happened: $(grep "table:" "$c" | tail -1 | cut -d' ' -f2-)"
   else
     local said
     said=$(grep -E "table: .*(não voltou|não pôde ser retomada|abandonada)" "$c" | head -1 | cut -d' ' -f3-)
-    report long-direct "ok: lost after $(seconds_between "$(cat "$work/long-direct.cut")" "$lost") s, the computer sat in $(seconds_between "$lost" "$taken") s, match ended; the player's table: \"$said\""
+    report $name "ok: lost after $(seconds_between "$(cat "$work/$name.cut")" "$lost") s, the computer sat in $(seconds_between "$lost" "$taken") s, match ended; the player's table: \"$said\""
+    echo "$name lost $(seconds_between "$(cat "$work/$name.cut")" "$lost") stood-in $(seconds_between "$lost" "$taken") hands $(hands_of "$s" | wc -l)" >>"$work/figures"
   fi
 }
 

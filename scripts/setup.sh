@@ -6,7 +6,7 @@ set -euo pipefail
 
 QUIRANDA_PACKAGES=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev libboost-dev libsystemd-dev systemd
+  qt6-base-dev qt6-multimedia-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev libboost-dev libsystemd-dev systemd libhiredis-dev redis-server
   libxdamage-dev libxcb1-dev fonts-liberation fonts-urw-base35 xvfb xauth
   help2man desktop-file-utils appstream man-db qt6-svg-dev
   qt6-l10n-tools qt6-translations-l10n

@@ -21,7 +21,7 @@ namespace cli = quiranda::cli;
 
 constexpr const char* kUsage =
     "Usage: quiranda-train-betting [--iterations N] [--threads T] [--seed S] [--exploration E]\n"
-    "                              --out FILE\n"
+    "                              [--rules paulista|velha|limpo|mineiro] --out FILE\n"
     "\n"
     "Trains the computer player's betting table and writes it as a source file.\n";
 
@@ -55,6 +55,12 @@ int main(int argc, char** argv) {
                  }),
         recorded("exploration", "E",
                  [&](const std::string& v) { options.exploration = cli::decimal(v, 0, 1); }),
+        recorded("rules", "SET",
+                 [&](const std::string& v) {
+                     options.rules = quiranda::rules::ruleSetNamed(v);
+                     if (!options.rules)
+                         cli::refuse(kProgram, "--rules takes paulista, velha, limpo or mineiro");
+                 }),
         recorded("out", "FILE", cli::store(out)),
     };
     cli::parseOrExit(kProgram, optionTable, argc, argv);

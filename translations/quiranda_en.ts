@@ -403,5 +403,81 @@ also the ready-made chat messages.</translation>
         <source>QUIRANDA %1  -  Truco paulista a dois, pela rede</source>
         <translation>QUIRANDA %1  -  Truco paulista for two, over the network</translation>
     </message>
+    <message>
+        <source>Jogo rápido</source>
+        <translation>Quick match</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Sala pública, na lista do servidor: sim</source>
+        <translation>Public room, in the server&apos;s list: yes</translation>
+    </message>
+    <message>
+        <source>Sala pública, na lista do servidor: não</source>
+        <translation>Public room, in the server&apos;s list: no</translation>
+    </message>
+    <message>
+        <source>Procurando parceiro no servidor de encontro %1</source>
+        <translation>Looking for a partner on the meeting server %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - 4 jogadores</source>
+        <translation>%1 - %2 - 4 players</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Nenhuma sala pública esperando</source>
+        <translation>No public room waiting</translation>
+    </message>
+    <message>
+        <source>1 mesa esperando jogadores:</source>
+        <translation>1 table waiting for players:</translation>
+    </message>
+    <message>
+        <source>%1 mesas esperando jogadores:</source>
+        <translation>%1 tables waiting for players:</translation>
+    </message>
+    <message>
+        <source>Procurando um parceiro para uma partida de dois, regras %1...</source>
+        <translation>Looking for a partner for a game of two, %1 rules...</translation>
+    </message>
+    <message>
+        <source>Esperando há %1</source>
+        <translation>Waiting for %1</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Parceiro encontrado: aguardando a entrada dele na sala</source>
+        <translation>Partner found: waiting for them to enter the room</translation>
+    </message>
+    <message>
+        <source>Parceiro encontrado: entrando na sala dele</source>
+        <translation>Partner found: entering their room</translation>
+    </message>
+    <message>
+        <source>1 mesa esperando jogadores</source>
+        <translation>1 table waiting for players</translation>
+    </message>
+    <message>
+        <source>%1 mesas esperando jogadores</source>
+        <translation>%1 tables waiting for players</translation>
+    </message>
+    <message>
+        <source>Este servidor de encontro não mostra salas públicas: passe o código</source>
+        <translation>This meeting server shows no public rooms: pass on the code</translation>
+    </message>
+    <message>
+        <source>Jogo &amp;rápido</source>
+        <translation>&amp;Quick match</translation>
+    </message>
 </context>
 </TS>

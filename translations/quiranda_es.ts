@@ -403,5 +403,81 @@ los mensajes rápidos del chat.</translation>
         <source>QUIRANDA %1  -  Truco paulista a dois, pela rede</source>
         <translation>QUIRANDA %1  -  Truco paulista para dos, en red</translation>
     </message>
+    <message>
+        <source>Jogo rápido</source>
+        <translation>Partida rápida</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Sala pública, na lista do servidor: sim</source>
+        <translation>Sala pública, en la lista del servidor: sí</translation>
+    </message>
+    <message>
+        <source>Sala pública, na lista do servidor: não</source>
+        <translation>Sala pública, en la lista del servidor: no</translation>
+    </message>
+    <message>
+        <source>Procurando parceiro no servidor de encontro %1</source>
+        <translation>Buscando compañero en el servidor de encuentro %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - 4 jogadores</source>
+        <translation>%1 - %2 - 4 jugadores</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Nenhuma sala pública esperando</source>
+        <translation>Ninguna sala pública esperando</translation>
+    </message>
+    <message>
+        <source>1 mesa esperando jogadores:</source>
+        <translation>1 mesa esperando jugadores:</translation>
+    </message>
+    <message>
+        <source>%1 mesas esperando jogadores:</source>
+        <translation>%1 mesas esperando jugadores:</translation>
+    </message>
+    <message>
+        <source>Procurando um parceiro para uma partida de dois, regras %1...</source>
+        <translation>Buscando un compañero para una partida de dos, reglas %1...</translation>
+    </message>
+    <message>
+        <source>Esperando há %1</source>
+        <translation>Esperando desde hace %1</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Parceiro encontrado: aguardando a entrada dele na sala</source>
+        <translation>Compañero encontrado: esperando que entre en la sala</translation>
+    </message>
+    <message>
+        <source>Parceiro encontrado: entrando na sala dele</source>
+        <translation>Compañero encontrado: entrando en su sala</translation>
+    </message>
+    <message>
+        <source>1 mesa esperando jogadores</source>
+        <translation>1 mesa esperando jugadores</translation>
+    </message>
+    <message>
+        <source>%1 mesas esperando jogadores</source>
+        <translation>%1 mesas esperando jugadores</translation>
+    </message>
+    <message>
+        <source>Este servidor de encontro não mostra salas públicas: passe o código</source>
+        <translation>Este servidor de encuentro no muestra salas públicas: pase el código</translation>
+    </message>
+    <message>
+        <source>Jogo &amp;rápido</source>
+        <translation>Partida &amp;rápida</translation>
+    </message>
 </context>
 </TS>

@@ -177,7 +177,7 @@ std::optional<std::array<int, 3>> nearest(const BetTableView& table, const BetKe
 BetChances betChances(const BetKey& key, const HandState& s, const std::array<bool, 3>& allowed) {
     BetChances out;
     const int n = betChoices(key.node);
-    const auto raw = nearest(shippedBetTable(), key);
+    const auto raw = nearest(shippedBetTable(*s.rules), key);
     out.trained = raw.has_value();
     if (raw)
         for (int i = 0; i < n; ++i) out.p[at(i)] = (*raw)[at(i)] / 254.0;

@@ -66,7 +66,7 @@ struct BetTableView {
     const std::uint8_t* answer;  // 2 * kBetStates bytes
     const std::uint8_t* eleven;  // kElevenStates bytes
 };
-BetTableView shippedBetTable();
+BetTableView shippedBetTable(const rules::RuleSet& rules = rules::paulista());
 inline constexpr std::uint8_t kUntrained = 255;
 
 // The betting decision of level 2 for the observer, drawn from the policy; nothing when the

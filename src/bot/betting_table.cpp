@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The trained betting table, compiled in.
+// The trained betting tables, one per rule set, compiled in.
 #include <cstdint>
 
 #include "bot/betting.h"
@@ -7,15 +7,41 @@
 namespace quiranda::bot {
 
 namespace {
-#include "bot/betting_table.inc"
 
-static_assert(sizeof kCallTable == kBetStates);
-static_assert(sizeof kAnswerTable == 2 * kBetStates);
-static_assert(sizeof kElevenTable == kElevenStates);
+namespace paulista {
+#include "bot/betting_table.inc"
+}
+namespace velha {
+#include "bot/betting_table_velha.inc"
+}
+namespace limpo {
+#include "bot/betting_table_limpo.inc"
+}
+namespace mineiro {
+#include "bot/betting_table_mineiro.inc"
+}
+
+template <std::size_t C, std::size_t A, std::size_t E>
+constexpr BetTableView viewOf(const std::uint8_t (&call)[C], const std::uint8_t (&answer)[A],
+                              const std::uint8_t (&eleven)[E]) {
+    static_assert(C == kBetStates && A == 2 * kBetStates && E == kElevenStates);
+    return {call, answer, eleven};
+}
+
 }  // namespace
 
-BetTableView shippedBetTable() {
-    return {kCallTable, kAnswerTable, kElevenTable};
+BetTableView shippedBetTable(const rules::RuleSet& rules) {
+    switch (rules.id) {
+        case rules::RuleSetId::Velha:
+            return viewOf(velha::kCallTable, velha::kAnswerTable, velha::kElevenTable);
+        case rules::RuleSetId::Limpo:
+            return viewOf(limpo::kCallTable, limpo::kAnswerTable, limpo::kElevenTable);
+        case rules::RuleSetId::Mineiro:
+            return viewOf(mineiro::kCallTable, mineiro::kAnswerTable, mineiro::kElevenTable);
+        case rules::RuleSetId::Paulista:
+            break;
+    }
+    return viewOf(paulista::kCallTable, paulista::kAnswerTable, paulista::kElevenTable);
 }
 
 }  // namespace quiranda::bot

@@ -85,7 +85,7 @@ struct Walker {
                 const int m = seat(p);
                 int mine = s.points[at(m)], theirs = s.points[at(1 - m)];
                 (s.taker == p ? mine : theirs) += s.value;
-                return matchEquity(mine, theirs);
+                return matchEquity(mine, theirs, *s.rules);
             }
             const auto key = betKey(s);
             if (!key) {
@@ -144,11 +144,15 @@ struct Walker {
     }
 };
 
-HandState trainingHand(Rng& rng) {
-    std::array<int, 2> points{static_cast<int>(rng() % 11), static_cast<int>(rng() % 11)};
-    // One hand in six at eleven, so that its decision is trained too.
-    if (rng() % 6 == 0) points[rng() % 2] = 11;
-    return randomHand(rng, points, rng() % 2 ? Side::Client : Side::Server);
+HandState trainingHand(Rng& rng, const rules::RuleSet& set) {
+    const auto below = static_cast<unsigned>(set.decidingPoints);
+    std::array<int, 2> points{static_cast<int>(rng() % below), static_cast<int>(rng() % below)};
+    // A set whose values are all even never leaves a side at an odd score.
+    if (set.values[0] % 2 == 0)
+        for (int& p : points) p -= p % 2;
+    // One hand in six at the deciding points, so that its decision is trained too.
+    if (rng() % 6 == 0) points[rng() % 2] = set.decidingPoints;
+    return randomHand(rng, points, rng() % 2 ? Side::Client : Side::Server, set);
 }
 
 }  // namespace
@@ -160,7 +164,7 @@ BetTable trainBetting(const TrainingOptions& o, const std::function<void(long lo
         Walker w{sums, Rng(o.seed * 7919 + static_cast<std::uint64_t>(thread)), o.exploration};
         for (long long i = next++; i < o.iterations; i = next++) {
             w.weight = static_cast<double>(i + 1);
-            HandState s = trainingHand(w.rng);
+            HandState s = trainingHand(w.rng, *o.rules);
             w.walk(s, i % 2 ? Side::Client : Side::Server);
             if (progress && thread == 0 && i % 100000 == 0) progress(i);
         }

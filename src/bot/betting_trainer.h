@@ -22,6 +22,7 @@ struct TrainingOptions {
     int threads = 1;
     std::uint64_t seed = 1;
     double exploration = 0.05;  // share of the other player's draws made uniformly
+    const rules::RuleSet* rules = &rules::paulista();  // the set whose hands are dealt
 };
 
 // The average strategy, in the shipped byte form of BetTableView.

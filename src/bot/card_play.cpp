@@ -29,7 +29,7 @@ double playout(HandState s, Side me, Rng& rng) {
     const int m = seat(me);
     int mine = s.points[at(m)], theirs = s.points[at(1 - m)];
     (s.taker == me ? mine : theirs) += s.value;
-    return matchEquity(mine, theirs);
+    return matchEquity(mine, theirs, *s.rules);
 }
 
 }  // namespace

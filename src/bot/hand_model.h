@@ -33,7 +33,10 @@ using rules::trucoBarred;
 
 using Rng = std::mt19937_64;
 
-// Deals a random hand (for selfplay and tests).
-HandState randomHand(Rng& rng, std::array<int, 2> points, Side leader);
+using rules::RuleSet;
+
+// Deals a random hand of the set's deck (for selfplay and tests).
+HandState randomHand(Rng& rng, std::array<int, 2> points, Side leader,
+                     const RuleSet& rules = rules::paulista());
 
 }  // namespace quiranda::bot

@@ -15,7 +15,7 @@ std::size_t at(int i) {
 }  // namespace
 
 ModelMatch playModelMatch(const std::array<Decider, 2>& players, Rng& deals, Rng& decisions,
-                          Side firstLeader, const ActionWatch& watch) {
+                          Side firstLeader, const ActionWatch& watch, const RuleSet& rules) {
     ModelMatch m;
     Side leader = firstLeader;
     // What each seat learns of the other's betting as the match goes on.
@@ -23,7 +23,7 @@ ModelMatch playModelMatch(const std::array<Decider, 2>& players, Rng& deals, Rng
     profiles[0].watched = Side::Server;
     profiles[1].watched = Side::Client;
     while (m.points[0] < 12 && m.points[1] < 12) {
-        HandState s = randomHand(deals, m.points, leader);
+        HandState s = randomHand(deals, m.points, leader, rules);
         while (s.phase != Phase::Over) {
             const Side who = actor(s);
             Observation o = observe(s, who);

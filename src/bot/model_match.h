@@ -22,7 +22,8 @@ using ActionWatch = std::function<void(const HandState& before, Action a)>;
 // Plays hands to 12: the leader alternates, the hand of eleven and the dark hand come as the
 // score brings them. `players` are by seat (client, server).
 ModelMatch playModelMatch(const std::array<Decider, 2>& players, Rng& deals, Rng& decisions,
-                          Side firstLeader = Side::Server, const ActionWatch& watch = {});
+                          Side firstLeader = Side::Server, const ActionWatch& watch = {},
+                          const RuleSet& rules = rules::paulista());
 
 // The same at a table of four, without the profiles: `players` by seat, partners opposite
 // (seats 0 and 2 are the client's team); the mão moves one seat round each hand. The points are

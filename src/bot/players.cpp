@@ -80,8 +80,9 @@ int unseenCards(const HandState& s, Side me, std::array<Card, 40>& out) {
         mark(s.played[0][at(k)]);
         mark(s.played[1][at(k)]);
     }
+    // Only the set's deck: a smaller one is the beginning of the card order.
     int n = 0;
-    for (Card c = 0; c < 40; ++c)
+    for (Card c = 0; c < s.rules->deckSize(); ++c)
         if (!seen[at(c)]) out[at(n++)] = c;
     return n;
 }
@@ -266,25 +267,34 @@ Action heuristicAction(const HandState& s, const Actions& acts, Rng& rng) {
     return acts.items[0];
 }
 
-double matchEquity(int mine, int theirs) {
+double matchEquity(int mine, int theirs, const rules::RuleSet& rules) {
     if (mine >= 12) return 1.0;
     if (theirs >= 12) return 0.0;
-    // Hands are mostly worth one point, often three, now and then more.
-    static const auto table = [] {
-        constexpr std::array<std::pair<int, double>, 4> spread = {
-            {{1, 0.62}, {3, 0.28}, {6, 0.07}, {9, 0.03}}};
-        std::array<std::array<double, 12>, 12> e{};
-        auto get = [&](int a, int b) { return a >= 12 ? 1.0 : b >= 12 ? 0.0 : e[at(a)][at(b)]; };
-        for (int a = 11; a >= 0; --a)
-            for (int b = 11; b >= 0; --b) {
-                double v = 0;
-                for (auto [points, p] : spread)
-                    v += p * 0.5 * (get(a + points, b) + get(a, b + points));
-                e[at(a)][at(b)] = v;
-            }
-        return e;
+    // Hands are mostly worth the plain value (one point in paulista), often the first call's,
+    // now and then more: the set's own values in those proportions.
+    using Equities = std::array<std::array<double, 12>, 12>;
+    static const auto tables = [] {
+        std::array<Equities, rules::kRuleSetCount> all{};
+        for (const rules::RuleSet& set : rules::kRuleSets) {
+            const std::array<std::pair<int, double>, 4> spread = {{{set.values[0], 0.62},
+                                                                   {set.values[1], 0.28},
+                                                                   {set.values[2], 0.07},
+                                                                   {set.values[3], 0.03}}};
+            Equities& e = all[static_cast<std::size_t>(set.id)];
+            auto get = [&](int a, int b) {
+                return a >= 12 ? 1.0 : b >= 12 ? 0.0 : e[at(a)][at(b)];
+            };
+            for (int a = 11; a >= 0; --a)
+                for (int b = 11; b >= 0; --b) {
+                    double v = 0;
+                    for (auto [points, p] : spread)
+                        v += p * 0.5 * (get(a + points, b) + get(a, b + points));
+                    e[at(a)][at(b)] = v;
+                }
+        }
+        return all;
     }();
-    return table[at(mine)][at(theirs)];
+    return tables[static_cast<std::size_t>(rules.id)][at(mine)][at(theirs)];
 }
 
 Actions available(const Observation& o) {

@@ -77,7 +77,7 @@ Action searchCard(const Observation& o, Rng& rng, SearchLimits limits = {});
 
 // The chance to win the match from a score, for the player with `mine` points (a table built
 // once from the usual spread of hand values).
-double matchEquity(int mine, int theirs);
+double matchEquity(int mine, int theirs, const rules::RuleSet& rules = rules::paulista());
 
 // Decides for the observer at a level 0, 1 or 2. Level 2 bets by the trained policy of
 // betting.h and plays its cards by the search.

@@ -52,11 +52,14 @@ bool callOpen(const HandState& s) {
 }
 
 // The share of the other cards of the deck (the turned-up one aside) that `c` beats.
-double strengthShare(const Strength& strength, Card c) {
-    int beaten = 0;
-    for (Card d = 0; d < 40; ++d)
-        if (d != c && d != strength.vira && strength.of(d) > strength.of(c)) ++beaten;
-    return beaten / 38.0;
+double strengthShare(const Strength& strength, Card c, int deckSize) {
+    int beaten = 0, others = 0;
+    for (Card d = 0; d < deckSize; ++d) {
+        if (d == c || d == strength.vira) continue;
+        ++others;
+        if (strength.of(d) > strength.of(c)) ++beaten;
+    }
+    return beaten / static_cast<double>(others);
 }
 
 }  // namespace
@@ -107,7 +110,7 @@ void OpponentProfile::see(const HandState& before, Action a, const HandState& af
     if (mightHaveCalled_ && !after.called[at(seat(watched))])
         for (Card c : after.played[at(seat(watched))])
             if (c >= 0 && c < 40) {
-                const double x = strengthShare(after.strength, c);
+                const double x = strengthShare(after.strength, c, after.rules->deckSize());
                 quietStrength += x;
                 ++quietCards;
                 const double fromLoose = x - kLooseQuietCards, fromCareful = x - kTightQuietCards;

@@ -142,10 +142,11 @@ double Onward::best(const std::array<Card, 3>& hand) const {
 }
 
 double equityIfTaken(const HandState& s, Side me, Side taker) {
-    const int value = rules::handValue(s.level, s.elevenPlayed[at(seat(opponentOf(taker)))]).points;
+    const int value =
+        rules::handValue(s.level, s.elevenPlayed[at(seat(opponentOf(taker)))], *s.rules).points;
     int mine = s.points[at(seat(me))], theirs = s.points[at(seat(opponentOf(me)))];
     (taker == me ? mine : theirs) += value;
-    return matchEquity(mine, theirs);
+    return matchEquity(mine, theirs, *s.rules);
 }
 
 }  // namespace quiranda::bot

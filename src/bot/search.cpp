@@ -33,7 +33,7 @@ double playout(HandState s, Side me, Rng& rng, bool seeing) {
     const int m = seat(me);
     int mine = s.points[at(m)], theirs = s.points[at(1 - m)];
     (s.taker == me ? mine : theirs) += s.value;
-    return matchEquity(mine, theirs);
+    return matchEquity(mine, theirs, *s.rules);
 }
 
 // In the last trick with the opponent's card down and ours sure to lose to it, a call or a

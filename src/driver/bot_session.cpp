@@ -122,6 +122,7 @@ bool BotSession::start() {
     t.FormCreate();
     t.FormShow();
     t.setPlayer(options_.name, static_cast<std::uint8_t>(options_.photo));
+    t.chooseRuleSet(*options_.rules);
     t.introducePlayerOnConnect();
     sockets_.Port = std::to_string(options_.port);
     sockets_.ListenAddr = options_.bind;
@@ -129,7 +130,18 @@ bool BotSession::start() {
         const auto colon = options_.relay.rfind(':');
         relay_.RelayHost = options_.relay.substr(0, colon);
         relay_.RelayPort = options_.relay.substr(colon + 1);
-        if (options_.server) {
+        if (options_.quick) {
+            // Queued as a listening table: the one who waited longer opens the room for the two,
+            // and the newcomer becomes its guest.
+            relay_.onQuickGuest = [this](const std::string&) {
+                options_.server = false;
+                table_->takeClientSide();
+            };
+            t.takeServerSide(false);
+            relay_.quickMatchNext(options_.seats, std::string(options_.rules->key));
+            relay_.listen();
+            t.takeServerSide(true);
+        } else if (options_.server) {
             t.takeServerSide(false);
             relay_.openRoomNext();
             relay_.listen();

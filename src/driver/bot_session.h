@@ -52,6 +52,10 @@ struct SessionOptions {
     // side joins the room `room`.
     std::string relay;
     std::string room;
+    // Through a meeting server: wait in its quick match's queue for a player who wants the same
+    // seats and rule set, and be the server side or the client side as the match falls.
+    bool quick = false;
+    int seats = 2;
     // Taking the empty seat of a match whose connection was lost: its token, and (as the server
     // side) the score it goes on from. The server side waits for the client to come back with
     // the token; the client side comes back to the server with it.
@@ -61,6 +65,9 @@ struct SessionOptions {
     // seat ("Continuar contra o computador"): another quiranda-bot with the match's token. 0:
     // never, the wait runs its two minutes.
     int standInAfterSeconds = 0;
+    // The rule set of the matches this table hosts (as the server side); the client side plays
+    // the set the server names.
+    const rules::RuleSet* rules = &rules::paulista();
 };
 
 struct MatchLine {

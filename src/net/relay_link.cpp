@@ -27,6 +27,18 @@ void RelayLink::rejoinRoomNext(std::string code, std::string key) {
     nextKey_ = std::move(key);
 }
 
+void RelayLink::openPublicRoomNext(relay::PublicRoom room) {
+    next_ = Stage::Probing;
+    nextProbeFor_ = Stage::Opening;
+    nextWanted_ = std::move(room);
+}
+
+void RelayLink::quickMatchNext(int seats, std::string rules) {
+    next_ = Stage::Probing;
+    nextProbeFor_ = Stage::Queued;
+    nextWanted_ = relay::PublicRoom{"", seats, std::move(rules), 0, ""};
+}
+
 std::string RelayLink::roomKey(std::string_view tokenHex) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArrayView("QUIRANDA-SALA:"));
@@ -66,12 +78,23 @@ Bytes RelayLink::listenAddresses() const {
 
 SocketHandle RelayLink::listen() {
     giveSettingsTo(inner_);
+    redirects_ = 0;
     if (next_ == Stage::BackAsGuest) {
         next_ = Stage::Direct;
         stage_ = Stage::BackAsOpener;
         toServer();
         code_ = nextCode_;
         key_ = nextKey_;
+        return kRoomHandle;
+    }
+    if (next_ == Stage::Probing) {
+        next_ = Stage::Direct;
+        stage_ = Stage::Probing;
+        probeFor_ = nextProbeFor_;
+        wanted_ = nextWanted_;
+        publicRefused_ = false;
+        listedOwed_ = 0;
+        toServer();
         return kRoomHandle;
     }
     if (next_ != Stage::Opening) {
@@ -86,6 +109,7 @@ SocketHandle RelayLink::listen() {
 
 void RelayLink::connect() {
     giveSettingsTo(inner_);
+    redirects_ = 0;
     if (next_ == Stage::BackAsGuest) {
         next_ = Stage::Direct;
         stage_ = Stage::BackAsGuest;
@@ -209,7 +233,33 @@ void RelayLink::Sockets1SessionAvailable(SocketHandle listener) {
     if (events_) events_->Sockets1SessionAvailable(listener);
 }
 
+void RelayLink::probed() {
+    if (probeFor_ == Stage::Opening) {
+        stage_ = Stage::Opening;
+        inner_.sendText(relay::openPublicLine(wanted_));
+    } else {
+        stage_ = Stage::Queued;
+        inner_.sendText(relay::quickLine(wanted_.seats, wanted_.rules));
+    }
+}
+
+void RelayLink::probeRefused() {
+    if (probeFor_ == Stage::Queued) {
+        fail("Este servidor de encontro não tem jogo rápido"_w);
+        return;
+    }
+    // An older server: the room is opened as before, with its code alone.
+    inner_.disconnect();
+    stage_ = Stage::Opening;
+    toServer();
+    publicRefused_ = true;
+}
+
 void RelayLink::Sockets1SessionConnected(SocketHandle socket) {
+    if (stage_ == Stage::Probing) {
+        inner_.sendText(relay::listLine(0));
+        return;
+    }
     if (stage_ == Stage::Opening) {
         inner_.sendText(relay::openLine());
         return;
@@ -241,26 +291,95 @@ void RelayLink::Sockets1DataAvailable(SocketHandle socket) {
                 fail("Resposta inesperada do servidor de encontro");
                 return;
             case relay::Answer::Error:
+                if (stage_ == Stage::Probing && r.text == relay::kBadRequest) {
+                    probeRefused();
+                    return;
+                }
                 fail(refusalText(r.text));
                 return;
-            case relay::Answer::Code:
-                if (stage_ != Stage::Opening) {
+            case relay::Answer::List:
+                if (stage_ != Stage::Probing) {
                     fail("Resposta inesperada do servidor de encontro");
                     return;
                 }
+                heard_.erase(0, r.consumed);
+                listedOwed_ = r.shown;
+                if (listedOwed_ == 0) probed();
+                continue;
+            case relay::Answer::Listed:
+                if (stage_ != Stage::Probing || listedOwed_ == 0) {
+                    fail("Resposta inesperada do servidor de encontro");
+                    return;
+                }
+                heard_.erase(0, r.consumed);
+                if (--listedOwed_ == 0) probed();
+                continue;
+            case relay::Answer::Redirect: {
+                // Another server of the same name holds the room: the same line, said there.
+                if ((stage_ != Stage::Joining && !comingBack()) || redirects_ >= 2) {
+                    fail("Resposta inesperada do servidor de encontro");
+                    return;
+                }
+                ++redirects_;
+                const std::size_t colon = r.text.rfind(':');
+                std::string host = r.text.substr(0, colon);
+                if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+                    host = host.substr(1, host.size() - 2);
+                const Stage stage = stage_;
+                const std::string code = code_, key = key_;
+                inner_.disconnect();
+                RelayHost = host;
+                RelayPort = r.text.substr(colon + 1);
+                toServer();
+                stage_ = stage;
+                code_ = code;
+                key_ = key;
+                return;
+            }
+            case relay::Answer::Queued:
+                if (stage_ != Stage::Queued) {
+                    fail("Resposta inesperada do servidor de encontro");
+                    return;
+                }
+                heard_.erase(0, r.consumed);
+                continue;
+            case relay::Answer::GoTo:
+                if (stage_ != Stage::Queued) {
+                    fail("Resposta inesperada do servidor de encontro");
+                    return;
+                }
+                // The other table waited longer: this one is its guest, and the pairing follows.
+                code_ = r.text;
+                stage_ = Stage::Joining;
+                heard_.erase(0, r.consumed);
+                if (onQuickGuest) onQuickGuest(code_);
+                if (stage_ != Stage::Joining) return;
+                continue;
+            case relay::Answer::Code: {
+                if (stage_ != Stage::Opening && stage_ != Stage::Queued) {
+                    fail("Resposta inesperada do servidor de encontro");
+                    return;
+                }
+                const bool quick = stage_ == Stage::Queued;
                 code_ = r.text;
                 stage_ = Stage::Waiting;
                 heard_.erase(0, r.consumed);
-                if (onRoomCode) onRoomCode(code_);
+                if (quick) {
+                    if (onQuickPartner) onQuickPartner();
+                } else if (onRoomCode) {
+                    onRoomCode(code_);
+                }
                 // The code's box may have closed the room meanwhile.
                 if (stage_ != Stage::Waiting) return;
                 continue;
+            }
             case relay::Answer::Paired: {
                 // What came after the pairing is the peer's: the table reads it first.
                 pending_ = heard_.substr(r.consumed);
                 heard_.clear();
                 const bool opener = stage_ == Stage::Waiting || stage_ == Stage::BackAsOpener;
-                if (stage_ == Stage::Opening) {
+                if (stage_ == Stage::Opening || stage_ == Stage::Probing ||
+                    stage_ == Stage::Queued) {
                     fail("Resposta inesperada do servidor de encontro");
                     return;
                 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "net/sockets.h"
+#include "relay/protocol/room_protocol.h"
 
 namespace quiranda {
 
@@ -32,6 +33,15 @@ class RelayLink : public SocketService, private SocketEvents {
     // `code` after its connection dropped, with the match's key (roomKey): the server pairs it
     // again with the other table that presents the same code and key.
     void rejoinRoomNext(std::string code, std::string key);
+    // The next listen() opens a room that the server's list shows, with the player's name,
+    // photo, rule set and seats. A server that lists no rooms (an older one) opens a room with
+    // a code only, and publicRoomRefused() says so.
+    void openPublicRoomNext(relay::PublicRoom room);
+    // The next listen() waits in the quick match's queue for a player who wants the same
+    // seats and rules. The server then makes this table the opener of a room for the two
+    // (onQuickPartner), or the guest of the other's (onQuickGuest: the table takes the client
+    // side, and the pairing comes as a connection's).
+    void quickMatchNext(int seats, std::string rules);
     // Neither: the next listen() and connect() are plain ones.
     void disarm() { next_ = Stage::Direct; }
     // Waiting at the meeting server for the other table of the room to come back too.
@@ -41,6 +51,11 @@ class RelayLink : public SocketService, private SocketEvents {
     // The server said it is restarting: the drop that follows is expected, and the tables come
     // back once it is up again.
     bool restartAnnounced() const { return restartAnnounced_; }
+    bool publicRoomRefused() const { return publicRefused_; }
+    // In the quick match's queue, or asking the server whether it has one.
+    bool inQuickQueue() const {
+        return stage_ == Stage::Queued || (stage_ == Stage::Probing && probeFor_ == Stage::Queued);
+    }
 
     // What a table presents to come back to its room: the first 16 bytes of SHA-256 over a
     // fixed prefix and the match's token, in hex, so the meeting server never sees the token.
@@ -48,6 +63,8 @@ class RelayLink : public SocketService, private SocketEvents {
 
     // The server has given the room its code (the opener passes it on to the other player).
     std::function<void(const std::string& code)> onRoomCode;
+    std::function<void()> onQuickPartner;
+    std::function<void(const std::string& code)> onQuickGuest;
 
     // The code of the room this side opened, while it waits for its guest.
     const std::string& roomCode() const { return code_; }
@@ -55,7 +72,7 @@ class RelayLink : public SocketService, private SocketEvents {
     bool inRoom() const { return stage_ != Stage::Direct; }
     bool waitingForGuest() const {
         return stage_ == Stage::Opening || stage_ == Stage::Waiting ||
-               stage_ == Stage::BackAsOpener;
+               stage_ == Stage::BackAsOpener || stage_ == Stage::Probing || stage_ == Stage::Queued;
     }
 
     // What a refusal of the server means to a player.
@@ -93,16 +110,22 @@ class RelayLink : public SocketService, private SocketEvents {
         Paired,        // paired: everything passes through
         BackAsOpener,  // coming back to code_ as the side that accepts, until paired again
         BackAsGuest,   // coming back to code_ as the side that connects, until paired again
+        Probing,       // asking the server for its list, to learn that it knows public rooms
+        Queued,        // in the quick match's queue
     };
     // The room's stand-in for a listening socket (the component's own handles start at 100).
     static constexpr SocketHandle kRoomHandle = 1;
 
     void toServer();
+    // The server answered the probe: it knows public rooms and the quick match.
+    void probed();
+    // An older server refused the probe.
+    void probeRefused();
     // Ends the room before its pairing and tells the table why.
     void fail(std::string_view description);
     bool beforePairing() const {
         return stage_ == Stage::Opening || stage_ == Stage::Waiting || stage_ == Stage::Joining ||
-               comingBack();
+               stage_ == Stage::Probing || stage_ == Stage::Queued || comingBack();
     }
     // The peer's bytes with the server's restart line taken out of them.
     Bytes fromPeer(Bytes bytes);
@@ -123,6 +146,16 @@ class RelayLink : public SocketService, private SocketEvents {
     std::string nextCode_;
     std::string key_;
     std::string nextKey_;
+    // What the probe is for (Opening a public room, or Queued), and what it will ask.
+    Stage probeFor_ = Stage::Direct;
+    Stage nextProbeFor_ = Stage::Direct;
+    relay::PublicRoom wanted_;
+    relay::PublicRoom nextWanted_;
+    bool publicRefused_ = false;
+    // Times this call was sent on to another server (a second is the most a code needs).
+    int redirects_ = 0;
+    // Listed rooms still to come after the probe's answer.
+    std::size_t listedOwed_ = 0;
     // Where the peer's stream stands for the restart line, which the server sends only between
     // two of the game's frames: inside a frame or not, and the start of what may be that line.
     bool inFrame_ = false;

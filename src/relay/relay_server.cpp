@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "relay/relay_server.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "relay/address_key.h"
 #include "relay/protocol/room_protocol.h"
@@ -58,6 +63,9 @@ enum class Count : std::size_t {
     rejoined,
     outOfDescriptors,
     queued,  // bytes waiting for sides that did not take them yet
+    listings,
+    quickPaired,
+    redirected,
     size
 };
 
@@ -77,6 +85,12 @@ asio::ip::address addressOf(const tcp::socket& socket) {
 
 long long nanosOf(std::chrono::steady_clock::duration d) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
+}
+
+std::int64_t wallMillis() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 long long secondsSince(std::chrono::steady_clock::time_point t) {
@@ -144,6 +158,10 @@ struct RelayServer::Side {
     // none closed it yet): the server's own restart line waits for the frame's end.
     bool midFrame = false;
     bool restartOwed = false;
+    // In the quick match's queue under `wanted`, since `since`.
+    bool queued = false;
+    PublicRoom wanted;
+    Clock::time_point lastList{};
     std::weak_ptr<Room> room;
     std::array<char, kInboxBytes> inbox;
 };
@@ -165,6 +183,9 @@ struct RelayServer::Room {
     // The host's address holds one of its waiting places until the room is paired or closed.
     std::string hostKey;
     bool countsWaiting = false;
+    // A public room: shown in the list until its guest comes or it closes.
+    std::optional<PublicRoom> listing;
+    std::int64_t openedMillis = 0;
     std::uint64_t bytes = 0;
 };
 
@@ -174,6 +195,22 @@ RelayServer::RelayServer(asio::io_context& io, RelayOptions options)
       acceptRetry_(io),
       tries_(options_.triesPerWindow, options_.tryWindow),
       random_(std::random_device{}()) {
+    if (!options_.redis.empty()) {
+        const auto redis = parseRedisUrl(options_.redis);
+        if (!redis || options_.node == 0 || options_.announce.empty())
+            throw std::invalid_argument(
+                "--redis needs redis://HOST[:PORT][/DB], --node and --announce");
+        SharedBook::Options shared;
+        shared.redis = *redis;
+        shared.node = options_.node;
+        shared.announce = options_.announce;
+        shared.changed = [this](bool up, const std::string&) {
+            say(up ? "redis: reached; the public rooms and the servers are shared"
+                   : "redis: lost; serving this server's own rooms alone until it is back",
+                up ? LogLevel::info : LogLevel::warning);
+        };
+        shared_ = std::make_unique<SharedBook>(std::move(shared));
+    }
     loops_.push_back(std::make_unique<Loop>(io));
     for (int i = 1; i < options_.threads; ++i) {
         ownContexts_.push_back(std::make_unique<asio::io_context>(1));
@@ -278,6 +315,27 @@ void RelayServer::accept() {
     });
 }
 
+namespace {
+
+// A table whose network vanishes without a word (a cut cable, a router gone) would otherwise
+// hold its room for as long as the system keeps resending, a quarter of an hour, and the other
+// table would wait on a connection that seems alive. As the tables do on their own sockets: an
+// idle connection is probed after 10 s and given up after three unanswered probes 5 s apart,
+// and sent bytes unacknowledged for 30 s end it. The pair then closes as when a side leaves, and
+// both tables may come back to the room.
+void noticeSilentLoss(tcp::socket& socket) {
+    const int fd = socket.native_handle();
+    const int on = 1, idle = 10, interval = 5, probes = 3;
+    const unsigned int unanswered = 30000;
+    ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &unanswered, sizeof unanswered);
+}
+
+}  // namespace
+
 void RelayServer::greet(Loop& loop, tcp::socket socket) {
     if (stopped_) return;
     auto side = std::make_shared<Side>(loop, std::move(socket));
@@ -285,6 +343,7 @@ void RelayServer::greet(Loop& loop, tcp::socket socket) {
     side->socket.non_blocking(true, ignored);
     // The game's frames are a few bytes each and someone waits for every one.
     side->socket.set_option(tcp::no_delay(true), ignored);
+    noticeSilentLoss(side->socket);
     const asio::ip::address address = addressOf(side->socket);
     side->address = address.to_string();
     side->key = limitKey(address);
@@ -316,7 +375,7 @@ void RelayServer::leaveGreeting(Side& side) {
     const auto it = use_.find(side.key);
     if (it == use_.end()) return;
     --it->second.greeting;
-    if (it->second.greeting <= 0 && it->second.waiting <= 0) use_.erase(it);
+    if (it->second.idle()) use_.erase(it);
 }
 
 // Under the book's lock.
@@ -326,7 +385,7 @@ void RelayServer::releaseWaiting(Room& room) {
     const auto it = use_.find(room.hostKey);
     if (it == use_.end()) return;
     --it->second.waiting;
-    if (it->second.greeting <= 0 && it->second.waiting <= 0) use_.erase(it);
+    if (it->second.idle()) use_.erase(it);
 }
 
 void RelayServer::readNext(const std::shared_ptr<Side>& side) {
@@ -379,6 +438,15 @@ void RelayServer::drain(const std::shared_ptr<Side>& side) {
 bool RelayServer::take(const std::shared_ptr<Side>& side, std::string_view bytes) {
     const std::shared_ptr<Room> room = side->room.lock();
     if (!room) {
+        if (side->queued) {
+            // Bytes for the partner not found yet: they wait with the table, as a host's do.
+            side->hello.append(bytes);
+            if (side->hello.size() > options_.sendCap) {
+                closeSide(side);
+                return false;
+            }
+            return true;
+        }
         side->hello.append(bytes);
         if (options_.proxyProtocol && !side->proxyRead && !takeProxyHeader(side))
             return !side->closed;
@@ -442,8 +510,31 @@ bool RelayServer::takeProxyHeader(const std::shared_ptr<Side>& side) {
 void RelayServer::onOpening(const std::shared_ptr<Side>& side) {
     const Opening o = parseOpening(side->hello);
     if (o.request == Request::Incomplete) return;
+    if (o.request == Request::List) {
+        // A listing keeps the connection greeting, holding its place among its address's
+        // silent ones: it may list again, or say what it wants.
+        const Clock::time_point now = Clock::now();
+        if (side->lastList != Clock::time_point{} && now - side->lastList < options_.listEvery) {
+            leaveGreeting(*side);
+            side->loop.count(Count::addressLimit);
+            refuse(side, kTooManyTries);
+            return;
+        }
+        side->lastList = side->since = now;
+        side->hello.erase(0, o.consumed);
+        listRooms(side, o.listMax);
+        if (!side->closed && !side->hello.empty()) onOpening(side);
+        return;
+    }
     leaveGreeting(*side);
     if (o.request == Request::Bad) {
+        side->loop.count(Count::badRequests);
+        refuse(side, kBadRequest);
+        return;
+    }
+    // A connection moves to another loop only with nothing left to write to it: a long list
+    // not yet read keeps it where it is.
+    if (side->writing && o.request != Request::Open && o.request != Request::OpenPublic) {
         side->loop.count(Count::badRequests);
         refuse(side, kBadRequest);
         return;
@@ -456,8 +547,22 @@ void RelayServer::onOpening(const std::shared_ptr<Side>& side) {
     }
     std::string early = side->hello.substr(o.consumed);
     std::string().swap(side->hello);
+    if (o.request == Request::Join || o.request == Request::Rejoin) {
+        if (const auto there = elsewhere(o.code)) {
+            // Another server holds the room: the table is sent on, to say its line there.
+            side->loop.count(Count::redirected);
+            error_code ec;
+            side->socket.write_some(asio::buffer(redirectLine(*there)), ec);
+            closeSide(side);
+            return;
+        }
+    }
     if (o.request == Request::Open)
         openRoom(side, std::move(early));
+    else if (o.request == Request::OpenPublic)
+        openRoom(side, std::move(early), &o.room);
+    else if (o.request == Request::Quick)
+        quickMatch(side, o.room, std::move(early));
     else if (o.request == Request::Join)
         joinRoom(side, o.code, std::move(early));
     else
@@ -470,11 +575,14 @@ std::string RelayServer::freshCode() {
     std::string code(kCodeLength, ' ');
     do {
         for (char& c : code) c = kCodeAlphabet[pick(random_)];
+        // A server among several gives codes that name it.
+        if (options_.node != 0) code.front() = options_.node;
     } while (book_.contains(code) || rejoins_.contains(code) || reserved_.contains(code));
     return code;
 }
 
-void RelayServer::openRoom(const std::shared_ptr<Side>& side, std::string early) {
+void RelayServer::openRoom(const std::shared_ptr<Side>& side, std::string early,
+                           const PublicRoom* listed) {
     Loop& loop = side->loop;
     auto room = std::make_shared<Room>(loop);
     room->id = nextRoomId_.fetch_add(1, std::memory_order_relaxed);
@@ -490,6 +598,14 @@ void RelayServer::openRoom(const std::shared_ptr<Side>& side, std::string early)
             room->countsWaiting = true;
             room->code = freshCode();
             book_.emplace(room->code, Listing{room, false});
+            if (listed) {
+                room->listing = *listed;
+                room->listing->code = room->code;
+                room->openedMillis = wallMillis();
+                const ListedRoom entry{room->openedMillis, *room->listing};
+                public_.emplace(room->id, entry);
+                if (shared_) shared_->published(entry);
+            }
         }
     }
     if (!room->countsWaiting) {
@@ -503,8 +619,148 @@ void RelayServer::openRoom(const std::shared_ptr<Side>& side, std::string early)
     loop.count(Count::opened);
     loop.count(Count::roomsWaiting);
     // The code is the key to the room: it goes to the host only, never to the log.
-    say("room " + std::to_string(room->id) + " opened by " + side->address);
+    say("room " + std::to_string(room->id) + (listed ? " opened in public by " : " opened by ") +
+        side->address);
     send(side, codeLine(room->code));
+}
+
+void RelayServer::listRooms(const std::shared_ptr<Side>& side, std::size_t most) {
+    std::string answer;
+    // The other servers' rooms as last heard, merged with this one's by the time they opened.
+    const std::vector<ListedRoom> others = shared_ ? shared_->others() : std::vector<ListedRoom>{};
+    {
+        const std::lock_guard<std::mutex> lock(bookMutex_);
+        const std::size_t total = public_.size() + others.size();
+        const std::size_t shown = std::min(most, total);
+        answer.reserve(24 + shown * 48);
+        answer += listHeadLine(total, shown);
+        auto mine = public_.begin();
+        auto theirs = others.begin();
+        for (std::size_t n = 0; n < shown; ++n) {
+            const bool takeMine =
+                theirs == others.end() ||
+                (mine != public_.end() && mine->second.openedMillis <= theirs->openedMillis);
+            answer += listedLine(takeMine ? (mine++)->second.room : (theirs++)->room);
+        }
+    }
+    side->loop.count(Count::listings);
+    if (!send(side, answer)) closeSide(side);
+}
+
+void RelayServer::unlist(const Room& room) {
+    if (public_.erase(room.id) != 0 && shared_) shared_->withdrawn(room.code);
+}
+
+std::optional<std::string> RelayServer::elsewhere(const std::string& code) const {
+    if (!shared_ || options_.node == 0 || code.empty() || code.front() == options_.node)
+        return std::nullopt;
+    return shared_->addressOf(code.front());
+}
+
+std::size_t RelayServer::publicRoomCount() const {
+    const std::lock_guard<std::mutex> lock(bookMutex_);
+    return public_.size();
+}
+
+// Under the book's lock.
+void RelayServer::leaveQueue(Side& side) {
+    if (!side.queued) return;
+    side.queued = false;
+    const auto q = queues_.find({side.wanted.seats, side.wanted.rules});
+    if (q != queues_.end()) {
+        std::erase_if(q->second, [&](const auto& s) { return s.get() == &side; });
+        if (q->second.empty()) queues_.erase(q);
+    }
+    const auto it = use_.find(side.key);
+    if (it == use_.end()) return;
+    --it->second.queued;
+    if (it->second.idle()) use_.erase(it);
+}
+
+void RelayServer::quickMatch(const std::shared_ptr<Side>& side, const PublicRoom& wanted,
+                             std::string early) {
+    // The first in the queue for the same seats and rules becomes the opener of a room made
+    // for the two, and the newcomer its guest; a newcomer who finds nobody waits in the queue.
+    Loop& loop = side->loop;
+    std::shared_ptr<Side> waiter;
+    std::shared_ptr<Room> room;
+    bool refused = false;
+    {
+        const std::lock_guard<std::mutex> lock(bookMutex_);
+        const auto q = queues_.find({wanted.seats, wanted.rules});
+        if (q != queues_.end() && !q->second.empty()) {
+            waiter = q->second.front();
+            leaveQueue(*waiter);
+            room = std::make_shared<Room>(waiter->loop);
+            room->id = nextRoomId_.fetch_add(1, std::memory_order_relaxed);
+            room->code = freshCode();
+            room->hostKey = waiter->key;
+            // Taken from the start: the room is the newcomer's to join, no third's.
+            book_.emplace(room->code, Listing{room, true});
+        } else if (use_[side->key].queued >= options_.queuedPerAddress) {
+            refused = true;
+            if (use_[side->key].idle()) use_.erase(side->key);
+        } else {
+            ++use_[side->key].queued;
+            side->queued = true;
+            side->wanted = wanted;
+            side->wanted.code.clear();
+            queues_[{wanted.seats, wanted.rules}].push_back(side);
+        }
+    }
+    if (refused) {
+        loop.count(Count::addressLimit);
+        refuse(side, kTooManyTries);
+        return;
+    }
+    if (!room) {
+        // The queue's wait is a room's: it ends after as long, and the early bytes wait too.
+        side->since = Clock::now();
+        side->hello = std::move(early);
+        send(side, queuedLine());
+        return;
+    }
+    loop.count(Count::quickPaired);
+    say("quick match: " + side->address + " goes to the room " + std::to_string(room->id) + " of " +
+        waiter->address);
+    send(side, goToLine(room->code));
+    if (&room->loop == &loop) {
+        hostQuickRoom(waiter, room);
+        if (room->closed) {
+            loop.count(Count::unknownCode);
+            refuse(side, kNoSuchRoom);
+            return;
+        }
+        pair(room, side, std::move(early));
+        return;
+    }
+    // The room's loop makes the waiter its opener first, and then takes the guest: one queue.
+    asio::post(room->loop.io, [this, waiter, room] { hostQuickRoom(waiter, room); });
+    handOver(side, room, std::move(early));
+}
+
+void RelayServer::hostQuickRoom(const std::shared_ptr<Side>& waiter,
+                                const std::shared_ptr<Room>& room) {
+    Loop& loop = room->loop;
+    room->opened = room->lastByte = Clock::now();
+    if (waiter->closed || stopped_) {
+        // The waiter left as it was found: its guest finds no room, as after any opener's exit.
+        room->closed = true;
+        const std::lock_guard<std::mutex> lock(bookMutex_);
+        const auto it = book_.find(room->code);
+        if (it != book_.end() && it->second.room == room) book_.erase(it);
+        return;
+    }
+    room->host = waiter;
+    room->early = std::move(waiter->hello);
+    std::string().swap(waiter->hello);
+    waiter->room = room;
+    loop.unlistGreeting(waiter.get());
+    loop.rooms.emplace(room.get(), room);
+    loop.count(Count::opened);
+    loop.count(Count::roomsWaiting);
+    say("room " + std::to_string(room->id) + " opened by the quick match for " + waiter->address);
+    send(waiter, codeLine(room->code));
 }
 
 void RelayServer::joinRoom(const std::shared_ptr<Side>& side, const std::string& code,
@@ -533,6 +789,7 @@ void RelayServer::joinRoom(const std::shared_ptr<Side>& side, const std::string&
             // its way to the room's loop.
             it->second.taken = true;
             room = it->second.room;
+            unlist(*room);
         }
     }
     if (!room) {
@@ -636,7 +893,14 @@ void RelayServer::handOver(const std::shared_ptr<Side>& side, const std::shared_
             return;
         }
         const auto it = book_.find(room->code);
-        if (it != book_.end() && it->second.room == room) it->second.taken = false;
+        if (it != book_.end() && it->second.room == room) {
+            it->second.taken = false;
+            if (room->listing && !room->closed) {
+                const ListedRoom entry{room->openedMillis, *room->listing};
+                public_.emplace(room->id, entry);
+                if (shared_) shared_->published(entry);
+            }
+        }
         return;
     }
     asio::post(room->loop.io,
@@ -817,6 +1081,10 @@ void RelayServer::closeSide(const std::shared_ptr<Side>& side) {
     }
     side->closed = true;
     leaveGreeting(*side);
+    if (side->queued) {
+        const std::lock_guard<std::mutex> lock(bookMutex_);
+        leaveQueue(*side);
+    }
     side->loop.uncount(Count::queued, side->out.waiting());
     side->out = Outbox();
     error_code ec;
@@ -838,6 +1106,7 @@ void RelayServer::closeRoom(const std::shared_ptr<Room>& room, const char* why) 
         const std::lock_guard<std::mutex> lock(bookMutex_);
         const auto it = book_.find(room->code);
         if (it != book_.end() && it->second.room == room) book_.erase(it);
+        unlist(*room);
         if (room->rejoin && !room->paired) {
             const auto w = rejoins_.find(room->code);
             if (w != rejoins_.end()) {
@@ -870,9 +1139,18 @@ void RelayServer::sweep(Loop& loop) {
     loop.lagNanos.store(std::max(0LL, nanosOf(now - loop.sweepTimer.expiry())),
                         std::memory_order_relaxed);
     loop.lastSweep.store(nanosOf(now.time_since_epoch()), std::memory_order_relaxed);
-    std::vector<std::shared_ptr<Side>> silent;
-    for (auto& [p, side] : loop.greeting)
-        if (now - side->since >= options_.helloLife) silent.push_back(side);
+    std::vector<std::shared_ptr<Side>> silent, unmatched;
+    for (auto& [p, side] : loop.greeting) {
+        if (side->queued) {
+            if (now - side->since >= options_.unpairedLife) unmatched.push_back(side);
+        } else if (now - side->since >= options_.helloLife) {
+            silent.push_back(side);
+        }
+    }
+    for (auto& side : unmatched) {
+        loop.count(Count::expired);
+        refuse(side, kExpired);
+    }
     for (auto& side : silent) {
         loop.count(Count::badRequests);
         refuse(side, kBadRequest);
@@ -932,6 +1210,17 @@ RelayCounters RelayServer::counters() const {
     c.rejoined = at(Count::rejoined);
     c.outOfDescriptors = at(Count::outOfDescriptors);
     c.queued = at(Count::queued);
+    c.listings = at(Count::listings);
+    c.quickPaired = at(Count::quickPaired);
+    c.redirected = at(Count::redirected);
+    c.shared = shared_ != nullptr;
+    c.redisUp = shared_ && shared_->up();
+    c.redisLost = shared_ ? shared_->failures() : 0;
+    {
+        const std::lock_guard<std::mutex> lock(bookMutex_);
+        c.publicRooms = public_.size();
+        for (const auto& [k, q] : queues_) c.inQueue += q.size();
+    }
     return c;
 }
 
@@ -973,7 +1262,8 @@ std::string RelayServer::countersLine() const {
         << ", room full " << c.roomFull << ", too many tries " << c.tooManyTries << ", bad request "
         << c.badRequests << ", address limit " << c.addressLimit << ", draining " << c.draining
         << "; bytes relayed " << c.bytesRelayed << "; waiting to come back " << c.rejoinWaiting
-        << ", came back " << c.rejoined;
+        << ", came back " << c.rejoined << "; public rooms " << c.publicRooms
+        << ", in the quick queue " << c.inQueue << ", quick pairs " << c.quickPaired;
     return out.str();
 }
 
@@ -1023,6 +1313,25 @@ std::string RelayServer::metricsText() const {
     value("refusals_total", label("reason", "bad_request"), c.badRequests);
     value("refusals_total", label("reason", "address_limit"), c.addressLimit);
     value("refusals_total", label("reason", "draining"), c.draining);
+    family("public_rooms", "gauge", "Public rooms waiting for their guest.");
+    value("public_rooms", "", c.publicRooms);
+    family("quick_queue", "gauge", "Tables waiting in the quick match's queues.");
+    value("quick_queue", "", c.inQueue);
+    family("listings_total", "counter", "Lists of the public rooms sent.");
+    value("listings_total", "", c.listings);
+    family("quick_paired_total", "counter", "Pairs the quick match made.");
+    value("quick_paired_total", "", c.quickPaired);
+    family("redirected_total", "counter", "Tables sent on to the server that holds their room.");
+    value("redirected_total", "", c.redirected);
+    if (c.shared) {
+        family("redis_up", "gauge", "1 while the Redis shared with the other servers answers.");
+        value("redis_up", "", c.redisUp ? 1 : 0);
+        family("redis_lost_total", "counter", "Times the shared Redis stopped answering.");
+        value("redis_lost_total", "", c.redisLost);
+        family("public_rooms_elsewhere", "gauge",
+               "Public rooms of the other servers, as last read.");
+        value("public_rooms_elsewhere", "", shared_->othersCount());
+    }
     family("queued_bytes", "gauge", "Bytes waiting for tables that did not take them yet.");
     value("queued_bytes", "", c.queued);
     family("accept_out_of_descriptors_total", "counter",

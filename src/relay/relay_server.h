@@ -23,7 +23,9 @@
 #include <boost/asio.hpp>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -34,6 +36,8 @@
 
 #include "relay/attempt_limit.h"
 #include "relay/outbox.h"
+#include "relay/protocol/room_protocol.h"
+#include "relay/shared_book.h"
 
 namespace quiranda::relay {
 
@@ -63,6 +67,16 @@ struct RelayOptions {
     // connections that have not said their first line yet.
     int roomsPerAddress = 20;
     int greetingPerAddress = 20;
+    // Tables one address may have waiting in the quick match's queue.
+    int queuedPerAddress = 4;
+    // The least time between two listings on one connection.
+    std::chrono::milliseconds listEvery = std::chrono::milliseconds(100);
+    // Several servers behind one name: this one's letter (every code it gives starts with
+    // it), the address tables reach it at, and the Redis they share their public rooms
+    // through ("redis://host:port"). Without them the server keeps its list to itself.
+    char node = 0;
+    std::string announce;
+    std::string redis;
     // Every connection starts with a PROXY protocol v2 header, from a balancer in front.
     bool proxyProtocol = false;
     // One line per room opened, paired and closed (never a code, a key or a game byte) at
@@ -80,11 +94,19 @@ struct RelayCounters {
     std::uint64_t bytesRelayed = 0, framesRelayed = 0;
     std::uint64_t greeting = 0, rejoinWaiting = 0, rejoined = 0;  // now, and since start
     std::uint64_t outOfDescriptors = 0;
-    std::uint64_t queued = 0;  // bytes waiting for slow sides, now
+    std::uint64_t queued = 0;                     // bytes waiting for slow sides, now
+    std::uint64_t publicRooms = 0, inQueue = 0;   // now
+    std::uint64_t listings = 0, quickPaired = 0;  // since start
+    std::uint64_t redirected = 0;                 // since start
+    bool shared = false, redisUp = false;         // with --redis: whether it is reached now
+    std::uint64_t redisLost = 0;                  // times Redis was lost
 };
 
 class RelayServer {
   public:
+    // Whether it shares its list through Redis, and whether Redis answers now.
+    bool shared() const { return shared_ != nullptr; }
+    bool sharedUp() const { return shared_ && shared_->up(); }
     // Listens on `io`, which the caller runs; further loops, if options.threads asks for them,
     // run on threads of the server's own until it is destroyed.
     RelayServer(boost::asio::io_context& io, RelayOptions options);
@@ -130,7 +152,19 @@ class RelayServer {
     bool mayGreet(const std::string& key);
     void leaveGreeting(Side& side);
     void releaseWaiting(Room& room);
-    void openRoom(const std::shared_ptr<Side>& side, std::string early);
+    void openRoom(const std::shared_ptr<Side>& side, std::string early,
+                  const PublicRoom* listed = nullptr);
+    void listRooms(const std::shared_ptr<Side>& side, std::size_t most);
+    void quickMatch(const std::shared_ptr<Side>& side, const PublicRoom& wanted, std::string early);
+    // The queued table the quick match found becomes the opener of `room`; on its own loop.
+    void hostQuickRoom(const std::shared_ptr<Side>& waiter, const std::shared_ptr<Room>& room);
+    // Under the book's lock.
+    void leaveQueue(Side& side);
+    std::size_t publicRoomCount() const;
+    // Under the book's lock: a public room leaves the list, here and in the shared book.
+    void unlist(const Room& room);
+    // Where the room of `code` is when another server holds it.
+    std::optional<std::string> elsewhere(const std::string& code) const;
     void joinRoom(const std::shared_ptr<Side>& side, const std::string& code, std::string early);
     void handOver(const std::shared_ptr<Side>& side, const std::shared_ptr<Room>& room,
                   std::string early);
@@ -178,6 +212,8 @@ class RelayServer {
     struct AddressUse {
         int greeting = 0;
         int waiting = 0;
+        int queued = 0;
+        bool idle() const { return greeting <= 0 && waiting <= 0 && queued <= 0; }
     };
     mutable std::mutex bookMutex_;
     std::unordered_map<std::string, Listing> book_;
@@ -186,6 +222,11 @@ class RelayServer {
     std::unordered_map<std::string, std::vector<std::shared_ptr<Room>>> rejoins_;
     std::unordered_map<std::string, Clock::time_point> reserved_;
     std::unordered_map<std::string, AddressUse> use_;
+    // The public rooms waiting for their guest, by room number (the oldest first), and the
+    // quick match's queues by seats and rules, the first come first.
+    std::map<std::uint64_t, ListedRoom> public_;
+    std::unique_ptr<SharedBook> shared_;
+    std::map<std::pair<int, std::string>, std::deque<std::shared_ptr<Side>>> queues_;
     AttemptLimit tries_;
     std::mt19937_64 random_;
 };

@@ -5,16 +5,16 @@ namespace quiranda::rules {
 
 namespace {
 
-int cyclic(int cut, int offset) {
-    return (cut - 1 + offset) % kDeckSize + 1;
+int cyclic(int cut, int offset, int size) {
+    return (cut - 1 + offset) % size + 1;
 }
 
 }  // namespace
 
-DealPositions dealPositions(int cut) {
-    return {{cyclic(cut, 0), cyclic(cut, 2), cyclic(cut, 4)},
-            {cyclic(cut, 1), cyclic(cut, 3), cyclic(cut, 5)},
-            cyclic(cut, 6)};
+DealPositions dealPositions(int cut, int size) {
+    return {{cyclic(cut, 0, size), cyclic(cut, 2, size), cyclic(cut, 4, size)},
+            {cyclic(cut, 1, size), cyclic(cut, 3, size), cyclic(cut, 5, size)},
+            cyclic(cut, 6, size)};
 }
 
 int drawPosition(std::mt19937& generator, int n) {
@@ -28,25 +28,28 @@ int drawPosition(std::mt19937& generator, int n) {
     return static_cast<int>(x % range) + 1;
 }
 
-Deck shufflePass(const Deck& from, std::mt19937& generator) {
+Deck shufflePass(const Deck& from, std::mt19937& generator, int size) {
     Deck to{};
-    for (const CodeText& card : from) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(size); ++k) {
         int r;
         do {
-            r = drawPosition(generator, kDeckSize);
+            r = drawPosition(generator, size);
         } while (!to[static_cast<std::size_t>(r - 1)].empty());
-        to[static_cast<std::size_t>(r - 1)] = card;
+        to[static_cast<std::size_t>(r - 1)] = from[k];
     }
     return to;
 }
 
-Shuffle shuffleDeck(std::uint32_t seed) {
+Shuffle shuffleDeck(std::uint32_t seed, const RuleSet& rules) {
     std::mt19937 generator(seed);
+    // The template runs strongest rank first, so a smaller deck is its beginning.
+    const int size = rules.deckSize();
     Deck fresh{};
-    for (std::size_t k = 0; k < fresh.size(); ++k) fresh[k] = CodeText(deckTemplate[k]);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(size); ++k)
+        fresh[k] = CodeText(deckTemplate[k]);
     Shuffle s;
-    s.scratch = shufflePass(fresh, generator);
-    s.deck = shufflePass(s.scratch, generator);
+    s.scratch = shufflePass(fresh, generator, size);
+    s.deck = shufflePass(s.scratch, generator, size);
     return s;
 }
 

@@ -2,12 +2,13 @@
 #pragma once
 // The deal from a cut and the shuffle. The card the cutter clicked goes to the server player,
 // then the cards alternate, client first, three each; the seventh is turned up (the vira).
-// Positions run cyclically: after 40 comes 1.
+// Positions run cyclically: after the last (40, or 24 in the clean deck) comes 1.
 #include <array>
 #include <cstdint>
 #include <random>
 
 #include "rules/cards.h"
+#include "rules/rule_set.h"
 
 namespace quiranda::rules {
 
@@ -19,23 +20,26 @@ struct DealPositions {
     int turnedUp;
 };
 
-// `cut` is the clicked position, 1..40.
-DealPositions dealPositions(int cut);
+// `cut` is the clicked position, 1..deckSize.
+DealPositions dealPositions(int cut, int deckSize = kDeckSize);
 
-using Deck = std::array<CodeText, kDeckSize>;  // position k at element k - 1
+// Position k at element k - 1; a smaller deck leaves the positions past its size empty.
+using Deck = std::array<CodeText, kDeckSize>;
 
 // A uniform draw from 1..n without the bias of a plain modulo; portable, so that a seed gives
 // the same deck with every standard library.
 int drawPosition(std::mt19937& generator, int n);
 
-// One pass of the shuffle: each card of `from`, in order, goes into a uniformly drawn empty slot.
-Deck shufflePass(const Deck& from, std::mt19937& generator);
+// One pass of the shuffle: each of the first `size` cards of `from`, in order, goes into a
+// uniformly drawn empty slot among the first `size`.
+Deck shufflePass(const Deck& from, std::mt19937& generator, int size = kDeckSize);
 
-// The whole shuffle of a hand: the template, then two passes from one generator.
+// The whole shuffle of a hand: the set's cards in template order, then two passes from one
+// generator.
 struct Shuffle {
     Deck scratch;  // after the first pass
     Deck deck;     // after the second
 };
-Shuffle shuffleDeck(std::uint32_t seed);
+Shuffle shuffleDeck(std::uint32_t seed, const RuleSet& rules = paulista());
 
 }  // namespace quiranda::rules

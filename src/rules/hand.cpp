@@ -67,14 +67,14 @@ Side thirdTrickSuitRule(std::string_view serverThird, std::string_view clientThi
     return *c < *s ? Side::Client : Side::Server;
 }
 
-HandValue handValue(int trucoLevel, bool opponentElevenPlayed) {
+HandValue handValue(int trucoLevel, bool opponentElevenPlayed, const RuleSet& rules) {
     HandValue v{0, 0};
-    if (opponentElevenPlayed) v = {3, 3};
-    static constexpr int byLevel[] = {1, 3, 6, 9, 12};
+    if (opponentElevenPlayed) v = {rules.decidingValue, rules.decidingValue};
     if (trucoLevel == 0 && opponentElevenPlayed) return v;
     if (trucoLevel >= 0 && trucoLevel <= 4) {
-        v.points += byLevel[trucoLevel];
-        v.reported = byLevel[trucoLevel];
+        const int value = rules.values[static_cast<std::size_t>(trucoLevel)];
+        v.points += value;
+        v.reported = value;
     }
     return v;
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "rules/rule_set.h"
 #include "rules/trick.h"
 
 namespace quiranda::rules {
@@ -35,13 +36,14 @@ std::optional<Side> decideHand(TrickResult r1, TrickResult r2, TrickResult r3,
 // is in that order beats one that is not; when neither is, the leader takes it.
 Side thirdTrickSuitRule(std::string_view serverThird, std::string_view clientThird, Side leader);
 
-// What a hand adds to its taker. `opponentElevenPlayed`: the taker's opponent, standing at 11,
-// chose to play this hand, which makes it worth 3 more (replacing the single point at level 0).
-// `reported` is the count the tally message carries: the last step's value.
+// What a hand adds to its taker under a set. `opponentElevenPlayed`: the taker's opponent,
+// standing at the deciding points, chose to play this hand, which makes it worth the deciding
+// value (3 in paulista) in place of the plain hand's value. `reported` is the count the tally
+// message carries: the last step's value.
 struct HandValue {
     int points;
     int reported;
 };
-HandValue handValue(int trucoLevel, bool opponentElevenPlayed);
+HandValue handValue(int trucoLevel, bool opponentElevenPlayed, const RuleSet& rules = paulista());
 
 }  // namespace quiranda::rules

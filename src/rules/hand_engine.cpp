@@ -25,32 +25,49 @@ std::string_view codeOf(Card c) {
     return deckTemplate[static_cast<std::size_t>(c)];
 }
 
-Strength::Strength(std::string_view viraCode) : vira(cardOf(viraCode)) {
-    const CodeText manilha = rules::manilhaRankFor(viraCode);
-    const rules::StrengthTable table = rules::buildStrengthTable(manilha);
+Strength::Strength(std::string_view viraCode, const RuleSet& rules)
+    : vira(rules.fixedManilhas ? kNoCard : cardOf(viraCode)) {
+    const rules::StrengthTable table = rules::strengthTableFor(viraCode, rules);
     position.fill(rules::kUnranked);
     for (Card c = 0; c < 40; ++c)
         position[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(
-            rules::keyPosition(table, rules::strengthKey(codeOf(c), manilha)));
+            rules::keyPosition(table, rules::strengthKey(codeOf(c), table)));
+}
+
+const Strength& strengthFor(Card vira, const RuleSet& rules) {
+    // Index 0 is no vira at all; card c is at c + 1.
+    using Orders = std::array<std::array<Strength, 41>, kRuleSetCount>;
+    static const Orders orders = [] {
+        Orders o;
+        for (const RuleSet& set : kRuleSets)
+            for (Card c = -1; c < 40; ++c)
+                o[static_cast<std::size_t>(set.id)][static_cast<std::size_t>(c + 1)] =
+                    Strength(codeOf(c), set);
+        return o;
+    }();
+    const auto at = vira >= 0 && vira < 40 ? static_cast<std::size_t>(vira + 1) : 0;
+    return orders[static_cast<std::size_t>(rules.id)][at];
 }
 
 HandState dealHand(const std::array<Card, 3>& client, const std::array<Card, 3>& server, Card vira,
-                   std::array<int, 2> points, Side leader) {
+                   std::array<int, 2> points, Side leader, const RuleSet& rules) {
     SeatCards cards = kNoCards;
     cards[0] = client;
     cards[1] = server;
-    return dealHand(cards, 2, vira, points, leader);
+    return dealHand(cards, 2, vira, points, leader, rules);
 }
 
 HandState dealHand(const SeatCards& cards, int seats, Card vira, std::array<int, 2> points,
-                   Side leader) {
+                   Side leader, const RuleSet& rules) {
     HandState s;
-    s.strength = Strength(codeOf(vira));
+    s.rules = &rules;
+    s.strength = strengthFor(vira, rules);
     s.seats = static_cast<std::uint8_t>(seats);
     for (int k = 0; k < seats; ++k) s.hand[at(k)] = cards[at(k)];
     s.toMove = s.handLeader = s.trickLeader = leader;
     s.points = points;
-    const bool clientEleven = points[0] == 11, serverEleven = points[1] == 11;
+    const bool clientEleven = atDecidingPoints(points[0], rules),
+               serverEleven = atDecidingPoints(points[1], rules);
     s.dark = clientEleven && serverEleven;
     if (clientEleven != serverEleven) {
         // The team at 11 looks at its cards and decides before anyone plays; at four its first
@@ -64,7 +81,8 @@ HandState dealHand(const SeatCards& cards, int seats, Card vira, std::array<int,
 
 HandState seenBy(const HandState& full, Side me) {
     HandState s = full;
-    const bool teamAtEleven = !full.dark && full.points[at(seat(teamOf(me)))] == 11;
+    const bool teamAtEleven =
+        !full.dark && atDecidingPoints(full.points[at(seat(teamOf(me)))], *full.rules);
     for (int k = 0; k < full.seats; ++k) {
         const bool mine = seatAt(k) == me;
         const bool partner = teamOf(seatAt(k)) == teamOf(me) && !mine;
@@ -149,7 +167,8 @@ namespace {
 void finish(HandState& s, Side takerTeam) {
     s.phase = Phase::Over;
     s.taker = takerTeam;
-    s.value = rules::handValue(s.level, s.elevenPlayed[at(seat(opponentOf(takerTeam)))]).points;
+    s.value =
+        rules::handValue(s.level, s.elevenPlayed[at(seat(opponentOf(takerTeam)))], *s.rules).points;
 }
 
 // The strongest card of a trick, and the first seat in the trick's order that played one as
@@ -189,6 +208,14 @@ std::string_view teamThird(const HandState& s, Side team, int best) {
     return codeOf(chosen);
 }
 
+// Three tied tricks where the set says nobody scores them.
+void finishDrawn(HandState& s) {
+    s.phase = Phase::Over;
+    s.taker = teamOf(s.handLeader);
+    s.value = 0;
+    s.drawn = true;
+}
+
 void judgePlayedTrick(HandState& s) {
     const auto t = at(s.trick - 1);
     const TrickTop top = topOfTrick(s, t);
@@ -199,6 +226,9 @@ void judgePlayedTrick(HandState& s) {
     const bool decided =
         s.trick == 3 || (s.trick == 2 && rules::decidedAfterSecond(s.result[0], s.result[1]));
     if (decided) {
+        if (s.rules->threeTiesVoid && s.result[0] == rules::Tie && s.result[1] == rules::Tie &&
+            s.result[2] == rules::Tie)
+            return finishDrawn(s);
         const int best = s.strength.of(s.played[at(seat(top.first))][2]);
         const auto taker = rules::decideHand(
             s.result[0], s.result[1], s.result[2], teamThird(s, Side::Server, best),

@@ -16,6 +16,7 @@
 #include "rules/cards.h"
 #include "rules/hand.h"
 #include "rules/manilha.h"
+#include "rules/rule_set.h"
 
 namespace quiranda::rules {
 
@@ -48,12 +49,12 @@ inline constexpr Side nextSeat(Side s, int seats) {
 Card cardOf(std::string_view code);
 std::string_view codeOf(Card c);  // "E" for kFaceDown, "" for no card
 
-// Where each card stands in this hand's strength order: 1 is the manilha of Paus, 15 a card
+// Where each card stands in this hand's strength order: 1 is the strongest manilha, 15 a card
 // played face down (below everything).
 struct Strength {
-    explicit Strength(std::string_view vira = "4 P");
+    explicit Strength(std::string_view vira = "4 P", const RuleSet& rules = paulista());
     std::array<std::uint8_t, 42> position{};
-    Card vira = kNoCard;
+    Card vira = kNoCard;  // none with fixed manilhas: the card the deal sets apart means nothing
     int of(Card c) const { return position[static_cast<std::size_t>(c)]; }
     bool isManilha(Card c) const { return c >= 0 && c < 40 && of(c) <= 4; }
 };
@@ -105,6 +106,14 @@ inline Actions cardsAmong(const Actions& acts) {
     return cards;
 }
 
+// The strength order of a vira under a set, made once for every set and vira.
+const Strength& strengthFor(Card vira, const RuleSet& rules);
+
+// Whether a card is in the deck of a set: the strongest ranks come first in the card order.
+inline bool inDeck(Card c, const RuleSet& rules) {
+    return c >= 0 && c < rules.deckSize();
+}
+
 enum class Phase : std::uint8_t { Eleven, Play, Answer, Over };
 
 // By seat, by slot or trick: every place empty.
@@ -117,6 +126,7 @@ inline constexpr SeatCards kNoCards = [] {
 
 // With two seats the seats are the teams, and every "by team" below is also "by seat".
 struct HandState {
+    const RuleSet* rules = &paulista();  // a constant table, never copied
     Strength strength;
     SeatCards hand = kNoCards;    // by seat, slot; kNoCard once played
     SeatCards played = kNoCards;  // by seat, trick, as the table shows it
@@ -140,17 +150,19 @@ struct HandState {
     SeatCards faceDown = kNoCards;
     // Who called or raised in this hand, by seat: everyone at the table heard it.
     std::array<bool, kMostSeats> called{};
-    // Once over: the team that took the hand and what it adds.
+    // Once over: the team that took the hand and what it adds; `drawn` when nobody scores it
+    // (three tied tricks in a set that says so).
     Side taker = Side::Server;
     int value = 0;
+    bool drawn = false;
 };
 
 // A fresh hand: the cards of each seat (client, server, then at four the client's partner and
 // the server's), the turned-up card, the score before it by team and who leads.
 HandState dealHand(const std::array<Card, 3>& client, const std::array<Card, 3>& server, Card vira,
-                   std::array<int, 2> points, Side leader);
+                   std::array<int, 2> points, Side leader, const RuleSet& rules = paulista());
 HandState dealHand(const SeatCards& cards, int seats, Card vira, std::array<int, 2> points,
-                   Side leader);
+                   Side leader, const RuleSet& rules = paulista());
 
 // Who acts now: the player to move, the seat that answers a call, or at 11 the team's "mão".
 Side actor(const HandState& s);
@@ -169,9 +181,13 @@ void apply(HandState& s, Side who, Action a);
 // cards too. In the dark hand nobody has seen their own cards either.
 HandState seenBy(const HandState& full, Side me);
 
-// Whether anyone stands at 11: no truco may then be called (it would lose the match).
+// Whether anyone stands at the deciding points (11, or 10 in mineiro): no truco may then be
+// called (it would lose the match).
+inline bool atDecidingPoints(int points, const RuleSet& rules) {
+    return points == rules.decidingPoints;
+}
 inline bool trucoBarred(const HandState& s) {
-    return s.points[0] == 11 || s.points[1] == 11;
+    return atDecidingPoints(s.points[0], *s.rules) || atDecidingPoints(s.points[1], *s.rules);
 }
 
 }  // namespace quiranda::rules

@@ -78,7 +78,7 @@ bool MatchEngine::legal(Side who, Step step, std::optional<std::string_view> cod
     switch (step.kind) {
         case ActionKind::Cut:
             return phase_ == MatchPhase::Cutting && cutter_ == who && step.slot >= 1 &&
-                   step.slot <= 40;
+                   step.slot <= rules_->deckSize();
         case ActionKind::Play:
         case ActionKind::PlayHidden: {
             if (!playing || hand_.phase != Phase::Play || step.slot < 1 || step.slot > 3)
@@ -217,8 +217,7 @@ void MatchEngine::takeServerNews(const Message& m) {
     switch (m.route) {
         case Route::HandStart:
             phase_ = MatchPhase::Shuffling;
-            hand_ = HandState();
-            hand_.phase = Phase::Over;
+            hand_ = noHand();
             dealParts_ = 0;
             elevenCaller_.reset();
             return;
@@ -306,7 +305,7 @@ void MatchEngine::takeDealPart(const Message& m) {
         return;
     }
     // Who leads is announced with the first turn; until then the engine waits for it.
-    hand_ = dealHand(clientCards_, serverCards_, vira_, points_, Side::Server);
+    hand_ = dealHand(clientCards_, serverCards_, vira_, points_, Side::Server, *rules_);
     phase_ = hand_.phase == Phase::Eleven ? MatchPhase::InHand : MatchPhase::Announcing;
 }
 
@@ -349,10 +348,16 @@ void MatchEngine::settle(Side taker) {
     phase_ = MatchPhase::Idle;
 }
 
+HandState MatchEngine::noHand() const {
+    HandState h;
+    h.rules = rules_;
+    h.phase = Phase::Over;
+    return h;
+}
+
 void MatchEngine::voidHand() {
     phase_ = MatchPhase::Idle;
-    hand_ = HandState();
-    hand_.phase = Phase::Over;
+    hand_ = noHand();
     dealParts_ = 0;
     elevenCaller_.reset();
 }

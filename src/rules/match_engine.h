@@ -72,6 +72,11 @@ class MatchEngine {
     // turn announced for the other seat): zero between two tables that play by the same rules.
     int surprises() const { return surprises_; }
 
+    // The rule set of the matches to come (paulista until told otherwise). Set between matches:
+    // a hand already dealt keeps the set it was dealt under.
+    void setRuleSet(const RuleSet& rules) { rules_ = &rules; }
+    const RuleSet& ruleSet() const { return *rules_; }
+
     // The table's own new match: the score goes back to 0 to 0, with a peer or without one.
     void newMatch() { points_ = {}; }
     // The score a match goes on from (a table set up by a test).
@@ -103,7 +108,10 @@ class MatchEngine {
     void announceTurn(Side who);
     void settle(Side taker);
     void afterCard(int trickBefore);
+    // No hand in play, under this engine's set.
+    HandState noHand() const;
 
+    const RuleSet* rules_ = &paulista();
     MatchPhase phase_ = MatchPhase::Idle;
     HandState hand_;
     std::array<int, 2> points_{};

@@ -11,12 +11,12 @@ constexpr std::size_t at(int k) {
 }
 }  // namespace
 
-SeatDeal dealAround(const Deck& deck, int cut, Side first, int seats) {
+SeatDeal dealAround(const Deck& deck, int cut, Side first, int seats, int deckSize) {
     SeatDeal d;
     int position = cut;
     auto next = [&] {
         const Card c = cardOf(deck[at(position - 1)]);
-        position = position % kDeckSize + 1;
+        position = position % deckSize + 1;
         return c;
     };
     for (int round = 0; round < 3; ++round)
@@ -25,15 +25,26 @@ SeatDeal dealAround(const Deck& deck, int cut, Side first, int seats) {
     return d;
 }
 
-SeatedMatch::SeatedMatch(int seats, Side firstMao) : seats_(seats), mao_(firstMao) {
+SeatedMatch::SeatedMatch(int seats, Side firstMao, const RuleSet& rules)
+    : seats_(seats), mao_(firstMao), rules_(&rules) {
+    hand_.rules = rules_;
     hand_.phase = Phase::Over;
 }
 
 void SeatedMatch::deal(const Deck& deck, int cut) {
+    dealt(dealAround(deck, cut, mao_, seats_, rules_->deckSize()));
+}
+
+void SeatedMatch::dealt(const SeatDeal& d) {
     if (winner_) return;
-    const SeatDeal d = dealAround(deck, cut, mao_, seats_);
-    hand_ = dealHand(d.hands, seats_, d.vira, points_, mao_);
+    hand_ = dealHand(d.hands, seats_, d.vira, points_, mao_, *rules_);
     live_ = true;
+}
+
+void SeatedMatch::reveal(Side who, int slot, Card card) {
+    if (seat(who) >= seats_ || slot < 1 || slot > 3) return;
+    Card& held = hand_.hand[at(seat(who))][at(slot - 1)];
+    if (held == kUnseen) held = card;
 }
 
 bool SeatedMatch::may(Side who, Action action) const {
@@ -49,7 +60,8 @@ bool SeatedMatch::may(Side who, Action action) const {
 bool SeatedMatch::take(Side who, Action action) {
     if (!may(who, action)) return false;
     if (action.kind == ActionKind::Truco && trucoBarred(hand_)) {
-        // A call while a team stands at 11 loses the match for the caller's team.
+        // A call while a team stands at the deciding points loses the match for the caller's
+        // team.
         winner_ = opponentOf(who);
         points_[at(seat(*winner_))] = 12;
         hand_.phase = Phase::Over;
@@ -62,6 +74,7 @@ bool SeatedMatch::take(Side who, Action action) {
 }
 
 void SeatedMatch::settle() {
+    // A drawn hand is worth nothing to anyone.
     int& taker = points_[at(seat(hand_.taker))];
     taker = std::min(12, taker + hand_.value);
     if (taker == 12) winner_ = hand_.taker;

@@ -28,18 +28,21 @@ inline constexpr Side cutterFor(Side mao, int seats) {
 
 // The cards of a deal: the card at the cut goes to `first`, the next to the seat after it and
 // so on round the table, three rounds; the card after the last is turned up. With two seats and
-// the server first these are the positions of dealPositions().
+// the server first these are the positions of dealPositions(). Positions wrap round after the
+// last card of a deck of `deckSize`.
 struct SeatDeal {
     SeatCards hands = kNoCards;
     Card vira = kNoCard;
 };
-SeatDeal dealAround(const Deck& deck, int cut, Side first, int seats);
+SeatDeal dealAround(const Deck& deck, int cut, Side first, int seats, int deckSize = kDeckSize);
 
 class SeatedMatch {
   public:
-    explicit SeatedMatch(int seats, Side firstMao = Side::Server);
+    explicit SeatedMatch(int seats, Side firstMao = Side::Server,
+                         const RuleSet& rules = paulista());
 
     int seats() const { return seats_; }
+    const RuleSet& ruleSet() const { return *rules_; }
     // By team, kept to 12.
     const std::array<int, 2>& points() const { return points_; }
     // The team that won, once the match is over.
@@ -47,11 +50,22 @@ class SeatedMatch {
     Side mao() const { return mao_; }
     Side cutter() const { return cutterFor(mao_, seats_); }
     int hands() const { return hands_; }
-    // The score the match goes on from (a resumed match, a test), between hands.
+    // The score the match goes on from (a resumed match, a test), between hands, and the next
+    // hand's mão.
     void startFrom(std::array<int, 2> points) { points_ = points; }
+    void startFrom(std::array<int, 2> points, Side mao) {
+        points_ = points;
+        mao_ = mao;
+    }
 
-    // Deals the next hand from a shuffled deck, cut at 1..40 (nothing once the match is over).
+    // Deals the next hand from a shuffled deck of the set, cut at 1..its size (nothing once the
+    // match is over).
     void deal(const Deck& deck, int cut);
+    // The next hand as dealt elsewhere: a table that follows the host's frames knows its own
+    // cards (and its partner's at their hand of eleven); the others are kUnseen.
+    void dealt(const SeatDeal& deal);
+    // A card of a seat this table could not see, shown as it is played face up.
+    void reveal(Side who, int slot, Card card);
     // Whether a hand is in play.
     bool inHand() const { return live_; }
     const HandState& hand() const { return hand_; }
@@ -67,6 +81,7 @@ class SeatedMatch {
 
     int seats_;
     Side mao_;
+    const RuleSet* rules_;
     std::array<int, 2> points_{};
     std::optional<Side> winner_;
     HandState hand_;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "rules/trick.h"
+#include "version.h"
 
 namespace quiranda {
 
@@ -121,7 +122,9 @@ Settings loadSettings(const IniValues& file) {
     // A pause out of range becomes the nearest one the options dialog offers.
     settings.pauseTime =
         std::clamp(file.readInteger(kNumberSection, "Tempo", 100), 0, rules::kLongestTrickPause);
-    settings.relayAddress = file.readString(kTextSection, "Encontro", "");
+    // A new install uses the meeting server its package was built with, if any.
+    settings.relayAddress =
+        file.readString(kTextSection, "Encontro", std::string(kDefaultRelay).c_str());
     return settings;
 }
 
@@ -142,7 +145,10 @@ void storeOptions(IniFile& file, int backIndex, int pauseTime) {
 
 void storeRelayAddress(IniFile& file, std::string_view address) {
     // A file that never named a meeting server keeps its layout while none is given.
-    if (address.empty() && file.readString(kTextSection, "Encontro", "").empty()) return;
+    // With a built-in server, an empty address is written: the player chose none.
+    if (address.empty() && kDefaultRelay.empty() &&
+        file.readString(kTextSection, "Encontro", "").empty())
+        return;
     file.writeString(kTextSection, "Encontro", address);
 }
 

@@ -74,6 +74,7 @@ void Table::Sockets1SessionAvailable(SocketHandle) {
         const SocketHandle h = Sockets1.accept();
         forgetReceivedFrames();
         peerRejoins_ = false;
+        forgetPeerRuleSets();
         peerLeftForGood_ = false;
         // During a wait for the player who left, whoever calls must show the match's token.
         if (rejoinWait_.active)
@@ -120,6 +121,7 @@ void Table::Sockets1SessionConnected(SocketHandle socket) {
         connection_.connected = true;
         forgetReceivedFrames();
         peerRejoins_ = false;
+        forgetPeerRuleSets();
         peerLeftForGood_ = false;
         if (rejoinWait_.active)
             rejoinWait_.presenting = true;
@@ -132,6 +134,7 @@ void Table::Sockets1SessionConnected(SocketHandle socket) {
                            Sockets1.peerPort(socket));
         SendFrame(kVersionLiteral);
         if (rejoinOffered) SendFrame(rules::kRejoinOffer);
+        offerRuleSets();
         view.Novob.setEnabled(true);
         introducePlayer(view.Label2);
         enableQuickButtons();

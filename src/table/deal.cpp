@@ -109,7 +109,7 @@ void Table::Emb() {
     // Two passes, each card into a uniformly drawn empty slot. The generator is seeded from the
     // system's random source at every shuffle: a seed taken from the clock would let a peer who
     // knows the time predict the deck.
-    const rules::Shuffle shuffled = rules::shuffleDeck(services_.random.seed());
+    const rules::Shuffle shuffled = rules::shuffleDeck(services_.random.seed(), ruleSet());
     for (int k = 1; k <= rules::kDeckSize; ++k)
         deal_.deck[k] = shuffled.deck[static_cast<std::size_t>(k - 1)];
 
@@ -118,6 +118,7 @@ void Table::Emb() {
         spreadForCut(view.deck[i], i, options_.backIndex,
                      deal_.clientCuts ? ui::CardAction() : ui::CardAction(rules::ActionKind::Cut));
     }
+    leaveOutUnusedDeckCards();
 
     for (ui::CardView* c : view.opponentHand()) c->setBackIndex(options_.backIndex);
     for (ui::CardView* c : view.bothHands()) c->setVisible(false);
@@ -134,8 +135,24 @@ void Table::Emb() {
     }
 }
 
+// A smaller deck spreads only its own cards; the rest of the 40 stay out of sight.
+void Table::leaveOutUnusedDeckCards() {
+    const int size = ruleSet().deckSize();
+    if (size == ui::DeckCards::size() && !deal_.deckCardsLeftOut) return;
+    deal_.deckCardsLeftOut = size < ui::DeckCards::size();
+    for (int i = 1; i <= ui::DeckCards::size(); ++i) {
+        view.deck[i].setVisible(i <= size);
+        if (i > size) view.deck[i].setArmed(std::nullopt);
+    }
+}
+
+bool Table::blindHand() const {
+    return rules::atDecidingPoints(score().serverPoints, ruleSet()) &&
+           rules::atDecidingPoints(score().clientPoints, ruleSet());
+}
+
 void Table::dealFrom(int cut) {
-    const rules::DealPositions at = rules::dealPositions(cut);
+    const rules::DealPositions at = rules::dealPositions(cut, ruleSet().deckSize());
     for (int k = 1; k <= 3; ++k) {
         deal_.serverHand[k] = deal_.deck[at.serverHand[static_cast<std::size_t>(k - 1)]];
         deal_.clientHand[k] = deal_.deck[at.clientHand[static_cast<std::size_t>(k - 1)]];
@@ -148,7 +165,7 @@ void Table::showOwnHandDealt() {
         c->setVisible(true);
         c->setShow(ui::ShowMode::Back);
     }
-    const bool dark = score().serverPoints == 11 && score().clientPoints == 11;
+    const bool dark = blindHand();
     for (ui::CardView* c : view.ownHand()) {
         c->setVisible(true);
         // In the dark hand (11 to 11) both players play their own cards blind.
@@ -171,12 +188,13 @@ void Table::settleDeal() {
     for (int i = 1; i <= ui::DeckCards::size(); ++i) collapse(view.deck[i]);
 
     const CodeText& vira = deal_.deck[turnedUpPosition_];
-    deal_.manilhaRank = rules::manilhaRankFor(vira);
-    const rules::StrengthTable table = rules::buildStrengthTable(deal_.manilhaRank);
-    for (int k = 1; k <= 13; ++k) deal_.strengthTable[k] = table[static_cast<std::size_t>(k - 1)];
+    deal_.manilhaRank = rules::manilhaRankFor(vira, ruleSet());
+    const rules::StrengthTable table = rules::strengthTableFor(vira, ruleSet());
+    for (int k = 1; k <= 14; ++k) deal_.strengthTable[k] = table[static_cast<std::size_t>(k - 1)];
 
+    // With fixed manilhas the card set apart means nothing, and stays face down.
     ui::CardView& turned = view.deck[turnedUpPosition_];
-    turned.setShow(ui::ShowMode::Face);
+    turned.setShow(ruleSet().fixedManilhas ? ui::ShowMode::Back : ui::ShowMode::Face);
     ui::layout::turnedUp(turned);
     services_.waits.paintNow();
 }
@@ -185,13 +203,15 @@ void Table::finishDeal(bool afterClientCut) {
     deal_.betweenHands = false;
     flow_.handLive = true;
 
-    if (score().serverPoints == 11 && score().clientPoints < 11)
+    const int deciding = ruleSet().decidingPoints;
+    const int server = score().serverPoints, client = score().clientPoints;
+    if (server == deciding && client < deciding)
         serverElevenHand();
-    else if (score().clientPoints == 11 && score().serverPoints < 11)
+    else if (client == deciding && server < deciding)
         afterClientCut ? clientElevenHandAfterClientCut() : clientElevenHandAfterServerCut();
-    else if (score().serverPoints == 11 && score().clientPoints == 11)
+    else if (server == deciding && client == deciding)
         darkHand();
-    else if (score().serverPoints < 11 && score().clientPoints < 11)
+    else if (server < deciding && client < deciding)
         AnnounceTurn();
 }
 
@@ -204,7 +224,7 @@ void Table::Seleciona(ui::CardView& card) {
     deal_.dealt = true;
 
     showOwnHandDealt();
-    if (score().serverPoints == 11 && score().clientPoints == 11) SendFrame("escuro");
+    if (blindHand()) SendFrame("escuro");
 
     dealFrom(cut);
     SendFrame("C:" + handCodes(deal_.clientHand));
@@ -220,7 +240,8 @@ void Table::DealAfterClientCut(const Message& message) {
     // deck; only the server deals.
     const std::string_view position = message.field().substr(0, 2);
     const int cut = isDecimal(position) ? decimalField(position) : 0;
-    if (!connection_.isServer || cut < 1 || cut > rules::kDeckSize) return logUnknown(message.text);
+    if (!connection_.isServer || cut < 1 || cut > ruleSet().deckSize())
+        return logUnknown(message.text);
     deal_.dealt = true;
 
     showOwnHandDealt();
@@ -246,7 +267,7 @@ void Table::cSeleciona(ui::CardView& card) {
         c->setVisible(true);
         c->setShow(ui::ShowMode::Back);
     }
-    const bool dark = score().serverPoints == 11 && score().clientPoints == 11;
+    const bool dark = blindHand();
     for (ui::CardView* c : view.ownHand()) {
         c->setShow(dark ? ui::ShowMode::Back : ui::ShowMode::Face);
         c->setArmed(std::nullopt);
@@ -276,6 +297,7 @@ void Table::receiveCutRequest(const Message& message) {
         spreadForCut(view.deck[i], i, options_.backIndex,
                      cutsHere ? ui::CardAction(rules::ActionKind::Cut) : ui::CardAction());
     }
+    if (!deal_.cutDone) leaveOutUnusedDeckCards();
 }
 
 void Table::receiveClientHand(const Message& message) {
@@ -308,7 +330,7 @@ void Table::receiveTurnedUp(const Message& message) {
     SetCardFromCode(turned, vira);
     turned.setVisible(true);
     ui::layout::turnedUp(turned);
-    turned.setShow(ui::ShowMode::Face);
+    turned.setShow(ruleSet().fixedManilhas ? ui::ShowMode::Back : ui::ShowMode::Face);
     deal_.manilhaRank = CodeText(vira);
     for (ui::CardView* c : view.opponentHand()) c->setVisible(true);
 }

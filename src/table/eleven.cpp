@@ -28,9 +28,12 @@ void disablePlay(Table& t) {
 // match): it would decide the new match's first hand.
 std::optional<bool> askToPlay(Table& t) {
     ui::ElevenDialog dialog;
+    dialog.setCaption("Mão de "_w + t.decidingWord(0) + " ");
+    dialog.Label1.setCaption("Mão de "_w + t.decidingWord(0) + " para Você"_w);
     // Played, the hand is worth three; given away, one goes to the other player.
-    dialog.Stakes.setCaption(
-        t.stakesText("Jogar", rules::handValue(0, true).points, rules::handValue(0, false).points));
+    const rules::RuleSet& set = t.ruleSet();
+    dialog.Stakes.setCaption(t.stakesText("Jogar", rules::handValue(0, true, set).points,
+                                          rules::handValue(0, false, set).points));
     if (!t.askAboutHand(dialog)) return std::nullopt;
     return dialog.Accepted;
 }
@@ -54,8 +57,8 @@ void Table::unlock() {
 
 void Table::serverElevenHand() {
     SendFrame("trava");
-    ShowStatus("Mão de Onze!!!"_w);
-    SendFrame("ME:Mão de Onze, Aguarde!!!"_w);
+    ShowStatus("Mão de "_w + decidingWord(0) + "!!!");
+    SendFrame("ME:Mão de "_w + decidingWord(0) + ", Aguarde!!!");
     const std::optional<bool> play = askToPlay(*this);
     if (!play) return;
     if (!*play) {
@@ -74,8 +77,8 @@ void Table::serverElevenHand() {
 // answer arrives.
 void Table::clientElevenHandAfterServerCut() {
     SendFrame("trava");
-    ShowStatus("Mão de Onze, Aguarde!!!"_w);
-    SendFrame("ME:Mão de Onze!!!"_w);
+    ShowStatus("Mão de "_w + decidingWord(0) + ", Aguarde!!!");
+    SendFrame("ME:Mão de "_w + decidingWord(0) + "!!!");
     view.Placar.setEnabled(false);
     disablePlay(*this);
     SendFrame("onze");
@@ -84,8 +87,8 @@ void Table::clientElevenHandAfterServerCut() {
 // After the client player's cut the server locks its own table instead; the client is not
 // sent "trava".
 void Table::clientElevenHandAfterClientCut() {
-    ShowStatus("Mão de Onze, Aguarde!!!"_w);
-    SendFrame("ME:Mão de Onze!!!"_w);
+    ShowStatus("Mão de "_w + decidingWord(0) + ", Aguarde!!!");
+    SendFrame("ME:Mão de "_w + decidingWord(0) + "!!!");
     lock();
     view.Placar.setEnabled(false);
     disablePlay(*this);
@@ -123,8 +126,9 @@ void Table::receiveElevenAnswer(const Message& message) {
 }
 
 void Table::darkHand() {
-    ShowStatus("ESCURA!!!");
-    SendFrame("ME:ESCURA!!!");
+    const Bytes call = cp1252::fromUtf8(ruleSet().blindCall) + "!!!";
+    ShowStatus(call);
+    SendFrame("ME:" + call);
     // Both players get a moment to take in that they play blind before the first turn.
     pause(2000);
     AnnounceTurn();

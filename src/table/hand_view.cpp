@@ -80,8 +80,9 @@ void Table::refreshHandView() {
     const rules::HandState& h = engine_.hand();
     // The victory lettering takes the middle of the table when a match ends.
     refreshTurnMarks();
-    const bool shown =
-        handOnTable(engine_.phase()) && h.strength.vira != rules::kNoCard && !v.Vitoria.visible();
+    const bool fixed = h.rules->fixedManilhas;
+    const bool shown = handOnTable(engine_.phase()) &&
+                       (h.strength.vira != rules::kNoCard || fixed) && !v.Vitoria.visible();
     v.HandPanel.setVisible(shown);
     if (!shown) {
         v.TrickMark.setVisible(false);
@@ -90,16 +91,25 @@ void Table::refreshHandView() {
         return;
     }
 
-    const std::string_view vira = rules::codeOf(h.strength.vira);
-    SetCardFromCode(v.ViraCard, vira);
-    const CodeText manilha = rules::manilhaRankFor(vira);
-    v.ManilhaRank.setCaption(trimmed(manilha));
-    v.ManilhaName.setCaption(rankName(manilha));
-    // A hand of eleven that is played is worth three, and nobody may raise it.
+    if (fixed) {
+        // The fixed manilhas: the zap on the card, the other three beside it, strongest first.
+        v.ManilhaCaption.setCaption("MANILHAS");
+        SetCardFromCode(v.ViraCard, rules::kFixedManilhas[0]);
+        v.ManilhaRank.setCaption("ZAP");
+        v.ManilhaName.setCaption("7C AE 7O");
+    } else {
+        v.ManilhaCaption.setCaption("MANILHA");
+        const std::string_view vira = rules::codeOf(h.strength.vira);
+        SetCardFromCode(v.ViraCard, vira);
+        const CodeText manilha = rules::manilhaRankFor(vira, *h.rules);
+        v.ManilhaRank.setCaption(trimmed(manilha));
+        v.ManilhaName.setCaption(rankName(manilha));
+    }
+    // A deciding hand that is played is worth its own value, and nobody may raise it.
     const bool eleven = h.elevenPlayed[0] || h.elevenPlayed[1];
-    const int worth = rules::handValue(h.level, eleven).points;
+    const int worth = rules::handValue(h.level, eleven, *h.rules).points;
     v.HandWorth.setCaption("VALE " + std::to_string(worth));
-    v.HandWorth.setFontColor(worth > 1 ? ui::kLampLit : ui::rgb(255, 255, 255));
+    v.HandWorth.setFontColor(worth > h.rules->values[0] ? ui::kLampLit : ui::rgb(255, 255, 255));
 
     // The last judged trick stays marked until a card of the next one is played.
     int judged = 0;

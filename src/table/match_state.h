@@ -64,6 +64,7 @@ struct DealState {
     Slots<CodeText, 3> clientHand;
     Slots<CodeText, 3> serverHand;
     CodeText manilhaRank;
+    bool deckCardsLeftOut = false;  // a smaller deck's spread hid the cards it does not have
     bool dealt = false;
     bool clientCuts = false;
     bool cutDone = false;

@@ -26,6 +26,7 @@ void Table::newClick(NewGameSender sender) {
     if (sender == NewGameSender::Novob && (flow_.handLive || deal_.betweenHands) &&
         !services().dialogs.confirm("Deseja Finalizar a Partida Atual ? "))
         return;
+    if (!matchMayStart(sender)) return;
 
     deal_.serverLeads = true;
     deal_.clientCuts = false;

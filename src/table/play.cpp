@@ -93,7 +93,7 @@ void Table::playServerCard(ui::CardView& card, ui::CardView& playedSlot) {
         playedSlot.setShow(ui::ShowMode::Face);
         played = deal_.serverHand[n];
         if (played == deal_.strengthTable[1]) {
-            // The manilha of Paus, the strongest card of the hand. Its status is shown while
+            // The strongest manilha, the strongest card of the hand. Its status is shown while
             // pending events run: the peer may have gone meanwhile, and with it the hand.
             const std::uint32_t round = deal_.handRound;
             ShowStatus(kMiau);

@@ -3,12 +3,16 @@
 // that opens the room is the server side and the one that joins is the client side; once the
 // server has paired them, everything is as on a direct connection (connection.cpp).
 #include <string>
+#include <vector>
 
 #include "net/relay_link.h"
+#include "net/room_listing.h"
 #include "table/dialogs/connect_dialog.h"
 #include "table/dialogs/open_server_dialog.h"
+#include "table/dialogs/quick_match_dialog.h"
 #include "table/dialogs/room_dialog.h"
 #include "table/table.h"
+#include "view/shown.h"
 
 namespace quiranda {
 
@@ -40,10 +44,12 @@ void Table::bindRoomItems() {
             const bool offered = c.enabled() && services_.relay != nullptr;
             view.AbrirSala.setEnabled(offered);
             view.EntrarSala.setEnabled(offered);
+            view.JogoRapido.setEnabled(offered);
         }
     });
     view.AbrirSala.setEnabled(view.Servidor.enabled() && services_.relay != nullptr);
     view.EntrarSala.setEnabled(view.AbrirSala.enabled());
+    view.JogoRapido.setEnabled(view.AbrirSala.enabled());
 }
 
 namespace {
@@ -87,8 +93,61 @@ void Table::EntrarSalaClick() {
     connection_.isServer = false;
 }
 
+void Table::JogoRapidoClick() {
+    RelayLink* relay = services_.relay;
+    if (!relay || !aimOrSay(*this, *relay, services_.dialogs)) return;
+    connection_.identitySent = false;
+    view.PiscaLuz.setEnabled(false);
+    view.Luzes.setEnabled(false);
+    relay->onQuickPartner = [this] { quickMatchFound(false); };
+    relay->onQuickGuest = [this](const std::string&) { quickMatchFound(true); };
+    relay->quickMatchNext(2, std::string(kRoomRules));
+    {
+        ui::TForm8 photos(*this);
+        ui::TForm9 dialog(*this, photos);
+        dialog.quickMode();
+        services_.dialogs.showModal(dialog);
+    }
+    relay->disarm();
+    if (!relay->inQuickQueue()) return;
+    ui::TFormRapido box(*this, std::string(kRoomRules));
+    services_.dialogs.showModal(box);
+}
+
+void Table::quickMatchFound(bool asGuest) {
+    view.Memo1.setCurrentColor(ui::kLogSilver);
+    if (!asGuest) {
+        view.Memo1.addLine(ui::Shown::tr("Parceiro encontrado: aguardando a entrada dele na sala"));
+        return;
+    }
+    // The other waited longer and opened the room: this table joins it as the client side.
+    view.Memo1.addLine(ui::Shown::tr("Parceiro encontrado: entrando na sala dele"));
+    connection_.isServer = false;
+    connection_.listening = false;
+}
+
+void Table::inviteToWaitingRooms() {
+    RoomListing* listing = services_.listing;
+    RelayLink* relay = services_.relay;
+    if (!listing || !relay || relayAddress.empty() || !aim(*relay, relayAddress)) return;
+    listing->onListed = [this, listing](std::size_t total, const std::vector<relay::PublicRoom>&) {
+        listing->onListed = nullptr;
+        listing->stop();
+        if (total == 0) return;
+        view.Memo1.setCurrentColor(ui::kLogSilver);
+        view.Memo1.addLine(total == 1 ? Bytes(ui::Shown::tr("1 mesa esperando jogadores"))
+                                      : ui::fill(ui::Shown::tr("%1 mesas esperando jogadores"),
+                                                 {std::to_string(total)}));
+    };
+    listing->onUnavailable = [listing] { listing->onListed = nullptr; };
+    listing->ask(relay->RelayHost, relay->RelayPort, 0);
+}
+
 void Table::roomCodeArrived(const std::string& code) {
     view.Memo1.setCurrentColor(ui::kLogSilver);
+    if (services_.relay && services_.relay->publicRoomRefused())
+        view.Memo1.addLine(
+            ui::Shown::tr("Este servidor de encontro não mostra salas públicas: passe o código"_w));
     view.Memo1.addLine("Sala aberta, código "_w + code + ": aguardando o outro jogador");
     ui::TFormSala box(*this, code);
     services_.dialogs.showModal(box);

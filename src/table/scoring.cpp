@@ -95,6 +95,7 @@ void Table::DecideHand() {
     // The match engine settled the hand with its last card.
     const rules::HandState& hand = engine_.hand();
     if (hand.phase != rules::Phase::Over) return;  // nothing is settled
+    if (hand.drawn) return nobodyTakesHand();
     if (hand.taker == rules::Side::Client)
         ClientTakesHand();
     else
@@ -107,6 +108,23 @@ void Table::ClientTakesHand() {
 
 void Table::ServerTakesHand() {
     takeHand(false, score().serverPoints);
+}
+
+// Three tied tricks where the set says nobody scores: the labels say so and the next hand
+// is dealt, with no tally and no points.
+void Table::nobodyTakesHand() {
+    flow_.handLive = false;
+    ShowStatus("EMPATOU");
+    SendFrame("ME:EMPATOU");
+    view.Label8.setCaption("Empate");
+    view.Label18.setCaption("Empate");
+    SendFrame("=C:Empate");
+    SendFrame("=S:Empate");
+    for (ui::CardView* c : view.playedCards()) c->setVisible(false);
+    deal_.nextStarter = !deal_.nextStarter;
+    deal_.serverLeads = deal_.nextStarter;
+    deal_.betweenHands = true;
+    StartHand();
 }
 
 void Table::takeHand(bool clientTakes, int from) {
@@ -134,7 +152,8 @@ void Table::takeHand(bool clientTakes, int from) {
     const rules::Side opponent = clientTakes ? rules::Side::Server : rules::Side::Client;
     const bool opponentEleven =
         engine_.hand().elevenPlayed[static_cast<std::size_t>(rules::seat(opponent))];
-    const rules::HandValue value = rules::handValue(engine_.hand().level, opponentEleven);
+    const rules::HandValue value =
+        rules::handValue(engine_.hand().level, opponentEleven, ruleSet());
     for (int i = 0; i < value.points; ++i) {
         ++points;
         clientTakes ? MarkClientTally(points) : MarkServerTally(points);
@@ -267,11 +286,14 @@ void Table::PlacarTimer() {
     v.Novob.setEnabled(engaged && !awaitingRejoin());
     v.Novo1.setEnabled(engaged && !awaitingRejoin());
 
-    // The truco button names the next call; the lamps show the level the hand in play reached.
-    static constexpr const char* captions[] = {"&Truco", "&Seis", "&Nove", "&Doze", "&Doze"};
+    // The truco button names the next call; the lamps show the level the hand in play reached,
+    // each named as the set names its call.
+    const rules::RuleSet& set = ruleSet();
     const int level =
         engine_.phase() == rules::MatchPhase::Idle ? 0 : std::clamp(engine_.hand().level, 0, 4);
-    v.TrucoButton.setCaption(captions[level]);
+    v.TrucoButton.setCaption(set.buttonCaptions[static_cast<std::size_t>(std::min(level, 3))]);
+    ui::Control* lamps[4] = {&v.TRUCOL, &v.SEISL, &v.NOVEL, &v.DOZEL};
+    for (std::size_t k = 0; k < 4; ++k) lamps[k]->setCaption(set.callNames[k]);
     ui::Control* lit[5][2] = {{nullptr, nullptr},
                               {&v.TRUCOL, &v.trucol2},
                               {&v.SEISL, &v.seisl2},

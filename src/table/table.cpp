@@ -159,6 +159,7 @@ void Table::bindHandlers() {
     bind(v.Cliente, &Table::ClienteClick);
     bind(v.AbrirSala, &Table::AbrirSalaClick);
     bind(v.EntrarSala, &Table::EntrarSalaClick);
+    bind(v.JogoRapido, &Table::JogoRapidoClick);
     bindRoomItems();
     bind(v.Desconectar, &Table::DesconectarClick);
     bind(v.Opes1, &Table::Opes1Click);

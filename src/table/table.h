@@ -37,6 +37,7 @@ class TForm2;
 }
 
 class RelayLink;
+class RoomListing;
 
 // What a table is built with. Whether it can be in a meeting server's room is said when it is
 // made, and nothing else makes one: a table in a room must know it (its way back after a lost
@@ -58,6 +59,9 @@ class Services {
     RandomSource& random;
     // `sockets` itself when it is a room's link, or none.
     RelayLink* const relay;
+    // Asks the meeting server for its public rooms on a connection of its own; none where the
+    // table never looks at a list.
+    RoomListing* listing = nullptr;
 
   private:
     Services(SocketService& s, WaitService& w, DialogService& d, RandomSource& r, RelayLink* l)
@@ -69,6 +73,8 @@ class Services {
 enum class NewGameSender { Novob, Novo1, Router };
 
 inline constexpr std::string_view kVersionLiteral = "QUIRANDAPESCALU4.2";
+// The rule set a public room and the quick match are opened with: the one this table plays.
+inline constexpr std::string_view kRoomRules = "paulista";
 // What the controls that show a peer's texts can hold: a player's name, the status line (one
 // line of the display, longer than any status the game sends), a line of the log.
 inline constexpr std::size_t kNameChars = 10;
@@ -259,6 +265,9 @@ class Table : public SocketEvents, public TableFace {
     // ---- Rooms on a meeting server (rooms.cpp) ----
     // The meeting server, "host:port" (from the options, or --relay); empty: none.
     Bytes relayAddress;
+    // Asks the meeting server of the options, if one is named, how many public rooms wait, and
+    // says so in the log: an invitation to "Entrar numa sala".
+    void inviteToWaitingRooms();
 
   private:
     // "Conexão -> Abrir sala na internet": the open-server dialog without a port; the room's
@@ -267,8 +276,50 @@ class Table : public SocketEvents, public TableFace {
     // "Conexão -> Entrar numa sala": the connect dialog asking for the room's code.
     void EntrarSalaClick();
     void roomCodeArrived(const std::string& code);
+    // The quick match: the player waits at the meeting server for the next player who wants the
+    // same rule set, in a box that shows how long; the one who waited longer is the server
+    // side, and the newcomer becomes the client side when the server says so.
+    void JogoRapidoClick();
+    void quickMatchFound(bool asGuest);
     // The room items are offered whenever opening a server is, and a meeting server is known.
     void bindRoomItems();
+
+  public:
+    // ---- The rule set (rule_set.cpp) ----
+    // Whether this table offers (client) and answers (server) the choice of a rule set; off, it
+    // behaves as a table that knows only paulista.
+    bool ruleSetsOffered = true;
+    // The set of the matches this table hosts as the server side; taken for the next match.
+    void chooseRuleSet(const rules::RuleSet& rules);
+    const rules::RuleSet& hostRuleSet() const { return *hostRules_; }
+    // The set of the match on the table: the host's, as the server side told it.
+    const rules::RuleSet& ruleSet() const { return engine_.ruleSet(); }
+    // The deciding hand's number in words ("Onze", "ONZE", "onze" by `form` 0..2), and the
+    // name of the set as the caption and status line show it, in Windows-1252.
+    Bytes decidingWord(int form) const;
+    Bytes ruleSetName() const;
+
+  private:
+    enum class PeerRules : std::uint8_t { Unknown, Told, Agreed, Refused };
+    void offerRuleSets();
+    void forgetPeerRuleSets();
+    void showRuleSet();
+    void tellRuleSet();
+    void nobodyTakesHand();
+    // The spread leaves out the deck cards a smaller deck does not have.
+    void leaveOutUnusedDeckCards();
+    // Both players stand at the deciding points: the dark hand, or the hand of iron.
+    bool blindHand() const;
+    bool takeRuleSetFrame(const Message& message);
+    bool takeRuleSetFrameAtServer(std::string_view frame);
+    bool takeRuleSetFrameAtClient(std::string_view frame);
+    // Whether a match may start under the host's set with this peer; if not, the player has
+    // been told why, or the match starts once the peer has answered.
+    bool matchMayStart(NewGameSender sender);
+    const rules::RuleSet* hostRules_ = &rules::paulista();
+    PeerRules peerRules_ = PeerRules::Unknown;
+    const rules::RuleSet* toldRules_ = nullptr;  // the set the peer was last told
+    std::optional<NewGameSender> matchAwaitsRules_;
 
   public:
     // ---- Coming back to a match after a lost connection (rejoin.cpp) ----

@@ -18,9 +18,10 @@ namespace quiranda {
 
 namespace {
 
-// The status text of each call, by the level the call is made at.
-constexpr std::array<std::string_view, 4> kCallStatus = {"TRUCO!!!", "SEIS!!!", "NOVE!!!",
-                                                         "DOZE!!!"};
+// The status text of each call, by the level the call is made at: "TRUCO!!!", "SEIS!!!", ...
+Bytes callStatus(const Table& t, int level) {
+    return Bytes(t.ruleSet().callNames[static_cast<std::size_t>(level)]) + "!!!";
+}
 constexpr std::uint8_t kTopLevel = 4;
 
 using Controls = std::initializer_list<ui::Control*>;
@@ -60,8 +61,12 @@ void enablePlay(Table& t, bool withTrucoButton) {
 // Truco is forbidden while a player stands at 11: the caller loses the match. The called side
 // tells the caller why and gives it time to read it before the server side ends the match.
 bool trucoAtEleven(Table& t) {
-    if (t.score().serverPoints != 11 && t.score().clientPoints != 11) return false;
-    t.SendFrame("ME:" + t.players().opponentName + ", TRUCOU EM MÃO DE ONZE!!!"_w);
+    const rules::RuleSet& set = t.ruleSet();
+    if (!rules::atDecidingPoints(t.score().serverPoints, set) &&
+        !rules::atDecidingPoints(t.score().clientPoints, set))
+        return false;
+    t.SendFrame("ME:" + t.players().opponentName + ", TRUCOU EM MÃO DE "_w + t.decidingWord(1) +
+                "!!!");
     t.pause(2500);
     return true;
 }
@@ -83,10 +88,11 @@ std::optional<Bytes> Table::answerTruco() {
     const int level = engine_.hand().level;
     if (level >= kTopLevel) return std::nullopt;
     ui::AnswerDialog dialog(static_cast<std::uint8_t>(level), view.TrucoButton);
-    ShowStatus(players_.opponentName + "... " + Bytes(kCallStatus[level]));
+    ShowStatus(players_.opponentName + "... " + callStatus(*this, level));
     dialog.LabelEffect1.setCaption(options_.messageTexts[level + 1]);
-    dialog.Stakes.setCaption(stakesText("Aceitar", rules::handValue(level + 1, false).points,
-                                        rules::handValue(level, false).points));
+    dialog.Stakes.setCaption(stakesText("Aceitar",
+                                        rules::handValue(level + 1, false, ruleSet()).points,
+                                        rules::handValue(level, false, ruleSet()).points));
     // The call goes with its hand: an answer after the other player started a new match would
     // raise the new one.
     if (!askAboutHand(dialog)) return std::nullopt;
@@ -101,7 +107,7 @@ void Table::acceptTruco(std::string_view answer) {
     if (answer != "TRUCO" || level >= kTopLevel) return;
     view.TrucoButton.setEnabled(false);
     sendCallLine(*this, level + 1);
-    ShowStatus(kCallStatus[static_cast<std::size_t>(level)]);
+    ShowStatus(callStatus(*this, level));
 }
 
 // The caller's side learns the answer to its call.
@@ -159,15 +165,16 @@ bool Table::askAboutHand(ui::Form& question) {
 
 void Table::TrucoButtonClick() {
     // A call while a player stands at 11 loses the match at once: one click must not do it.
-    if ((score().serverPoints == 11 || score().clientPoints == 11) &&
-        !services_.dialogs.confirm(
-            "Pedir truco na mão de onze perde a partida. Pedir assim mesmo?"_w))
+    if ((rules::atDecidingPoints(score().serverPoints, ruleSet()) ||
+         rules::atDecidingPoints(score().clientPoints, ruleSet())) &&
+        !services_.dialogs.confirm("Pedir truco na mão de "_w + decidingWord(2) +
+                                   " perde a partida. Pedir assim mesmo?"))
         return;
     const int level = engine_.hand().level;
     view.TrucoButton.setEnabled(false);
     if (level < kTopLevel) {
         sendCallLine(*this, level + 1);
-        ShowStatus(kCallStatus[static_cast<std::size_t>(level)]);
+        ShowStatus(callStatus(*this, level));
     }
     SendFrame("TRUCO");
     // Play stops until the answer arrives.

@@ -141,6 +141,7 @@ void Table::takeReceivedFrame(const ReceivedFrame& f) {
         // The way back to a match: its frames never reach the engine's steps or the router's
         // list.
         if (takeRejoinFrame(m)) return StepEffect::Changed;
+        if (takeRuleSetFrame(m)) return StepEffect::Changed;
         if (connection_.isServer && onlyServerSends(m.route)) {
             logUnknown(f.text);
             return StepEffect::Quiet;

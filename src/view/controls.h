@@ -331,6 +331,11 @@ class Form {
     void setCaption(std::string_view c) { caption_ = c; }
     int clientWidth() const { return width_; }
     int clientHeight() const { return height_; }
+    // A dialog that shows more in one of its modes grows before it is shown.
+    void setClientSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
 
     // Where a dialog opens over the window it belongs to: centred, or at the top of the table,
     // over the other player's hand, so that it covers neither the manilha nor the trick.

@@ -147,6 +147,7 @@ TableView::TableView()
       CTL(Cliente, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
       CTL(AbrirSala, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
       CTL(EntrarSala, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
+      CTL(JogoRapido, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
       CTL(Desconectar, Kind::MenuItem, &Conexo1, 0, 0, 0, 0),
       CTL(Opes1, Kind::MenuItem, nullptr, 0, 0, 0, 0),
       CTL(Zoom1, Kind::MenuItem, nullptr, 0, 0, 0, 0),
@@ -400,6 +401,7 @@ TableView::TableView()
     Cliente.setCaption(Shown::tr("&Cliente"));
     AbrirSala.setCaption(Shown::tr("&Abrir sala na internet"));
     EntrarSala.setCaption(Shown::tr("&Entrar numa sala"));
+    JogoRapido.setCaption(Shown::tr("Jogo &rápido"_w));
     Desconectar.setCaption(Shown::tr("&Desconectar"));
     Opes1.setCaption(Shown::tr("&Opções"_w));
     Zoom1.setCaption(Shown::tr("&Zoom"));

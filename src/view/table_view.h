@@ -91,8 +91,8 @@ class TableView : public Form {
     Control IM0, IM1, IM2, IM3, Im4, IM5;
 
     // Main menu.
-    Control Jogo1, Novo1, N2, Sair1, Conexo1, Servidor, Cliente, AbrirSala, EntrarSala, Desconectar,
-        Opes1;
+    Control Jogo1, Novo1, N2, Sair1, Conexo1, Servidor, Cliente, AbrirSala, EntrarSala, JogoRapido,
+        Desconectar, Opes1;
     // How large the window is drawn: a step larger or smaller, the design size, then each step
     // by its per cent (the one shown is down).
     Control Zoom1, ZoomIn, ZoomOut, ZoomNormal, N3;

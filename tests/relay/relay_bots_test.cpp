@@ -30,6 +30,27 @@ int finished(QProcess& p) {
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
+// Two programs that play each other are waited for together, and the output of both is read
+// all the while. Waiting for one alone would leave the other's pipes unread, and
+// a program whose pipe is full stops in the middle of its match, and its peer with it.
+std::pair<int, int> bothFinished(QProcess& a, QProcess& b) {
+    const auto ended = [](const QProcess& p) { return p.state() == QProcess::NotRunning; };
+    pumpUntil([&] { return ended(a) && ended(b); }, 60000);
+    const auto status = [&](QProcess& p) {
+        if (!ended(p)) return finished(p);
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    return {status(a), status(b)};
+}
+
+// What a bot's table said about its connection, for a failure's message.
+std::string connectionNews(const QByteArray& out) {
+    std::string news;
+    for (const QByteArray& line : out.split('\n'))
+        if (line.startsWith("table: ")) news += line.toStdString() + "\n";
+    return news;
+}
+
 }  // namespace
 
 TEST(RelayBots, TwoBotProgramsMeetInARoomAndPlayTheirMatches) {
@@ -48,6 +69,30 @@ TEST(RelayBots, TwoBotProgramsMeetInARoomAndPlayTheirMatches) {
         << played.toStdString();
     EXPECT_TRUE(played.contains("match 2: ")) << played.toStdString();
     EXPECT_TRUE(guest.readAllStandardOutput().contains("match 2: "));
+}
+
+TEST(RelayBots, BotsInTheQuickMatchPlayTheNextWhoWantsTheSameRules) {
+    RelayProcess relay;
+    QProcess other, first, second;
+    other.start(QUIRANDA_BOT_PROGRAM,
+                botArgs(relay, {"--quick", "--rules", "mineiro", "--name", "MINEIRO"}));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return relay.counters().find("in the quick queue 1") != std::string::npos; }, 10000));
+    first.start(QUIRANDA_BOT_PROGRAM,
+                botArgs(relay, {"--quick", "--matches", "2", "--name", "UM"}));
+    second.start(QUIRANDA_BOT_PROGRAM,
+                 botArgs(relay, {"--quick", "--matches", "2", "--name", "DOIS"}));
+    EXPECT_EQ(finished(first), 0) << first.readAllStandardError().toStdString();
+    EXPECT_EQ(finished(second), 0) << second.readAllStandardError().toStdString();
+    const QString played = first.readAllStandardOutput() + second.readAllStandardOutput();
+    // Whichever waited longer was the server side; both name the two of them.
+    EXPECT_EQ(played.count(QRegularExpression("match 2: (UM|DOIS) \\d+ x \\d+ (UM|DOIS)")), 2)
+        << played.toStdString();
+    // The one who wants another rule set is still waiting, untouched.
+    EXPECT_EQ(other.state(), QProcess::Running);
+    EXPECT_FALSE(other.readAllStandardOutput().contains("match"));
+    other.kill();
+    other.waitForFinished();
 }
 
 TEST(RelayBots, AJoinWithAWrongCodeEndsTheBotWithTheServersWords) {
@@ -75,21 +120,35 @@ TEST(RelayBots, ARoomPairComesBackThroughTheRestartedServerAndNeverCallsDirectly
     auto relay = std::make_unique<RelayProcess>();
     const int port = relay->port();
     QProcess host, guest;
-    host.start(QUIRANDA_BOT_PROGRAM,
-               botArgs(*relay, {"--open-room", "--matches", "200", "--name", "SALAUM"}));
+    host.start(QUIRANDA_BOT_PROGRAM, botArgs(*relay, {"--open-room", "--matches", "200", "--name",
+                                                      "SALAUM", "--events"}));
     ASSERT_TRUE(pumpUntil([&] { return host.canReadLine(); }, 10000));
     const QString code = host.readLine().trimmed().mid(5);
-    guest.start(QUIRANDA_BOT_PROGRAM,
-                botArgs(*relay, {"--join", code, "--matches", "200", "--name", "SALADOIS"}));
-    ASSERT_TRUE(pumpUntil([&] { return host.canReadLine(); }, 10000)) << "no match was played";
-    relay.reset();  // stopped: it tells its tables it restarts, and closes the room
+    guest.start(QUIRANDA_BOT_PROGRAM, botArgs(*relay, {"--join", code, "--matches", "200", "--name",
+                                                       "SALADOIS", "--events"}));
+    const auto aMatchPlayed = [&] {
+        while (host.canReadLine())
+            if (host.readLine().startsWith("match ")) return true;
+        return false;
+    };
+    ASSERT_TRUE(pumpUntil(aMatchPlayed, 10000)) << "no match was played";
+    relay->stop();  // it tells its tables it restarts, and closes the room
+    const std::string before = relay->log();
+    relay.reset();
     pumpFor(4500);  // more than two of the tables' calls again
     EXPECT_FALSE(calledDirectly()) << "a bot called 127.0.0.1:5000";
-    RelayProcess again(RelayStart{{}, port});
-    EXPECT_EQ(finished(host), 0) << host.readAllStandardError().toStdString();
-    EXPECT_EQ(finished(guest), 0) << guest.readAllStandardError().toStdString();
-    EXPECT_TRUE(host.readAllStandardOutput().contains("match 200: "));
+    RelayProcess again(RelayStart{{"--log-level", "debug"}, port});
+    const auto [hostStatus, guestStatus] = bothFinished(host, guest);
+    const QByteArray hostOut = host.readAllStandardOutput();
+    const QByteArray guestOut = guest.readAllStandardOutput();
+    EXPECT_EQ(hostStatus, 0) << host.readAllStandardError().toStdString()
+                             << connectionNews(hostOut);
+    EXPECT_EQ(guestStatus, 0) << guest.readAllStandardError().toStdString()
+                              << connectionNews(guestOut);
+    EXPECT_TRUE(hostOut.contains("match 200: "));
     again.stop();
-    EXPECT_NE(again.log().find("paired again"), std::string::npos) << again.log();
+    EXPECT_NE(again.log().find("paired again"), std::string::npos) << "before the restart:\n"
+                                                                   << before << "after it:\n"
+                                                                   << again.log();
     EXPECT_FALSE(calledDirectly());
 }

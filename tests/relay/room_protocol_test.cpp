@@ -106,3 +106,78 @@ TEST(RoomProtocol, TakesACodeAsAPlayerTypesIt) {
     EXPECT_EQ(normaliseCode("AB*DEF"), std::nullopt);
     for (char c : kCodeAlphabet) EXPECT_TRUE(std::string("0O1IL").find(c) == std::string::npos);
 }
+
+TEST(RoomProtocol, ReadsTheLinesOfFindingAGame) {
+    struct Case {
+        std::string bytes;
+        Request request;
+        std::size_t listMax = 0;
+        PublicRoom room = {};
+    };
+    const std::string ana("AN\xc1:1", 5);  // Windows-1252 as the game sends it, a colon in it
+    const Case cases[] = {
+        {"*SALA:LISTAR*", Request::List, kListedByDefault},
+        {"*SALA:LISTAR:0*", Request::List, 0},
+        {"*SALA:LISTAR:1000*", Request::List, 1000},
+        {"*SALA:LISTAR:1001*", Request::Bad},
+        {"*SALA:LISTAR:07*", Request::Bad},
+        {"*SALA:LISTAR:*", Request::Bad},
+        {"*SALA:LISTARX*", Request::Bad},
+        {"*SALA:PUBLICA:2:paulista:7:" + ana + "*",
+         Request::OpenPublic,
+         0,
+         {"", 2, "paulista", 7, ana}},
+        {"*SALA:PUBLICA:4:mineiro:255:ZE*", Request::OpenPublic, 0, {"", 4, "mineiro", 255, "ZE"}},
+        {"*SALA:PUBLICA:3:paulista:7:ANA*", Request::Bad},
+        {"*SALA:PUBLICA:2:Paulista:7:ANA*", Request::Bad},
+        {"*SALA:PUBLICA:2:paulista:256:ANA*", Request::Bad},
+        {"*SALA:PUBLICA:2:paulista:7:*", Request::Bad},
+        {"*SALA:PUBLICA:2:paulista:7:ABCDEFGHIJK*", Request::Bad},
+        {"*SALA:PUBLICA:2:paulista:7:A\tB*", Request::Bad},
+        {"*SALA:PUBLICA:2:paulista*", Request::Bad},
+        {"*SALA:RAPIDO:2:paulista*", Request::Quick, 0, {"", 2, "paulista", 0, ""}},
+        {"*SALA:RAPIDO:4:gaucho*", Request::Quick, 0, {"", 4, "gaucho", 0, ""}},
+        {"*SALA:RAPIDO:2:*", Request::Bad},
+        {"*SALA:RAPIDO:2:a-very-long-name-x*", Request::Bad},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const Opening o = parseOpening(c.bytes);
+        EXPECT_EQ(o.request, c.request);
+        EXPECT_EQ(o.consumed, c.bytes.size());
+        if (c.request == Request::Bad) continue;
+        EXPECT_EQ(o.listMax, c.listMax);
+        EXPECT_EQ(o.room, c.room);
+    }
+    // The lines a table writes read back, and the longest fits in an opening.
+    const PublicRoom longest{"", 4, std::string(kMaxRulesLength, 'x'), 255,
+                             std::string(kMaxNameBytes, 'Z')};
+    EXPECT_LT(openPublicLine(longest).size(), kMaxOpeningBytes);
+    EXPECT_EQ(parseOpening(openPublicLine(longest)).room, longest);
+    EXPECT_EQ(parseOpening(listLine(0)).listMax, 0u);
+    EXPECT_EQ(parseOpening(listLine()).listMax, kListedByDefault);
+    EXPECT_EQ(parseOpening(quickLine(4, "paulista")).room.seats, 4);
+}
+
+TEST(RoomProtocol, ReadsTheServersListAndQuickMatch) {
+    const PublicRoom room{"AB3DEF", 4, std::string(kMaxRulesLength, 'x'), 255,
+                          std::string(kMaxNameBytes, 'Z')};
+    const Reply listed = parseReply(listedLine(room));
+    EXPECT_EQ(listed.answer, Answer::Listed);
+    EXPECT_EQ(listed.room, room);
+    EXPECT_EQ(listed.consumed, listedLine(room).size());
+    const Reply head = parseReply(listHeadLine(12345, 100) + listedLine(room));
+    EXPECT_EQ(head.answer, Answer::List);
+    EXPECT_EQ(head.total, 12345u);
+    EXPECT_EQ(head.shown, 100u);
+    EXPECT_EQ(head.consumed, listHeadLine(12345, 100).size());
+    EXPECT_EQ(parseReply(queuedLine()).answer, Answer::Queued);
+    const Reply go = parseReply(goToLine("AB3DEF"));
+    EXPECT_EQ(go.answer, Answer::GoTo);
+    EXPECT_EQ(go.text, "AB3DEF");
+    for (const std::string bad : {"*SALA:LISTA:1:2*", "*SALA:LISTA:1*", "*SALA:IR:AB3DE0*",
+                                  "*SALA:MESA:AB3DEF:2:paulista:7*", "*SALA:MESA:AB3DE:2:p:7:A*"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(parseReply(bad).answer, Answer::Bad);
+    }
+}

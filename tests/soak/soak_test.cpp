@@ -31,8 +31,10 @@ constexpr long kStallTicks = 5000;
 class SoakMatch {
   public:
     // `first` sits at the server's table in even matches and at the client's in odd ones.
-    SoakMatch(std::uint64_t seed, Who first, Who second, bool cutReads = false)
+    SoakMatch(std::uint64_t seed, Who first, Who second, bool cutReads = false,
+              const rules::RuleSet& rules = rules::paulista())
         : seed_(seed), cutReads_(cutReads), cuts_(seed) {
+        pair_.server.table.chooseRuleSet(rules);
         const bool swapped = seed % 2 == 1;
         seat(pair_.server, swapped ? second : first, 0);
         seat(pair_.client, swapped ? first : second, 1);
@@ -77,6 +79,8 @@ class SoakMatch {
         }
         return !stalled_ && faults_.empty();
     }
+
+    const rules::RuleSet* clientRules() const { return &pair_.client.table.engine().ruleSet(); }
 
     std::string report() const {
         std::ostringstream out;
@@ -227,12 +231,15 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
     return value ? std::strtoull(value, nullptr, 10) : fallback;
 }
 
-void soak(std::uint64_t firstSeed, int matches, Who first, Who second, bool cutReads = false) {
+void soak(std::uint64_t firstSeed, int matches, Who first, Who second, bool cutReads = false,
+          const rules::RuleSet& rules = rules::paulista()) {
     firstSeed += fromEnvironment("QUIRANDA_SOAK_SEED", 0) * 100000;
     matches *= static_cast<int>(fromEnvironment("QUIRANDA_SOAK_SCALE", 1));
     for (int m = 0; m < matches; ++m) {
-        SoakMatch match(firstSeed + static_cast<std::uint64_t>(m), first, second, cutReads);
+        SoakMatch match(firstSeed + static_cast<std::uint64_t>(m), first, second, cutReads, rules);
         ASSERT_TRUE(match.play()) << match.report();
+        // Both tables played the host's set.
+        ASSERT_EQ(match.clientRules(), &rules);
     }
 }
 
@@ -252,4 +259,16 @@ TEST(Soak, ARandomPlayerAgainstLevelZeroSwappingSeats) {
 
 TEST(Soak, ARandomPlayerAgainstLevelOneSwappingSeats) {
     soak(3000, 75, Who::Random, Who::Level1);
+}
+
+// Every other rule set: random players and level 1 against them, each match checked as above.
+TEST(Soak, EveryRuleSetIsPlayedToItsEndByItsRules) {
+    for (rules::RuleSetId id :
+         {rules::RuleSetId::Velha, rules::RuleSetId::Limpo, rules::RuleSetId::Mineiro}) {
+        SCOPED_TRACE(std::string(rules::ruleSet(id).key));
+        soak(6000 + 1000 * static_cast<std::uint64_t>(id), 40, Who::Random, Who::Random, false,
+             rules::ruleSet(id));
+        soak(6500 + 1000 * static_cast<std::uint64_t>(id), 20, Who::Random, Who::Level1, false,
+             rules::ruleSet(id));
+    }
 }

@@ -115,15 +115,18 @@ TEST(Connection, TwoTablesFindEachOtherThroughTheirDialogs) {
         return server.table.players().opponentName == "CLIENTE" &&
                client.table.players().opponentName == "SERVIDOR" && client.received.size() >= 2;
     }));
-    // The client opens with the version literal and its offer of the way back to a match; each
-    // side then tells its name and photo, and the server answers the offer.
-    ASSERT_TRUE(pumpUntil([&] { return server.sent.size() >= 3; }));
-    ASSERT_GE(client.sent.size(), 4u);
+    // The client opens with the version literal and its offers of the way back to a match and
+    // of the rule sets; each side then tells its name and photo, and the server answers the
+    // offers.
+    ASSERT_TRUE(pumpUntil([&] { return server.sent.size() >= 4; }));
+    ASSERT_GE(client.sent.size(), 5u);
     EXPECT_EQ(client.sent[0], "QUIRANDAPESCALU4.2");
     EXPECT_EQ(client.sent[1], "VOLTA:1");
-    EXPECT_EQ(client.sent[2], "N:CLIENTE");
-    EXPECT_EQ(client.sent[3], "FO:4");
-    EXPECT_EQ(server.sent, (std::vector<std::string>{"N:SERVIDOR", "FO:3", "VOLTA:OK"}));
+    EXPECT_EQ(client.sent[2], "REGRAS:1");
+    EXPECT_EQ(client.sent[3], "N:CLIENTE");
+    EXPECT_EQ(client.sent[4], "FO:4");
+    EXPECT_EQ(server.sent, (std::vector<std::string>{"N:SERVIDOR", "FO:3", "VOLTA:OK",
+                                                     "REGRAS:JOGO:paulista"}));
 
     // Both tables show the client's player on the left and the server's on the right.
     for (TestTable* side : {&server, &client}) {

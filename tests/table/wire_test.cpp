@@ -16,11 +16,12 @@ using namespace quiranda::testing;
 
 TEST(Wire, TheClientOpensWithTheVersionThenNameAndPhoto) {
     TablePair pair;
-    ASSERT_GE(pair.client.sent.size(), 4u);
+    ASSERT_GE(pair.client.sent.size(), 5u);
     EXPECT_EQ(pair.client.sent[0], "QUIRANDAPESCALU4.2");
     EXPECT_EQ(pair.client.sent[1], "VOLTA:1");
-    EXPECT_EQ(pair.client.sent[2], "N:CLIENTE");
-    EXPECT_EQ(pair.client.sent[3], "FO:2");
+    EXPECT_EQ(pair.client.sent[2], "REGRAS:1");
+    EXPECT_EQ(pair.client.sent[3], "N:CLIENTE");
+    EXPECT_EQ(pair.client.sent[4], "FO:2");
     EXPECT_EQ(pair.server.sent[0], "N:SERVIDOR");
     EXPECT_EQ(pair.server.sent[1], "FO:2");
     EXPECT_TRUE(pair.server.table.connection().handshakeDone);

@@ -24,6 +24,7 @@ TForm8::TForm8(Table& owner)
       I3(*this, Kind::Image, "I3", nullptr, 400, 8, 80, 80),
       I4(*this, Kind::Image, "I4", nullptr, 400, 96, 80, 80),
       Timer1(*this, "Timer1", 1),
+      publicRooms(*this, 100),
       owner_(owner) {
     Label2.setCaption("Endereço IP ou Host a Conectar"_w);
     Ipaddr.setText("127.0.0.1");
@@ -57,6 +58,15 @@ void TForm8::roomMode() {
     Label3.setVisible(false);
     Port.setVisible(false);
     Ok.setCaption("Entrar");
+    // The public rooms stand where the port was, and the buttons go below them.
+    const int buttons = publicRooms.bottom() + 8;
+    Ok.setTop(buttons);
+    BitBtn2.setTop(buttons);
+    setClientSize(clientWidth(), buttons + 29 + 12);
+    publicRooms.start(owner_, [this](const std::string& code) {
+        Ipaddr.setText(code);
+        OkClick();
+    });
     Timer1Timer();
 }
 

@@ -7,6 +7,7 @@
 
 #include "table/dialogs/name_entry.h"
 #include "table/dialogs/photo_picker.h"
+#include "table/dialogs/public_rooms_panel.h"
 #include "view/controls.h"
 
 namespace quiranda {
@@ -31,6 +32,8 @@ class TForm8 : public Form {
     Control BitBtn2;
     Control I1, I2, I3, I4;
     TimerCtl Timer1;
+    // In room mode: the public rooms waiting, each joined with a click.
+    PublicRoomsPanel publicRooms;
 
     // Asks for a room's code on the meeting server instead of an address and a port.
     void roomMode();

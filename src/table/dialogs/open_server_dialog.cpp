@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "net/relay_link.h"
 #include "table/dialogs/connect_dialog.h"
 #include "table/dialogs/dialog_handlers.h"
 #include "table/dialogs/stored_settings.h"
 #include "table/table.h"
+#include "view/dialogs/player_name.h"
+#include "view/shown.h"
 
 namespace quiranda::ui {
 
@@ -20,8 +23,11 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
       Ok(*this, Kind::Button, "Ok", nullptr, 8, 120, 89, 29),
       BitBtn2(*this, Kind::Button, "BitBtn2", nullptr, 104, 120, 89, 29),
       Timer1(*this, "Timer1", 1),
+      Publica(*this, Kind::Button, "Publica", nullptr, 8, 120, 274, 24),
       owner_(owner),
       photos_(photos) {
+    Publica.setVisible(false);
+    Publica.onClick = guardedHandler(owner_, *this, &TForm9::PublicaClick);
     Label2.setCaption("Porta:");
     Edit2.setText("5000");
     Ok.setCaption("Conectar");
@@ -37,6 +43,26 @@ void TForm9::roomMode() {
     Label2.setVisible(false);
     Edit2.setVisible(false);
     Ok.setCaption("Abrir sala");
+    Publica.setVisible(owner_.services().relay != nullptr);
+    publicRoom = true;
+    PublicaClick();
+    Ok.setTop(152);
+    BitBtn2.setTop(152);
+    setClientSize(clientWidth(), 192);
+}
+
+void TForm9::quickMode() {
+    roomMode();
+    quick = true;
+    setCaption(Shown::tr("Jogo rápido"_w));
+    Publica.setVisible(false);
+    Ok.setCaption(Shown::tr("Procurar"));
+}
+
+void TForm9::PublicaClick() {
+    publicRoom = !publicRoom;
+    Publica.setCaption(publicRoom ? Shown::tr("Sala pública, na lista do servidor: sim"_w)
+                                  : Shown::tr("Sala pública, na lista do servidor: não"_w));
 }
 
 void TForm9::FormShow() {
@@ -60,7 +86,13 @@ void TForm9::OkClick() {
 
     if (room) {
         // The room's code comes from the meeting server in a moment, in a box of its own.
-        t.view.Memo1.addLine("Abrindo sala no servidor de encontro " + t.relayAddress);
+        t.view.Memo1.addLine(quick
+                                 ? fill(Shown::tr("Procurando parceiro no servidor de encontro %1"),
+                                        {t.relayAddress})
+                                 : "Abrindo sala no servidor de encontro " + t.relayAddress);
+        if (publicRoom && !quick && t.services().relay)
+            t.services().relay->openPublicRoomNext(
+                {"", 2, std::string(kRoomRules), picker.index(), playerName(name.Edit1.text())});
         t.Sockets1.listen();
     } else {
         t.Sockets1.Port = Edit2.text();

@@ -27,10 +27,18 @@ class TForm9 : public Form {
     Control Ok;
     Control BitBtn2;
     TimerCtl Timer1;
+    // In room mode: whether the room is shown in the meeting server's list of public rooms,
+    // for anyone to join, or known by its code alone.
+    Control Publica;
+    bool publicRoom = false;
+    void PublicaClick();
 
     // Opens a room on the meeting server instead of listening on a port of this computer.
     void roomMode();
     bool room = false;
+    // A room for the quick match: the player's name and photo, and the wait begins.
+    void quickMode();
+    bool quick = false;
 
     void FormShow();
     void Timer1Timer();

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <memory>
 
 #include "support/test_table.h"
 
@@ -176,6 +177,28 @@ TEST(BotProgram, TwoBotsPlayWholeMatchesOverLoopbackAndReportThem) {
     }
 }
 
+TEST(BotProgram, FourProgramsPlayAGameOfFourByAddressAndAllSeeTheSameScores) {
+    ServerBot host(
+        {"--listen", "0", "--players", "4", "--level", "1", "--matches", "3", "--seed", "5"});
+    std::vector<std::unique_ptr<QProcess>> guests;
+    for (int i = 0; i < 3; ++i) {
+        guests.push_back(std::make_unique<QProcess>());
+        guests.back()->start(
+            QUIRANDA_BOT_PROGRAM,
+            toArgs({"--connect", "127.0.0.1:" + host.port, "--players", "4", "--level",
+                    std::to_string(i % 2), "--matches", "3", "--name", "G" + std::to_string(i)}));
+    }
+    const Exit h = finish(host.process);
+    EXPECT_EQ(h.status, 0) << h.err;
+    const QRegularExpression lines = whole("(match [1-3]: [0-9]+ x [0-9]+\n){3}");
+    ASSERT_TRUE(lines.match(QString::fromStdString(h.out)).hasMatch()) << h.out;
+    for (auto& g : guests) {
+        const Exit r = finish(*g);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, h.out);  // the same three results, without a surprise
+    }
+}
+
 TEST(BotProgram, TheSameSeedsPlayTheSameMatch) {
     auto play = [] {
         return playBots({"--fast", "--seed", "41", "--verbose"},
@@ -294,6 +317,12 @@ TEST(BotProgram, BadArgumentsEndWithTwoAndSayWhy) {
         {{"--selfplay", "3", "--vs", "level3"}, "--vs takes reference, first-reference or"},
         {{"--selfplay", "3", "--vs", "exploiter", "--loopback"}, "the exploiter plays on the"},
         {{"--listen", "0", "--as", "exploiter"}, "--as takes reference or first-reference"},
+        {{"--selfplay", "3", "--players", "3"}, "--players takes 2 or 4"},
+        {{"--selfplay", "3", "--players", "4", "--level", "2"}, "--players 4 plays levels 0 and 1"},
+        {{"--selfplay", "3", "--players", "4", "--level", "1", "--signature"}, "engines alone"},
+        {{"--listen", "0", "--players", "4", "--level", "2"}, "--players 4 plays levels 0 and 1"},
+        {{"--relay", "127.0.0.1:1", "--open-room", "--players", "4", "--level", "1"},
+         "--players 4 hosts or joins by address"},
     };
     for (const auto& [args, says] : cases) {
         const Exit r = runBot(args);
@@ -312,6 +341,17 @@ TEST(BotProgram, SelfplayReportsTheWinRateWithItsInterval) {
     const QRegularExpression report = whole(
         "level 1 vs level 0: 6 matches, level 1 won [0-6] \\([0-9.]+%\\), 95% CI "
         "[0-9.]+%\\.\\.[0-9.]+%\n[0-9.]+ matches/s with 2 jobs \\([0-9.]+ s\\)\nstalled: 0\n");
+    EXPECT_TRUE(report.match(QString::fromStdString(r.out)).hasMatch()) << r.out;
+}
+
+TEST(BotProgram, SelfplayOfTwoTeamsOfTwoPlaysEveryMatchToItsEnd) {
+    const Exit r = runBot({"--selfplay", "40", "--players", "4", "--level", "1", "--vs-level", "0",
+                           "--seed", "3", "--jobs", "2"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const QRegularExpression report = whole(
+        "level 1 vs level 0, two teams of two: 40 matches \\(engines\\), level 1's team won "
+        "[0-9]+ \\([0-9.]+%\\), [0-9.]+ hands a match\n[0-9.]+ matches/s with 2 jobs "
+        "\\([0-9.]+ s\\)\nstalled: 0\ndecisions: .*\n");
     EXPECT_TRUE(report.match(QString::fromStdString(r.out)).hasMatch()) << r.out;
 }
 

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Connections that carry whole frames, for a game of four: the host's, one link per guest on a
+// single listening port, and a guest's one link to its host. Events come from the event loop,
+// one at a time; a frame is the message between its asterisks (rules/frames.h).
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace quiranda {
+
+class FrameHost {
+  public:
+    virtual ~FrameHost() = default;
+    std::function<void(int link)> onJoined;
+    std::function<void(int link, std::string_view frame)> onFrame;
+    std::function<void(int link)> onClosed;  // the peer went, or the host closed the link
+    // Listens on `address` (empty: every address) at `port` (0: any free one); the port bound,
+    // or 0 when it could not listen.
+    virtual int listen(std::string_view address, int port) = 0;
+    virtual void send(int link, std::string_view message) = 0;
+    virtual void close(int link) = 0;
+};
+
+class FrameLink {
+  public:
+    virtual ~FrameLink() = default;
+    std::function<void()> onConnected;
+    std::function<void(std::string_view frame)> onFrame;
+    std::function<void()> onClosed;  // refused, lost or closed by the host
+    virtual void connect(std::string_view host, int port) = 0;
+    virtual void send(std::string_view message) = 0;
+    virtual void close() = 0;
+};
+
+// On Qt Network.
+std::unique_ptr<FrameHost> makeFrameHost();
+std::unique_ptr<FrameLink> makeFrameLink();
+
+}  // namespace quiranda
