@@ -295,9 +295,6 @@ Arguments parse(int argc, char** argv) {
         if (a.selfplay.players == 4 && (a.loopback || a.selfplay.cardsOnly ||
                                         !a.selfplay.outsider.empty() || a.selfplay.signature))
             badArguments("--players 4 plays the levels on the engines alone");
-        // Level 2's search guesses the cards of one opponent, not of three other seats.
-        if (a.selfplay.players == 4 && (a.session.level == 2 || a.selfplay.vsLevel == 2))
-            badArguments("--players 4 plays levels 0 and 1");
         a.selfplay.level = a.session.level;
         a.selfplay.seed = a.session.seed;
         return a;
@@ -318,7 +315,6 @@ Arguments parse(int argc, char** argv) {
     if (a.selfplay.players == 4) {
         if (a.haveOpenRoom || a.haveJoin || a.haveResume || a.tokenOnStdin)
             badArguments("--players 4 hosts or joins by address");
-        if (a.session.level == 2) badArguments("--players 4 plays levels 0 and 1");
     }
     return a;
 }
