@@ -513,8 +513,6 @@ also the ready-made chat messages.</translation>
         <translation>MÃO</translation>
     </message>
     <message>
-        <source>PÉ</source>
-        <translation>PÉ</translation>
         <source>Rolar: %1</source>
         <translation>Scroll: %1</translation>
     </message>
@@ -735,8 +733,6 @@ also the ready-made chat messages.</translation>
         <translation>%1 says: %2</translation>
     </message>
     <message>
-        <source>Manilhas: %1, %2, %3, %4</source>
-        <translation>Manilhas: %1, %2, %3, %4</translation>
         <source>Regras: %1</source>
         <translation>Rules: %1</translation>
     </message>
@@ -863,6 +859,14 @@ adorar...</source>
     Truco mineiro: fixed manilhas; a hand is worth 2, truco 4, then 6, 10 and 12, and refusing gives the value before the call. At 10 points it is the hand of ten: played it is worth 4, refused it gives 2 to the other side. Ten to ten is the hand of iron, played blind. Three tied tricks: nobody scores.
 
    I bet you will love it...</translation>
+    </message>
+    <message>
+        <source>Manilhas: %1, %2, %3, %4</source>
+        <translation>Manilhas: %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>PÉ</source>
+        <translation>PÉ</translation>
     </message>
 </context>
 <context>

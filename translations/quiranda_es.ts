@@ -513,8 +513,6 @@ los mensajes rápidos del chat.</translation>
         <translation>MANO</translation>
     </message>
     <message>
-        <source>PÉ</source>
-        <translation>PIE</translation>
         <source>Rolar: %1</source>
         <translation>Desplazar: %1</translation>
     </message>
@@ -735,8 +733,6 @@ los mensajes rápidos del chat.</translation>
         <translation>%1 dice: %2</translation>
     </message>
     <message>
-        <source>Manilhas: %1, %2, %3, %4</source>
-        <translation>Manillas: %1, %2, %3, %4</translation>
         <source>Regras: %1</source>
         <translation>Reglas: %1</translation>
     </message>
@@ -863,6 +859,14 @@ adorar...</source>
     Truco mineiro: manillas fijas; la mano vale 2, el truco 4, después 6, 10 y 12, y quien no acepta da el valor de antes del canto. Con 10 puntos es la mano de diez: jugada vale 4, rechazada da 2 al otro. Diez a diez es la mano de hierro, a ciegas. Tres bazas empardadas: nadie anota.
 
    Te apuesto que te va a encantar...</translation>
+    </message>
+    <message>
+        <source>Manilhas: %1, %2, %3, %4</source>
+        <translation>Manillas: %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>PÉ</source>
+        <translation>PIE</translation>
     </message>
 </context>
 <context>
