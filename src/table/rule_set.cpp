@@ -21,6 +21,9 @@ Bytes withoutAsterisks(Bytes text) {
     return text;
 }
 
+using ui::fill;
+using ui::Shown;
+
 }  // namespace
 
 void Table::chooseRuleSet(const rules::RuleSet& rules) {
@@ -35,7 +38,21 @@ Bytes Table::decidingWord(int form) const {
 }
 
 Bytes Table::ruleSetName() const {
-    return cp1252::fromUtf8(ruleSet().name);
+    return Bytes(ruleSetNameOf(ruleSet().id));
+}
+
+WText ruleSetNameOf(rules::RuleSetId id) {
+    switch (id) {
+        case rules::RuleSetId::Velha:
+            return Shown::tr("Manilha velha");
+        case rules::RuleSetId::Limpo:
+            return Shown::tr("Baralho limpo");
+        case rules::RuleSetId::Mineiro:
+            return Shown::tr("Truco mineiro");
+        case rules::RuleSetId::Paulista:
+            break;
+    }
+    return Shown::tr("Truco paulista");
 }
 
 void Table::showRuleSet() {
@@ -85,15 +102,17 @@ bool Table::takeRuleSetFrameAtServer(std::string_view frame) {
     if (frame.starts_with(rules::kRuleSetUnknown)) {
         peerRules_ = PeerRules::Refused;
         matchAwaitsRules_.reset();
-        const Bytes why = ui::fill(
-            ui::Shown::tr("O programa de %1 não conhece as regras %2: a partida não começa."_w),
-            {players_.opponentName, ruleSetName()});
+        const Bytes why =
+            fill(Shown::tr("O programa de %1 não conhece as regras %2: a partida não começa."_w),
+                 {players_.opponentName, ruleSetName()});
         view.Memo1.setCurrentColor(ui::kLogSilver);
         view.Memo1.addLine(why);
         ShowStatus(why);
         services_.dialogs.messageBox(
             kApplicationTitle,
-            ui::fill(ui::Shown::tr("%1 Escolha outras regras para jogar com ele."), {why}),
+            fill(Shown::tr("O programa de %1 não conhece as regras %2: a partida não começa. "
+                           "Escolha outras regras para jogar com ele."_w),
+                 {players_.opponentName, ruleSetName()}),
             BoxIcon::Information);
         return true;
     }
@@ -108,9 +127,9 @@ bool Table::takeRuleSetFrameAtClient(std::string_view frame) {
         // Nothing of a match is played under rules this table does not know: it says so, and
         // the server side starts none.
         SendFrame(Bytes(rules::kRuleSetUnknown) + Bytes(key));
-        const Bytes why = ui::fill(ui::Shown::tr("A mesa de %1 joga com regras que esta versão não "
-                                                 "conhece (\"%2\"): a partida não começa."_w),
-                                   {players_.opponentName, key});
+        const Bytes why = fill(Shown::tr("A mesa de %1 joga com regras que esta versão não "
+                                         "conhece (\"%2\"): a partida não começa."_w),
+                               {players_.opponentName, key});
         view.Memo1.setCurrentColor(ui::kLogSilver);
         view.Memo1.addLine(why);
         ShowStatus(why);
@@ -149,25 +168,28 @@ bool Table::matchMayStart(NewGameSender sender) {
         return false;
     }
     if (peerRules_ == PeerRules::Refused) {
-        ShowStatus(ui::fill(ui::Shown::tr("O programa de %1 não conhece as regras %2"_w),
-                            {players_.opponentName, ruleSetName()}));
+        ShowStatus(
+            fill(Shown::tr("O programa de %1 não conhece as regras %2: a partida não começa."_w),
+                 {players_.opponentName, ruleSetName()}));
         return false;
     }
     // An older program plays paulista only. Its player reads why in his log, in words any
     // table shows.
-    SendFrame(ui::fill(
-        ui::Shown::tr("A mesa de %1 joga %2, que esta versão não conhece: só o truco paulista."_w),
-        {withoutAsterisks(players_.myName), ruleSetName()}));
-    const Bytes why = ui::fill(
-        ui::Shown::tr("O programa de %1 só joga truco paulista: a partida em %2 não começa."_w),
-        {players_.opponentName, ruleSetName()});
+    SendFrame(fill(Shown::tr("A mesa de %1 joga %2, que esta versão não conhece: só o truco "
+                             "paulista."_w),
+                   {withoutAsterisks(players_.myName), ruleSetName()}));
+    const Bytes why = fill(Shown::tr("O programa de %1 só joga truco paulista: a partida em %2 "
+                                     "não começa."_w),
+                           {players_.opponentName, ruleSetName()});
     view.Memo1.setCurrentColor(ui::kLogSilver);
     view.Memo1.addLine(why);
     ShowStatus(why);
-    services_.dialogs.messageBox(
-        kApplicationTitle,
-        ui::fill(ui::Shown::tr("%1 Escolha o truco paulista para jogar com ele."), {why}),
-        BoxIcon::Information);
+    services_.dialogs.messageBox(kApplicationTitle,
+                                 fill(Shown::tr("O programa de %1 só joga truco paulista: a "
+                                                "partida em %2 não começa. Escolha o truco "
+                                                "paulista para jogar com ele."_w),
+                                      {players_.opponentName, ruleSetName()}),
+                                 BoxIcon::Information);
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "driver/bot_session.h"
 #include "support/test_table.h"
 #include "ui/language/language.h"
+#include "view/accessible_names.h"
 #include "view/dialogs/about_box.h"
 #include "view/dialogs/answer_dialog.h"
 #include "view/dialogs/eleven_dialog.h"
@@ -22,12 +23,13 @@ namespace quiranda::testing {
 namespace {
 
 // Every text a form shows now: the captions of its controls and of the form, the hints, the
-// log's lines but those a player typed.
+// log's lines but those a player typed, and what a screen reader is told of each control.
 void collect(const ui::Form& form, std::set<Bytes>& texts) {
     texts.insert(form.caption());
     for (const ui::Control* c : form.controls()) {
         if (!c->visible() && c->kind() != ui::Kind::MenuItem) continue;
         texts.insert(c->caption());
+        texts.insert(ui::accessInfo(form, *c).name);
         Bytes hint;
         for (const Bytes& line : c->hint) hint += (hint.empty() ? "" : "\n") + line;
         texts.insert(hint);
@@ -78,7 +80,10 @@ TEST(ShownTexts, AMatchItsMenusAndItsDialogsReadWhollyInEnglishAndInSpanish) {
             if (p == ui::Prop::Caption) texts.insert(ctl.caption());
             if (p == ui::Prop::Lines) collect(t->view, texts);
         });
-        t->view.news.listen([&texts](const ui::TableNews& n) { texts.insert(n.text); });
+        t->view.news.listen([t, &texts](const ui::TableNews& n) {
+            texts.insert(n.text);
+            texts.insert(ui::spokenNews(t->view, n));
+        });
     }
     bool done = false;
     c.onFinished = [&](int, const std::string&) { done = true; };

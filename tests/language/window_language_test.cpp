@@ -97,6 +97,15 @@ TEST_F(Patterns, AFilledTextIsTranslatedWithItsPartsAndAnUnknownTextIsShownAsItI
         {ui::fill(ui::Shown::tr("%1 pediu %2"), {"ANA", "SEIS"}), "ANA called SIX", {"ANA"}},
         // A sentence said of the player himself is a text of its own, found before the pattern.
         {"Você aceitou"_w, "You accepted", {}},
+        // A pattern with quotes and a semicolon, as the translation file writes them escaped.
+        {ui::fill(ui::Shown::tr("A mesa de %1 joga com regras que esta versão não conhece "
+                                "(\"%2\"): a partida não começa."_w),
+                  {"ANA", "sueco"}),
+         "ANA's table plays by rules this version does not know (\"sueco\"): the match does not "
+         "start.",
+         {"ANA", "sueco"}},
+        // A caption read without its access key, as a screen reader is told it.
+        {"SIM", "YES", {}},
         {"ANA", "ANA", {"ANA"}},
         {"", "", {}},
     };
