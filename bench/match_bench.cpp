@@ -28,8 +28,12 @@ bool matchOver(const TestTable& server, const TestTable& client) {
            !client.table.view.Placar.enabled() && !server.table.flow().handLive;
 }
 
+// Argument: the rule set, by its number (0 paulista, 1 velha, 2 limpo, 3 mineiro).
 void BM_Match(benchmark::State& state) {
     TablePair pair;
+    const rules::RuleSet& set = rules::ruleSet(static_cast<rules::RuleSetId>(state.range(0)));
+    pair.server.table.chooseRuleSet(set);
+    state.SetLabel(std::string(set.key));
     ScriptedPlayer server(pair.server), client(pair.client);
     // The server player plays its last card, the client its first; the cuts differ.
     server.cardPolicy = [](const ScriptedPlayer::Turn& t) { return t.playable.back(); };
@@ -61,7 +65,10 @@ void BM_Match(benchmark::State& state) {
     state.counters["frames/match"] = static_cast<double>(frames) / static_cast<double>(matches);
     state.counters["cpu_us/frame"] = cpu * 1e6 / static_cast<double>(frames);
 }
-BENCHMARK(BM_Match)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Match)
+    ->DenseRange(0, rules::kRuleSetCount - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // A game of four over loopback: a host and three guests, each seat pressing the first step its
 // table offers; the frames counted are those the guests took.

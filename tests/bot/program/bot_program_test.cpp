@@ -186,7 +186,7 @@ TEST(BotProgram, FourProgramsPlayAGameOfFourByAddressAndAllSeeTheSameScores) {
         guests.back()->start(
             QUIRANDA_BOT_PROGRAM,
             toArgs({"--connect", "127.0.0.1:" + host.port, "--players", "4", "--level",
-                    std::to_string(i % 2), "--matches", "3", "--name", "G" + std::to_string(i)}));
+                    std::to_string(i), "--matches", "3", "--name", "G" + std::to_string(i)}));
     }
     const Exit h = finish(host.process);
     EXPECT_EQ(h.status, 0) << h.err;
