@@ -540,6 +540,10 @@ adorar...</source>
 
    I bet you will love it...</translation>
     </message>
+    <message>
+        <source>DEZ</source>
+        <translation>TEN</translation>
+    </message>
 </context>
 <context>
     <name>Shown</name>

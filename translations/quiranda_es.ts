@@ -540,6 +540,10 @@ adorar...</source>
 
    Te apuesto que te va a encantar...</translation>
     </message>
+    <message>
+        <source>DEZ</source>
+        <translation>DIEZ</translation>
+    </message>
 </context>
 <context>
     <name>Shown</name>
