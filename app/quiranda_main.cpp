@@ -2,7 +2,7 @@
 // QUIRANDA: the table window. Start-up shows the splash and advances its bar while the table
 // window and the options dialog are made, then runs the window's message loop until it closes.
 //
-//   quiranda [--settings FILE] [--screenshot FILE.png] [--zoom FACTOR]
+//   quiranda [--settings FILE] [--screenshot FILE.png [--players 2|4]] [--zoom FACTOR]
 //            [--practice [--level 0|1|2]] [--bind ADDRESS] [--relay HOST:PORT] [--version] [--help]
 //            [--bench-...: see bench_options.h]
 // The options are read before anything of Qt is made, so that --help, --version and a bad
@@ -34,6 +34,8 @@
 #include "cli/command_line.h"
 #include "driver/bot_player.h"
 #include "driver/practice.h"
+#include "four_practice.h"
+#include "four_sample.h"
 #include "net/relay_link.h"
 #include "net/room_listing.h"
 #include "net/sockets_on_demand.h"
@@ -64,7 +66,7 @@ using quiranda::widgets::FirstFrame;
 // The text of --help; the manual page is made from it too.
 constexpr const char* kUsage =
     "Usage: quiranda [--practice [--level 0|1|2]] [--relay HOST:PORT] [options]\n"
-    "  or:  quiranda --screenshot FILE.png [--settings FILE] [--zoom FACTOR]\n"
+    "  or:  quiranda --screenshot FILE.png [--settings FILE] [--zoom FACTOR] [--players 2|4]\n"
     "\n"
     "The table window of QUIRANDA: Truco paulista for two players over the network, or against\n"
     "the computer.\n"
@@ -91,6 +93,9 @@ constexpr const char* kUsage =
     "  --screenshot FILE.png\n"
     "                       draw the table window as it looks at start-up, off screen, into\n"
     "                       FILE.png and exit\n"
+    "  --players 2|4        the table for two (the default), or for four: with --practice,\n"
+    "                       the player and a computer partner against two computer\n"
+    "                       opponents; with --screenshot, the table in the middle of a hand\n"
     "  --version            the program's version\n"
     "  --help               this text\n"
     "\n";
@@ -103,6 +108,7 @@ struct Options {
     std::string bind;   // the one local address a server listens on (default: all)
     std::string relay;  // the meeting server for rooms, instead of the options' one
     int zoomPercent = 0;  // the zoom asked for, or 0
+    int players = 2;      // the seats at the table
     quiranda::app::BenchOptions bench;
 };
 
@@ -148,6 +154,10 @@ Options parse(int argc, char** argv) {
              if (v.find(':') == std::string::npos) throw cli::BadValue("needs HOST:PORT");
              o.relay = v;
          }},
+        {"players", "2|4",
+         [&](const std::string& v) {
+             o.players = cli::oneOf(v, {"2", "4"}) == 0 ? 2 : 4;
+         }},
         {"zoom", "FACTOR",
          [&](const std::string& v) {
              o.zoomPercent = static_cast<int>(cli::decimal(v, 1, 3) * 100 + 0.5);
@@ -158,6 +168,8 @@ Options parse(int argc, char** argv) {
     cli::parseOrExit(program, table, argc, argv);
     if (level >= 0 && !practice) cli::refuse(program, "--level goes with --practice");
     if (practice) o.practiceLevel = level >= 0 ? level : 2;
+    if (o.players == 4 && o.screenshot.empty() && !practice)
+        cli::refuse(program, "--players 4 goes with --practice or --screenshot");
     return o;
 }
 
@@ -292,6 +304,7 @@ int main(int argc, char** argv) {
     if (interactive) guarded([&] { table.inviteToWaitingRooms(); });
 
     if (!interactive) {
+        if (options.players == 4) app::showSampleHandForFour(table.view, "VOCÊ"_w);
         QApplication::processEvents();
         const QPixmap shot = window.grab();
         if (!shot.save(QString::fromStdString(options.screenshot), "PNG")) {
@@ -312,7 +325,13 @@ int main(int argc, char** argv) {
         return QStringList{"--rules",
                            QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()))};
     };
-    if (options.practiceLevel >= 0) {
+    std::unique_ptr<app::FourPractice> fourPractice;
+    if (options.practiceLevel >= 0 && options.players == 4) {
+        table.keepMatchForRestart = false;
+        guarded([&] {
+            fourPractice = std::make_unique<app::FourPractice>(table, options.practiceLevel);
+        });
+    } else if (options.practiceLevel >= 0) {
         // The computer player goes with the window: no practice match is kept for a restart.
         table.keepMatchForRestart = false;
         opponent = bot::beginPractice(

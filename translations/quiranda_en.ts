@@ -413,6 +413,326 @@ also the ready-made chat messages.</translation>
         <translation>&amp;Quick match</translation>
     </message>
     <message>
+        <source>Jogadores:</source>
+        <translation>Players:</translation>
+    </message>
+    <message>
+        <source>Lugares da mesa</source>
+        <translation>Seats at the table</translation>
+    </message>
+    <message>
+        <source>Sua dupla</source>
+        <translation>Your pair</translation>
+    </message>
+    <message>
+        <source>Adversários</source>
+        <translation>Opponents</translation>
+    </message>
+    <message>
+        <source>Nível do computador:</source>
+        <translation>Computer&apos;s level:</translation>
+    </message>
+    <message>
+        <source>Computador</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Parceiro</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Este jogador passa a ser o seu parceiro</source>
+        <translation>This player becomes your partner</translation>
+    </message>
+    <message>
+        <source>Sortear</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Sorteia o seu parceiro entre os outros três lugares</source>
+        <translation>Draws your partner among the other three seats</translation>
+    </message>
+    <message>
+        <source>Começar</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>lugar vazio</source>
+        <translation>empty seat</translation>
+    </message>
+    <message>
+        <source>%1 (você)</source>
+        <translation>%1 (you)</translation>
+    </message>
+    <message>
+        <source>Tirar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>TRUCO!</source>
+        <translation>TRUCO!</translation>
+    </message>
+    <message>
+        <source>SEIS!</source>
+        <translation>SIX!</translation>
+    </message>
+    <message>
+        <source>NOVE!</source>
+        <translation>NINE!</translation>
+    </message>
+    <message>
+        <source>DOZE!</source>
+        <translation>TWELVE!</translation>
+    </message>
+    <message>
+        <source>Nós fizemos 1 ponto — %1 x %2</source>
+        <translation>We made 1 point — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Nós fizemos %3 pontos — %1 x %2</source>
+        <translation>We made %3 points — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Eles fizeram 1 ponto — %1 x %2</source>
+        <translation>They made 1 point — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Eles fizeram %3 pontos — %1 x %2</source>
+        <translation>They made %3 points — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Nós</source>
+        <translation>Us</translation>
+    </message>
+    <message>
+        <source>Eles</source>
+        <translation>Them</translation>
+    </message>
+    <message>
+        <source>MÃO</source>
+        <translation>MÃO</translation>
+    </message>
+    <message>
+        <source>Rolar: %1</source>
+        <translation>Scroll: %1</translation>
+    </message>
+    <message>
+        <source>ás</source>
+        <translation>ace</translation>
+    </message>
+    <message>
+        <source>dois</source>
+        <translation>two</translation>
+    </message>
+    <message>
+        <source>três</source>
+        <translation>three</translation>
+    </message>
+    <message>
+        <source>quatro</source>
+        <translation>four</translation>
+    </message>
+    <message>
+        <source>cinco</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <source>seis</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>sete</source>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>dez</source>
+        <translation>ten</translation>
+    </message>
+    <message>
+        <source>onze</source>
+        <translation>eleven</translation>
+    </message>
+    <message>
+        <source>doze</source>
+        <translation>twelve</translation>
+    </message>
+    <message>
+        <source>você</source>
+        <translation>you</translation>
+    </message>
+    <message>
+        <source>virada</source>
+        <translation>face down</translation>
+    </message>
+    <message>
+        <source>Carta: %1</source>
+        <translation>Card: %1</translation>
+    </message>
+    <message>
+        <source>Carta jogada por você: %1</source>
+        <translation>Card you played: %1</translation>
+    </message>
+    <message>
+        <source>Carta jogada por %1: %2</source>
+        <translation>Card played by %1: %2</translation>
+    </message>
+    <message>
+        <source>Vira: %1</source>
+        <translation>Turned-up card: %1</translation>
+    </message>
+    <message>
+        <source>Sua carta %1: %2</source>
+        <translation>Your card %1: %2</translation>
+    </message>
+    <message>
+        <source>Carta %1 de %2</source>
+        <translation>Card %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1ª jogada, sua carta: %2</source>
+        <translation>Trick %1, your card: %2</translation>
+    </message>
+    <message>
+        <source>%1ª jogada, carta de %2: %3</source>
+        <translation>Trick %1, card of %2: %3</translation>
+    </message>
+    <message>
+        <source>Cortar o baralho na carta %1 de %2</source>
+        <translation>Cut the deck at card %1 of %2</translation>
+    </message>
+    <message>
+        <source>Placar: %1 %2, %3 %4</source>
+        <translation>Score: %1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>Novo jogo</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>nove</source>
+        <translation>nine</translation>
+    </message>
+    <message>
+        <source>truco</source>
+        <translation>truco</translation>
+    </message>
+    <message>
+        <source>Pedir %1</source>
+        <translation>Call %1</translation>
+    </message>
+    <message>
+        <source>Esconder a próxima carta</source>
+        <translation>Hide the next card</translation>
+    </message>
+    <message>
+        <source>Correr</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Abrir servidor</source>
+        <translation>Open a server</translation>
+    </message>
+    <message>
+        <source>Conectar a um servidor</source>
+        <translation>Connect to a server</translation>
+    </message>
+    <message>
+        <source>Desconectar</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Editar as mensagens</source>
+        <translation>Edit the messages</translation>
+    </message>
+    <message>
+        <source>Mensagem rápida %1</source>
+        <translation>Quick message %1</translation>
+    </message>
+    <message>
+        <source>Jogadas desta mão</source>
+        <translation>Tricks of this hand</translation>
+    </message>
+    <message>
+        <source>%1 de paus</source>
+        <translation>%1 of clubs</translation>
+    </message>
+    <message>
+        <source>%1 de ouros</source>
+        <translation>%1 of diamonds</translation>
+    </message>
+    <message>
+        <source>%1 de copas</source>
+        <translation>%1 of hearts</translation>
+    </message>
+    <message>
+        <source>%1 de espadas</source>
+        <translation>%1 of spades</translation>
+    </message>
+    <message>
+        <source>carta</source>
+        <translation>card</translation>
+    </message>
+    <message>
+        <source>Manilha: %1</source>
+        <translation>Manilha: %1</translation>
+    </message>
+    <message>
+        <source>Vale %1</source>
+        <translation>Worth %1</translation>
+    </message>
+    <message>
+        <source>Conversa: escreva e tecle Enter</source>
+        <translation>Chat: type and press Enter</translation>
+    </message>
+    <message>
+        <source>Registro da partida e da conversa</source>
+        <translation>Log of the match and the chat</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Botões do jogo</source>
+        <translation>Game buttons</translation>
+    </message>
+    <message>
+        <source>Conversa</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Mensagens rápidas</source>
+        <translation>Quick messages</translation>
+    </message>
+    <message>
+        <source>Esta mão</source>
+        <translation>This hand</translation>
+    </message>
+    <message>
+        <source>Você</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>%1, na vez</source>
+        <translation>%1, to play</translation>
+    </message>
+    <message>
+        <source>Última jogada, sua carta: %1</source>
+        <translation>Last trick, your card: %1</translation>
+    </message>
+    <message>
+        <source>Última jogada, carta de %1: %2</source>
+        <translation>Last trick, card of %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 diz: %2</source>
+        <translation>%1 says: %2</translation>
+    </message>
+    <message>
         <source>Regras: %1</source>
         <translation>Rules: %1</translation>
     </message>
@@ -539,6 +859,14 @@ adorar...</source>
     Truco mineiro: fixed manilhas; a hand is worth 2, truco 4, then 6, 10 and 12, and refusing gives the value before the call. At 10 points it is the hand of ten: played it is worth 4, refused it gives 2 to the other side. Ten to ten is the hand of iron, played blind. Three tied tricks: nobody scores.
 
    I bet you will love it...</translation>
+    </message>
+    <message>
+        <source>Manilhas: %1, %2, %3, %4</source>
+        <translation>Manilhas: %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>PÉ</source>
+        <translation>PÉ</translation>
     </message>
     <message>
         <source>DEZ</source>

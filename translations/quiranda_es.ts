@@ -413,6 +413,326 @@ los mensajes rápidos del chat.</translation>
         <translation>Partida &amp;rápida</translation>
     </message>
     <message>
+        <source>Jogadores:</source>
+        <translation>Jugadores:</translation>
+    </message>
+    <message>
+        <source>Lugares da mesa</source>
+        <translation>Lugares de la mesa</translation>
+    </message>
+    <message>
+        <source>Sua dupla</source>
+        <translation>Tu pareja</translation>
+    </message>
+    <message>
+        <source>Adversários</source>
+        <translation>Adversarios</translation>
+    </message>
+    <message>
+        <source>Nível do computador:</source>
+        <translation>Nivel del ordenador:</translation>
+    </message>
+    <message>
+        <source>Computador</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Parceiro</source>
+        <translation>Compañero</translation>
+    </message>
+    <message>
+        <source>Este jogador passa a ser o seu parceiro</source>
+        <translation>Este jugador pasa a ser tu compañero</translation>
+    </message>
+    <message>
+        <source>Sortear</source>
+        <translation>Sortear</translation>
+    </message>
+    <message>
+        <source>Sorteia o seu parceiro entre os outros três lugares</source>
+        <translation>Sortea tu compañero entre los otros tres lugares</translation>
+    </message>
+    <message>
+        <source>Começar</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>lugar vazio</source>
+        <translation>lugar vacío</translation>
+    </message>
+    <message>
+        <source>%1 (você)</source>
+        <translation>%1 (tú)</translation>
+    </message>
+    <message>
+        <source>Tirar</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>TRUCO!</source>
+        <translation>¡TRUCO!</translation>
+    </message>
+    <message>
+        <source>SEIS!</source>
+        <translation>¡SEIS!</translation>
+    </message>
+    <message>
+        <source>NOVE!</source>
+        <translation>¡NUEVE!</translation>
+    </message>
+    <message>
+        <source>DOZE!</source>
+        <translation>¡DOCE!</translation>
+    </message>
+    <message>
+        <source>Nós fizemos 1 ponto — %1 x %2</source>
+        <translation>Hicimos 1 punto — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Nós fizemos %3 pontos — %1 x %2</source>
+        <translation>Hicimos %3 puntos — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Eles fizeram 1 ponto — %1 x %2</source>
+        <translation>Ellos hicieron 1 punto — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Eles fizeram %3 pontos — %1 x %2</source>
+        <translation>Ellos hicieron %3 puntos — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Nós</source>
+        <translation>Nosotros</translation>
+    </message>
+    <message>
+        <source>Eles</source>
+        <translation>Ellos</translation>
+    </message>
+    <message>
+        <source>MÃO</source>
+        <translation>MANO</translation>
+    </message>
+    <message>
+        <source>Rolar: %1</source>
+        <translation>Desplazar: %1</translation>
+    </message>
+    <message>
+        <source>ás</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>dois</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>três</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>quatro</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>cinco</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>seis</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>sete</source>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>dez</source>
+        <translation>diez</translation>
+    </message>
+    <message>
+        <source>onze</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>doze</source>
+        <translation>doce</translation>
+    </message>
+    <message>
+        <source>você</source>
+        <translation>tú</translation>
+    </message>
+    <message>
+        <source>virada</source>
+        <translation>boca abajo</translation>
+    </message>
+    <message>
+        <source>Carta: %1</source>
+        <translation>Carta: %1</translation>
+    </message>
+    <message>
+        <source>Carta jogada por você: %1</source>
+        <translation>Carta jugada por ti: %1</translation>
+    </message>
+    <message>
+        <source>Carta jogada por %1: %2</source>
+        <translation>Carta jugada por %1: %2</translation>
+    </message>
+    <message>
+        <source>Vira: %1</source>
+        <translation>Vira: %1</translation>
+    </message>
+    <message>
+        <source>Sua carta %1: %2</source>
+        <translation>Tu carta %1: %2</translation>
+    </message>
+    <message>
+        <source>Carta %1 de %2</source>
+        <translation>Carta %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1ª jogada, sua carta: %2</source>
+        <translation>Baza %1, tu carta: %2</translation>
+    </message>
+    <message>
+        <source>%1ª jogada, carta de %2: %3</source>
+        <translation>Baza %1, carta de %2: %3</translation>
+    </message>
+    <message>
+        <source>Cortar o baralho na carta %1 de %2</source>
+        <translation>Cortar el mazo en la carta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Placar: %1 %2, %3 %4</source>
+        <translation>Marcador: %1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>Novo jogo</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>nove</source>
+        <translation>nueve</translation>
+    </message>
+    <message>
+        <source>truco</source>
+        <translation>truco</translation>
+    </message>
+    <message>
+        <source>Pedir %1</source>
+        <translation>Cantar %1</translation>
+    </message>
+    <message>
+        <source>Esconder a próxima carta</source>
+        <translation>Esconder la próxima carta</translation>
+    </message>
+    <message>
+        <source>Correr</source>
+        <translation>Irse al mazo</translation>
+    </message>
+    <message>
+        <source>Abrir servidor</source>
+        <translation>Abrir servidor</translation>
+    </message>
+    <message>
+        <source>Conectar a um servidor</source>
+        <translation>Conectar a un servidor</translation>
+    </message>
+    <message>
+        <source>Desconectar</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Editar as mensagens</source>
+        <translation>Editar los mensajes</translation>
+    </message>
+    <message>
+        <source>Mensagem rápida %1</source>
+        <translation>Mensaje rápido %1</translation>
+    </message>
+    <message>
+        <source>Jogadas desta mão</source>
+        <translation>Bazas de esta mano</translation>
+    </message>
+    <message>
+        <source>%1 de paus</source>
+        <translation>%1 de tréboles</translation>
+    </message>
+    <message>
+        <source>%1 de ouros</source>
+        <translation>%1 de diamantes</translation>
+    </message>
+    <message>
+        <source>%1 de copas</source>
+        <translation>%1 de corazones</translation>
+    </message>
+    <message>
+        <source>%1 de espadas</source>
+        <translation>%1 de picas</translation>
+    </message>
+    <message>
+        <source>carta</source>
+        <translation>carta</translation>
+    </message>
+    <message>
+        <source>Manilha: %1</source>
+        <translation>Manilla: %1</translation>
+    </message>
+    <message>
+        <source>Vale %1</source>
+        <translation>Vale %1</translation>
+    </message>
+    <message>
+        <source>Conversa: escreva e tecle Enter</source>
+        <translation>Chat: escribe y pulsa Enter</translation>
+    </message>
+    <message>
+        <source>Registro da partida e da conversa</source>
+        <translation>Registro de la partida y del chat</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>Botões do jogo</source>
+        <translation>Botones del juego</translation>
+    </message>
+    <message>
+        <source>Conversa</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Mensagens rápidas</source>
+        <translation>Mensajes rápidos</translation>
+    </message>
+    <message>
+        <source>Esta mão</source>
+        <translation>Esta mano</translation>
+    </message>
+    <message>
+        <source>Você</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>%1, na vez</source>
+        <translation>%1, le toca</translation>
+    </message>
+    <message>
+        <source>Última jogada, sua carta: %1</source>
+        <translation>Última baza, tu carta: %1</translation>
+    </message>
+    <message>
+        <source>Última jogada, carta de %1: %2</source>
+        <translation>Última baza, carta de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 diz: %2</source>
+        <translation>%1 dice: %2</translation>
+    </message>
+    <message>
         <source>Regras: %1</source>
         <translation>Reglas: %1</translation>
     </message>
@@ -539,6 +859,14 @@ adorar...</source>
     Truco mineiro: manillas fijas; la mano vale 2, el truco 4, después 6, 10 y 12, y quien no acepta da el valor de antes del canto. Con 10 puntos es la mano de diez: jugada vale 4, rechazada da 2 al otro. Diez a diez es la mano de hierro, a ciegas. Tres bazas empardadas: nadie anota.
 
    Te apuesto que te va a encantar...</translation>
+    </message>
+    <message>
+        <source>Manilhas: %1, %2, %3, %4</source>
+        <translation>Manillas: %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>PÉ</source>
+        <translation>PIE</translation>
     </message>
     <message>
         <source>DEZ</source>

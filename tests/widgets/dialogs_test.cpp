@@ -27,22 +27,6 @@ using namespace quiranda::testing;
 
 namespace {
 
-// Runs `act` on the next modal widget once it is shown.
-void onNextModal(std::function<void(QWidget*)> act) {
-    // A timer of the application's, gone once it has acted (a function that schedules itself
-    // through a pointer to itself would never be freed).
-    auto* poll = new QTimer(QApplication::instance());
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) return;
-        poll->stop();
-        poll->deleteLater();
-        act(w);
-    });
-    poll->start();
-}
-
 // Whether a label's whole caption lies inside the label as it is drawn.
 bool captionFits(const ui::Control& label) {
     const widgets::Lettering l = widgets::letteringOf(label);

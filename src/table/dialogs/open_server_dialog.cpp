@@ -24,6 +24,9 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
       BitBtn2(*this, Kind::Button, "BitBtn2", nullptr, 104, 120, 89, 29),
       RegrasB(*this, Kind::Button, "RegrasB", nullptr, 8, 156, 274, 25),
       Timer1(*this, "Timer1", 1),
+      PlayersCaption(*this, Kind::Label, "PlayersCaption", nullptr, 92, 52, 88, 14),
+      TwoPlayers(*this, Kind::ToolButton, "TwoPlayers", nullptr, 92, 68, 42, 21),
+      FourPlayers(*this, Kind::ToolButton, "FourPlayers", nullptr, 138, 68, 42, 21),
       Publica(*this, Kind::Button, "Publica", nullptr, 8, 120, 274, 24),
       owner_(owner),
       photos_(photos) {
@@ -36,7 +39,27 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
     BitBtn2.setCaption("Cancelar");
     RegrasB.onClick = [this] { RegrasBClick(); };
 
+    PlayersCaption.setCaption(Shown::tr("Jogadores:"));
+    TwoPlayers.setCaption("2");
+    FourPlayers.setCaption("4");
+    for (Control* b : {&TwoPlayers, &FourPlayers}) b->allowToggle = true;
+    TwoPlayers.onClick = [this] { choosePlayers(2); };
+    FourPlayers.onClick = [this] { choosePlayers(4); };
+    choosePlayers(2);
+    offerFour(false);
+
     bindEntryDialog(owner_, *this);
+}
+
+void TForm9::offerFour(bool offered) {
+    for (Control* c : {&PlayersCaption, &TwoPlayers, &FourPlayers}) c->setVisible(offered);
+    if (!offered) choosePlayers(2);
+}
+
+void TForm9::choosePlayers(int n) {
+    players = n;
+    TwoPlayers.setDown(n == 2);
+    FourPlayers.setDown(n == 4);
 }
 
 void TForm9::showRules() {
@@ -107,8 +130,8 @@ void TForm9::OkClick() {
                                         {t.relayAddress})
                                  : "Abrindo sala no servidor de encontro " + t.relayAddress);
         if (publicRoom && !quick && t.services().relay)
-            t.services().relay->openPublicRoomNext(
-                {"", 2, std::string(kRoomRules), picker.index(), playerName(name.Edit1.text())});
+            t.services().relay->openPublicRoomNext({"", 2, std::string(t.hostRuleSet().key),
+                                                    picker.index(), playerName(name.Edit1.text())});
         t.Sockets1.listen();
     } else {
         t.Sockets1.Port = Edit2.text();

@@ -30,6 +30,11 @@ class TForm9 : public Form {
     // The rule set, "Regras: Truco paulista"; each click shows the next one.
     Control RegrasB;
     TimerCtl Timer1;
+    // A game for two or for four: shown only where the table can host four.
+    Control PlayersCaption, TwoPlayers, FourPlayers;
+    int players = 2;
+    void offerFour(bool offered);
+    void choosePlayers(int n);
     // In room mode: whether the room is shown in the meeting server's list of public rooms,
     // for anyone to join, or known by its code alone.
     Control Publica;
