@@ -35,9 +35,9 @@ Bytes whatWasDone(rules::ActionKind kind, const rules::HandState& hand, int leve
         case ActionKind::Run:
             return " correu";
         case ActionKind::PlayEleven:
-            return " joga a mão de onze"_w;
+            return " joga a mão de "_w + Bytes(hand.rules->decidingWord[2]);
         case ActionKind::GiveEleven:
-            return " não quis jogar a mão de onze"_w;
+            return " não quis jogar a mão de "_w + Bytes(hand.rules->decidingWord[2]);
         default:
             return {};
     }
@@ -57,9 +57,9 @@ Bytes whatIsSaid(rules::ActionKind kind, const rules::HandState& hand, int level
         case ActionKind::Run:
             return "Corro";
         case ActionKind::PlayEleven:
-            return "Jogo a mão de onze"_w;
+            return "Jogo a mão de "_w + Bytes(hand.rules->decidingWord[2]);
         case ActionKind::GiveEleven:
-            return "Não jogo a mão de onze"_w;
+            return "Não jogo a mão de "_w + Bytes(hand.rules->decidingWord[2]);
         default:
             return {};
     }
