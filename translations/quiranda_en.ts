@@ -868,6 +868,10 @@ adorar...</source>
         <source>PÉ</source>
         <translation>PÉ</translation>
     </message>
+    <message>
+        <source>DEZ</source>
+        <translation>TEN</translation>
+    </message>
 </context>
 <context>
     <name>Shown</name>

@@ -868,6 +868,10 @@ adorar...</source>
         <source>PÉ</source>
         <translation>PIE</translation>
     </message>
+    <message>
+        <source>DEZ</source>
+        <translation>DIEZ</translation>
+    </message>
 </context>
 <context>
     <name>Shown</name>
