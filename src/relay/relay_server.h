@@ -153,7 +153,7 @@ class RelayServer {
     void leaveGreeting(Side& side);
     void releaseWaiting(Room& room);
     void openRoom(const std::shared_ptr<Side>& side, std::string early,
-                  const PublicRoom* listed = nullptr);
+                  const PublicRoom* listed = nullptr, int seats = 2);
     void listRooms(const std::shared_ptr<Side>& side, std::size_t most);
     void quickMatch(const std::shared_ptr<Side>& side, const PublicRoom& wanted, std::string early);
     // The queued table the quick match found becomes the opener of `room`; on its own loop.
