@@ -226,6 +226,13 @@ class RoomFrameHost : public FrameHost {
         if (it != lines_.end()) it->second.link->close();
     }
 
+    // A guest's line comes through the meeting server: its address is the server's, which
+    // never tells the guest's own.
+    std::string peerAddress(int id) const override {
+        const auto it = lines_.find(id);
+        return it != lines_.end() && it->second.paired ? host_ : std::string();
+    }
+
   private:
     struct Line {
         std::unique_ptr<QtFrameLink> link;
