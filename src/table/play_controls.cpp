@@ -9,6 +9,7 @@
 namespace quiranda {
 
 void Table::refreshPlayControls() {
+    if (refreshFour()) return;
     using rules::ActionKind;
     const rules::Side me = seat();
     view.ownSeat = me;

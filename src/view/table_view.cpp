@@ -465,6 +465,7 @@ TableView::TableView()
         item.setDown(kLanguages[i].code == kSourceLanguage);
         languageItems[i] = &item;
     }
+    four.build(*this);
 }
 
 std::string_view TableView::chosenLanguage() const {

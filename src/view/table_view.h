@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "view/controls.h"
+#include "view/four_seats.h"
 #include "view/languages.h"
 #include "view/table_news.h"
 #include "view/zoom.h"
@@ -148,6 +149,8 @@ class TableView : public Form {
     Control Idioma1;
     std::array<Control*, 3> languageItems{};
     std::string_view chosenLanguage() const;  // the ticked item's code
+    // The table laid out for four (see four_seats.h): hidden, and not even drawn, for two.
+    FourSeats four;
 
     Control& quickButton(int n);                      // mb1..mb5
     std::array<Control*, 8> trucoLamps() const;       // TRUCOL, SEISL, NOVEL, DOZEL, trucol2, ...

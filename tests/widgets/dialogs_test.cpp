@@ -154,10 +154,12 @@ TEST(HelpWindow, HoldsTheRulesAndTheCardsInTheirOrder) {
     EXPECT_EQ(help.SequenceHeading.caption(), "Sequencia Normal:");
     EXPECT_EQ(help.ManilhaHeading.caption(), "Manilha:");
     EXPECT_EQ(help.RulesHeading.caption(), "COMO SE JOGA:");
-    ASSERT_EQ(help.Rules.lineCount(), 52);
+    // The rules of old, then those of the other rule sets before the last words.
+    ASSERT_EQ(help.Rules.lineCount(), 74);
     EXPECT_EQ(help.Rules.lines()[0].text, "    O jogo de truco tem 3 ");
     EXPECT_EQ(help.Rules.lines()[35].text, "   Mão de Onze e Escuro"_w);
-    EXPECT_EQ(help.Rules.lines()[51].text, "adorar...");
+    EXPECT_EQ(help.Rules.lines()[50].text, "   Outras regras");
+    EXPECT_EQ(help.Rules.lines()[73].text, "adorar...");
     EXPECT_EQ(help.Resolution.caption(),
               "Tela Cheia 640 x 480           Janela 800 x 600 (Melhor Resolução)"_w);
     const int order[] = {3, 2, 1, 12, 11, 10, 7, 6, 5, 4};

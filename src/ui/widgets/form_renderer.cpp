@@ -2,6 +2,7 @@
 #include "ui/widgets/form_renderer.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "ui/language/language.h"
 #include "ui/lettering/qt_text.h"
@@ -80,6 +81,7 @@ FormRenderer::~FormRenderer() {
 }
 
 void FormRenderer::build(ui::Control& c) {
+    if (c.madeWhenShown && !c.visible()) return;
     QWidget* parent = host_;
     if (c.parent()) {
         auto it = widgets_.find(c.parent());
@@ -98,14 +100,28 @@ void FormRenderer::build(ui::Control& c) {
     if (zoom_.factor != 1) cw->zoomChanged();
     w->setEnabled(c.enabled());
     w->setVisible(c.visible());
+    if (c.underSiblings) w->lower();
     prepareForReaders(*cw);
     widgets_[&c] = cw;
+}
+
+void FormRenderer::buildWhenShown(ui::Control& c) {
+    build(c);
+    if (!widgets_.contains(&c)) return;
+    // What lies on it comes after it in the form's list, as every child does.
+    const auto& all = form_.controls();
+    for (auto it = std::find(all.begin(), all.end(), &c); it != all.end(); ++it)
+        if (!widgets_.contains(*it) && (*it)->parent() && widgets_.contains((*it)->parent()))
+            build(**it);
 }
 
 void FormRenderer::follow(ui::Control& c, ui::Prop p) {
     if (menu_ && menu_->follow(c, p)) return;
     auto it = widgets_.find(&c);
-    if (it == widgets_.end()) return;
+    if (it == widgets_.end()) {
+        if (p == ui::Prop::Visible && c.madeWhenShown && c.visible()) buildWhenShown(c);
+        return;
+    }
     QWidget* w = it->second->widget();
     switch (p) {
         case ui::Prop::Visible:
