@@ -16,11 +16,17 @@ cd "$(dirname "$0")/.."
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 [ -x "$lupdate" ] || lupdate=$(command -v lupdate)
 
+# The sources by name, the headers first, so that every class is known where its members are
+# defined: given the folders instead, lupdate can crash on this tree (Qt 6.4).
+sources=$(mktemp)
+trap 'rm -f "$sources"' EXIT
+{ find src app -name '*.h' | LC_ALL=C sort; find src app -name '*.cpp' | LC_ALL=C sort; } >"$sources"
+
 refresh() {  # refresh FOLDER: the three files of FOLDER from the code
   local folder=$1
-  local common=(-silent -no-obsolete -locations none -extensions cpp,h
+  local common=(-silent -no-obsolete -locations none
                 -tr-function-alias Q_DECLARE_TR_FUNCTIONS+=QUIRANDA_TEXTS_OF
-                -source-language pt_BR src app)
+                -source-language pt_BR -I src "@$sources")
   for language in en es; do
     "$lupdate" "${common[@]}" -target-language "$language" -ts "$folder/quiranda_$language.ts"
   done
@@ -33,7 +39,7 @@ if [ "${1:-}" != "--check" ]; then
 fi
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+trap 'rm -rf "$scratch" "$sources"' EXIT
 cp translations/*.ts "$scratch"/
 refresh "$scratch"
 failed=0

@@ -425,22 +425,6 @@ also the ready-made chat messages.</translation>
         <translation>%1 ran</translation>
     </message>
     <message>
-        <source>Você joga a mão de onze</source>
-        <translation>You play the hand of eleven</translation>
-    </message>
-    <message>
-        <source>%1 joga a mão de onze</source>
-        <translation>%1 plays the hand of eleven</translation>
-    </message>
-    <message>
-        <source>Você não quis jogar a mão de onze</source>
-        <translation>You would not play the hand of eleven</translation>
-    </message>
-    <message>
-        <source>%1 não quis jogar a mão de onze</source>
-        <translation>%1 would not play the hand of eleven</translation>
-    </message>
-    <message>
         <source>Quero</source>
         <translation>I accept</translation>
     </message>
@@ -451,14 +435,6 @@ also the ready-made chat messages.</translation>
     <message>
         <source>Corro</source>
         <translation>I run</translation>
-    </message>
-    <message>
-        <source>Jogo a mão de onze</source>
-        <translation>I play the hand of eleven</translation>
-    </message>
-    <message>
-        <source>Não jogo a mão de onze</source>
-        <translation>I won&apos;t play the hand of eleven</translation>
     </message>
     <message>
         <source>Você fez %1 ponto — %2 x %3</source>
@@ -1625,6 +1601,34 @@ adorar...</source>
     <message>
         <source>Vitoria</source>
         <translation>Victory</translation>
+    </message>
+    <message>
+        <source>Você joga a mão de %1</source>
+        <translation>You play the hand of %1</translation>
+    </message>
+    <message>
+        <source>%1 joga a mão de %2</source>
+        <translation>%1 plays the hand of %2</translation>
+    </message>
+    <message>
+        <source>Você não quis jogar a mão de %1</source>
+        <translation>You would not play the hand of %1</translation>
+    </message>
+    <message>
+        <source>%1 não quis jogar a mão de %2</source>
+        <translation>%1 would not play the hand of %2</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <translation>%1!</translation>
+    </message>
+    <message>
+        <source>Jogo a mão de %1</source>
+        <translation>I play the hand of %1</translation>
+    </message>
+    <message>
+        <source>Não jogo a mão de %1</source>
+        <translation>I won&apos;t play the hand of %1</translation>
     </message>
 </context>
 </TS>

@@ -425,22 +425,6 @@ los mensajes rápidos del chat.</translation>
         <translation>%1 se fue al mazo</translation>
     </message>
     <message>
-        <source>Você joga a mão de onze</source>
-        <translation>Juegas la mano de once</translation>
-    </message>
-    <message>
-        <source>%1 joga a mão de onze</source>
-        <translation>%1 juega la mano de once</translation>
-    </message>
-    <message>
-        <source>Você não quis jogar a mão de onze</source>
-        <translation>No quisiste jugar la mano de once</translation>
-    </message>
-    <message>
-        <source>%1 não quis jogar a mão de onze</source>
-        <translation>%1 no quiso jugar la mano de once</translation>
-    </message>
-    <message>
         <source>Quero</source>
         <translation>¡Quiero!</translation>
     </message>
@@ -451,14 +435,6 @@ los mensajes rápidos del chat.</translation>
     <message>
         <source>Corro</source>
         <translation>Me voy al mazo</translation>
-    </message>
-    <message>
-        <source>Jogo a mão de onze</source>
-        <translation>Juego la mano de once</translation>
-    </message>
-    <message>
-        <source>Não jogo a mão de onze</source>
-        <translation>No juego la mano de once</translation>
     </message>
     <message>
         <source>Você fez %1 ponto — %2 x %3</source>
@@ -1625,6 +1601,34 @@ adorar...</source>
     <message>
         <source>Vitoria</source>
         <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>Você joga a mão de %1</source>
+        <translation>Juegas la mano de %1</translation>
+    </message>
+    <message>
+        <source>%1 joga a mão de %2</source>
+        <translation>%1 juega la mano de %2</translation>
+    </message>
+    <message>
+        <source>Você não quis jogar a mão de %1</source>
+        <translation>No quisiste jugar la mano de %1</translation>
+    </message>
+    <message>
+        <source>%1 não quis jogar a mão de %2</source>
+        <translation>%1 no quiso jugar la mano de %2</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <translation>¡%1!</translation>
+    </message>
+    <message>
+        <source>Jogo a mão de %1</source>
+        <translation>Juego la mano de %1</translation>
+    </message>
+    <message>
+        <source>Não jogo a mão de %1</source>
+        <translation>No juego la mano de %1</translation>
     </message>
 </context>
 </TS>

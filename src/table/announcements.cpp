@@ -15,17 +15,16 @@ namespace quiranda {
 
 namespace {
 
-// What a call asks for, by the level of the hand once it is made.
-constexpr std::array<WText, 5> kCallWords = {ui::Shown::tr("TRUCO"), ui::Shown::tr("SEIS"),
-                                             ui::Shown::tr("NOVE"), ui::Shown::tr("DOZE"),
-                                             ui::Shown::tr("DOZE")};
-// The other player's cry of each call.
-constexpr std::array<WText, 5> kCallCries = {ui::Shown::tr("TRUCO!"), ui::Shown::tr("SEIS!"),
-                                             ui::Shown::tr("NOVE!"), ui::Shown::tr("DOZE!"),
-                                             ui::Shown::tr("DOZE!")};
+// What a call asks for, by the level of the hand once it is made, in the hand's rule set
+// ("NOVE" in paulista, "DEZ" in mineiro).
+Bytes callWord(const rules::HandState& hand, int level) {
+    return cp1252::fromUtf8(
+        hand.rules->callNames[static_cast<std::size_t>(std::clamp(level, 0, 3))]);
+}
 
-std::size_t callIndex(int level) {
-    return static_cast<std::size_t>(std::clamp(level, 0, 4));
+// The deciding hand's number as a sentence says it ("onze", "dez").
+Bytes decidingWord(const rules::HandState& hand) {
+    return cp1252::fromUtf8(hand.rules->decidingWord[2]);
 }
 
 // What a step says of the player who took it, as the log and the status line say it of the
@@ -36,17 +35,18 @@ struct Told {
 };
 
 // Empty for the steps nobody needs told (a cut, a card, which the table shows anyway).
-Bytes whatWasDone(rules::ActionKind kind, int level, std::string_view otherName) {
+Bytes whatWasDone(rules::ActionKind kind, const rules::HandState& hand, int level,
+                  std::string_view otherName) {
     using rules::ActionKind;
     using ui::Shown;
     Told told{WText(""), WText("")};
+    Bytes part;
     switch (kind) {
         case ActionKind::Truco:
-        case ActionKind::Raise: {
-            const WText call = kCallWords[callIndex(level)];
-            return otherName.empty() ? ui::fill(Shown::tr("Você pediu %1"_w), {call})
-                                     : ui::fill(Shown::tr("%1 pediu %2"), {otherName, call});
-        }
+        case ActionKind::Raise:
+            told = {Shown::tr("Você pediu %1"_w), Shown::tr("%1 pediu %2")};
+            part = callWord(hand, level);
+            break;
         case ActionKind::Accept:
             told = {Shown::tr("Você aceitou"_w), Shown::tr("%1 aceitou")};
             break;
@@ -57,26 +57,28 @@ Bytes whatWasDone(rules::ActionKind kind, int level, std::string_view otherName)
             told = {Shown::tr("Você correu"_w), Shown::tr("%1 correu")};
             break;
         case ActionKind::PlayEleven:
-            told = {Shown::tr("Você joga a mão de onze"_w), Shown::tr("%1 joga a mão de onze"_w)};
+            told = {Shown::tr("Você joga a mão de %1"_w), Shown::tr("%1 joga a mão de %2"_w)};
+            part = decidingWord(hand);
             break;
         case ActionKind::GiveEleven:
-            told = {Shown::tr("Você não quis jogar a mão de onze"_w),
-                    Shown::tr("%1 não quis jogar a mão de onze"_w)};
+            told = {Shown::tr("Você não quis jogar a mão de %1"_w),
+                    Shown::tr("%1 não quis jogar a mão de %2"_w)};
+            part = decidingWord(hand);
             break;
         default:
             return {};
     }
-    return otherName.empty() ? Bytes(told.own) : ui::fill(told.other, {otherName});
+    return otherName.empty() ? ui::fill(told.own, {part}) : ui::fill(told.other, {otherName, part});
 }
 
 // What the other player says of its step, as the window shows it at its portrait.
-Bytes whatIsSaid(rules::ActionKind kind, int level) {
+Bytes whatIsSaid(rules::ActionKind kind, const rules::HandState& hand, int level) {
     using rules::ActionKind;
     using ui::Shown;
     switch (kind) {
         case ActionKind::Truco:
         case ActionKind::Raise:
-            return Bytes(kCallCries[callIndex(level)]);
+            return ui::fill(Shown::tr("%1!"), {callWord(hand, level)});
         case ActionKind::Accept:
             return Shown::tr("Quero");
         case ActionKind::Refuse:
@@ -84,9 +86,9 @@ Bytes whatIsSaid(rules::ActionKind kind, int level) {
         case ActionKind::Run:
             return Shown::tr("Corro");
         case ActionKind::PlayEleven:
-            return Shown::tr("Jogo a mão de onze"_w);
+            return ui::fill(Shown::tr("Jogo a mão de %1"_w), {decidingWord(hand)});
         case ActionKind::GiveEleven:
-            return Shown::tr("Não jogo a mão de onze"_w);
+            return ui::fill(Shown::tr("Não jogo a mão de %1"_w), {decidingWord(hand)});
         default:
             return {};
     }
@@ -97,19 +99,19 @@ Bytes whatIsSaid(rules::ActionKind kind, int level) {
 void Table::announceStep(rules::Side who, rules::Action action, const rules::HandState& hand) {
     // The player's own calls and answers are kept in the log too, for the record of the hand.
     if (who == seat()) {
-        const Bytes done = whatWasDone(action.kind, hand.level, "");
+        const Bytes done = whatWasDone(action.kind, hand, hand.level, "");
         if (!done.empty()) logGameLine(done);
         return;
     }
     if (players_.opponentName.empty()) return;
-    const Bytes text = whatWasDone(action.kind, hand.level, players_.opponentName);
+    const Bytes text = whatWasDone(action.kind, hand, hand.level, players_.opponentName);
     if (text.empty()) return;
     // The status line shows it until the game's next status; the log keeps it with the last
     // ten lines; the window shows the words at the other player's portrait. The engine is in
     // the middle of a frame: no pause is taken here.
     view.Display.setCaption(text.substr(0, kStatusChars));
     logGameLine(text);
-    newsSeen_.callSaid = whatIsSaid(action.kind, hand.level);
+    newsSeen_.callSaid = whatIsSaid(action.kind, hand, hand.level);
 }
 
 void Table::logGameLine(const Bytes& text) {

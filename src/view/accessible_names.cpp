@@ -371,4 +371,13 @@ Bytes spokenNews(const TableView& v, const TableNews& news) {
     }
 }
 
+Bytes spokenStatus(const Bytes& caption) {
+    Bytes upper = plain(caption);
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (std::string_view said :
+         {"SUA VEZ", "CORTE O BARALHO", "DESCONECTADO", "PARTIDA ENCERRADA"})
+        if (upper.starts_with(said)) return plain(caption);
+    return {};
+}
+
 }  // namespace quiranda::ui

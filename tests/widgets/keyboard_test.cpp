@@ -200,9 +200,16 @@ TEST(Keyboard, TheNewsAreSpokenThroughANotificationShownAnew) {
     EXPECT_EQ(f.window.access().lastSaid(), "MAQUINA diz: TRUCO!");
     v.news.tell({ui::News::HandResult, {}, false, "MAQUINA fez 1 ponto", {}});
     v.news.tell({ui::News::CardPlayed, {}, true, {}, {}});
-    EXPECT_EQ(count.shown, 2);
     EXPECT_EQ(f.window.access().lastSaid(), "MAQUINA fez 1 ponto");
-    EXPECT_EQ(said->text(QAccessible::Name), "MAQUINA fez 1 ponto");
+    EXPECT_EQ(count.shown, 2);
+    // The status line speaks when it asks the player to act, not while the idle lights run.
+    v.Display.setCaption("SUA VEZ...");
+    EXPECT_EQ(f.window.access().lastSaid(), "SUA VEZ...");
+    v.Display.setCaption("QUIRANDA!!! QUIRANDA!!! QUIRANDA!!!");
+    v.Display.setCaption("Esperando MAQUINA, Jogar...");
+    EXPECT_EQ(f.window.access().lastSaid(), "SUA VEZ...");
+    EXPECT_EQ(count.shown, 3);
+    EXPECT_EQ(said->text(QAccessible::Name), "SUA VEZ...");
     EXPECT_TRUE(announcer->isVisible());
 }
 
