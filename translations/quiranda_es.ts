@@ -868,6 +868,10 @@ adorar...</source>
         <source>PÉ</source>
         <translation>PIE</translation>
     </message>
+    <message>
+        <source>Carta %1 de %2: %3</source>
+        <translation>Carta %1 de %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Shown</name>
