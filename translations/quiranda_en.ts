@@ -869,6 +869,10 @@ adorar...</source>
         <translation>PÉ</translation>
     </message>
     <message>
+        <source>DEZ</source>
+        <translation>TEN</translation>
+    </message>
+    <message>
         <source>Carta %1 de %2: %3</source>
         <translation>Card %1 of %2: %3</translation>
     </message>

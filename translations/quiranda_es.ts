@@ -869,6 +869,10 @@ adorar...</source>
         <translation>PIE</translation>
     </message>
     <message>
+        <source>DEZ</source>
+        <translation>DIEZ</translation>
+    </message>
+    <message>
         <source>Carta %1 de %2: %3</source>
         <translation>Carta %1 de %2: %3</translation>
     </message>
