@@ -1630,5 +1630,9 @@ adorar...</source>
         <source>Não jogo a mão de %1</source>
         <translation>No juego la mano de %1</translation>
     </message>
+    <message>
+        <source>Carta %1 de %2: %3</source>
+        <translation>Carta %1 de %2: %3</translation>
+    </message>
 </context>
 </TS>
