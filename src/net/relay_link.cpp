@@ -182,6 +182,7 @@ Bytes RelayLink::fromPeer(Bytes bytes) {
 
 void RelayLink::disconnect() {
     stage_ = Stage::Direct;
+    queueConfirmed_ = false;
     code_.clear();
     heard_.clear();
     pending_.clear();
@@ -242,6 +243,7 @@ void RelayLink::probed() {
         inner_.sendText(relay::openPublicLine(wanted_));
     } else {
         stage_ = Stage::Queued;
+        queueConfirmed_ = false;
         inner_.sendText(relay::quickLine(wanted_.seats, wanted_.rules));
     }
 }
@@ -345,6 +347,7 @@ void RelayLink::Sockets1DataAvailable(SocketHandle socket) {
                     fail(Shown::tr("Resposta inesperada do servidor de encontro"));
                     return;
                 }
+                queueConfirmed_ = true;
                 heard_.erase(0, r.consumed);
                 continue;
             case relay::Answer::GoTo:

@@ -56,6 +56,9 @@ class RelayLink : public SocketService, private SocketEvents {
     bool inQuickQueue() const {
         return stage_ == Stage::Queued || (stage_ == Stage::Probing && probeFor_ == Stage::Queued);
     }
+    // The server has said the table is in its queue: from then on a newcomer who wants the
+    // same finds it there. Until then one who asks later may still be queued first.
+    bool queuedAtServer() const { return stage_ == Stage::Queued && queueConfirmed_; }
 
     // What a table presents to come back to its room: the first 16 bytes of SHA-256 over a
     // fixed prefix and the match's token, in hex, so the meeting server never sees the token.
@@ -156,6 +159,7 @@ class RelayLink : public SocketService, private SocketEvents {
     int redirects_ = 0;
     // Listed rooms still to come after the probe's answer.
     std::size_t listedOwed_ = 0;
+    bool queueConfirmed_ = false;  // the server answered the queue's line
     // Where the peer's stream stands for the restart line, which the server sends only between
     // two of the game's frames: inside a frame or not, and the start of what may be that line.
     bool inFrame_ = false;

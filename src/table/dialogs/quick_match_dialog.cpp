@@ -43,6 +43,9 @@ void TFormRapido::Timer1Timer() {
         close();
         return;
     }
+    // The wait shown is the wait in the server's queue: the seconds spent reaching the server
+    // are not, so a player told of a wait is one a newcomer will find.
+    if (!relay->queuedAtServer()) return;
     ++seconds_;
     Espera.setCaption(fill(Shown::tr("Esperando há %1"_w), {waited(seconds_)}));
 }
