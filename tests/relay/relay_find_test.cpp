@@ -94,7 +94,9 @@ TEST(RelayFind, ListsOnlyThePublicRoomsWaitingAndDropsThemWhenFullOrClosed) {
     EXPECT_EQ(ana.line(), "*N:GUEST*");
     // Full: gone from the list at once, as is the one whose opener closed it.
     EXPECT_EQ(codes(listFresh(relay.port())), std::vector<std::string>{zeCode});
-    ::shutdown(ze.fd(), SHUT_RDWR);
+    // Only the writing half: a socket shut for reading reads its own end at once, and the list
+    // below would race the server's reading of the close.
+    ::shutdown(ze.fd(), SHUT_WR);
     EXPECT_TRUE(ze.closedByServer());
     EXPECT_TRUE(listFresh(relay.port()).rooms.empty());
     // The private room is still there for whoever has its code.
