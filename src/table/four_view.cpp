@@ -34,6 +34,11 @@ void Table::showFour(FourSeatsSource* source) {
 }
 
 bool Table::refreshFour() {
+    // A game of two opened meanwhile (a server, a connection, a room) takes the table back.
+    if (four_ && (connection_.connected || connection_.listening)) {
+        four_ = nullptr;
+        view.four.show(false);
+    }
     if (!four_) return false;
     const rules::SeatedMatch& m = four_->match();
     const rules::Side me = four_->seat();
