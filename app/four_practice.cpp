@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "four_practice.h"
 
-#include "bot/players.h"
+#include "bot/four_seats.h"
 
 namespace quiranda::app {
 
@@ -74,10 +74,8 @@ void FourPractice::moved() {
 void FourPractice::computerStep() {
     const rules::HandState& h = match_.hand();
     const rules::Side who = rules::actor(h);
-    // Each computer decides from what its own seat can see.
-    const rules::HandState seen = bot::observe(h, who).state;
-    const rules::Action a =
-        level_ == 0 ? bot::randomAction(seen, rng_) : bot::heuristicAction(seen, rng_);
+    // Each computer decides from what its own seat can see, for its team.
+    const rules::Action a = bot::decideAtFour(level_, bot::observe(h, who), rng_);
     if (match_.take(who, a)) moved();
 }
 
