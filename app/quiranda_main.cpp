@@ -76,6 +76,10 @@ constexpr const char* kUsage =
     "                       it\n"
     "  --level 0|1|2        with --practice: 0 random legal moves, 1 rules of thumb, 2 search\n"
     "                       (default 2)\n"
+    "  --rules paulista|velha|limpo|mineiro\n"
+    "                       the rule set of practice and of the games this window opens:\n"
+    "                       truco paulista, manilha velha (fixed manilhas), baralho limpo (24\n"
+    "                       cards) or truco mineiro (default: the one chosen last)\n"
     "  --bind ADDRESS       a server opened in this window listens on this numeric local\n"
     "                       address only (default: every address of the computer)\n"
     "  --relay HOST:PORT    the meeting server of the rooms on the internet (instead of the\n"
@@ -100,10 +104,11 @@ struct Options {
     std::string screenshot;
     std::string settingsFile;  // the settings file to use instead of the one beside the program
     int practiceLevel = -1;    // a computer opponent of this level, or none
-    std::string bind;          // the one local address a server listens on (default: all)
-    std::string relay;         // the meeting server for rooms, instead of the options' one
-    int zoomPercent = 0;       // the zoom asked for, or 0
-    int players = 2;           // the seats at the table
+    std::string rules;  // the rule set of the games this window opens; empty: the settings' choice
+    std::string bind;   // the one local address a server listens on (default: all)
+    std::string relay;  // the meeting server for rooms, instead of the options' one
+    int zoomPercent = 0;  // the zoom asked for, or 0
+    int players = 2;      // the seats at the table
     quiranda::app::BenchOptions bench;
 };
 
@@ -133,6 +138,11 @@ Options parse(int argc, char** argv) {
         {"level", "0|1|2",
          [&](const std::string& v) {
              level = static_cast<int>(cli::oneOf(v, {"0", "1", "2"}));
+         }},
+        {"rules", "paulista|velha|limpo|mineiro",
+         [&](const std::string& v) {
+             cli::oneOf(v, {"paulista", "velha", "limpo", "mineiro"});
+             o.rules = v;
          }},
         {"bind", "ADDRESS",
          [&](const std::string& v) {
@@ -308,6 +318,13 @@ int main(int argc, char** argv) {
     // Practice: the computer listens on this machine only and starts the match once the
     // player's name arrives; it goes when the window does.
     std::unique_ptr<bot::PracticeOpponent> opponent;
+    if (!options.rules.empty()) table.chooseRuleSet(*quiranda::rules::ruleSetNamed(options.rules));
+    // The computer hosts practice under the rule set this window would open a game with.
+    const auto practiceRules = [&table] {
+        const std::string_view key = table.hostRuleSet().key;
+        return QStringList{"--rules",
+                           QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()))};
+    };
     std::unique_ptr<app::FourPractice> fourPractice;
     if (options.practiceLevel >= 0 && options.players == 4) {
         table.keepMatchForRestart = false;
@@ -317,8 +334,9 @@ int main(int argc, char** argv) {
     } else if (options.practiceLevel >= 0) {
         // The computer player goes with the window: no practice match is kept for a restart.
         table.keepMatchForRestart = false;
-        opponent = bot::beginPractice(table, bot::findBotProgram(), options.practiceLevel,
-                                      fastAutoplay ? QStringList{"--fast"} : QStringList{});
+        opponent = bot::beginPractice(
+            table, bot::findBotProgram(), options.practiceLevel,
+            (fastAutoplay ? QStringList{"--fast"} : QStringList{}) + practiceRules());
     } else {
         // A window killed in the middle of a match offers to come back to it.
         guarded([&] { table.offerKeptMatch(); });
@@ -332,7 +350,7 @@ int main(int argc, char** argv) {
     // A level chosen in the "Praticar" menu on a free table: a practice match at it.
     hooks.practiceAgainstComputer = [&](int level) {
         fourPractice.reset();
-        opponent = bot::beginPractice(table, bot::findBotProgram(), level);
+        opponent = bot::beginPractice(table, bot::findBotProgram(), level, practiceRules());
     };
     if (options.bench.servePort)
         app::serveOneHand(table, sockets, guarded, options.bench.servePort);

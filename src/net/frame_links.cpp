@@ -69,6 +69,12 @@ class QtFrameHost : public FrameHost {
         if (onClosed) onClosed(id);
     }
 
+    std::string peerAddress(int id) const override {
+        const auto it = links_.find(id);
+        if (it == links_.end() || !it->second.socket) return {};
+        return it->second.socket->peerAddress().toString().toStdString();
+    }
+
   private:
     struct Link {
         QPointer<QTcpSocket> socket;

@@ -21,6 +21,8 @@ class FrameHost {
     virtual int listen(std::string_view address, int port) = 0;
     virtual void send(int link, std::string_view message) = 0;
     virtual void close(int link) = 0;
+    // The address a link came from, as text ("" for no such link).
+    virtual std::string peerAddress(int link) const = 0;
 };
 
 class FrameLink {

@@ -160,6 +160,11 @@ class RelayServer {
     void hostQuickRoom(const std::shared_ptr<Side>& waiter, const std::shared_ptr<Room>& room);
     // Under the book's lock.
     void leaveQueue(Side& side);
+    // The shared queue paired a table waiting here with one of another server (or of this
+    // one): it opens the room and the other is told, or it joins the other's room.
+    bool hostForOther(std::uint64_t ticket, char guestNode, std::uint64_t guestTicket);
+    void joinForOther(std::uint64_t ticket, const std::string& code, char hostNode,
+                      const std::string& hostAddress);
     std::size_t publicRoomCount() const;
     // Under the book's lock: a public room leaves the list, here and in the shared book.
     void unlist(const Room& room);
@@ -227,6 +232,7 @@ class RelayServer {
     std::map<std::uint64_t, ListedRoom> public_;
     std::unique_ptr<SharedBook> shared_;
     std::map<std::pair<int, std::string>, std::deque<std::shared_ptr<Side>>> queues_;
+    std::unordered_map<std::uint64_t, std::shared_ptr<Side>> tickets_;
     AttemptLimit tries_;
     std::mt19937_64 random_;
 };

@@ -262,8 +262,9 @@ void apply(HandState& s, Action a) {
             }
             card = kNoCard;
             // The trick is complete once the seat before its leader has played.
-            if (nextSeat(me, s.seats) != s.trickLeader)
-                s.toMove = nextSeat(me, s.seats);
+            const Side next = nextSeat(me, s.seats);
+            if (next != s.trickLeader)
+                s.toMove = next;
             else
                 judgePlayedTrick(s);
             break;

@@ -13,6 +13,7 @@
 #include "rules/trick.h"
 #include "table/card_faces.h"
 #include "table/table.h"
+#include "view/shown.h"
 #include "view/table_layout.h"
 
 namespace quiranda {
@@ -80,7 +81,7 @@ void Table::showHandPanel(const rules::HandState& h) {
     const bool fixed = h.rules->fixedManilhas;
     if (fixed) {
         // The fixed manilhas: the zap on the card, the other three beside it, strongest first.
-        v.ManilhaCaption.setCaption("MANILHAS");
+        v.ManilhaCaption.setCaption(ui::Shown::tr("MANILHAS"));
         SetCardFromCode(v.ViraCard, rules::kFixedManilhas[0]);
         v.ManilhaRank.setCaption("ZAP");
         v.ManilhaName.setCaption("7C AE 7O");

@@ -73,9 +73,10 @@ class Services {
 // router never ask.
 enum class NewGameSender { Novob, Novo1, Router };
 
+// The name of a rule set as the player reads it ("Truco mineiro"), in Windows-1252.
+std::string_view ruleSetNameOf(rules::RuleSetId id);
+
 inline constexpr std::string_view kVersionLiteral = "QUIRANDAPESCALU4.2";
-// The rule set a public room and the quick match are opened with: the one this table plays.
-inline constexpr std::string_view kRoomRules = "paulista";
 // What the controls that show a peer's texts can hold: a player's name, the status line (one
 // line of the display, longer than any status the game sends), a line of the log.
 inline constexpr std::size_t kNameChars = 10;

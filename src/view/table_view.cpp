@@ -588,38 +588,4 @@ Control& TableView::lampImage(int lamp) {
     return *l[lamp];
 }
 
-bool TableView::keyPressed(int key) {
-    if (activeControl() == &Edit1) {
-        if (key != kKeyEscape) return false;
-        setActiveControl(&PAPEL);
-        return true;
-    }
-    switch (key) {
-        case '1':
-            Sua1.clickCard();
-            return true;
-        case '2':
-            Sua2.clickCard();
-            return true;
-        case '3':
-            Sua3.clickCard();
-            return true;
-        case 'E':
-            EscondeB.click();
-            return true;
-        case 'T':
-            TrucoButton.click();
-            return true;
-        case 'C':
-            CorreButton.click();
-            return true;
-        case kKeyEscape:
-            return true;
-        default:
-            // The player started to write: the key goes on to the chat line.
-            setActiveControl(&Edit1);
-            return false;
-    }
-}
-
 }  // namespace quiranda::ui

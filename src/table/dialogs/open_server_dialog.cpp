@@ -14,7 +14,7 @@
 namespace quiranda::ui {
 
 TForm9::TForm9(Table& owner, const TForm8& photos)
-    : Form("TForm9", "Abrindo Servidor", 290, 160),
+    : Form("TForm9", "Abrindo Servidor", 290, 188),
       name(*this),
       Label2(*this, Kind::Label, "Label2", nullptr, 8, 52, 60, 14),
       Edit2(*this, "Edit2", nullptr, 8, 68, 73, 21),
@@ -22,6 +22,7 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
       Label3(*this, Kind::Label, "Label3", nullptr, 8, 98, 274, 14),
       Ok(*this, Kind::Button, "Ok", nullptr, 8, 120, 89, 29),
       BitBtn2(*this, Kind::Button, "BitBtn2", nullptr, 104, 120, 89, 29),
+      RegrasB(*this, Kind::Button, "RegrasB", nullptr, 8, 156, 274, 25),
       Timer1(*this, "Timer1", 1),
       PlayersCaption(*this, Kind::Label, "PlayersCaption", nullptr, 92, 52, 88, 14),
       TwoPlayers(*this, Kind::ToolButton, "TwoPlayers", nullptr, 92, 68, 42, 21),
@@ -36,6 +37,7 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
     Ok.setCaption("Conectar");
     Ok.defaultButton = true;
     BitBtn2.setCaption("Cancelar");
+    RegrasB.onClick = [this] { RegrasBClick(); };
 
     PlayersCaption.setCaption(Shown::tr("Jogadores:"));
     TwoPlayers.setCaption("2");
@@ -60,6 +62,16 @@ void TForm9::choosePlayers(int n) {
     FourPlayers.setDown(n == 4);
 }
 
+void TForm9::showRules() {
+    RegrasB.setCaption(ui::fill(Shown::tr("Regras: %1"), {ruleSetNameOf(chosenRules)}));
+}
+
+void TForm9::RegrasBClick() {
+    chosenRules =
+        static_cast<rules::RuleSetId>((static_cast<int>(chosenRules) + 1) % rules::kRuleSetCount);
+    showRules();
+}
+
 void TForm9::roomMode() {
     room = true;
     setCaption("Abrir sala na internet");
@@ -71,7 +83,9 @@ void TForm9::roomMode() {
     PublicaClick();
     Ok.setTop(152);
     BitBtn2.setTop(152);
-    setClientSize(clientWidth(), 192);
+    // The rule set's button goes below the buttons.
+    RegrasB.setTop(188);
+    setClientSize(clientWidth(), 220);
 }
 
 void TForm9::quickMode() {
@@ -94,6 +108,8 @@ void TForm9::FormShow() {
     name.Edit1.setText(t.players().myName.empty() ? last.name : t.players().myName);
     picker.show(last.photo ? last.photo : t.players().myPhoto);
     if (!room && !last.serverPort.empty()) Edit2.setText(last.serverPort);
+    chosenRules = t.hostRuleSet().id;
+    showRules();
     Label3.setCaption(room ? "Servidor de encontro: " + t.relayAddress
                            : "Escuta em: " + t.Sockets1.listenAddresses());
 }
@@ -114,8 +130,8 @@ void TForm9::OkClick() {
                                         {t.relayAddress})
                                  : "Abrindo sala no servidor de encontro " + t.relayAddress);
         if (publicRoom && !quick && t.services().relay)
-            t.services().relay->openPublicRoomNext(
-                {"", 2, std::string(kRoomRules), picker.index(), playerName(name.Edit1.text())});
+            t.services().relay->openPublicRoomNext({"", 2, std::string(t.hostRuleSet().key),
+                                                    picker.index(), playerName(name.Edit1.text())});
         t.Sockets1.listen();
     } else {
         t.Sockets1.Port = Edit2.text();
@@ -132,6 +148,7 @@ void TForm9::OkClick() {
     t.showConnectionButtons(true);
 
     takeIdentity(t, name, picker);
+    t.chooseRuleSet(rules::ruleSet(chosenRules));
     t.view.Memo1.setCurrentColor(kLogSilver);
     t.view.Label3.setCaption(t.players().myName);
     t.view.Luzes.setEnabled(true);
@@ -140,6 +157,7 @@ void TForm9::OkClick() {
     if (IniFile* file = t.settingsFile()) {
         storeLastPlayer(*file, t.players().myName, t.players().myPhoto);
         if (!room) storeLastServerPort(*file, Edit2.text());
+        storeRuleSet(*file, chosenRules);
     }
 }
 

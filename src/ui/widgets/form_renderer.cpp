@@ -6,6 +6,7 @@
 
 #include "ui/language/language.h"
 #include "ui/lettering/qt_text.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/card_widget.h"
 #include "ui/widgets/edit_widget.h"
 #include "ui/widgets/image_widget.h"
@@ -68,6 +69,7 @@ FormRenderer::FormRenderer(ui::Form& form, QWidget* host, QMenuBar* menuBar, Gua
                            qreal zoom)
     : form_(form), host_(host), guard_(std::move(guard)), zoom_{zoom} {
     host_->setFixedSize(zoom_.size(form.clientWidth(), form.clientHeight()));
+    markFormHost(host_);
     for (ui::Control* c : form.controls()) build(*c);
     if (menuBar) menu_ = std::make_unique<FormMenu>(form, menuBar, guard_);
     if (ui::Control* active = form.activeControl()) follow(*active, ui::Prop::Focus);
@@ -99,6 +101,7 @@ void FormRenderer::build(ui::Control& c) {
     w->setEnabled(c.enabled());
     w->setVisible(c.visible());
     if (c.underSiblings) w->lower();
+    prepareForReaders(*cw);
     widgets_[&c] = cw;
 }
 
