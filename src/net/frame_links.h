@@ -40,4 +40,15 @@ class FrameLink {
 std::unique_ptr<FrameHost> makeFrameHost();
 std::unique_ptr<FrameLink> makeFrameLink();
 
+// Through a room of four of a meeting server, for players whose routers forward no port. The
+// host's listen(address, port) names the meeting server: it opens the room there (its code
+// through `onRoomCode`, for the host to pass on) and gives back the port, or 0 at once when it
+// cannot start; every guest who joins the room is a link of its own, on a connection the host
+// opens for it when the server says one came. A guest's connect(address, port) calls the
+// meeting server and joins the room `code`; the link is connected once the server paired it
+// with the host. The frames are those of a direct connection.
+std::unique_ptr<FrameHost> makeRoomFrameHost(
+    std::function<void(const std::string& code)> onRoomCode);
+std::unique_ptr<FrameLink> makeRoomFrameLink(std::string code);
+
 }  // namespace quiranda

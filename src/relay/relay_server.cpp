@@ -186,6 +186,9 @@ struct RelayServer::Room {
     bool countsWaiting = false;
     // A public room: shown in the list until its guest comes or it closes.
     std::optional<PublicRoom> listing;
+    // A room of four: each guest gets a line of its own to the host, paired by a key.
+    int seats = 2;
+    int guests = 0;
     std::int64_t openedMillis = 0;
     std::uint64_t bytes = 0;
 };
@@ -567,10 +570,10 @@ void RelayServer::onOpening(const std::shared_ptr<Side>& side) {
             return;
         }
     }
-    if (o.request == Request::Open)
-        openRoom(side, std::move(early));
+    if (o.request == Request::Open || o.request == Request::OpenFour)
+        openRoom(side, std::move(early), nullptr, o.request == Request::OpenFour ? 4 : 2);
     else if (o.request == Request::OpenPublic)
-        openRoom(side, std::move(early), &o.room);
+        openRoom(side, std::move(early), &o.room, o.room.seats);
     else if (o.request == Request::Quick)
         quickMatch(side, o.room, std::move(early));
     else if (o.request == Request::Join)
@@ -592,7 +595,7 @@ std::string RelayServer::freshCode() {
 }
 
 void RelayServer::openRoom(const std::shared_ptr<Side>& side, std::string early,
-                           const PublicRoom* listed) {
+                           const PublicRoom* listed, int seats) {
     Loop& loop = side->loop;
     auto room = std::make_shared<Room>(loop);
     room->id = nextRoomId_.fetch_add(1, std::memory_order_relaxed);
@@ -600,6 +603,7 @@ void RelayServer::openRoom(const std::shared_ptr<Side>& side, std::string early,
     room->early = std::move(early);
     room->opened = room->lastByte = Clock::now();
     room->hostKey = side->key;
+    room->seats = seats;
     {
         const std::lock_guard<std::mutex> lock(bookMutex_);
         AddressUse& use = use_[side->key];
@@ -852,6 +856,7 @@ void RelayServer::joinRoom(const std::shared_ptr<Side>& side, const std::string&
     std::shared_ptr<Room> room;
     std::string_view refusal;
     Count refused = Count::size;
+    std::string lineKey;
     {
         const std::lock_guard<std::mutex> lock(bookMutex_);
         const auto it = book_.find(code);
@@ -868,6 +873,17 @@ void RelayServer::joinRoom(const std::shared_ptr<Side>& side, const std::string&
         } else if (it->second.taken) {
             refusal = kRoomFull;
             refused = Count::roomFull;
+        } else if (it->second.room->seats == 4) {
+            // A guest of four waits for its own line from the host, under the room's code and
+            // a key the host is told; the fourth seat taken, the room is full.
+            room = it->second.room;
+            if (++room->guests == 3) {
+                it->second.taken = true;
+                unlist(*room);
+            }
+            lineKey.resize(kKeyLength);
+            std::uniform_int_distribution<int> digit(0, 15);
+            for (char& c : lineKey) c = "0123456789abcdef"[digit(random_)];
         } else {
             // From here a third joiner finds the room full, even while this guest is still on
             // its way to the room's loop.
@@ -875,6 +891,13 @@ void RelayServer::joinRoom(const std::shared_ptr<Side>& side, const std::string&
             room = it->second.room;
             unlist(*room);
         }
+    }
+    if (room && !lineKey.empty()) {
+        rejoinRoom(side, code, lineKey, std::move(early));
+        asio::post(room->loop.io, [this, room, lineKey] {
+            if (!room->closed && room->host) send(room->host, lineLine(lineKey));
+        });
+        return;
     }
     if (!room) {
         side->loop.count(refused);

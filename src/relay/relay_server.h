@@ -15,6 +15,11 @@
 // room's code and a key both derive from their match: the server pairs the two that present the
 // same code and key, and keeps the code from new rooms meanwhile. It never learns more than the
 // key, and a restarted server, which kept nothing, pairs them all the same.
+//
+// A room may be public, shown in the list any table may ask for; the quick match pairs tables
+// that ask for the same seats and rules; a room of four gives each guest a line of its own to
+// the host. Several servers behind one name share the list and the queue through Redis
+// (shared_book.h), each giving codes that start with its letter.
 // Asio 1.74 uses std::exchange without including its header.
 #include <utility>
 
@@ -153,7 +158,7 @@ class RelayServer {
     void leaveGreeting(Side& side);
     void releaseWaiting(Room& room);
     void openRoom(const std::shared_ptr<Side>& side, std::string early,
-                  const PublicRoom* listed = nullptr);
+                  const PublicRoom* listed = nullptr, int seats = 2);
     void listRooms(const std::shared_ptr<Side>& side, std::size_t most);
     void quickMatch(const std::shared_ptr<Side>& side, const PublicRoom& wanted, std::string early);
     // The queued table the quick match found becomes the opener of `room`; on its own loop.

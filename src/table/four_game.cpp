@@ -20,7 +20,17 @@ FourHostTable::FourHostTable(FrameHost& links, std::string hostName,
     links_.onJoined = [this](int link) { callers_[link] = Caller{}; };
     links_.onFrame = [this](int link, std::string_view f) { frameFrom(link, f); };
     links_.onClosed = [this](int link) { closed(link); };
-    timer_ = [](int ms, std::function<void()> then) { QTimer::singleShot(ms, std::move(then)); };
+    // The wait ends with the table: a timer left when it goes is not fired.
+    timer_ = [this](int ms, std::function<void()> then) {
+        QTimer::singleShot(ms, &context_, std::move(then));
+    };
+}
+
+FourHostTable::~FourHostTable() {
+    // The links may outlive the table: nothing they report reaches it once it is gone.
+    links_.onJoined = nullptr;
+    links_.onFrame = nullptr;
+    links_.onClosed = nullptr;
 }
 
 void FourHostTable::frameFrom(int link, std::string_view frame) {
@@ -122,7 +132,6 @@ void FourHostTable::takeSeatBack(int link, std::string_view text) {
     away_[*seat] = std::nullopt;
     seating_.seatPlayer(*player, rules::seatAt(static_cast<int>(*seat)));
     callers_[link] = Caller{Stage::Joined, *player};
-    links_.send(link, rules::kFourAnswer);
     for (const std::string& f : told_[*seat]) links_.send(link, f);
     if (onSeatingChanged) onSeatingChanged();
     advance();
@@ -229,6 +238,12 @@ void FourHostTable::advance() {
 FourGuestTable::FourGuestTable(FrameLink& link, std::string name, std::string_view versionLiteral)
     : link_(&link), name_(std::move(name)), version_(versionLiteral) {
     attach(link);
+}
+
+FourGuestTable::~FourGuestTable() {
+    link_->onConnected = nullptr;
+    link_->onFrame = nullptr;
+    link_->onClosed = nullptr;
 }
 
 void FourGuestTable::attach(FrameLink& link) {

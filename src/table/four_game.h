@@ -7,6 +7,7 @@
 //
 // A caller that has not sent the version literal and then the offer of four as its first two
 // frames is no guest: its connection is closed, and it never sees a frame of four.
+#include <QObject>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -39,6 +40,9 @@ class FourHostTable {
 
     FourHostTable(FrameHost& links, std::string hostName, std::string_view versionLiteral,
                   Computer computer);
+    ~FourHostTable();
+    FourHostTable(const FourHostTable&) = delete;
+    FourHostTable& operator=(const FourHostTable&) = delete;
 
     void setTimer(FourTimer timer) { timer_ = std::move(timer); }
     // The port it listens on (0: could not).
@@ -96,6 +100,7 @@ class FourHostTable {
     rules::FourGuest own_;
     int matches_ = 0;
     FourTimer timer_;
+    QObject context_;  // of the production timer
     // By seat: the token of the guest who sat there, the player who is away, and every frame
     // the seat was told in this match (what a guest who comes back is told again).
     std::array<std::optional<rules::RejoinToken>, 4> tokens_;
@@ -114,6 +119,9 @@ class FourHostTable {
 class FourGuestTable {
   public:
     FourGuestTable(FrameLink& link, std::string name, std::string_view versionLiteral);
+    ~FourGuestTable();
+    FourGuestTable(const FourGuestTable&) = delete;
+    FourGuestTable& operator=(const FourGuestTable&) = delete;
 
     void join(std::string_view host, int port) { link_->connect(host, port); }
     // Calls the host again, on a new link, to take this table's seat back with its token.

@@ -50,4 +50,9 @@ AccessInfo heldTrickInfo(const TableView& v, const CardView& card, bool client, 
 // an answer, a trick taken, a hand's points); empty for news that speak nothing.
 Bytes spokenNews(const TableView& v, const TableNews& news);
 
+// The status line's texts the reader speaks as they appear: those that ask this player to act
+// (the turn, the cut) or end the game (a lost connection, a finished match); empty for the rest,
+// which the status line still shows (the waits, the idle lights' banners).
+Bytes spokenStatus(const Bytes& caption);
+
 }  // namespace quiranda::ui

@@ -148,7 +148,7 @@ TEST(FourTables, AComputerPartnerNeverAnswersForAPlayerWhoAnswersForTheTeam) {
     for (bool playerAnswers : {true, false}) {
         FourTables t(2);
         int computerAnswers = 0, playerAnswersForIt = 0;
-        auto plain = std::move(t.host);
+        t.host.reset();  // the same port, a host whose computer is watched
         t.host = std::make_unique<FourHostTable>(
             *t.hostLinks, "ANA", kVersionLiteral,
             [&](Side seat, const rules::HandState& seen, int) {
@@ -157,7 +157,6 @@ TEST(FourTables, AComputerPartnerNeverAnswersForAPlayerWhoAnswersForTheTeam) {
                 const rules::Actions acts = rules::legalActions(seen);
                 return acts.items[t.rng() % static_cast<unsigned>(acts.count)];
             });
-        plain.reset();
         t.host->onChanged = [&] {
             if (const auto a = randomStep(t.host->own(), t.rng)) t.host->ask(*a);
         };
@@ -188,52 +187,61 @@ TEST(FourTables, AComputerPartnerNeverAnswersForAPlayerWhoAnswersForTheTeam) {
     }
 }
 
-// The guest at seat 0 drops at its first turn; the match waits there for it.
+// One guest drops at its first turn; the match waits there for it. The guests sit at 3, 0, 2.
 struct OneDrops : FourTables {
-    OneDrops() : FourTables(3) {
+    explicit OneDrops(std::size_t who = 1) : FourTables(3), who(who) {
         joinAll();
         seatInOrder();
-        FourGuestTable& g = *guests[1];  // seat 0
+        seat = static_cast<std::size_t>(
+            rules::seat(*host->seating().seatOf(host->seating().players()[who + 1].id)));
+        FourGuestTable& g = *guests[who];
         g.onChanged = [this, &g] {
             if (!dropped && randomStep(g.game(), rng)) {
                 dropped = true;
-                links[1]->close();
+                links[this->who]->close();
             }
         };
         EXPECT_TRUE(host->start(77));
         EXPECT_TRUE(pumpUntil([&] { return dropped && waits.size() == 1; }));
-        EXPECT_EQ(rules::actor(host->match().hand()), rules::seatAt(0));
+        EXPECT_EQ(rules::actor(host->match().hand()), rules::seatAt(static_cast<int>(seat)));
     }
     // Comes back on a new link with its token and plays on.
     void comesBack() {
         links.push_back(makeFrameLink());
-        playAtRandom(*guests[1]);
-        guests[1]->rejoin(*links.back(), "127.0.0.1", port);
+        playAtRandom(*guests[who]);
+        guests[who]->rejoin(*links.back(), "127.0.0.1", port);
     }
+    std::size_t who, seat = 0;
     bool dropped = false;
 };
 
 TEST(FourTables, AGuestWhoDropsIsWaitedForAndTakesItsSeatBackWithItsToken) {
-    OneDrops t;
-    ASSERT_TRUE(t.guests[1]->token());
-    t.comesBack();
-    ASSERT_TRUE(pumpUntil([&] { return t.allAgreeAtTheEnd(); }, 30000));
-    EXPECT_EQ(t.guests[1]->game().match().points(), t.host->match().points());
-    EXPECT_EQ(t.guests[1]->game().surprises(), 0);
-    EXPECT_FALSE(t.host->seating().seats()[0].computerLevel);
+    for (std::size_t who : {0u, 1u, 2u}) {
+        OneDrops t(who);
+        ASSERT_TRUE(t.guests[who]->token());
+        t.comesBack();
+        ASSERT_TRUE(pumpUntil([&] { return t.allAgreeAtTheEnd(); }, 30000)) << who;
+        EXPECT_EQ(t.guests[who]->game().match().points(), t.host->match().points());
+        EXPECT_EQ(t.guests[who]->game().surprises(), 0);
+        EXPECT_FALSE(t.host->seating().seats()[t.seat].computerLevel);
+    }
 }
 
 TEST(FourTables, AfterTheWaitTheComputerPlaysTheSeatAndThePlayerMayStillComeBack) {
-    OneDrops t;
-    t.waits[0]();  // two minutes later
-    EXPECT_EQ(t.host->seating().seats()[0].computerLevel, 1);
-    // The computer played the seat's turn: the match moved on to someone else's.
-    EXPECT_NE(t.host->match().hand().played, rules::kNoCards);
-    t.comesBack();
-    ASSERT_TRUE(pumpUntil([&] { return t.host->seating().seats()[0].player.has_value(); }));
-    EXPECT_FALSE(t.host->seating().seats()[0].computerLevel);
-    ASSERT_TRUE(pumpUntil([&] { return t.allAgreeAtTheEnd(); }, 30000));
-    EXPECT_EQ(t.guests[1]->game().surprises(), 0);
+    for (std::size_t who : {0u, 1u, 2u}) {
+        OneDrops t(who);
+        t.waits[0]();  // two minutes later
+        EXPECT_EQ(t.host->seating().seats()[t.seat].computerLevel, 1);
+        // The computer played the seat's turn: the match waits for someone else now.
+        EXPECT_TRUE(!t.host->match().inHand() || rules::actor(t.host->match().hand()) !=
+                                                     rules::seatAt(static_cast<int>(t.seat)));
+        t.comesBack();
+        ASSERT_TRUE(
+            pumpUntil([&] { return t.host->seating().seats()[t.seat].player.has_value(); }));
+        EXPECT_FALSE(t.host->seating().seats()[t.seat].computerLevel);
+        ASSERT_TRUE(pumpUntil([&] { return t.allAgreeAtTheEnd(); }, 30000)) << who;
+        EXPECT_EQ(t.guests[who]->game().surprises(), 0);
+    }
 }
 
 TEST(FourTables, WrongTokensTakeNoSeatAndAGameAlreadyStartedTakesNoNewGuest) {

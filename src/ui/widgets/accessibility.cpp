@@ -345,6 +345,9 @@ void TableAccess::follow(ui::Control& c, ui::Prop p) {
         w->update();
         return;
     }
+    if (&c == &view_.Display && p == ui::Prop::Caption)
+        if (const Bytes said = ui::spokenStatus(c.caption()); !said.empty())
+            say(language::shown(said));
     if (!QAccessible::isActive()) return;
     switch (p) {
         case ui::Prop::Caption:
