@@ -15,8 +15,7 @@ namespace quiranda::bot {
 namespace {
 
 std::optional<Action> ownTurn(const rules::FourGuest& g, int level, Rng& rng) {
-    if (!g.seat() || !g.match().inHand() || rules::actor(g.match().hand()) != *g.seat())
-        return std::nullopt;
+    if (!g.toAct()) return std::nullopt;
     return decide(level, Observation{g.match().hand(), *g.seat()}, rng);
 }
 

@@ -45,7 +45,6 @@ constexpr const char* kUsage =
     "  --join CODE          with --relay: join the room CODE and be the client side\n"
     "  --quick              with --relay: wait in the quick match's queue for the next player\n"
     "                       who wants the same rule set, and play whoever comes\n"
-    "  --rules NAME         with --quick: the rule set asked for (default paulista)\n"
     "  --name NAME          player name, at most 10 characters, upper case (default MAQUINA)\n"
     "  --photo 1..4         player photo (default 3)\n"
     "  --level 0|1|2        0 random legal moves, 1 rules of thumb, 2 search (default 2)\n"
@@ -79,7 +78,7 @@ constexpr const char* kUsage =
     "                       the rule set of the matches this program hosts, and of selfplay:\n"
     "                       truco paulista (the default), manilha velha (fixed manilhas),\n"
     "                       baralho limpo (24 cards) or truco mineiro; as the client it plays\n"
-    "                       the set of the server it joins\n"
+    "                       the set of the server it joins; with --quick, the set asked for\n"
     "  --vs reference|first-reference|exploiter\n"
     "                       selfplay on the hand model against an opponent from outside the\n"
     "                       levels: a sampling player that bets by match equity (the first,\n"
@@ -91,10 +90,9 @@ constexpr const char* kUsage =
     "  --jobs J             selfplay matches in J threads at once (default 1)\n"
     "  --players 2|4        seats at the table (default 2). With 4 and --listen: host a game\n"
     "                       of four and start it, seats drawn, once three guests joined;\n"
-    "                       with --connect: join one as a guest\n"
-    "                       (levels 0 and 1; --stall-seconds ends a game with no frame for so\n"
-    "                       long). In selfplay two teams of two play on the engines alone,\n"
-    "                       --level against --vs-level by team\n"
+    "                       with --connect: join one as a guest (--stall-seconds ends a game\n"
+    "                       with no frame for so long). In selfplay two teams of two play on\n"
+    "                       the engines alone, --level against --vs-level by team\n"
     "  --stall-seconds T    selfplay: a match in which no frame passes for T seconds (default\n"
     "                       2, the tables playing fast) is reported on standard error with its\n"
     "                       seeds and last frames, and abandoned; the run goes on\n"
@@ -295,9 +293,6 @@ Arguments parse(int argc, char** argv) {
         if (a.selfplay.players == 4 && (a.loopback || a.selfplay.cardsOnly ||
                                         !a.selfplay.outsider.empty() || a.selfplay.signature))
             badArguments("--players 4 plays the levels on the engines alone");
-        // Level 2's search guesses the cards of one opponent, not of three other seats.
-        if (a.selfplay.players == 4 && (a.session.level == 2 || a.selfplay.vsLevel == 2))
-            badArguments("--players 4 plays levels 0 and 1");
         a.selfplay.level = a.session.level;
         a.selfplay.seed = a.session.seed;
         return a;
@@ -318,7 +313,6 @@ Arguments parse(int argc, char** argv) {
     if (a.selfplay.players == 4) {
         if (a.haveOpenRoom || a.haveJoin || a.haveResume || a.tokenOnStdin)
             badArguments("--players 4 hosts or joins by address");
-        if (a.session.level == 2) badArguments("--players 4 plays levels 0 and 1");
     }
     return a;
 }

@@ -2,7 +2,7 @@
 // QUIRANDA: the table window. Start-up shows the splash and advances its bar while the table
 // window and the options dialog are made, then runs the window's message loop until it closes.
 //
-//   quiranda [--settings FILE] [--screenshot FILE.png] [--zoom FACTOR]
+//   quiranda [--settings FILE] [--screenshot FILE.png [--players 2|4]] [--zoom FACTOR]
 //            [--practice [--level 0|1|2]] [--bind ADDRESS] [--relay HOST:PORT] [--version] [--help]
 //            [--bench-...: see bench_options.h]
 // The options are read before anything of Qt is made, so that --help, --version and a bad
@@ -34,6 +34,8 @@
 #include "cli/command_line.h"
 #include "driver/bot_player.h"
 #include "driver/practice.h"
+#include "four_practice.h"
+#include "four_sample.h"
 #include "net/relay_link.h"
 #include "net/room_listing.h"
 #include "net/sockets_on_demand.h"
@@ -64,7 +66,7 @@ using quiranda::widgets::FirstFrame;
 // The text of --help; the manual page is made from it too.
 constexpr const char* kUsage =
     "Usage: quiranda [--practice [--level 0|1|2]] [--relay HOST:PORT] [options]\n"
-    "  or:  quiranda --screenshot FILE.png [--settings FILE] [--zoom FACTOR]\n"
+    "  or:  quiranda --screenshot FILE.png [--settings FILE] [--zoom FACTOR] [--players 2|4]\n"
     "\n"
     "The table window of QUIRANDA: Truco paulista for two players over the network, or against\n"
     "the computer.\n"
@@ -74,6 +76,10 @@ constexpr const char* kUsage =
     "                       it\n"
     "  --level 0|1|2        with --practice: 0 random legal moves, 1 rules of thumb, 2 search\n"
     "                       (default 2)\n"
+    "  --rules paulista|velha|limpo|mineiro\n"
+    "                       the rule set of practice and of the games this window opens:\n"
+    "                       truco paulista, manilha velha (fixed manilhas), baralho limpo (24\n"
+    "                       cards) or truco mineiro (default: the one chosen last)\n"
     "  --bind ADDRESS       a server opened in this window listens on this numeric local\n"
     "                       address only (default: every address of the computer)\n"
     "  --relay HOST:PORT    the meeting server of the rooms on the internet (instead of the\n"
@@ -87,6 +93,9 @@ constexpr const char* kUsage =
     "  --screenshot FILE.png\n"
     "                       draw the table window as it looks at start-up, off screen, into\n"
     "                       FILE.png and exit\n"
+    "  --players 2|4        the table for two (the default), or for four: with --practice,\n"
+    "                       the player and a computer partner against two computer\n"
+    "                       opponents; with --screenshot, the table in the middle of a hand\n"
     "  --version            the program's version\n"
     "  --help               this text\n"
     "\n";
@@ -95,9 +104,11 @@ struct Options {
     std::string screenshot;
     std::string settingsFile;  // the settings file to use instead of the one beside the program
     int practiceLevel = -1;    // a computer opponent of this level, or none
-    std::string bind;          // the one local address a server listens on (default: all)
-    std::string relay;         // the meeting server for rooms, instead of the options' one
-    int zoomPercent = 0;       // the zoom asked for, or 0
+    std::string rules;  // the rule set of the games this window opens; empty: the settings' choice
+    std::string bind;   // the one local address a server listens on (default: all)
+    std::string relay;  // the meeting server for rooms, instead of the options' one
+    int zoomPercent = 0;  // the zoom asked for, or 0
+    int players = 2;      // the seats at the table
     quiranda::app::BenchOptions bench;
 };
 
@@ -128,6 +139,11 @@ Options parse(int argc, char** argv) {
          [&](const std::string& v) {
              level = static_cast<int>(cli::oneOf(v, {"0", "1", "2"}));
          }},
+        {"rules", "paulista|velha|limpo|mineiro",
+         [&](const std::string& v) {
+             cli::oneOf(v, {"paulista", "velha", "limpo", "mineiro"});
+             o.rules = v;
+         }},
         {"bind", "ADDRESS",
          [&](const std::string& v) {
              if (!isNumericAddress(v.c_str())) throw cli::BadValue("needs a numeric local address");
@@ -137,6 +153,10 @@ Options parse(int argc, char** argv) {
          [&](const std::string& v) {
              if (v.find(':') == std::string::npos) throw cli::BadValue("needs HOST:PORT");
              o.relay = v;
+         }},
+        {"players", "2|4",
+         [&](const std::string& v) {
+             o.players = cli::oneOf(v, {"2", "4"}) == 0 ? 2 : 4;
          }},
         {"zoom", "FACTOR",
          [&](const std::string& v) {
@@ -148,6 +168,8 @@ Options parse(int argc, char** argv) {
     cli::parseOrExit(program, table, argc, argv);
     if (level >= 0 && !practice) cli::refuse(program, "--level goes with --practice");
     if (practice) o.practiceLevel = level >= 0 ? level : 2;
+    if (o.players == 4 && o.screenshot.empty() && !practice)
+        cli::refuse(program, "--players 4 goes with --practice or --screenshot");
     return o;
 }
 
@@ -282,6 +304,7 @@ int main(int argc, char** argv) {
     if (interactive) guarded([&] { table.inviteToWaitingRooms(); });
 
     if (!interactive) {
+        if (options.players == 4) app::showSampleHandForFour(table.view, "VOCÊ"_w);
         QApplication::processEvents();
         const QPixmap shot = window.grab();
         if (!shot.save(QString::fromStdString(options.screenshot), "PNG")) {
@@ -295,11 +318,25 @@ int main(int argc, char** argv) {
     // Practice: the computer listens on this machine only and starts the match once the
     // player's name arrives; it goes when the window does.
     std::unique_ptr<bot::PracticeOpponent> opponent;
-    if (options.practiceLevel >= 0) {
+    if (!options.rules.empty()) table.chooseRuleSet(*quiranda::rules::ruleSetNamed(options.rules));
+    // The computer hosts practice under the rule set this window would open a game with.
+    const auto practiceRules = [&table] {
+        const std::string_view key = table.hostRuleSet().key;
+        return QStringList{"--rules",
+                           QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()))};
+    };
+    std::unique_ptr<app::FourPractice> fourPractice;
+    if (options.practiceLevel >= 0 && options.players == 4) {
+        table.keepMatchForRestart = false;
+        guarded([&] {
+            fourPractice = std::make_unique<app::FourPractice>(table, options.practiceLevel);
+        });
+    } else if (options.practiceLevel >= 0) {
         // The computer player goes with the window: no practice match is kept for a restart.
         table.keepMatchForRestart = false;
-        opponent = bot::beginPractice(table, bot::findBotProgram(), options.practiceLevel,
-                                      fastAutoplay ? QStringList{"--fast"} : QStringList{});
+        opponent = bot::beginPractice(
+            table, bot::findBotProgram(), options.practiceLevel,
+            (fastAutoplay ? QStringList{"--fast"} : QStringList{}) + practiceRules());
     } else {
         // A window killed in the middle of a match offers to come back to it.
         guarded([&] { table.offerKeptMatch(); });
@@ -312,7 +349,7 @@ int main(int argc, char** argv) {
     };
     // A level chosen in the "Praticar" menu on a free table: a practice match at it.
     hooks.practiceAgainstComputer = [&](int level) {
-        opponent = bot::beginPractice(table, bot::findBotProgram(), level);
+        opponent = bot::beginPractice(table, bot::findBotProgram(), level, practiceRules());
     };
     if (options.bench.servePort)
         app::serveOneHand(table, sockets, guarded, options.bench.servePort);

@@ -9,6 +9,8 @@
 
 #include "support/scripted_player.h"
 #include "support/test_table.h"
+#include "table/four_game.h"
+#include "table/table.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;
@@ -26,8 +28,12 @@ bool matchOver(const TestTable& server, const TestTable& client) {
            !client.table.view.Placar.enabled() && !server.table.flow().handLive;
 }
 
+// Argument: the rule set, by its number (0 paulista, 1 velha, 2 limpo, 3 mineiro).
 void BM_Match(benchmark::State& state) {
     TablePair pair;
+    const rules::RuleSet& set = rules::ruleSet(static_cast<rules::RuleSetId>(state.range(0)));
+    pair.server.table.chooseRuleSet(set);
+    state.SetLabel(std::string(set.key));
     ScriptedPlayer server(pair.server), client(pair.client);
     // The server player plays its last card, the client its first; the cuts differ.
     server.cardPolicy = [](const ScriptedPlayer::Turn& t) { return t.playable.back(); };
@@ -59,7 +65,72 @@ void BM_Match(benchmark::State& state) {
     state.counters["frames/match"] = static_cast<double>(frames) / static_cast<double>(matches);
     state.counters["cpu_us/frame"] = cpu * 1e6 / static_cast<double>(frames);
 }
-BENCHMARK(BM_Match)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Match)
+    ->DenseRange(0, rules::kRuleSetCount - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+// A game of four over loopback: a host and three guests, each seat pressing the first step its
+// table offers; the frames counted are those the guests took.
+void BM_MatchFour(benchmark::State& state) {
+    auto hostLinks = makeFrameHost();
+    FourHostTable host(*hostLinks, "ANA", kVersionLiteral,
+                       [](rules::Side, const rules::HandState& seen, int) {
+                           return rules::legalActions(seen).items[0];
+                       });
+    const int port = host.listen("127.0.0.1", 0);
+    long long frames = 0;
+    auto firstOffered = [](const rules::FourGuest& g) -> std::optional<rules::Action> {
+        if (!g.toAct()) return std::nullopt;
+        for (rules::Action a : rules::legalActions(g.match().hand()))
+            if (g.may(a)) return a;
+        return std::nullopt;
+    };
+    host.onChanged = [&] {
+        if (const auto a = firstOffered(host.own())) host.ask(*a);
+    };
+    std::vector<std::unique_ptr<FrameLink>> links;
+    std::vector<std::unique_ptr<FourGuestTable>> guests;
+    for (int i = 0; i < 3; ++i) {
+        links.push_back(makeFrameLink());
+        guests.push_back(std::make_unique<FourGuestTable>(*links.back(), "G" + std::to_string(i),
+                                                          kVersionLiteral));
+        FourGuestTable& g = *guests.back();
+        g.onChanged = [&, &g = g] {
+            ++frames;
+            if (const auto a = firstOffered(g.game())) g.ask(*a);
+        };
+        g.join("127.0.0.1", port);
+    }
+    pumpUntil([&] { return host.seating().players().size() == 4; });
+    host.seating().drawSeats(1);
+    long long matches = 0, hands = 0;
+    double cpu = 0;
+    bool started = false;
+    for (auto _ : state) {
+        const double t0 = cpuSeconds();
+        if (!started) {
+            started = host.start(7);
+        } else {
+            host.nextMatch();
+        }
+        pumpUntil([&] {
+            if (!host.match().winner()) return false;
+            for (auto& g : guests)
+                if (g->game().match().winner() != host.match().winner()) return false;
+            return true;
+        });
+        cpu += cpuSeconds() - t0;
+        ++matches;
+        hands += host.match().hands();
+    }
+    state.counters["matches/s"] =
+        benchmark::Counter(static_cast<double>(matches), benchmark::Counter::kIsRate);
+    state.counters["hands/match"] = static_cast<double>(hands) / static_cast<double>(matches);
+    state.counters["frames/match"] = static_cast<double>(frames) / static_cast<double>(matches);
+    state.counters["cpu_us/frame"] = cpu * 1e6 / static_cast<double>(frames);
+}
+BENCHMARK(BM_MatchFour)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -10,6 +10,7 @@ QUIRANDA_PACKAGES=(
   libxdamage-dev libxcb1-dev fonts-liberation fonts-urw-base35 xvfb xauth
   help2man desktop-file-utils appstream man-db qt6-svg-dev
   qt6-l10n-tools qt6-translations-l10n
+  xdotool dbus-daemon at-spi2-core python3-pyatspi
 )
 
 # What scripts/netfaults.sh needs beside the build: namespaces and bridges, the delaying wire, the

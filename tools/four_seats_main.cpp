@@ -36,10 +36,12 @@ double threadMillis() {
 struct Options {
     int matches = 200, level = 2, vsLevel = 1, jobs = 1;
     std::uint64_t seed = 2026;
+    const quiranda::rules::RuleSet* rules = &quiranda::rules::paulista();
 };
 
 constexpr const char* kUsage =
     "Usage: quiranda-four-seats [--matches N] [--level L] [--vs-level L] [--seed S] [--jobs J]\n"
+    "                           [--rules paulista|velha|limpo|mineiro]\n"
     "\n"
     "Plays model matches of two teams of the computer at a table of four.\n";
 
@@ -55,6 +57,11 @@ Options parse(int argc, char** argv) {
                  static_cast<std::uint64_t>(quiranda::cli::wholeNumber(v, 0, 0x7FFFFFFFFFFFFFFFll));
          }},
         {"jobs", "J", quiranda::cli::storeNumber(o.jobs, 1, 64)},
+        {"rules", "paulista|velha|limpo|mineiro",
+         [&](const std::string& v) {
+             quiranda::cli::oneOf(v, {"paulista", "velha", "limpo", "mineiro"});
+             o.rules = quiranda::rules::ruleSetNamed(v);
+         }},
     };
     quiranda::cli::parseOrExit(
         {"quiranda-four-seats", std::string(quiranda::kProgramVersion), kUsage}, table, argc, argv);
@@ -92,7 +99,8 @@ int main(int argc, char** argv) {
                     };
                 }
             }
-            const ModelMatch m = playModelMatchAtFour(players, deals, decisions);
+            const ModelMatch m =
+                playModelMatchAtFour(players, deals, decisions, Side::Server, *o.rules);
             won += quiranda::rules::seat(m.winner) == tested ? 1 : 0;
             played += m.hands;
         }
@@ -110,10 +118,10 @@ int main(int argc, char** argv) {
     const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
     const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
     std::printf(
-        "level %d team vs level %d team at four: %d matches (%d hands), won %d (%.1f%%), 95%% CI "
-        "%.1f%%..%.1f%%\n",
-        o.level, o.vsLevel, o.matches, hands, wins, 100 * p, 100 * (centre - half),
-        100 * (centre + half));
+        "level %d team vs level %d team at four (%s): %d matches (%d hands), won %d (%.1f%%), 95%% "
+        "CI %.1f%%..%.1f%%\n",
+        o.level, o.vsLevel, std::string(o.rules->key).c_str(), o.matches, hands, wins, 100 * p,
+        100 * (centre - half), 100 * (centre + half));
     std::printf(
         "decisions of the level %d team: %llu, processor time median %.2f ms, 99th percentile "
         "%.2f ms, max %.2f ms\n",

@@ -72,73 +72,6 @@
         <translation>No</translation>
     </message>
     <message>
-        <source>    O jogo de truco tem 3 
-rodadas ou jogadas e ganha 
-quem alcançar 12 pontos. A 
-cada jogada vence a carta 
-maior, quem vencer duas 
-jogadas ganha um ponto no 
-placar geral.
-   Se acontecer de o adversário
-jogar um 2 e você também
-sendo que não é manilha a
-jogada esta empatada, se
-isso acontecer na primeira
-jogada vale a segunda, se
-isso acontecer na segunda ou 
-na terceira vale a primeira, e 
-se acontecer na primeira e na 
-segunda vale a terceira, se isso 
-acontecer nas tres na terceira 
-quem teve o nipe maior 
-ganha.
-
-  O TRUCO
-
-  Quando o jogo não esta 
-trucado vale 1 ponto e você 
-e o micro podem trucar, 
-quando o primeiro ex o advrs. 
-trucar você tem direito de 
-aceitar ou não, se aceitar o 
-jogo passa a valer 3 pontos, e 
-você pode pedir 6, ele pode 
-pedir 9 e você 12, mas se 
-você não aceitar o truco ele 
-ganha o valor do jogo atual. 
-
-   Mão de Onze e Escuro
-
-    Quando alguem estiver 
-com 11 pontos e o outro não 
-ele tera mão de onze, quer 
-dizer ele só jogara se quizer, 
-se ele jogar e perder seu 
-oponente ganhara 3 pontos 
-cada vez, se ele não for, seu 
-oponente ganhara 1 ponto.
-    Quando os dois tiverem 11 
-pontos então esta é a escura 
-onde o jogador não pode ver 
-as cartas é jogar na sorte.
-
-   Aposto que você vai 
-adorar...</source>
-        <translation>    Una mano de truco tiene 3 rondas, o bazas, y gana quien llega a 12 puntos. Cada baza es de la carta más alta; quien gana dos bazas se anota un punto en el marcador.
-   Si tu adversario juega un 2 y tú también, y no es la manilha, la baza queda empardada. Si pasa en la primera, decide la segunda; si pasa en la segunda o en la tercera, decide la primera; si pasa en la primera y en la segunda, decide la tercera; y si pasa en las tres, gana quien tuvo el palo más alto en la tercera.
-
-  EL TRUCO
-
-  Mientras nadie canta truco la mano vale 1 punto, y tanto tú como la computadora pueden cantarlo. Cuando uno de los dos, por ejemplo tu adversario, canta truco, puedes querer o no. Si quieres, la mano pasa a valer 3 puntos, y tú puedes pedir 6, él 9 y tú 12; pero si no quieres el truco, él gana lo que valía la mano hasta entonces.
-
-   Mano de once y a oscuras
-
-    Cuando alguien tiene 11 puntos y el otro no, tiene la mano de once: solo la juega si quiere. Si la juega y pierde, su oponente gana 3 puntos; si no la juega, su oponente gana 1 punto.
-    Cuando los dos tienen 11 puntos se juega a oscuras (escura): nadie puede ver las cartas y se juega a la suerte.
-
-   Te apuesto que te va a encantar...</translation>
-    </message>
-    <message>
         <source>Como Jogar o TRUCO</source>
         <translation>Cómo jugar al TRUCO</translation>
     </message>
@@ -478,6 +411,485 @@ los mensajes rápidos del chat.</translation>
     <message>
         <source>Jogo &amp;rápido</source>
         <translation>Partida &amp;rápida</translation>
+    </message>
+    <message>
+        <source>Jogadores:</source>
+        <translation>Jugadores:</translation>
+    </message>
+    <message>
+        <source>Lugares da mesa</source>
+        <translation>Lugares de la mesa</translation>
+    </message>
+    <message>
+        <source>Sua dupla</source>
+        <translation>Tu pareja</translation>
+    </message>
+    <message>
+        <source>Adversários</source>
+        <translation>Adversarios</translation>
+    </message>
+    <message>
+        <source>Nível do computador:</source>
+        <translation>Nivel del ordenador:</translation>
+    </message>
+    <message>
+        <source>Computador</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Parceiro</source>
+        <translation>Compañero</translation>
+    </message>
+    <message>
+        <source>Este jogador passa a ser o seu parceiro</source>
+        <translation>Este jugador pasa a ser tu compañero</translation>
+    </message>
+    <message>
+        <source>Sortear</source>
+        <translation>Sortear</translation>
+    </message>
+    <message>
+        <source>Sorteia o seu parceiro entre os outros três lugares</source>
+        <translation>Sortea tu compañero entre los otros tres lugares</translation>
+    </message>
+    <message>
+        <source>Começar</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>lugar vazio</source>
+        <translation>lugar vacío</translation>
+    </message>
+    <message>
+        <source>%1 (você)</source>
+        <translation>%1 (tú)</translation>
+    </message>
+    <message>
+        <source>Tirar</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>TRUCO!</source>
+        <translation>¡TRUCO!</translation>
+    </message>
+    <message>
+        <source>SEIS!</source>
+        <translation>¡SEIS!</translation>
+    </message>
+    <message>
+        <source>NOVE!</source>
+        <translation>¡NUEVE!</translation>
+    </message>
+    <message>
+        <source>DOZE!</source>
+        <translation>¡DOCE!</translation>
+    </message>
+    <message>
+        <source>Nós fizemos 1 ponto — %1 x %2</source>
+        <translation>Hicimos 1 punto — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Nós fizemos %3 pontos — %1 x %2</source>
+        <translation>Hicimos %3 puntos — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Eles fizeram 1 ponto — %1 x %2</source>
+        <translation>Ellos hicieron 1 punto — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Eles fizeram %3 pontos — %1 x %2</source>
+        <translation>Ellos hicieron %3 puntos — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Nós</source>
+        <translation>Nosotros</translation>
+    </message>
+    <message>
+        <source>Eles</source>
+        <translation>Ellos</translation>
+    </message>
+    <message>
+        <source>MÃO</source>
+        <translation>MANO</translation>
+    </message>
+    <message>
+        <source>Rolar: %1</source>
+        <translation>Desplazar: %1</translation>
+    </message>
+    <message>
+        <source>ás</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>dois</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>três</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>quatro</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>cinco</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>seis</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>sete</source>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>dez</source>
+        <translation>diez</translation>
+    </message>
+    <message>
+        <source>onze</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>doze</source>
+        <translation>doce</translation>
+    </message>
+    <message>
+        <source>você</source>
+        <translation>tú</translation>
+    </message>
+    <message>
+        <source>virada</source>
+        <translation>boca abajo</translation>
+    </message>
+    <message>
+        <source>Carta: %1</source>
+        <translation>Carta: %1</translation>
+    </message>
+    <message>
+        <source>Carta jogada por você: %1</source>
+        <translation>Carta jugada por ti: %1</translation>
+    </message>
+    <message>
+        <source>Carta jogada por %1: %2</source>
+        <translation>Carta jugada por %1: %2</translation>
+    </message>
+    <message>
+        <source>Vira: %1</source>
+        <translation>Vira: %1</translation>
+    </message>
+    <message>
+        <source>Sua carta %1: %2</source>
+        <translation>Tu carta %1: %2</translation>
+    </message>
+    <message>
+        <source>Carta %1 de %2</source>
+        <translation>Carta %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1ª jogada, sua carta: %2</source>
+        <translation>Baza %1, tu carta: %2</translation>
+    </message>
+    <message>
+        <source>%1ª jogada, carta de %2: %3</source>
+        <translation>Baza %1, carta de %2: %3</translation>
+    </message>
+    <message>
+        <source>Cortar o baralho na carta %1 de %2</source>
+        <translation>Cortar el mazo en la carta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Placar: %1 %2, %3 %4</source>
+        <translation>Marcador: %1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>Novo jogo</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>nove</source>
+        <translation>nueve</translation>
+    </message>
+    <message>
+        <source>truco</source>
+        <translation>truco</translation>
+    </message>
+    <message>
+        <source>Pedir %1</source>
+        <translation>Cantar %1</translation>
+    </message>
+    <message>
+        <source>Esconder a próxima carta</source>
+        <translation>Esconder la próxima carta</translation>
+    </message>
+    <message>
+        <source>Correr</source>
+        <translation>Irse al mazo</translation>
+    </message>
+    <message>
+        <source>Abrir servidor</source>
+        <translation>Abrir servidor</translation>
+    </message>
+    <message>
+        <source>Conectar a um servidor</source>
+        <translation>Conectar a un servidor</translation>
+    </message>
+    <message>
+        <source>Desconectar</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Editar as mensagens</source>
+        <translation>Editar los mensajes</translation>
+    </message>
+    <message>
+        <source>Mensagem rápida %1</source>
+        <translation>Mensaje rápido %1</translation>
+    </message>
+    <message>
+        <source>Jogadas desta mão</source>
+        <translation>Bazas de esta mano</translation>
+    </message>
+    <message>
+        <source>%1 de paus</source>
+        <translation>%1 de tréboles</translation>
+    </message>
+    <message>
+        <source>%1 de ouros</source>
+        <translation>%1 de diamantes</translation>
+    </message>
+    <message>
+        <source>%1 de copas</source>
+        <translation>%1 de corazones</translation>
+    </message>
+    <message>
+        <source>%1 de espadas</source>
+        <translation>%1 de picas</translation>
+    </message>
+    <message>
+        <source>carta</source>
+        <translation>carta</translation>
+    </message>
+    <message>
+        <source>Manilha: %1</source>
+        <translation>Manilla: %1</translation>
+    </message>
+    <message>
+        <source>Vale %1</source>
+        <translation>Vale %1</translation>
+    </message>
+    <message>
+        <source>Conversa: escreva e tecle Enter</source>
+        <translation>Chat: escribe y pulsa Enter</translation>
+    </message>
+    <message>
+        <source>Registro da partida e da conversa</source>
+        <translation>Registro de la partida y del chat</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>Botões do jogo</source>
+        <translation>Botones del juego</translation>
+    </message>
+    <message>
+        <source>Conversa</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Mensagens rápidas</source>
+        <translation>Mensajes rápidos</translation>
+    </message>
+    <message>
+        <source>Esta mão</source>
+        <translation>Esta mano</translation>
+    </message>
+    <message>
+        <source>Você</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>%1, na vez</source>
+        <translation>%1, le toca</translation>
+    </message>
+    <message>
+        <source>Última jogada, sua carta: %1</source>
+        <translation>Última baza, tu carta: %1</translation>
+    </message>
+    <message>
+        <source>Última jogada, carta de %1: %2</source>
+        <translation>Última baza, carta de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 diz: %2</source>
+        <translation>%1 dice: %2</translation>
+    </message>
+    <message>
+        <source>Regras: %1</source>
+        <translation>Reglas: %1</translation>
+    </message>
+    <message>
+        <source>MANILHAS</source>
+        <translation>MANILHAS</translation>
+    </message>
+    <message>
+        <source>O programa de %1 não conhece as regras %2: a partida não começa.</source>
+        <translation>El programa de %1 no conoce las reglas %2: la partida no empieza.</translation>
+    </message>
+    <message>
+        <source>O programa de %1 não conhece as regras %2: a partida não começa. Escolha outras regras para jogar com ele.</source>
+        <translation>El programa de %1 no conoce las reglas %2: la partida no empieza. Elige otras reglas para jugar con él.</translation>
+    </message>
+    <message>
+        <source>A mesa de %1 joga com regras que esta versão não conhece (&quot;%2&quot;): a partida não começa.</source>
+        <translation>La mesa de %1 juega con reglas que esta versión no conoce (&quot;%2&quot;): la partida no empieza.</translation>
+    </message>
+    <message>
+        <source>A mesa de %1 joga %2, que esta versão não conhece: só o truco paulista.</source>
+        <translation>La mesa de %1 juega %2, que esta versión no conoce: solo el truco paulista.</translation>
+    </message>
+    <message>
+        <source>O programa de %1 só joga truco paulista: a partida em %2 não começa.</source>
+        <translation>El programa de %1 solo juega truco paulista: la partida de %2 no empieza.</translation>
+    </message>
+    <message>
+        <source>O programa de %1 só joga truco paulista: a partida em %2 não começa. Escolha o truco paulista para jogar com ele.</source>
+        <translation>El programa de %1 solo juega truco paulista: la partida de %2 no empieza. Elige el truco paulista para jugar con él.</translation>
+    </message>
+    <message>
+        <source>    O jogo de truco tem 3 
+rodadas ou jogadas e ganha 
+quem alcançar 12 pontos. A 
+cada jogada vence a carta 
+maior, quem vencer duas 
+jogadas ganha um ponto no 
+placar geral.
+   Se acontecer de o adversário
+jogar um 2 e você também
+sendo que não é manilha a
+jogada esta empatada, se
+isso acontecer na primeira
+jogada vale a segunda, se
+isso acontecer na segunda ou 
+na terceira vale a primeira, e 
+se acontecer na primeira e na 
+segunda vale a terceira, se isso 
+acontecer nas tres na terceira 
+quem teve o nipe maior 
+ganha.
+
+  O TRUCO
+
+  Quando o jogo não esta 
+trucado vale 1 ponto e você 
+e o micro podem trucar, 
+quando o primeiro ex o advrs. 
+trucar você tem direito de 
+aceitar ou não, se aceitar o 
+jogo passa a valer 3 pontos, e 
+você pode pedir 6, ele pode 
+pedir 9 e você 12, mas se 
+você não aceitar o truco ele 
+ganha o valor do jogo atual. 
+
+   Mão de Onze e Escuro
+
+    Quando alguem estiver 
+com 11 pontos e o outro não 
+ele tera mão de onze, quer 
+dizer ele só jogara se quizer, 
+se ele jogar e perder seu 
+oponente ganhara 3 pontos 
+cada vez, se ele não for, seu 
+oponente ganhara 1 ponto.
+    Quando os dois tiverem 11 
+pontos então esta é a escura 
+onde o jogador não pode ver 
+as cartas é jogar na sorte.
+
+   Outras regras
+
+    Quem abre o jogo escolhe 
+as regras.
+    Manilha velha: manilhas 
+fixas, 4 de paus (zap), 7 de 
+copas, ás de espadas e 7 de 
+ouros, nessa ordem.
+    Baralho limpo: sem os 4, 
+5, 6 e 7, com 24 cartas; se 
+vira 3 a manilha é o 10.
+    Truco mineiro: manilhas 
+fixas; a mão vale 2, o truco 
+4, depois 6, 10 e 12, e quem 
+não aceita dá o valor de 
+antes do pedido. Com 10 
+pontos é a mão de dez: jogada 
+vale 4, recusada dá 2 ao 
+outro. Dez a dez é a mão de 
+ferro, às cegas. Três jogadas 
+empatadas: ninguém marca.
+
+   Aposto que você vai 
+adorar...</source>
+        <translation>    Una mano de truco tiene 3 rondas, o bazas, y gana quien llega a 12 puntos. Cada baza es de la carta más alta; quien gana dos bazas se anota un punto en el marcador.
+   Si tu adversario juega un 2 y tú también, y no es la manilha, la baza queda empardada. Si pasa en la primera, decide la segunda; si pasa en la segunda o en la tercera, decide la primera; si pasa en la primera y en la segunda, decide la tercera; y si pasa en las tres, gana quien tuvo el palo más alto en la tercera.
+
+  EL TRUCO
+
+  Mientras nadie canta truco la mano vale 1 punto, y tanto tú como la computadora pueden cantarlo. Cuando uno de los dos, por ejemplo tu adversario, canta truco, puedes querer o no. Si quieres, la mano pasa a valer 3 puntos, y tú puedes pedir 6, él 9 y tú 12; pero si no quieres el truco, él gana lo que valía la mano hasta entonces.
+
+   Mano de once y a oscuras
+
+    Cuando alguien tiene 11 puntos y el otro no, tiene la mano de once: solo la juega si quiere. Si la juega y pierde, su oponente gana 3 puntos; si no la juega, su oponente gana 1 punto.
+    Cuando los dos tienen 11 puntos se juega a oscuras (escura): nadie puede ver las cartas y se juega a la suerte.
+
+   Otras reglas
+
+    Quien abre el juego elige las reglas.
+    Manilha velha: manillas fijas, el 4 de bastos (zap), el 7 de copas, el as de espadas y el 7 de oros, en ese orden.
+    Baralho limpo (mazo limpio): sin los 4, 5, 6 y 7, 24 cartas; si se da vuelta un 3, la manilla es el 10.
+    Truco mineiro: manillas fijas; la mano vale 2, el truco 4, después 6, 10 y 12, y quien no acepta da el valor de antes del canto. Con 10 puntos es la mano de diez: jugada vale 4, rechazada da 2 al otro. Diez a diez es la mano de hierro, a ciegas. Tres bazas empardadas: nadie anota.
+
+   Te apuesto que te va a encantar...</translation>
+    </message>
+    <message>
+        <source>Manilhas: %1, %2, %3, %4</source>
+        <translation>Manillas: %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>PÉ</source>
+        <translation>PIE</translation>
+    </message>
+    <message>
+        <source>DEZ</source>
+        <translation>DIEZ</translation>
+    </message>
+</context>
+<context>
+    <name>Shown</name>
+    <message>
+        <source>Manilha velha</source>
+        <translation>Manilha velha (manillas fijas)</translation>
+    </message>
+    <message>
+        <source>Baralho limpo</source>
+        <translation>Baralho limpo (mazo limpio)</translation>
+    </message>
+    <message>
+        <source>Truco mineiro</source>
+        <translation>Truco mineiro</translation>
+    </message>
+    <message>
+        <source>Truco paulista</source>
+        <translation>Truco paulista</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,7 @@ bool sameTeam(Side a, Side b) {
 // The hand of eleven at four is decided, and then played, by partners who have seen each
 // other's cards.
 bool partnerShown(const HandState& s, Side me) {
-    return !s.dark && s.points[at(seat(teamOf(me)))] == 11;
+    return !s.dark && rules::atDecidingPoints(s.points[at(seat(teamOf(me)))], *s.rules);
 }
 
 // A seat's cards still in hand, as slots, strongest first.
@@ -193,7 +193,9 @@ Action playoutStep(const HandState& s) {
 double equityAfter(const HandState& s, Side me) {
     const int m = seat(teamOf(me));
     int mine = s.points[at(m)], theirs = s.points[at(1 - m)];
-    (teamOf(s.taker) == teamOf(me) ? mine : theirs) += s.value;
+    if (!s.drawn) (teamOf(s.taker) == teamOf(me) ? mine : theirs) += s.value;
+    // The equity that knows the end from 11 is paulista's; another set has its own values.
+    if (s.rules != &rules::paulista()) return matchEquity(mine, theirs, *s.rules);
     return elevenAwareEquity(mine, theirs);
 }
 
@@ -258,14 +260,15 @@ int unseenAtFour(const HandState& s, Side me, std::array<Card, 40>& out) {
         if (partnerShown(s, me)) mark(s.hand[at(seat(partnerOf(me)))][at(k)]);
         for (int p = 0; p < s.seats; ++p) mark(s.played[at(p)][at(k)]);
     }
+    // Only the set's deck: a smaller one is the beginning of the card order.
     int n = 0;
-    for (Card c = 0; c < 40; ++c)
+    for (Card c = 0; c < s.rules->deckSize(); ++c)
         if (!seen[at(c)]) out[at(n++)] = c;
     return n;
 }
 
 double teamChance(const HandState& s, Side me) {
-    if (s.phase == Phase::Over) return sameTeam(s.taker, me) ? 1.0 : 0.0;
+    if (s.phase == Phase::Over) return !s.drawn && sameTeam(s.taker, me) ? 1.0 : 0.0;
     if (s.dark) return 0.5;
     std::array<Card, 40> unseen{};
     const int n = unseenAtFour(s, me, unseen);

@@ -45,25 +45,29 @@ ModelMatch playModelMatch(const std::array<Decider, 2>& players, Rng& deals, Rng
 }
 
 ModelMatch playModelMatchAtFour(const std::array<Decider, 4>& players, Rng& deals, Rng& decisions,
-                                Side firstLeader) {
+                                Side firstLeader, const RuleSet& set) {
     ModelMatch m;
     Side leader = firstLeader;
     while (m.points[0] < 12 && m.points[1] < 12) {
         std::array<Card, 40> deck{};
         std::iota(deck.begin(), deck.end(), Card{0});
+        // The deck's cards are the first of the card order.
+        const auto size = static_cast<unsigned>(set.deckSize());
         for (int i = 0; i < 13; ++i) {
-            const auto j = at(i) + deals() % (40 - static_cast<unsigned>(i));
+            const auto j = at(i) + deals() % (size - static_cast<unsigned>(i));
             std::swap(deck[at(i)], deck[j]);
         }
         rules::SeatCards cards = rules::kNoCards;
         for (int k = 0; k < 12; ++k) cards[at(k % 4)][at(k / 4)] = deck[at(k)];
-        HandState s = rules::dealHand(cards, 4, deck[12], m.points, leader);
+        HandState s = rules::dealHand(cards, 4, deck[12], m.points, leader, set);
         while (s.phase != Phase::Over) {
             const Side who = actor(s);
             apply(s, players[at(seat(who))](observe(s, who), decisions));
         }
-        int& taker = m.points[at(seat(s.taker))];
-        taker = std::min(12, taker + s.value);
+        if (!s.drawn) {
+            int& taker = m.points[at(seat(s.taker))];
+            taker = std::min(12, taker + s.value);
+        }
         ++m.hands;
         leader = rules::nextSeat(leader, 4);
     }

@@ -23,12 +23,13 @@ using ActionWatch = std::function<void(const HandState& before, Action a)>;
 // score brings them. `players` are by seat (client, server).
 ModelMatch playModelMatch(const std::array<Decider, 2>& players, Rng& deals, Rng& decisions,
                           Side firstLeader = Side::Server, const ActionWatch& watch = {},
-                          const RuleSet& rules = rules::paulista());
+                          const RuleSet& set = rules::paulista());
 
 // The same at a table of four, without the profiles: `players` by seat, partners opposite
 // (seats 0 and 2 are the client's team); the mão moves one seat round each hand. The points are
 // by team.
 ModelMatch playModelMatchAtFour(const std::array<Decider, 4>& players, Rng& deals, Rng& decisions,
-                                Side firstLeader = Side::Server);
+                                Side firstLeader = Side::Server,
+                                const RuleSet& set = rules::paulista());
 
 }  // namespace quiranda::bot

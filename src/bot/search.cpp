@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Level 2's answers and hand of eleven: a search over guesses of the unseen cards (determinized
 // Monte Carlo), each guess played out with the trained betting of both sides and the cards by
-// the rules of thumb, and scored by the match equity it leaves. Its cards are in card_play.cpp.
+// the rules of thumb (or by sight of all of them against a careful caller), and scored by the
+// match equity it leaves. Its cards are in card_play.cpp.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
 #include "bot/betting.h"
+#include "bot/card_play.h"
 #include "bot/players.h"
 
 namespace quiranda::bot {
@@ -17,8 +19,17 @@ std::size_t at(int i) {
     return static_cast<std::size_t>(i);
 }
 
-double playout(HandState s, Side me, Rng& rng) {
-    while (s.phase != Phase::Over) apply(s, policyPlayout(s, rng));
+// Against a caller read as careful the playouts play the cards as by players who see all of them,
+// as level 2's card search does: its calls come from hands that are strong at every turn, and
+// the rules of thumb misjudge how those end. Against a loose caller they keep the rules of thumb,
+// whose rougher answers the exploiter found less to punish in (docs/computer-player.md).
+constexpr double kSeeingFromCareful = 0.5;
+
+double playout(HandState s, Side me, Rng& rng, bool seeing) {
+    while (s.phase != Phase::Over) {
+        const Action a = policyPlayout(s, rng);
+        apply(s, seeing && playsCard(a) && !s.dark ? seeingCard(s) : a);
+    }
     const int m = seat(me);
     int mine = s.points[at(m)], theirs = s.points[at(1 - m)];
     (s.taker == me ? mine : theirs) += s.value;
@@ -68,7 +79,7 @@ Action searchAmong(const Observation& o, const Actions& acts, Rng& rng, SearchLi
         }
         HandState s = determinize(o, rng);
         apply(s, acts.items[at(pick)]);
-        total[at(pick)] += playout(s, o.me, rng);
+        total[at(pick)] += playout(s, o.me, rng, o.carefulCaller >= kSeeingFromCareful);
         ++visits[at(pick)];
     }
     int chosen = 0;

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "relay/protocol/room_protocol.h"
 #include "rules/frames.h"
 
 namespace quiranda {
@@ -67,6 +68,12 @@ class QtFrameHost : public FrameHost {
         s->disconnectFromHost();
         s->deleteLater();
         if (onClosed) onClosed(id);
+    }
+
+    std::string peerAddress(int id) const override {
+        const auto it = links_.find(id);
+        if (it == links_.end() || !it->second.socket) return {};
+        return it->second.socket->peerAddress().toString().toStdString();
     }
 
   private:
@@ -148,7 +155,143 @@ class QtFrameLink : public FrameLink {
     FrameSplitter splitter_;
 };
 
+// A guest's link into a room of four: the server's lines are frames too, read until the
+// pairing; from then on every frame is the host's.
+class RoomFrameLink : public FrameLink {
+  public:
+    explicit RoomFrameLink(std::string code) : code_(std::move(code)) {
+        inner_.onConnected = [this] { inner_.send("SALA:ENTRAR:" + code_); };
+        inner_.onFrame = [this](std::string_view f) {
+            if (paired_) {
+                if (onFrame) onFrame(f);
+                return;
+            }
+            const relay::Reply r = relay::parseReply("*" + std::string(f) + "*");
+            if (r.answer == relay::Answer::Paired) {
+                paired_ = true;
+                if (onConnected) onConnected();
+            } else {
+                inner_.close();  // refused, or a line of no pairing
+            }
+        };
+        inner_.onClosed = [this] {
+            if (onClosed) onClosed();
+        };
+    }
+    void connect(std::string_view host, int port) override { inner_.connect(host, port); }
+    void send(std::string_view message) override {
+        if (paired_) inner_.send(message);
+    }
+    void close() override { inner_.close(); }
+
+  private:
+    QtFrameLink inner_;
+    std::string code_;
+    bool paired_ = false;
+};
+
+// The host of a room of four: one connection that holds the room, and one line per guest,
+// called when the server tells the room's key for it.
+class RoomFrameHost : public FrameHost {
+  public:
+    explicit RoomFrameHost(std::function<void(const std::string&)> onRoomCode)
+        : onRoomCode_(std::move(onRoomCode)) {
+        room_.onConnected = [this] { room_.send("SALA:ABRIR:4"); };
+        room_.onFrame = [this](std::string_view f) {
+            const relay::Reply r = relay::parseReply("*" + std::string(f) + "*");
+            if (r.answer == relay::Answer::Code && code_.empty()) {
+                code_ = r.text;
+                if (onRoomCode_) onRoomCode_(code_);
+            } else if (r.answer == relay::Answer::Line && !code_.empty()) {
+                callLine(r.text);
+            }
+        };
+    }
+
+    int listen(std::string_view address, int port) override {
+        if (port <= 0 || port > 65535) return 0;
+        host_ = std::string(address);
+        port_ = port;
+        room_.connect(host_, port_);
+        return port;
+    }
+
+    void send(int id, std::string_view message) override {
+        const auto it = lines_.find(id);
+        if (it != lines_.end() && it->second.paired) it->second.link->send(message);
+    }
+
+    void close(int id) override {
+        const auto it = lines_.find(id);
+        if (it != lines_.end()) it->second.link->close();
+    }
+
+    // A guest's line comes through the meeting server: its address is the server's, which
+    // never tells the guest's own.
+    std::string peerAddress(int id) const override {
+        const auto it = lines_.find(id);
+        return it != lines_.end() && it->second.paired ? host_ : std::string();
+    }
+
+  private:
+    struct Line {
+        std::unique_ptr<QtFrameLink> link;
+        bool paired = false;
+    };
+
+    void callLine(const std::string& key) {
+        gone_.clear();
+        const int id = nextId_++;
+        Line& line = lines_[id];
+        line.link = std::make_unique<QtFrameLink>();
+        QtFrameLink& link = *line.link;
+        link.onConnected = [this, id, key] {
+            lines_[id].link->send("SALA:VOLTAR:" + code_ + ":" + key);
+        };
+        link.onFrame = [this, id](std::string_view f) {
+            Line& l = lines_[id];
+            if (l.paired) {
+                if (onFrame) onFrame(id, f);
+                return;
+            }
+            if (relay::parseReply("*" + std::string(f) + "*").answer == relay::Answer::Paired) {
+                l.paired = true;
+                if (onJoined) onJoined(id);
+            } else {
+                l.link->close();
+            }
+        };
+        link.onClosed = [this, id] {
+            const auto it = lines_.find(id);
+            if (it == lines_.end()) return;
+            const bool paired = it->second.paired;
+            // The link is inside its own call: it goes once that call is over.
+            gone_.push_back(std::move(it->second.link));
+            lines_.erase(it);
+            if (paired && onClosed) onClosed(id);
+        };
+        link.connect(host_, port_);
+    }
+
+    std::function<void(const std::string&)> onRoomCode_;
+    QtFrameLink room_;
+    std::string host_, code_;
+    int port_ = 0;
+    std::map<int, Line> lines_;
+    std::vector<std::unique_ptr<QtFrameLink>> gone_;
+    int nextId_ = 1;
+};
+
 }  // namespace
+
+std::unique_ptr<FrameHost> makeRoomFrameHost(
+    std::function<void(const std::string& code)> onRoomCode) {
+    return std::make_unique<RoomFrameHost>(std::move(onRoomCode));
+}
+
+std::unique_ptr<FrameLink> makeRoomFrameLink(std::string code) {
+    return std::make_unique<RoomFrameLink>(std::move(code));
+}
 
 std::unique_ptr<FrameHost> makeFrameHost() {
     return std::make_unique<QtFrameHost>();

@@ -21,6 +21,8 @@ class FrameHost {
     virtual int listen(std::string_view address, int port) = 0;
     virtual void send(int link, std::string_view message) = 0;
     virtual void close(int link) = 0;
+    // The address a link came from, as text ("" for no such link).
+    virtual std::string peerAddress(int link) const = 0;
 };
 
 class FrameLink {
@@ -37,5 +39,16 @@ class FrameLink {
 // On Qt Network.
 std::unique_ptr<FrameHost> makeFrameHost();
 std::unique_ptr<FrameLink> makeFrameLink();
+
+// Through a room of four of a meeting server, for players whose routers forward no port. The
+// host's listen(address, port) names the meeting server: it opens the room there (its code
+// through `onRoomCode`, for the host to pass on) and gives back the port, or 0 at once when it
+// cannot start; every guest who joins the room is a link of its own, on a connection the host
+// opens for it when the server says one came. A guest's connect(address, port) calls the
+// meeting server and joins the room `code`; the link is connected once the server paired it
+// with the host. The frames are those of a direct connection.
+std::unique_ptr<FrameHost> makeRoomFrameHost(
+    std::function<void(const std::string& code)> onRoomCode);
+std::unique_ptr<FrameLink> makeRoomFrameLink(std::string code);
 
 }  // namespace quiranda

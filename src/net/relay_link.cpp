@@ -287,6 +287,7 @@ void RelayLink::Sockets1DataAvailable(SocketHandle socket) {
             case relay::Answer::Incomplete:
                 return;
             case relay::Answer::Bad:
+            case relay::Answer::Line:        // only said to the host of a room of four
             case relay::Answer::Restarting:  // only said into a paired room
                 fail("Resposta inesperada do servidor de encontro");
                 return;

@@ -159,7 +159,8 @@ struct RelayServer::Side {
     bool midFrame = false;
     bool restartOwed = false;
     // In the quick match's queue under `wanted`, since `since`.
-    bool queued = false;
+    std::atomic<bool> queued{false};
+    std::uint64_t ticket = 0;  // in the shared queue
     PublicRoom wanted;
     Clock::time_point lastList{};
     std::weak_ptr<Room> room;
@@ -185,6 +186,9 @@ struct RelayServer::Room {
     bool countsWaiting = false;
     // A public room: shown in the list until its guest comes or it closes.
     std::optional<PublicRoom> listing;
+    // A room of four: each guest gets a line of its own to the host, paired by a key.
+    int seats = 2;
+    int guests = 0;
     std::int64_t openedMillis = 0;
     std::uint64_t bytes = 0;
 };
@@ -204,6 +208,13 @@ RelayServer::RelayServer(asio::io_context& io, RelayOptions options)
         shared.redis = *redis;
         shared.node = options_.node;
         shared.announce = options_.announce;
+        shared.hostFor = [this](std::uint64_t ticket, char node, std::uint64_t guest) {
+            return hostForOther(ticket, node, guest);
+        };
+        shared.joinAt = [this](std::uint64_t ticket, const std::string& code, char node,
+                               const std::string& address) {
+            joinForOther(ticket, code, node, address);
+        };
         shared.changed = [this](bool up, const std::string&) {
             say(up ? "redis: reached; the public rooms and the servers are shared"
                    : "redis: lost; serving this server's own rooms alone until it is back",
@@ -231,6 +242,8 @@ RelayServer::RelayServer(asio::io_context& io, RelayOptions options)
 RelayServer::~RelayServer() {
     stop();
     for (std::thread& t : threads_) t.join();
+    // The shared book's thread calls into the queues: it ends before they go.
+    shared_.reset();
     // What the loops still hold goes before the loops' own io_contexts.
     loops_.clear();
 }
@@ -557,10 +570,10 @@ void RelayServer::onOpening(const std::shared_ptr<Side>& side) {
             return;
         }
     }
-    if (o.request == Request::Open)
-        openRoom(side, std::move(early));
+    if (o.request == Request::Open || o.request == Request::OpenFour)
+        openRoom(side, std::move(early), nullptr, o.request == Request::OpenFour ? 4 : 2);
     else if (o.request == Request::OpenPublic)
-        openRoom(side, std::move(early), &o.room);
+        openRoom(side, std::move(early), &o.room, o.room.seats);
     else if (o.request == Request::Quick)
         quickMatch(side, o.room, std::move(early));
     else if (o.request == Request::Join)
@@ -582,7 +595,7 @@ std::string RelayServer::freshCode() {
 }
 
 void RelayServer::openRoom(const std::shared_ptr<Side>& side, std::string early,
-                           const PublicRoom* listed) {
+                           const PublicRoom* listed, int seats) {
     Loop& loop = side->loop;
     auto room = std::make_shared<Room>(loop);
     room->id = nextRoomId_.fetch_add(1, std::memory_order_relaxed);
@@ -590,6 +603,7 @@ void RelayServer::openRoom(const std::shared_ptr<Side>& side, std::string early,
     room->early = std::move(early);
     room->opened = room->lastByte = Clock::now();
     room->hostKey = side->key;
+    room->seats = seats;
     {
         const std::lock_guard<std::mutex> lock(bookMutex_);
         AddressUse& use = use_[side->key];
@@ -666,6 +680,8 @@ std::size_t RelayServer::publicRoomCount() const {
 void RelayServer::leaveQueue(Side& side) {
     if (!side.queued) return;
     side.queued = false;
+    tickets_.erase(side.ticket);
+    if (shared_) shared_->dequeued(side.wanted.seats, side.wanted.rules, side.ticket);
     const auto q = queues_.find({side.wanted.seats, side.wanted.rules});
     if (q != queues_.end()) {
         std::erase_if(q->second, [&](const auto& s) { return s.get() == &side; });
@@ -706,6 +722,10 @@ void RelayServer::quickMatch(const std::shared_ptr<Side>& side, const PublicRoom
             side->wanted = wanted;
             side->wanted.code.clear();
             queues_[{wanted.seats, wanted.rules}].push_back(side);
+            // Shared, the other servers' newcomers may find it too.
+            side->ticket = nextRoomId_.fetch_add(1, std::memory_order_relaxed);
+            tickets_[side->ticket] = side;
+            if (shared_) shared_->queued(wanted.seats, wanted.rules, side->ticket);
         }
     }
     if (refused) {
@@ -739,6 +759,74 @@ void RelayServer::quickMatch(const std::shared_ptr<Side>& side, const PublicRoom
     handOver(side, room, std::move(early));
 }
 
+bool RelayServer::hostForOther(std::uint64_t ticket, char guestNode, std::uint64_t guestTicket) {
+    std::shared_ptr<Side> waiter;
+    std::shared_ptr<Room> room;
+    {
+        const std::lock_guard<std::mutex> lock(bookMutex_);
+        const auto it = tickets_.find(ticket);
+        if (it == tickets_.end()) return false;
+        waiter = it->second;
+        leaveQueue(*waiter);
+        room = std::make_shared<Room>(waiter->loop);
+        room->id = nextRoomId_.fetch_add(1, std::memory_order_relaxed);
+        room->code = freshCode();
+        room->hostKey = waiter->key;
+        // Not taken: the guest comes by its code, from wherever it waited.
+        book_.emplace(room->code, Listing{room, false});
+    }
+    waiter->loop.count(Count::quickPaired);
+    asio::post(waiter->loop.io, [this, waiter, room, guestNode, guestTicket] {
+        hostQuickRoom(waiter, room);
+        // The room is there before its guest is told of it.
+        if (!room->closed && shared_) shared_->tellGuest(guestNode, guestTicket, room->code);
+    });
+    return true;
+}
+
+void RelayServer::joinForOther(std::uint64_t ticket, const std::string& code, char hostNode,
+                               const std::string& hostAddress) {
+    std::shared_ptr<Side> side;
+    {
+        const std::lock_guard<std::mutex> lock(bookMutex_);
+        const auto it = tickets_.find(ticket);
+        if (it == tickets_.end()) return;
+        side = it->second;
+        leaveQueue(*side);
+    }
+    asio::post(side->loop.io, [this, side, code, hostNode, hostAddress] {
+        if (side->closed) return;
+        std::string early = std::move(side->hello);
+        std::string().swap(side->hello);
+        send(side, goToLine(code));
+        if (hostNode != options_.node) {
+            // Its room is on the other server: the table is sent on to it.
+            error_code ec;
+            side->socket.write_some(asio::buffer(redirectLine(hostAddress)), ec);
+            side->loop.count(Count::redirected);
+            closeSide(side);
+            return;
+        }
+        std::shared_ptr<Room> room;
+        {
+            const std::lock_guard<std::mutex> lock(bookMutex_);
+            const auto it = book_.find(code);
+            if (it != book_.end() && !it->second.taken) {
+                it->second.taken = true;
+                room = it->second.room;
+            }
+        }
+        if (!room) {
+            refuse(side, kNoSuchRoom);
+            return;
+        }
+        if (&room->loop == &side->loop)
+            pair(room, side, std::move(early));
+        else
+            handOver(side, room, std::move(early));
+    });
+}
+
 void RelayServer::hostQuickRoom(const std::shared_ptr<Side>& waiter,
                                 const std::shared_ptr<Room>& room) {
     Loop& loop = room->loop;
@@ -768,6 +856,7 @@ void RelayServer::joinRoom(const std::shared_ptr<Side>& side, const std::string&
     std::shared_ptr<Room> room;
     std::string_view refusal;
     Count refused = Count::size;
+    std::string lineKey;
     {
         const std::lock_guard<std::mutex> lock(bookMutex_);
         const auto it = book_.find(code);
@@ -784,6 +873,17 @@ void RelayServer::joinRoom(const std::shared_ptr<Side>& side, const std::string&
         } else if (it->second.taken) {
             refusal = kRoomFull;
             refused = Count::roomFull;
+        } else if (it->second.room->seats == 4) {
+            // A guest of four waits for its own line from the host, under the room's code and
+            // a key the host is told; the fourth seat taken, the room is full.
+            room = it->second.room;
+            if (++room->guests == 3) {
+                it->second.taken = true;
+                unlist(*room);
+            }
+            lineKey.resize(kKeyLength);
+            std::uniform_int_distribution<int> digit(0, 15);
+            for (char& c : lineKey) c = "0123456789abcdef"[digit(random_)];
         } else {
             // From here a third joiner finds the room full, even while this guest is still on
             // its way to the room's loop.
@@ -791,6 +891,13 @@ void RelayServer::joinRoom(const std::shared_ptr<Side>& side, const std::string&
             room = it->second.room;
             unlist(*room);
         }
+    }
+    if (room && !lineKey.empty()) {
+        rejoinRoom(side, code, lineKey, std::move(early));
+        asio::post(room->loop.io, [this, room, lineKey] {
+            if (!room->closed && room->host) send(room->host, lineLine(lineKey));
+        });
+        return;
     }
     if (!room) {
         side->loop.count(refused);

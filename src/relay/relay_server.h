@@ -15,6 +15,11 @@
 // room's code and a key both derive from their match: the server pairs the two that present the
 // same code and key, and keeps the code from new rooms meanwhile. It never learns more than the
 // key, and a restarted server, which kept nothing, pairs them all the same.
+//
+// A room may be public, shown in the list any table may ask for; the quick match pairs tables
+// that ask for the same seats and rules; a room of four gives each guest a line of its own to
+// the host. Several servers behind one name share the list and the queue through Redis
+// (shared_book.h), each giving codes that start with its letter.
 // Asio 1.74 uses std::exchange without including its header.
 #include <utility>
 
@@ -153,13 +158,18 @@ class RelayServer {
     void leaveGreeting(Side& side);
     void releaseWaiting(Room& room);
     void openRoom(const std::shared_ptr<Side>& side, std::string early,
-                  const PublicRoom* listed = nullptr);
+                  const PublicRoom* listed = nullptr, int seats = 2);
     void listRooms(const std::shared_ptr<Side>& side, std::size_t most);
     void quickMatch(const std::shared_ptr<Side>& side, const PublicRoom& wanted, std::string early);
     // The queued table the quick match found becomes the opener of `room`; on its own loop.
     void hostQuickRoom(const std::shared_ptr<Side>& waiter, const std::shared_ptr<Room>& room);
     // Under the book's lock.
     void leaveQueue(Side& side);
+    // The shared queue paired a table waiting here with one of another server (or of this
+    // one): it opens the room and the other is told, or it joins the other's room.
+    bool hostForOther(std::uint64_t ticket, char guestNode, std::uint64_t guestTicket);
+    void joinForOther(std::uint64_t ticket, const std::string& code, char hostNode,
+                      const std::string& hostAddress);
     std::size_t publicRoomCount() const;
     // Under the book's lock: a public room leaves the list, here and in the shared book.
     void unlist(const Room& room);
@@ -227,6 +237,7 @@ class RelayServer {
     std::map<std::uint64_t, ListedRoom> public_;
     std::unique_ptr<SharedBook> shared_;
     std::map<std::pair<int, std::string>, std::deque<std::shared_ptr<Side>>> queues_;
+    std::unordered_map<std::uint64_t, std::shared_ptr<Side>> tickets_;
     AttemptLimit tries_;
     std::mt19937_64 random_;
 };

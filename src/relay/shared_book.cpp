@@ -12,6 +12,40 @@ namespace {
 
 const std::string kNodePrefix = "quiranda:node:";
 const std::string kPublicPrefix = "quiranda:public:";
+const std::string kQueuePrefix = "quiranda:queue:";
+const std::string kInboxPrefix = "quiranda:inbox:";
+// The first two of a queue, taken at once, or nothing while fewer wait.
+const std::string kPairScript =
+    "if redis.call('LLEN', KEYS[1]) < 2 then return false end "
+    "local a = redis.call('LPOP', KEYS[1]) local b = redis.call('LPOP', KEYS[1]) "
+    "return {a, b}";
+
+std::string queueKey(int seats, const std::string& rules) {
+    return kQueuePrefix + std::to_string(seats) + ":" + rules;
+}
+
+// "L:NUMBER" into its letter and number.
+bool ticketOf(const std::string& entry, char& node, std::uint64_t& ticket) {
+    if (entry.size() < 3 || entry[1] != ':') return false;
+    node = entry[0];
+    ticket = 0;
+    for (char c : entry.substr(2)) {
+        if (c < '0' || c > '9') return false;
+        ticket = ticket * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return true;
+}
+
+std::vector<std::string> fieldsOf(const std::string& s) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t colon = s.find(':', at);
+        out.push_back(s.substr(at, colon - at));
+        if (colon == std::string::npos) return out;
+        at = colon + 1;
+    }
+}
 
 struct ReplyDeleter {
     void operator()(redisReply* r) const {
@@ -143,6 +177,108 @@ std::uint64_t SharedBook::failures() const {
     return failures_;
 }
 
+void SharedBook::queued(int seats, const std::string& rules, std::uint64_t ticket) {
+    const std::string entry = std::string(1, options_.node) + ":" + std::to_string(ticket);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ++myQueues_[queueKey(seats, rules)];
+    quickWrites_.push_back({"RPUSH", queueKey(seats, rules), entry});
+    wake_.notify_all();
+}
+
+void SharedBook::dequeued(int seats, const std::string& rules, std::uint64_t ticket) {
+    const std::string entry = std::string(1, options_.node) + ":" + std::to_string(ticket);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto mine = myQueues_.find(queueKey(seats, rules));
+    if (mine != myQueues_.end() && --mine->second <= 0) myQueues_.erase(mine);
+    quickWrites_.push_back({"LREM", queueKey(seats, rules), "0", entry});
+}
+
+void SharedBook::tellGuest(char guestNode, std::uint64_t guestTicket, const std::string& code) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    quickWrites_.push_back({"RPUSH", kInboxPrefix + guestNode,
+                            "G:" + std::to_string(guestTicket) + ":" + code + ":" +
+                                std::string(1, options_.node) + ":" + options_.announce});
+}
+
+bool SharedBook::quickTick(void* raw) {
+    redisContext* c = static_cast<redisContext*>(raw);
+    std::vector<std::vector<std::string>> writes;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        writes.swap(quickWrites_);
+    }
+    for (const auto& w : writes)
+        if (failed(command(c, w))) return false;
+    // What this node is told.
+    for (int n = 0; n < 64; ++n) {
+        const RedisReply told = command(c, {"LPOP", kInboxPrefix + options_.node});
+        if (failed(told)) return false;
+        if (told->type != REDIS_REPLY_STRING) break;
+        const std::vector<std::string> f = fieldsOf(std::string(told->str, told->len));
+        if (f.size() == 6 && f[0] == "H" && f[2].size() == 1) {
+            char guestNode = f[2][0];
+            std::uint64_t ticket = 0, guestTicket = 0;
+            if (!ticketOf(std::string(1, options_.node) + ":" + f[1], guestNode, ticket) ||
+                !ticketOf(f[2] + ":" + f[3], guestNode, guestTicket))
+                continue;
+            const bool hosted =
+                options_.hostFor && options_.hostFor(ticket, guestNode, guestTicket);
+            if (!hosted) {
+                // The one who waited here is gone: the other goes back to the head of its queue.
+                const std::string key = kQueuePrefix + f[4] + ":" + f[5];
+                if (failed(command(c, {"LPUSH", key, f[2] + ":" + f[3]}))) return false;
+            }
+        } else if (f.size() >= 6 && f[0] == "G" && f[3].size() == 1) {
+            // The host's address comes with the news, which may be older than the node list.
+            char node = 0;
+            std::uint64_t ticket = 0;
+            if (!ticketOf(std::string(1, options_.node) + ":" + f[1], node, ticket)) continue;
+            const std::string line(told->str, told->len);
+            std::size_t at = 0;
+            for (int k = 0; k < 4; ++k) at = line.find(':', at) + 1;
+            if (options_.joinAt) options_.joinAt(ticket, f[2], f[3][0], line.substr(at));
+        }
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!quickWrites_.empty()) return true;  // told a guest: said at the next turn
+    }
+    // Pairs of the queues this node has a table in (a pair has one on its node or the other's,
+    // which pairs it then): the first waited longer and hosts.
+    std::vector<std::string> keys;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& [key, n] : myQueues_) keys.push_back(key);
+    }
+    for (const std::string& key : keys) {
+        const RedisReply two = command(c, {"EVAL", kPairScript, "1", key});
+        if (failed(two)) return false;
+        if (two->type != REDIS_REPLY_ARRAY || two->elements != 2) continue;
+        const std::string first(two->element[0]->str, two->element[0]->len);
+        const std::string second(two->element[1]->str, two->element[1]->len);
+        char hostNode = 0, guestNode = 0;
+        std::uint64_t ignored = 0;
+        if (!ticketOf(first, hostNode, ignored) || !ticketOf(second, guestNode, ignored)) continue;
+        // A node that died leaves its tables in the queue: they are dropped, and a live one
+        // goes back to the head.
+        const RedisReply alive =
+            command(c, {"MGET", kNodePrefix + hostNode, kNodePrefix + guestNode});
+        if (failed(alive) || alive->type != REDIS_REPLY_ARRAY || alive->elements != 2) return false;
+        const bool hostAlive = alive->element[0]->type == REDIS_REPLY_STRING;
+        const bool guestAlive = alive->element[1]->type == REDIS_REPLY_STRING;
+        if (!hostAlive || !guestAlive) {
+            if (guestAlive && failed(command(c, {"LPUSH", key, second}))) return false;
+            if (hostAlive && failed(command(c, {"LPUSH", key, first}))) return false;
+            continue;
+        }
+        const std::string kind = key.substr(kQueuePrefix.size());  // "S:RULES"
+        if (failed(command(c, {"RPUSH", kInboxPrefix + hostNode,
+                               "H:" + first.substr(2) + ":" + second + ":" + kind})))
+            return false;
+    }
+    return true;
+}
+
 void SharedBook::run() {
     redisContext* context = nullptr;
     std::unique_lock<std::mutex> lock(mutex_);
@@ -166,9 +302,16 @@ void SharedBook::run() {
             if (context) {
                 const std::lock_guard<std::mutex> again(mutex_);
                 resend_ = true;
+                lastSlowTick_ = {};
             }
         }
-        const bool ok = context && tick(context);
+        const auto now = std::chrono::steady_clock::now();
+        bool ok = context != nullptr;
+        if (ok && now - lastSlowTick_ >= options_.tick) {
+            lastSlowTick_ = now;
+            ok = tick(context);
+        }
+        if (ok) ok = quickTick(context);
         if (!ok && context) {
             redisFree(context);
             context = nullptr;
@@ -188,7 +331,10 @@ void SharedBook::run() {
                 lock.lock();
             }
         }
-        wake_.wait_for(lock, options_.tick, [this] { return stopping_; });
+        // A table that joins the queue is written at once: the order of the queue is the order
+        // the tables came in.
+        wake_.wait_for(lock, up_ ? options_.quickTick : options_.tick,
+                       [this] { return stopping_ || (up_ && !quickWrites_.empty()); });
     }
     lock.unlock();
     if (context) {

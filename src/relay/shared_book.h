@@ -9,6 +9,15 @@
 //                       renewed, so a node that dies is forgotten within `life`
 //   quiranda:public:L   a hash of node L's public rooms: code -> "MILLIS:SEATS:RULES:PHOTO:NAME"
 //                       (MILLIS the time it opened), expiring with the node
+//   quiranda:queue:S:R  the quick match's queue for S seats and rules R, the first come first:
+//                       "L:TICKET" for a table waiting on node L
+//   quiranda:inbox:L    what node L is told: "H:TICKET:GL:GTICKET:S:R", your waiter TICKET
+//                       opens a room for node GL's GTICKET; "G:TICKET:CODE:HL:HOST:PORT", your
+//                       waiter TICKET joins CODE on node HL, at HOST:PORT
+//
+// A node with a table in a queue pairs its first two (one script, so no two take the same), and
+// tells the first's node to open the room; that node, once the room is there, tells the
+// second's, whose table is sent on to it.
 //
 // The event loops never wait for Redis: they tell the book what changed and read what it last
 // heard. When Redis goes, the server keeps its own rooms and its list of them, and says so.
@@ -51,6 +60,16 @@ class SharedBook {
         std::chrono::milliseconds tick = std::chrono::milliseconds(250);
         std::chrono::milliseconds life = std::chrono::seconds(3);
         std::function<void(bool up, const std::string& why)> changed;  // Redis reached or lost
+        // How often the queue and the inbox are looked at.
+        std::chrono::milliseconds quickTick = std::chrono::milliseconds(10);
+        // This node's waiter `ticket` is to open a room for node `guestNode`'s `guestTicket`
+        // (false when the waiter is gone); and this node's `ticket` is to join `code` on
+        // `hostNode`. Called on the book's thread.
+        std::function<bool(std::uint64_t ticket, char guestNode, std::uint64_t guestTicket)>
+            hostFor;
+        std::function<void(std::uint64_t ticket, const std::string& code, char hostNode,
+                           const std::string& hostAddress)>
+            joinAt;
     };
     explicit SharedBook(Options options);
     ~SharedBook();
@@ -68,9 +87,16 @@ class SharedBook {
     bool up() const;
     std::uint64_t failures() const;
 
+    // The quick match's shared queue: a table of this node waits, or waits no more.
+    void queued(int seats, const std::string& rules, std::uint64_t ticket);
+    void dequeued(int seats, const std::string& rules, std::uint64_t ticket);
+    // This node opened `code` for node `guestNode`'s `guestTicket`: that node is told.
+    void tellGuest(char guestNode, std::uint64_t guestTicket, const std::string& code);
+
   private:
     void run();
     bool tick(void* context);
+    bool quickTick(void* context);
 
     Options options_;
     mutable std::mutex mutex_;
@@ -84,6 +110,9 @@ class SharedBook {
     bool resend_ = true;                   // after a (re)connection: all of ours again
     std::vector<ListedRoom> others_;
     std::map<char, std::string> nodes_;
+    std::vector<std::vector<std::string>> quickWrites_;  // commands waiting for the thread
+    std::map<std::string, int> myQueues_;  // the queues this node has tables in, and how many
+    std::chrono::steady_clock::time_point lastSlowTick_{};
     std::thread thread_;
 };
 

@@ -30,6 +30,10 @@ inline constexpr std::string_view kFourToken = "QUATRO:CHAVE:";
 // guest -> host, after the offer, instead of its name: "QUATRO:SOU:" + the token.
 inline constexpr std::string_view kFourPresent = "QUATRO:SOU:";
 
+// guest -> host: "QUATRO:RESPONDO:1" (the default) or "QUATRO:RESPONDO:0": whether this player
+// answers the calls made to the team when the seat to answer is the computer's.
+inline constexpr std::string_view kFourAnswersForTeam = "QUATRO:RESPONDO:";
+
 inline bool isFourFrame(std::string_view frame) {
     return frame.starts_with("QUATRO:");
 }

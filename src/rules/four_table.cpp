@@ -26,7 +26,8 @@ void FourHost::seatGuest(Side seat) {
 void FourHost::deal(const Deck& deck, int cut) {
     if (match_.winner()) return;
     sendAll(handFrame(match_.mao(), match_.points()));
-    match_.deal(deck, cut);
+    const SeatDeal dealt = dealAround(deck, cut, match_.mao(), 4);
+    match_.dealt(dealt);
     const HandState& s = match_.hand();
     for (int k = 0; k < 4; ++k) {
         const Side who = seatAt(k);
@@ -35,7 +36,7 @@ void FourHost::deal(const Deck& deck, int cut) {
             if (seen.hand[at(j)][0] != kUnseen || (s.dark && j == k))
                 send(who, cardsFrame(seatAt(j), s.hand[at(j)]));
     }
-    sendAll(viraFrame(s.strength.vira));
+    sendAll(viraFrame(dealt.vira));
 }
 
 bool FourHost::take(Side who, Action action) {
@@ -104,6 +105,15 @@ bool FourGuest::take(std::string_view frame) {
             return false;  // only a guest says these
     }
     return false;
+}
+
+bool FourGuest::toAct(bool answersForTeam) const {
+    if (!seat_ || !match_.inHand()) return false;
+    const HandState& s = match_.hand();
+    const Side who = actor(s);
+    if (who == *seat_) return true;
+    return answersForTeam && s.phase == Phase::Answer && mayAnswer(s, *seat_) &&
+           teamOf(who) == teamOf(*seat_) && names_[at(rules::seat(who))].empty();
 }
 
 bool FourGuest::takeStep(const FourFrame& f) {

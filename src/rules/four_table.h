@@ -54,6 +54,9 @@ class FourGuest {
 
     std::optional<Side> seat() const { return seat_; }
     const SeatedMatch& match() const { return match_; }
+    // Whether this table's player is to step now: its seat's turn, or a call to the team whose
+    // seat to answer is the computer's partner seat (no name), when the player answers for it.
+    bool toAct(bool answersForTeam = true) const;
     // Whether this table's seat may ask for `action` now (what its controls offer).
     bool may(Action action) const { return seat_ && match_.may(*seat_, action); }
     int surprises() const { return surprises_; }

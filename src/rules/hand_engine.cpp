@@ -229,10 +229,12 @@ void judgePlayedTrick(HandState& s) {
         if (s.rules->threeTiesVoid && s.result[0] == rules::Tie && s.result[1] == rules::Tie &&
             s.result[2] == rules::Tie)
             return finishDrawn(s);
-        const int best = s.strength.of(s.played[at(seat(top.first))][2]);
+        // The suit rule looks at the third trick, which a hand decided in two never played.
+        const bool third = s.trick == 3;
+        const int best = third ? s.strength.of(s.played[at(seat(top.first))][2]) : 0;
         const auto taker = rules::decideHand(
-            s.result[0], s.result[1], s.result[2], teamThird(s, Side::Server, best),
-            teamThird(s, Side::Client, best), teamOf(s.handLeader));
+            s.result[0], s.result[1], s.result[2], third ? teamThird(s, Side::Server, best) : "",
+            third ? teamThird(s, Side::Client, best) : "", teamOf(s.handLeader));
         finish(s, taker.value_or(teamOf(s.handLeader)));
         return;
     }
@@ -262,8 +264,9 @@ void apply(HandState& s, Action a) {
             }
             card = kNoCard;
             // The trick is complete once the seat before its leader has played.
-            if (nextSeat(me, s.seats) != s.trickLeader)
-                s.toMove = nextSeat(me, s.seats);
+            const Side next = nextSeat(me, s.seats);
+            if (next != s.trickLeader)
+                s.toMove = next;
             else
                 judgePlayedTrick(s);
             break;

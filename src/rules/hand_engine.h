@@ -42,7 +42,8 @@ inline constexpr Side opponentOf(Side s) {
 }
 // The seat that plays after `s` at a table of `seats`.
 inline constexpr Side nextSeat(Side s, int seats) {
-    return seatAt((seat(s) + 1) % seats);
+    const int n = seat(s) + 1;  // no division: the engine asks this at every card
+    return seatAt(n == seats ? 0 : n);
 }
 
 // The card of a code ("12C", "A P"); kNoCard for anything else, kFaceDown for "E".

@@ -18,6 +18,7 @@ constexpr std::string_view kConnectionSection = "Conexao";
 constexpr std::string_view kWindowSection = "Janela";
 constexpr std::string_view kComputerSection = "Computador";
 constexpr std::string_view kLanguageSection = "Idioma";
+constexpr std::string_view kRulesSection = "Regras";
 
 struct TextKey {
     std::string_view key;
@@ -112,6 +113,17 @@ void storeLanguage(IniFile& file, std::string_view code) {
         file.writeString(kLanguageSection, "Idioma", code);
 }
 
+rules::RuleSetId loadRuleSet(const IniValues& file) {
+    const rules::RuleSet* set = rules::ruleSetNamed(file.readString(kRulesSection, "Jogo", ""));
+    return set ? set->id : rules::RuleSetId::Paulista;
+}
+
+void storeRuleSet(IniFile& file, rules::RuleSetId id) {
+    const std::string_view key = rules::ruleSet(id).key;
+    if (file.readString(kRulesSection, "Jogo", "") != key)
+        file.writeString(kRulesSection, "Jogo", Bytes(key));
+}
+
 Settings loadSettings(const IniValues& file) {
     Settings settings;
     for (std::size_t k = 0; k < kTextKeys.size(); ++k)
@@ -130,7 +142,7 @@ Settings loadSettings(const IniValues& file) {
 
 StartingSettings loadStartingSettings(const IniValues& file) {
     return {loadSettings(file), loadEffects(file), loadWindowZoom(file), loadComputerLevel(file),
-            loadLanguage(file)};
+            loadLanguage(file), loadRuleSet(file)};
 }
 
 void storeMessageTexts(IniFile& file, const std::array<Bytes, 10>& texts) {

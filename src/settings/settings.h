@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 
+#include "rules/rule_set.h"
 #include "rules/text.h"
 #include "settings/effects.h"
 #include "settings/ini_file.h"
@@ -62,6 +63,12 @@ void storeComputerLevel(IniFile& file, int level);
 Bytes loadLanguage(const IniValues& file);
 void storeLanguage(IniFile& file, std::string_view code);
 
+// The rule set of the games this player opens, by its key ("paulista", "velha", "limpo",
+// "mineiro"), in a section of its own ("Regras", key "Jogo"), written only when it changed;
+// paulista when the file names none the game knows.
+rules::RuleSetId loadRuleSet(const IniValues& file);
+void storeRuleSet(IniFile& file, rules::RuleSetId id);
+
 // The settings as the table window takes them at start. A missing file or key gives the
 // defaults; numbers out of range found in the file give the default (back design, background)
 // or are brought into range (pause), so the game never starts with a design it cannot draw.
@@ -74,6 +81,7 @@ struct StartingSettings {
     int windowZoom = 0;  // as loadWindowZoom gives it
     int computerLevel = 2;
     Bytes language;  // as loadLanguage gives it
+    rules::RuleSetId ruleSet = rules::RuleSetId::Paulista;
 };
 StartingSettings loadStartingSettings(const IniValues& file);
 

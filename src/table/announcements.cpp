@@ -14,21 +14,20 @@ namespace quiranda {
 
 namespace {
 
-// What a call asks for, by the level of the hand once it is made.
-constexpr std::array<std::string_view, 5> kCallWords = {"TRUCO", "SEIS", "NOVE", "DOZE", "DOZE"};
-
-std::string_view callWord(int level) {
-    return kCallWords[static_cast<std::size_t>(std::clamp(level, 0, 4))];
+// What a call asks for, by the level of the hand once it is made, in the hand's rule set
+// ("NOVE" in paulista, "DEZ" in mineiro).
+std::string_view callWord(const rules::HandState& hand, int level) {
+    return hand.rules->callNames[static_cast<std::size_t>(std::clamp(level, 0, 3))];
 }
 
 // What the step says of the player who took it; empty for the steps nobody needs told (a cut, a
 // card, which the table shows anyway).
-Bytes whatWasDone(rules::ActionKind kind, int level) {
+Bytes whatWasDone(rules::ActionKind kind, const rules::HandState& hand, int level) {
     using rules::ActionKind;
     switch (kind) {
         case ActionKind::Truco:
         case ActionKind::Raise:
-            return " pediu " + Bytes(callWord(level));
+            return " pediu " + Bytes(callWord(hand, level));
         case ActionKind::Accept:
             return " aceitou";
         case ActionKind::Refuse:
@@ -36,21 +35,21 @@ Bytes whatWasDone(rules::ActionKind kind, int level) {
         case ActionKind::Run:
             return " correu";
         case ActionKind::PlayEleven:
-            return " joga a mão de onze"_w;
+            return " joga a mão de "_w + Bytes(hand.rules->decidingWord[2]);
         case ActionKind::GiveEleven:
-            return " não quis jogar a mão de onze"_w;
+            return " não quis jogar a mão de "_w + Bytes(hand.rules->decidingWord[2]);
         default:
             return {};
     }
 }
 
 // What the other player says of its step, as the window shows it at its portrait.
-Bytes whatIsSaid(rules::ActionKind kind, int level) {
+Bytes whatIsSaid(rules::ActionKind kind, const rules::HandState& hand, int level) {
     using rules::ActionKind;
     switch (kind) {
         case ActionKind::Truco:
         case ActionKind::Raise:
-            return Bytes(callWord(level)) + "!";
+            return Bytes(callWord(hand, level)) + "!";
         case ActionKind::Accept:
             return "Quero";
         case ActionKind::Refuse:
@@ -58,9 +57,9 @@ Bytes whatIsSaid(rules::ActionKind kind, int level) {
         case ActionKind::Run:
             return "Corro";
         case ActionKind::PlayEleven:
-            return "Jogo a mão de onze"_w;
+            return "Jogo a mão de "_w + Bytes(hand.rules->decidingWord[2]);
         case ActionKind::GiveEleven:
-            return "Não jogo a mão de onze"_w;
+            return "Não jogo a mão de "_w + Bytes(hand.rules->decidingWord[2]);
         default:
             return {};
     }
@@ -69,7 +68,7 @@ Bytes whatIsSaid(rules::ActionKind kind, int level) {
 }  // namespace
 
 void Table::announceStep(rules::Side who, rules::Action action, const rules::HandState& hand) {
-    const Bytes done = whatWasDone(action.kind, hand.level);
+    const Bytes done = whatWasDone(action.kind, hand, hand.level);
     if (done.empty()) return;
     // The player's own calls and answers are kept in the log too, for the record of the hand.
     if (who == seat()) return logGameLine("Você"_w + done);
@@ -80,7 +79,7 @@ void Table::announceStep(rules::Side who, rules::Action action, const rules::Han
     // the middle of a frame: no pause is taken here.
     view.Display.setCaption(text.substr(0, kStatusChars));
     logGameLine(text);
-    newsSeen_.callSaid = whatIsSaid(action.kind, hand.level);
+    newsSeen_.callSaid = whatIsSaid(action.kind, hand, hand.level);
 }
 
 void Table::logGameLine(const Bytes& text) {

@@ -2,6 +2,8 @@
 #include "table/four_game.h"
 
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 
 #include "table/services.h"
 
@@ -18,7 +20,17 @@ FourHostTable::FourHostTable(FrameHost& links, std::string hostName,
     links_.onJoined = [this](int link) { callers_[link] = Caller{}; };
     links_.onFrame = [this](int link, std::string_view f) { frameFrom(link, f); };
     links_.onClosed = [this](int link) { closed(link); };
-    timer_ = [](int ms, std::function<void()> then) { QTimer::singleShot(ms, std::move(then)); };
+    // The wait ends with the table: a timer left when it goes is not fired.
+    timer_ = [this](int ms, std::function<void()> then) {
+        QTimer::singleShot(ms, &context_, std::move(then));
+    };
+}
+
+FourHostTable::~FourHostTable() {
+    // The links may outlive the table: nothing they report reaches it once it is gone.
+    links_.onJoined = nullptr;
+    links_.onFrame = nullptr;
+    links_.onClosed = nullptr;
 }
 
 void FourHostTable::frameFrom(int link, std::string_view frame) {
@@ -40,15 +52,25 @@ void FourHostTable::frameFrom(int link, std::string_view frame) {
             const auto f = rules::readFourFrame(frame);
             // Once the game has started, only a guest with its token may come in.
             if (!f || f->kind != rules::FourFrame::Kind::Me || started_) return links_.close(link);
-            c.player = seating_.join(f->name);
+            // An empty name would read as the computer's seat.
+            const std::string name = f->name.substr(0, kFourNameBytes);
+            c.player = seating_.join(name.empty() ? "?" : name);
             c.stage = Stage::Joined;
             if (onSeatingChanged) onSeatingChanged();
             return;
         }
         case Stage::Joined: {
+            if (frame.starts_with(rules::kFourAnswersForTeam)) {
+                answersForTeam_[c.player] = frame.substr(rules::kFourAnswersForTeam.size()) != "0";
+                return advance();
+            }
             const auto seat = seating_.seatOf(c.player);
             // A step asked out of turn, or anything else, is not taken.
-            if (!started_ || !seat || !host_.receive(*seat, frame)) return;
+            if (!started_ || !seat) return;
+            if (!host_.receive(*seat, frame)) {
+                ++refused_;
+                return;
+            }
             flush();
             advance();
             return;
@@ -85,11 +107,19 @@ void FourHostTable::dropped(int player) {
 }
 
 void FourHostTable::takeSeatBack(int link, std::string_view text) {
+    const std::string address = links_.peerAddress(link);
+    const int now = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
+                                         std::chrono::steady_clock::now().time_since_epoch())
+                                         .count());
+    if (!wrongTokens_.allows(address, now)) return links_.close(link);
     const auto token = rules::parseToken(text);
     std::optional<std::size_t> seat;
     for (std::size_t k = 0; k < 4 && token; ++k)
         if (tokens_[k] && rules::sameToken(*tokens_[k], *token)) seat = k;
-    if (!seat || !started_) return links_.close(link);
+    if (!seat || !started_) {
+        wrongTokens_.countWrong(address, now);
+        return links_.close(link);
+    }
     // Whoever holds the seat now (the computer, or an older link of the same player) gives it up.
     std::optional<int> player = away_[*seat];
     for (auto& [other, c] : callers_)
@@ -102,7 +132,6 @@ void FourHostTable::takeSeatBack(int link, std::string_view text) {
     away_[*seat] = std::nullopt;
     seating_.seatPlayer(*player, rules::seatAt(static_cast<int>(*seat)));
     callers_[link] = Caller{Stage::Joined, *player};
-    links_.send(link, rules::kFourAnswer);
     for (const std::string& f : told_[*seat]) links_.send(link, f);
     if (onSeatingChanged) onSeatingChanged();
     advance();
@@ -156,6 +185,19 @@ bool FourHostTable::ask(rules::Action action) {
     return true;
 }
 
+bool FourHostTable::computerActs(Side who) const {
+    const auto& seats = seating_.seats();
+    if (!seats[static_cast<std::size_t>(rules::seat(who))].computerLevel) return false;
+    if (host_.match().hand().phase != rules::Phase::Answer) return true;
+    // A call to the team: a player at the partner's seat who answers for the team does.
+    const auto& partner = seats[static_cast<std::size_t>((rules::seat(who) + 2) % 4)];
+    if (!partner.player) return true;
+    const auto on = answersForTeam_.find(*partner.player);
+    const bool answers = on == answersForTeam_.end() || on->second;
+    const bool away = std::find(away_.begin(), away_.end(), partner.player) != away_.end();
+    return !answers || away;
+}
+
 void FourHostTable::flush() {
     for (int k = 0; k < 4; ++k) {
         const Side seat = rules::seatAt(k);
@@ -185,7 +227,7 @@ void FourHostTable::advance() {
         }
         const Side who = rules::actor(m.hand());
         const auto& seat = seating_.seats()[static_cast<std::size_t>(rules::seat(who))];
-        if (!seat.computerLevel) break;  // a player's turn: wait for the step
+        if (!computerActs(who)) break;  // a player's turn: wait for the step
         const rules::Action a = computer_(who, rules::seenBy(m.hand(), who), *seat.computerLevel);
         if (!host_.take(who, a)) break;
         flush();
@@ -196,6 +238,12 @@ void FourHostTable::advance() {
 FourGuestTable::FourGuestTable(FrameLink& link, std::string name, std::string_view versionLiteral)
     : link_(&link), name_(std::move(name)), version_(versionLiteral) {
     attach(link);
+}
+
+FourGuestTable::~FourGuestTable() {
+    link_->onConnected = nullptr;
+    link_->onFrame = nullptr;
+    link_->onClosed = nullptr;
 }
 
 void FourGuestTable::attach(FrameLink& link) {
@@ -231,6 +279,10 @@ void FourGuestTable::rejoin(FrameLink& link, std::string_view host, int port) {
     link_->onClosed = nullptr;
     attach(link);
     link.connect(host, port);
+}
+
+void FourGuestTable::answerForTeam(bool on) {
+    link_->send(std::string(rules::kFourAnswersForTeam) + (on ? "1" : "0"));
 }
 
 bool FourGuestTable::ask(rules::Action action) {

@@ -7,6 +7,7 @@
 //
 // A caller that has not sent the version literal and then the offer of four as its first two
 // frames is no guest: its connection is closed, and it never sees a frame of four.
+#include <QObject>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,6 +30,8 @@ using FourTimer = std::function<void(int ms, std::function<void()> then)>;
 // the token it was given at the start it may take its seat back at any time after. A host who
 // drops ends the game: the match is its table's, and every guest is told by its connection.
 inline constexpr int kFourRejoinWaitMs = 120000;
+// A guest's name is kept to this many bytes, as a player's name is.
+inline constexpr std::size_t kFourNameBytes = 10;
 
 class FourHostTable {
   public:
@@ -37,6 +40,9 @@ class FourHostTable {
 
     FourHostTable(FrameHost& links, std::string hostName, std::string_view versionLiteral,
                   Computer computer);
+    ~FourHostTable();
+    FourHostTable(const FourHostTable&) = delete;
+    FourHostTable& operator=(const FourHostTable&) = delete;
 
     void setTimer(FourTimer timer) { timer_ = std::move(timer); }
     // The port it listens on (0: could not).
@@ -56,6 +62,13 @@ class FourHostTable {
     const rules::FourGuest& own() const { return own_; }
     // A step of the host player's seat.
     bool ask(rules::Action action);
+    // Whether the host player answers the calls made to the team when the seat to answer is
+    // the computer's (as a guest says with "QUATRO:RESPONDO:"); on by default. A computer never
+    // answers for a player who does.
+    void answerForTeam(bool on) { answersForTeam_[0] = on; }
+    // Steps a guest asked for that the match did not allow: zero while every table offers only
+    // what its engine allows.
+    int refused() const { return refused_; }
     // Told after every step of any seat, and after each deal.
     std::function<void()> onChanged;
 
@@ -73,6 +86,8 @@ class FourHostTable {
     // A guest shows its token: its seat is its again, and it is told the match so far.
     void takeSeatBack(int link, std::string_view token);
     void dropped(int player);
+    // Whether the seat to act is the computer's and nobody else will step for it.
+    bool computerActs(rules::Side who) const;
     // Deals and lets the computer play while the seat to act is the computer's.
     void advance();
     void flush();
@@ -85,11 +100,16 @@ class FourHostTable {
     rules::FourGuest own_;
     int matches_ = 0;
     FourTimer timer_;
+    QObject context_;  // of the production timer
     // By seat: the token of the guest who sat there, the player who is away, and every frame
     // the seat was told in this match (what a guest who comes back is told again).
     std::array<std::optional<rules::RejoinToken>, 4> tokens_;
     std::array<std::optional<int>, 4> away_;
     std::array<std::vector<std::string>, 4> told_;
+    std::map<int, bool> answersForTeam_;  // by player; true when absent
+    // Wrong tokens by address, so that the 128 bits cannot be tried at the network's speed.
+    rules::WrongTokenLimit wrongTokens_;
+    int refused_ = 0;
     std::map<int, Caller> callers_;
     std::mt19937_64 deals_;
     bool started_ = false;
@@ -99,6 +119,9 @@ class FourHostTable {
 class FourGuestTable {
   public:
     FourGuestTable(FrameLink& link, std::string name, std::string_view versionLiteral);
+    ~FourGuestTable();
+    FourGuestTable(const FourGuestTable&) = delete;
+    FourGuestTable& operator=(const FourGuestTable&) = delete;
 
     void join(std::string_view host, int port) { link_->connect(host, port); }
     // Calls the host again, on a new link, to take this table's seat back with its token.
@@ -110,6 +133,8 @@ class FourGuestTable {
     const rules::FourGuest& game() const { return game_; }
     // Asks the host for a step of this table's seat; false when its engine does not allow it.
     bool ask(rules::Action action);
+    // Whether this player answers the calls made to the team for a computer partner.
+    void answerForTeam(bool on);
     // Told after each frame of the host taken, and when the connection ends.
     std::function<void()> onChanged;
 

@@ -13,6 +13,7 @@
 #include "rules/trick.h"
 #include "table/card_faces.h"
 #include "table/table.h"
+#include "view/shown.h"
 #include "view/table_layout.h"
 
 namespace quiranda {
@@ -75,25 +76,12 @@ Bytes Table::trickTaker(rules::TrickResult result) const {
                : players_.opponentName;
 }
 
-void Table::refreshHandView() {
+void Table::showHandPanel(const rules::HandState& h) {
     ui::TableView& v = view;
-    const rules::HandState& h = engine_.hand();
-    // The victory lettering takes the middle of the table when a match ends.
-    refreshTurnMarks();
     const bool fixed = h.rules->fixedManilhas;
-    const bool shown = handOnTable(engine_.phase()) &&
-                       (h.strength.vira != rules::kNoCard || fixed) && !v.Vitoria.visible();
-    v.HandPanel.setVisible(shown);
-    if (!shown) {
-        v.TrickMark.setVisible(false);
-        v.TricksPanel.setVisible(false);
-        if (v.TricksButton.down()) v.TricksButton.setDown(false);
-        return;
-    }
-
     if (fixed) {
         // The fixed manilhas: the zap on the card, the other three beside it, strongest first.
-        v.ManilhaCaption.setCaption("MANILHAS");
+        v.ManilhaCaption.setCaption(ui::Shown::tr("MANILHAS"));
         SetCardFromCode(v.ViraCard, rules::kFixedManilhas[0]);
         v.ManilhaRank.setCaption("ZAP");
         v.ManilhaName.setCaption("7C AE 7O");
@@ -110,6 +98,25 @@ void Table::refreshHandView() {
     const int worth = rules::handValue(h.level, eleven, *h.rules).points;
     v.HandWorth.setCaption("VALE " + std::to_string(worth));
     v.HandWorth.setFontColor(worth > h.rules->values[0] ? ui::kLampLit : ui::rgb(255, 255, 255));
+}
+
+void Table::refreshHandView() {
+    ui::TableView& v = view;
+    const rules::HandState& h = engine_.hand();
+    // The victory lettering takes the middle of the table when a match ends.
+    refreshTurnMarks();
+    const bool fixed = h.rules->fixedManilhas;
+    const bool shown = handOnTable(engine_.phase()) &&
+                       (h.strength.vira != rules::kNoCard || fixed) && !v.Vitoria.visible();
+    v.HandPanel.setVisible(shown);
+    if (!shown) {
+        v.TrickMark.setVisible(false);
+        v.TricksPanel.setVisible(false);
+        if (v.TricksButton.down()) v.TricksButton.setDown(false);
+        return;
+    }
+
+    showHandPanel(h);
 
     // The last judged trick stays marked until a card of the next one is played.
     int judged = 0;

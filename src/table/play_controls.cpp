@@ -9,8 +9,10 @@
 namespace quiranda {
 
 void Table::refreshPlayControls() {
+    if (refreshFour()) return;
     using rules::ActionKind;
     const rules::Side me = seat();
+    view.ownSeat = me;
     // During a pause of the game every play control is off (see pause()).
     const bool live = !pausing_;
     const auto hand = view.ownHand();

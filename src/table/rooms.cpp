@@ -101,7 +101,7 @@ void Table::JogoRapidoClick() {
     view.Luzes.setEnabled(false);
     relay->onQuickPartner = [this] { quickMatchFound(false); };
     relay->onQuickGuest = [this](const std::string&) { quickMatchFound(true); };
-    relay->quickMatchNext(2, std::string(kRoomRules));
+    relay->quickMatchNext(2, std::string(hostRuleSet().key));
     {
         ui::TForm8 photos(*this);
         ui::TForm9 dialog(*this, photos);
@@ -110,7 +110,7 @@ void Table::JogoRapidoClick() {
     }
     relay->disarm();
     if (!relay->inQuickQueue()) return;
-    ui::TFormRapido box(*this, std::string(kRoomRules));
+    ui::TFormRapido box(*this, std::string(hostRuleSet().key));
     services_.dialogs.showModal(box);
 }
 

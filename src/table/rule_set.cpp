@@ -10,6 +10,7 @@
 #include "rules/rule_set.h"
 #include "rules/text.h"
 #include "table/table.h"
+#include "view/shown.h"
 
 namespace quiranda {
 
@@ -19,6 +20,9 @@ Bytes withoutAsterisks(Bytes text) {
     std::erase(text, '*');
     return text;
 }
+
+using ui::fill;
+using ui::Shown;
 
 }  // namespace
 
@@ -34,7 +38,21 @@ Bytes Table::decidingWord(int form) const {
 }
 
 Bytes Table::ruleSetName() const {
-    return cp1252::fromUtf8(ruleSet().name);
+    return Bytes(ruleSetNameOf(ruleSet().id));
+}
+
+std::string_view ruleSetNameOf(rules::RuleSetId id) {
+    switch (id) {
+        case rules::RuleSetId::Velha:
+            return Shown::tr("Manilha velha");
+        case rules::RuleSetId::Limpo:
+            return Shown::tr("Baralho limpo");
+        case rules::RuleSetId::Mineiro:
+            return Shown::tr("Truco mineiro");
+        case rules::RuleSetId::Paulista:
+            break;
+    }
+    return Shown::tr("Truco paulista");
 }
 
 void Table::showRuleSet() {
@@ -84,14 +102,18 @@ bool Table::takeRuleSetFrameAtServer(std::string_view frame) {
     if (frame.starts_with(rules::kRuleSetUnknown)) {
         peerRules_ = PeerRules::Refused;
         matchAwaitsRules_.reset();
-        const Bytes why = "O programa de "_w + players_.opponentName + " não conhece as regras "_w +
-                          ruleSetName() + ": a partida não começa."_w;
+        const Bytes why =
+            fill(Shown::tr("O programa de %1 não conhece as regras %2: a partida não começa."_w),
+                 {players_.opponentName, ruleSetName()});
         view.Memo1.setCurrentColor(ui::kLogSilver);
         view.Memo1.addLine(why);
         ShowStatus(why);
-        services_.dialogs.messageBox(kApplicationTitle,
-                                     why + " Escolha outras regras para jogar com ele."_w,
-                                     BoxIcon::Information);
+        services_.dialogs.messageBox(
+            kApplicationTitle,
+            fill(Shown::tr("O programa de %1 não conhece as regras %2: a partida não começa. "
+                           "Escolha outras regras para jogar com ele."_w),
+                 {players_.opponentName, ruleSetName()}),
+            BoxIcon::Information);
         return true;
     }
     return false;
@@ -105,9 +127,9 @@ bool Table::takeRuleSetFrameAtClient(std::string_view frame) {
         // Nothing of a match is played under rules this table does not know: it says so, and
         // the server side starts none.
         SendFrame(Bytes(rules::kRuleSetUnknown) + Bytes(key));
-        const Bytes why = "A mesa de "_w + players_.opponentName +
-                          " joga com regras que esta versão não conhece (\""_w + Bytes(key) +
-                          "\"): a partida não começa."_w;
+        const Bytes why = fill(Shown::tr("A mesa de %1 joga com regras que esta versão não "
+                                         "conhece (\"%2\"): a partida não começa."_w),
+                               {players_.opponentName, key});
         view.Memo1.setCurrentColor(ui::kLogSilver);
         view.Memo1.addLine(why);
         ShowStatus(why);
@@ -146,21 +168,27 @@ bool Table::matchMayStart(NewGameSender sender) {
         return false;
     }
     if (peerRules_ == PeerRules::Refused) {
-        ShowStatus("O programa de "_w + players_.opponentName + " não conhece as regras "_w +
-                   ruleSetName());
+        ShowStatus(
+            fill(Shown::tr("O programa de %1 não conhece as regras %2: a partida não começa."_w),
+                 {players_.opponentName, ruleSetName()}));
         return false;
     }
     // An older program plays paulista only. Its player reads why in his log, in words any
     // table shows.
-    SendFrame("A mesa de " + withoutAsterisks(players_.myName) + " joga " + ruleSetName() +
-              ", que esta versão não conhece: só o truco paulista."_w);
-    const Bytes why = "O programa de "_w + players_.opponentName +
-                      " só joga truco paulista: a partida em "_w + ruleSetName() + " não começa."_w;
+    SendFrame(fill(Shown::tr("A mesa de %1 joga %2, que esta versão não conhece: só o truco "
+                             "paulista."_w),
+                   {withoutAsterisks(players_.myName), ruleSetName()}));
+    const Bytes why = fill(Shown::tr("O programa de %1 só joga truco paulista: a partida em %2 "
+                                     "não começa."_w),
+                           {players_.opponentName, ruleSetName()});
     view.Memo1.setCurrentColor(ui::kLogSilver);
     view.Memo1.addLine(why);
     ShowStatus(why);
     services_.dialogs.messageBox(kApplicationTitle,
-                                 why + " Escolha o truco paulista para jogar com ele."_w,
+                                 fill(Shown::tr("O programa de %1 só joga truco paulista: a "
+                                                "partida em %2 não começa. Escolha o truco "
+                                                "paulista para jogar com ele."_w),
+                                      {players_.opponentName, ruleSetName()}),
                                  BoxIcon::Information);
     return false;
 }

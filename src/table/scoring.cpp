@@ -276,7 +276,8 @@ void Table::receiveWon() {
 
 void Table::PlacarTimer() {
     auto& v = view;
-    v.setActiveControl(&v.Edit1);
+    // Typing always reaches the chat line, unless the player has handed the keyboard to the table.
+    if (!v.keysAtTable()) v.setActiveControl(&v.Edit1);
     if (connection_.connected) v.Label9.setCaption(connection_.isServer ? "Servidor" : "Cliente");
 
     // A table that waits for the other player of its match to come back is engaged too, but no

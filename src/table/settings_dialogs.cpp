@@ -28,6 +28,7 @@ void Table::loadOptions(const StartingSettings& stored) {
     loadEffects(stored.effects);
     loadComputerLevel(stored.computerLevel);
     loadLanguage(stored.language);
+    chooseRuleSet(rules::ruleSet(stored.ruleSet));
 }
 
 void Table::createOptionsDialog() {

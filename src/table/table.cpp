@@ -86,6 +86,7 @@ void Table::cardClicked(ui::CardView& card) {
     // would be a step in the middle of another: it is lost, as a click on a control that is off.
     if (pausing_ || stepsRunning_ > 0) return;
     const StepRunning running{stepsRunning_};
+    if (clickedInFour(card)) return;
     guarded([&] {
         // The side and the trick say which of the game's handlers the card's action reaches:
         // the server cuts with Seleciona and plays into the trick's own slot with Jogar, Jogar2
@@ -132,8 +133,12 @@ void Table::bindHandlers() {
     };
     bindStep(v.Novob, [this] { newClick(NewGameSender::Novob); });
     bindStep(v.Novo1, [this] { newClick(NewGameSender::Novo1); });
-    bindStep(v.TrucoButton, [this] { TrucoButtonClick(); });
-    bindStep(v.CorreButton, [this] { CorreButtonClick(); });
+    bindStep(v.TrucoButton, [this] {
+        if (!clickedInFour(view.TrucoButton)) TrucoButtonClick();
+    });
+    bindStep(v.CorreButton, [this] {
+        if (!clickedInFour(view.CorreButton)) CorreButtonClick();
+    });
     bind(v.Listen, &Table::ListenClick);
     bind(v.Connect, &Table::ConnectClick);
     bind(v.CloseB, &Table::CloseBClick);

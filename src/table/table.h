@@ -24,6 +24,7 @@
 #include "settings/ini_file.h"
 #include "settings/kept_match.h"
 #include "settings/settings.h"
+#include "table/four_view.h"
 #include "table/match_state.h"
 #include "table/services.h"
 #include "table/table_face.h"
@@ -72,9 +73,10 @@ class Services {
 // router never ask.
 enum class NewGameSender { Novob, Novo1, Router };
 
+// The name of a rule set as the player reads it ("Truco mineiro"), in Windows-1252.
+std::string_view ruleSetNameOf(rules::RuleSetId id);
+
 inline constexpr std::string_view kVersionLiteral = "QUIRANDAPESCALU4.2";
-// The rule set a public room and the quick match are opened with: the one this table plays.
-inline constexpr std::string_view kRoomRules = "paulista";
 // What the controls that show a peer's texts can hold: a player's name, the status line (one
 // line of the display, longer than any status the game sends), a line of the log.
 inline constexpr std::size_t kNameChars = 10;
@@ -582,6 +584,15 @@ class Table : public SocketEvents, public TableFace {
     // Steps of the peer that the engine did not allow (shown in the log and not obeyed).
     int peerStepsRefused() const { return peerStepsRefused_; }
 
+    // A game of four shown here instead of this table's own (nullptr: back to the game of two).
+    // The source outlives the showing; the table refreshes the view from it after every event.
+    void showFour(FourSeatsSource* source);
+    FourSeatsSource* four() const { return four_; }
+    // The question a game of four asks this player now, if any: the answer to a call made to the
+    // player's team, or the team's hand of eleven when the player decides it. Shown as the
+    // two-player table shows them; the step chosen goes to the source.
+    void askFourQuestion();
+
     // Shows a question about the hand on the table (truco, the hand of eleven) and tells whether
     // its answer still counts: not when the hand went while it was open (the other player
     // started a new match), in which case the question has been closed for the player.
@@ -594,6 +605,13 @@ class Table : public SocketEvents, public TableFace {
     // Whose turn it is, who is mão and pé, and who cuts next, on the score panels; runs with
     // refreshHandView.
     void refreshTurnMarks();
+    // The turned-up card, the manilha and what the hand is worth, on HandPanel.
+    void showHandPanel(const rules::HandState& h);
+    // The view of a game of four and the player's controls in it; false while none is shown.
+    bool refreshFour();
+    // A click of the player in a game of four: the step it stands for goes to the source.
+    bool clickedInFour(ui::Control& c);
+    FourSeatsSource* four_ = nullptr;
     void Som1Click();
     void Animacoes1Click();
 

@@ -88,6 +88,7 @@ std::optional<Bytes> Table::answerTruco() {
     const int level = engine_.hand().level;
     if (level >= kTopLevel) return std::nullopt;
     ui::AnswerDialog dialog(static_cast<std::uint8_t>(level), view.TrucoButton);
+    dialog.rules = &ruleSet();
     ShowStatus(players_.opponentName + "... " + callStatus(*this, level));
     dialog.LabelEffect1.setCaption(options_.messageTexts[level + 1]);
     dialog.Stakes.setCaption(stakesText("Aceitar",

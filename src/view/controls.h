@@ -149,6 +149,10 @@ class Control {
     bool checkable = false;      // menu items: a toggle, checked while down()
     int choiceGroup = 0;         // checkable menu items: one of a choice (a radio mark), if not 0
     std::string menuBefore;      // menu items: shown before this sibling, not after the last
+    // A control that a window may draw only from the first time it is shown, with what lies on
+    // it: a part of the table most games never show costs the window nothing until then.
+    bool madeWhenShown = false;
+    bool underSiblings = false;  // drawn under the controls beside it, whenever it was made
 
     // Handlers, bound by the table at creation. A click on a disabled control goes nowhere.
     std::function<void()> onClick;

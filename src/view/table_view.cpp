@@ -465,6 +465,7 @@ TableView::TableView()
         item.setDown(kLanguages[i].code == kSourceLanguage);
         languageItems[i] = &item;
     }
+    four.build(*this);
 }
 
 std::string_view TableView::chosenLanguage() const {
@@ -585,40 +586,6 @@ Control& TableView::lampImage(int lamp) {
     Control* l[] = {&IM0, &IM1, &IM2, &IM3, &Im4, &IM5};
     if (lamp < 0 || lamp > 5) throw std::out_of_range("lamp");
     return *l[lamp];
-}
-
-bool TableView::keyPressed(int key) {
-    if (activeControl() == &Edit1) {
-        if (key != kKeyEscape) return false;
-        setActiveControl(&PAPEL);
-        return true;
-    }
-    switch (key) {
-        case '1':
-            Sua1.clickCard();
-            return true;
-        case '2':
-            Sua2.clickCard();
-            return true;
-        case '3':
-            Sua3.clickCard();
-            return true;
-        case 'E':
-            EscondeB.click();
-            return true;
-        case 'T':
-            TrucoButton.click();
-            return true;
-        case 'C':
-            CorreButton.click();
-            return true;
-        case kKeyEscape:
-            return true;
-        default:
-            // The player started to write: the key goes on to the chat line.
-            setActiveControl(&Edit1);
-            return false;
-    }
 }
 
 }  // namespace quiranda::ui

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "view/controls.h"
+#include "view/four_seats.h"
 #include "view/languages.h"
 #include "view/table_news.h"
 #include "view/zoom.h"
@@ -36,6 +37,14 @@ inline constexpr std::size_t kLogKeptLines = 500;
 // their upper-case character), and 0 for a key that only types something.
 inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeyThatTypes = 0;
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeySpace = 32;
+inline constexpr int kKeyEnd = 35;
+inline constexpr int kKeyHome = 36;
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyDown = 40;
 
 // The forty deck cards, addressed by position 1..40.
 class DeckCards {
@@ -140,6 +149,8 @@ class TableView : public Form {
     Control Idioma1;
     std::array<Control*, 3> languageItems{};
     std::string_view chosenLanguage() const;  // the ticked item's code
+    // The table laid out for four (see four_seats.h): hidden, and not even drawn, for two.
+    FourSeats four;
 
     Control& quickButton(int n);                      // mb1..mb5
     std::array<Control*, 8> trucoLamps() const;       // TRUCOL, SEISL, NOVEL, DOZEL, trucol2, ...
@@ -153,13 +164,24 @@ class TableView : public Form {
     // card armed to be played, EscondeB (unless already down), TrucoButton, CorreButton.
     std::vector<Control*> pressablePlayControls();
 
-    // A key pressed in the table window without Ctrl or Alt. The chat line keeps every key it
-    // has the focus for, but Escape, which hands the keyboard to the table; there 1, 2 and 3
-    // play the cards of the hand from the left, E presses EscondeB, T the truco button and C
-    // the run button, each exactly as a click would (a control that is off ignores it), and any
-    // other key gives the keyboard back to the chat line. Answers whether the key was the
-    // table's; a key it was not is for the chat line to take.
+    // A key pressed in the table window without Ctrl or Alt (see table_keys.cpp). The chat line
+    // keeps every key it has the focus for, but Escape, which hands the keyboard to the table;
+    // there 1, 2 and 3 play the cards of the hand from the left, E presses EscondeB, T the truco
+    // button and C the run button, each exactly as a click would (a control that is off ignores
+    // it); the arrows choose among the cards that can be pressed now (the spread deck while this
+    // player cuts, else the hand) and Enter or Space presses the one chosen; any other key gives
+    // the keyboard back to the chat line. Answers whether the key was the table's; a key it was
+    // not is for the chat line to take.
     bool keyPressed(int key);
+    // Whether the player has handed the keyboard to the table (Escape, a click on the table, a
+    // card chosen by the arrows): the refresh tick then leaves it there.
+    bool keysAtTable() const { return activeControl() && activeControl() != &Edit1; }
+    // The cards the arrows step through now, in order from the left.
+    std::vector<CardView*> keyChoices();
+
+    // Which seat this side's player holds: the client's cards of the tricks lie in M1..M3 and its
+    // name in Label2, the server's in S1..S3 and Label3. Kept by the table.
+    rules::Side ownSeat = rules::Side::Client;
 
   private:
     void buildHandControls();

@@ -9,6 +9,7 @@
 #include "net/room_listing.h"
 #include "raw_peer.h"
 #include "relay_process.h"
+#include "rules/rule_set.h"
 #include "support/test_table.h"
 #include "table/qt_services.h"
 
@@ -44,6 +45,8 @@ TEST(RelayFindTables, APublicRoomIsListedToTheOtherPlayerAndJoinedWithOneClick) 
         f["Ok"].click();
     });
     host.dialogs.scripts["TFormSala"].push_back([](ui::Form& f) { f["Ok"].click(); });
+    // The room is listed with the set its opener hosts.
+    host.table.chooseRuleSet(*rules::ruleSetNamed("mineiro"));
 
     // The guest looks first, and sees the room come while the dialog is open.
     std::string before, counted, row;
@@ -64,7 +67,7 @@ TEST(RelayFindTables, APublicRoomIsListedToTheOtherPlayerAndJoinedWithOneClick) 
     EXPECT_TRUE(pumpUntil([&] { return met(host, guest); })) << "the two tables did not meet";
     EXPECT_EQ(before, "Nenhuma sala pública esperando"_w);
     EXPECT_EQ(counted, "1 mesa esperando jogadores:");
-    EXPECT_EQ(row, "ANA - paulista");
+    EXPECT_EQ(row, "ANA - mineiro");
     EXPECT_FALSE(secondRowShown);
     EXPECT_TRUE(host.table.connection().isServer);
     EXPECT_FALSE(guest.table.connection().isServer);

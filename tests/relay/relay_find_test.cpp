@@ -172,3 +172,39 @@ TEST(RelayFind, AnAddressHoldsFewPlacesInTheQueueAndAWaitEnds) {
     EXPECT_EQ(neighbour.line(4000), errorLine(kExpired));
     EXPECT_TRUE(neighbour.closedByServer());
 }
+
+TEST(RelayFind, ARoomOfFourPairsEachGuestWithTheHostOnALineOfItsOwn) {
+    RelayProcess relay({"--threads", "3"});
+    Peer host(relay.port());
+    host.send(openFourLine());
+    const Reply opened = parseReply(host.line());
+    ASSERT_EQ(opened.answer, Answer::Code);
+    std::vector<std::unique_ptr<Peer>> guests, lines;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        guests.push_back(std::make_unique<Peer>(relay.port()));
+        guests.back()->send(joinLine(opened.text) + "*N:G" + std::to_string(i) + "*");
+        // The host is told of the guest, and calls its line with the key it was given.
+        const Reply told = parseReply(host.line());
+        ASSERT_EQ(told.answer, Answer::Line);
+        lines.push_back(std::make_unique<Peer>(relay.port()));
+        lines.back()->send(rejoinLine(opened.text, told.text));
+        EXPECT_EQ(lines.back()->line(), pairedLine());
+        EXPECT_EQ(guests.back()->line(), pairedLine());
+        EXPECT_EQ(lines.back()->line(), "*N:G" + std::to_string(i) + "*");
+    }
+    // Each line carries its own guest's bytes only.
+    for (int i = 0; i < 3; ++i)
+        lines[static_cast<std::size_t>(i)]->send("*TO" + std::to_string(i) + "*");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(guests[static_cast<std::size_t>(i)]->line(), "*TO" + std::to_string(i) + "*");
+    // Four seats: a fourth guest finds it full, and a line under a key nobody was given pairs
+    // with nothing.
+    Peer fourth(relay.port());
+    fourth.send(joinLine(opened.text));
+    EXPECT_EQ(fourth.line(), errorLine(kRoomFull));
+    Peer stranger(relay.port());
+    stranger.send(rejoinLine(opened.text, std::string(32, 'e')));
+    EXPECT_FALSE(stranger.heardAnything());
+    EXPECT_FALSE(host.heardAnything());
+}

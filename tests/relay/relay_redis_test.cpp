@@ -5,6 +5,7 @@
 // serves its own rooms and says so.
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <memory>
 #include <string>
 
@@ -150,4 +151,71 @@ TEST(RelayRedis, AKilledServersRoomsLeaveTheListAndALostRedisLeavesEachServerIts
     redis.start();
     EXPECT_TRUE(pumpUntil([&] { return httpGet(b->adminPort(), "/health") == "200 ok\n"; }, 10000));
     EXPECT_NE(b->log().find("redis: lost"), std::string::npos);
+}
+
+TEST(RelayRedis, QuickMatchPairsPlayersWhoCameToDifferentServers) {
+    if (!haveRedisServer()) GTEST_SKIP() << "no redis-server";
+    RedisProcess redis;
+    auto a = node(redis, 'G');
+    auto b = node(redis, 'H');
+    for (RelayProcess* r : {a.get(), b.get()})
+        ASSERT_TRUE(pumpUntil([&] {
+            return httpGet(r->adminPort(), "/metrics").find("quiranda_relay_redis_up 1") !=
+                   std::string::npos;
+        }));
+    Peer first(a->port());
+    first.send(quickLine(2, "paulista") + "*QUIRANDAPESCALU4.2*");
+    ASSERT_EQ(first.line(), queuedLine());
+    Peer second(b->port());
+    second.send(quickLine(2, "paulista"));
+    ASSERT_EQ(second.line(), queuedLine());
+    // The first in the shared queue opens a room on its server (it is the one who waited
+    // longer, unless the two came within the time Redis takes to hear the first); the other is
+    // sent on to it.
+    const Reply heard = parseReply(first.line());
+    const bool firstHosts = heard.answer == Answer::Code;
+    Peer& host = firstHosts ? first : second;
+    Peer& guest = firstHosts ? second : first;
+    const RelayProcess& hostServer = firstHosts ? *a : *b;
+    const Reply opened = firstHosts ? heard : parseReply(host.line());
+    ASSERT_EQ(opened.answer, Answer::Code);
+    EXPECT_EQ(opened.text.front(), firstHosts ? 'G' : 'H');
+    if (firstHosts) {
+        EXPECT_EQ(guest.line(), goToLine(opened.text));
+    } else {
+        EXPECT_EQ(heard.answer, Answer::GoTo);
+    }
+    EXPECT_EQ(guest.line(), redirectLine("127.0.0.1:" + hostServer.portText()));
+    EXPECT_TRUE(guest.closedByServer());
+    Peer joined(hostServer.port());
+    joined.send(joinLine(opened.text));
+    EXPECT_EQ(joined.line(), pairedLine());
+    EXPECT_EQ(host.line(), pairedLine());
+    // What a table sent while it waited reaches the other.
+    if (firstHosts) {
+        EXPECT_EQ(joined.line(), "*QUIRANDAPESCALU4.2*");
+    }
+}
+
+TEST(RelayRedis, TwoBotsInTheQuickMatchOfTwoServersPlayTheirMatches) {
+    if (!haveRedisServer()) GTEST_SKIP() << "no redis-server";
+    RedisProcess redis;
+    auto a = node(redis, 'J');
+    auto b = node(redis, 'K');
+    QProcess one, two;
+    const auto bot = [](const RelayProcess& r, const char* name) {
+        return QStringList{"--relay",   QString::fromStdString("127.0.0.1:" + r.portText()),
+                           "--quick",   "--fast",
+                           "--level",   "1",
+                           "--matches", "1",
+                           "--name",    name};
+    };
+    one.start(QUIRANDA_BOT_PROGRAM, bot(*a, "UM"));
+    two.start(QUIRANDA_BOT_PROGRAM, bot(*b, "DOIS"));
+    for (QProcess* p : {&one, &two}) {
+        const bool done = p->waitForFinished(60000);
+        if (!done) p->kill();
+        EXPECT_TRUE(done && p->exitCode() == 0) << p->readAllStandardError().toStdString();
+        EXPECT_TRUE(p->readAllStandardOutput().contains("match 1: "));
+    }
 }

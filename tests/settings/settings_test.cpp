@@ -149,6 +149,27 @@ TEST_F(SettingsTest, ComputerLevelLivesInItsOwnSectionAndIsWrittenOnlyWhenItChan
     }
 }
 
+TEST_F(SettingsTest, RuleSetLivesInItsOwnSectionAndIsWrittenOnlyWhenItChanges) {
+    const std::string original = "[options]\r\nT=Truca!\r\n[Option]\r\nCarta=3\r\n";
+    writeBytes(path, original);
+    EXPECT_EQ(loadRuleSet(ini.values()), rules::RuleSetId::Paulista);
+    storeRuleSet(ini, rules::RuleSetId::Mineiro);
+    EXPECT_EQ(readBytes(path).substr(0, original.size()), original);
+    EXPECT_NE(readBytes(path).find("[Regras]\r\nJogo=mineiro"), std::string::npos);
+    EXPECT_EQ(loadRuleSet(ini.values()), rules::RuleSetId::Mineiro);
+    EXPECT_EQ(loadStartingSettings(ini.values()).ruleSet, rules::RuleSetId::Mineiro);
+
+    const std::string before = readBytes(path);
+    storeRuleSet(ini, rules::RuleSetId::Mineiro);
+    EXPECT_EQ(readBytes(path), before);
+
+    // A set the game does not know is paulista.
+    for (const char* bad : {"gaucho", "Mineiro", ""}) {
+        writeBytes(path, std::string("[Regras]\nJogo=") + bad + "\n");
+        EXPECT_EQ(loadRuleSet(ini.values()), rules::RuleSetId::Paulista) << bad;
+    }
+}
+
 TEST_F(SettingsTest, LanguageLivesInItsOwnSectionAndOnlyOneTheWindowSpeaksIsTaken) {
     const std::string original = "[options]\r\nT=Truca!\r\n[Option]\r\nCarta=3\r\n";
     writeBytes(path, original);

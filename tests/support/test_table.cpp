@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
 
 namespace quiranda::testing {
 
@@ -97,10 +98,14 @@ std::vector<std::string> TestTable::logTexts() const {
 TablePair::TablePair() {
     const quint16 port = server.openServer();
     client.connectTo(port);
+    // Joined once both know each other and the choice of the rule set has been answered, so
+    // that no frame of the connection's start arrives in the middle of a test's own.
     const bool joined = pumpUntil([&] {
         return server.table.connection().connected && client.table.connection().connected &&
                server.table.players().opponentName == client.name &&
-               client.table.players().opponentName == server.name;
+               client.table.players().opponentName == server.name &&
+               std::any_of(server.received.begin(), server.received.end(),
+                           [](const std::string& f) { return f.starts_with("REGRAS:OK:"); });
     });
     EXPECT_TRUE(joined) << "the two tables did not connect";
 }

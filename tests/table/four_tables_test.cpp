@@ -19,11 +19,9 @@ using quiranda::testing::pumpUntil;
 using rules::Action;
 using rules::Side;
 
-// A random step among those the table's engine allows its seat, taken only on its own turn (so
-// the partner never answers for it).
+// A random step among those the table's engine allows its seat, when its player is to act.
 std::optional<Action> randomStep(const rules::FourGuest& g, std::mt19937_64& rng) {
-    if (!g.seat() || !g.match().inHand() || rules::actor(g.match().hand()) != *g.seat())
-        return std::nullopt;
+    if (!g.toAct()) return std::nullopt;
     std::vector<Action> offered;
     for (Action a : rules::legalActions(g.match().hand()))
         if (g.may(a)) offered.push_back(a);
@@ -146,55 +144,107 @@ TEST(FourTables, TheComputerFillsTheSeatsNobodyTakes) {
     for (auto& g : t.guests) EXPECT_EQ(g->game().surprises(), 0);
 }
 
-// The guest at seat 0 drops at its first turn; the match waits there for it.
+TEST(FourTables, AComputerPartnerNeverAnswersForAPlayerWhoAnswersForTheTeam) {
+    for (bool playerAnswers : {true, false}) {
+        FourTables t(2);
+        int computerAnswers = 0, playerAnswersForIt = 0;
+        t.host.reset();  // the same port, a host whose computer is watched
+        t.host = std::make_unique<FourHostTable>(
+            *t.hostLinks, "ANA", kVersionLiteral,
+            [&](Side seat, const rules::HandState& seen, int) {
+                if (seen.phase == rules::Phase::Answer && seat == rules::seatAt(2))
+                    ++computerAnswers;
+                const rules::Actions acts = rules::legalActions(seen);
+                return acts.items[t.rng() % static_cast<unsigned>(acts.count)];
+            });
+        t.host->onChanged = [&] {
+            if (const auto a = randomStep(t.host->own(), t.rng)) t.host->ask(*a);
+        };
+        t.joinAll();
+        rules::FourSeating& s = t.host->seating();
+        ASSERT_TRUE(s.seatPlayer(0, rules::seatAt(1)));
+        ASSERT_TRUE(s.seatPlayer(s.players()[1].id, rules::seatAt(3)));
+        ASSERT_TRUE(s.seatPlayer(s.players()[2].id, rules::seatAt(0)));
+        ASSERT_TRUE(s.seatComputer(rules::seatAt(2), 0));  // the partner of seat 0
+        FourGuestTable& g = *t.guests[1];
+        if (!playerAnswers) g.answerForTeam(false);
+        g.onChanged = [&] {
+            if (!g.game().toAct(playerAnswers)) return;
+            if (rules::actor(g.game().match().hand()) != *g.game().seat()) ++playerAnswersForIt;
+            if (const auto a = randomStep(g.game(), t.rng)) g.ask(*a);
+        };
+        ASSERT_TRUE(pumpUntil([&] { return t.host->seating().players().size() == 3; }));
+        ASSERT_TRUE(t.host->start(41));
+        ASSERT_TRUE(pumpUntil([&] { return t.allAgreeAtTheEnd(); }, 30000));
+        if (playerAnswers) {
+            EXPECT_EQ(computerAnswers, 0);
+            EXPECT_GT(playerAnswersForIt, 0);  // the seed brings calls to the team
+        } else {
+            EXPECT_EQ(playerAnswersForIt, 0);
+            EXPECT_GT(computerAnswers, 0);
+        }
+        EXPECT_EQ(t.host->refused(), 0);
+    }
+}
+
+// One guest drops at its first turn; the match waits there for it. The guests sit at 3, 0, 2.
 struct OneDrops : FourTables {
-    OneDrops() : FourTables(3) {
+    explicit OneDrops(std::size_t who = 1) : FourTables(3), who(who) {
         joinAll();
         seatInOrder();
-        FourGuestTable& g = *guests[1];  // seat 0
+        seat = static_cast<std::size_t>(
+            rules::seat(*host->seating().seatOf(host->seating().players()[who + 1].id)));
+        FourGuestTable& g = *guests[who];
         g.onChanged = [this, &g] {
             if (!dropped && randomStep(g.game(), rng)) {
                 dropped = true;
-                links[1]->close();
+                links[this->who]->close();
             }
         };
         EXPECT_TRUE(host->start(77));
         EXPECT_TRUE(pumpUntil([&] { return dropped && waits.size() == 1; }));
-        EXPECT_EQ(rules::actor(host->match().hand()), rules::seatAt(0));
+        EXPECT_EQ(rules::actor(host->match().hand()), rules::seatAt(static_cast<int>(seat)));
     }
     // Comes back on a new link with its token and plays on.
     void comesBack() {
         links.push_back(makeFrameLink());
-        playAtRandom(*guests[1]);
-        guests[1]->rejoin(*links.back(), "127.0.0.1", port);
+        playAtRandom(*guests[who]);
+        guests[who]->rejoin(*links.back(), "127.0.0.1", port);
     }
+    std::size_t who, seat = 0;
     bool dropped = false;
 };
 
 TEST(FourTables, AGuestWhoDropsIsWaitedForAndTakesItsSeatBackWithItsToken) {
-    OneDrops t;
-    ASSERT_TRUE(t.guests[1]->token());
-    t.comesBack();
-    ASSERT_TRUE(pumpUntil([&] { return t.allAgreeAtTheEnd(); }, 30000));
-    EXPECT_EQ(t.guests[1]->game().match().points(), t.host->match().points());
-    EXPECT_EQ(t.guests[1]->game().surprises(), 0);
-    EXPECT_FALSE(t.host->seating().seats()[0].computerLevel);
+    for (std::size_t who : {0u, 1u, 2u}) {
+        OneDrops t(who);
+        ASSERT_TRUE(t.guests[who]->token());
+        t.comesBack();
+        ASSERT_TRUE(pumpUntil([&] { return t.allAgreeAtTheEnd(); }, 30000)) << who;
+        EXPECT_EQ(t.guests[who]->game().match().points(), t.host->match().points());
+        EXPECT_EQ(t.guests[who]->game().surprises(), 0);
+        EXPECT_FALSE(t.host->seating().seats()[t.seat].computerLevel);
+    }
 }
 
 TEST(FourTables, AfterTheWaitTheComputerPlaysTheSeatAndThePlayerMayStillComeBack) {
-    OneDrops t;
-    t.waits[0]();  // two minutes later
-    EXPECT_EQ(t.host->seating().seats()[0].computerLevel, 1);
-    // The computer played the seat's turn: the match moved on to someone else's.
-    EXPECT_NE(t.host->match().hand().played, rules::kNoCards);
-    t.comesBack();
-    ASSERT_TRUE(pumpUntil([&] { return t.host->seating().seats()[0].player.has_value(); }));
-    EXPECT_FALSE(t.host->seating().seats()[0].computerLevel);
-    ASSERT_TRUE(pumpUntil([&] { return t.allAgreeAtTheEnd(); }, 30000));
-    EXPECT_EQ(t.guests[1]->game().surprises(), 0);
+    for (std::size_t who : {0u, 1u, 2u}) {
+        OneDrops t(who);
+        t.waits[0]();  // two minutes later
+        EXPECT_EQ(t.host->seating().seats()[t.seat].computerLevel, 1);
+        // The computer played the seat's turn: the match waits for someone else now.
+        EXPECT_TRUE(!t.host->match().inHand() || rules::actor(t.host->match().hand()) !=
+                                                     rules::seatAt(static_cast<int>(t.seat)));
+        t.comesBack();
+        ASSERT_TRUE(
+            pumpUntil([&] { return t.host->seating().seats()[t.seat].player.has_value(); }));
+        EXPECT_FALSE(t.host->seating().seats()[t.seat].computerLevel);
+        ASSERT_TRUE(pumpUntil([&] { return t.allAgreeAtTheEnd(); }, 30000)) << who;
+        EXPECT_EQ(t.guests[who]->game().surprises(), 0);
+    }
 }
 
-TEST(FourTables, AWrongTokenTakesNoSeatAndAGameAlreadyStartedTakesNoNewGuest) {
+TEST(FourTables, WrongTokensTakeNoSeatAndAGameAlreadyStartedTakesNoNewGuest) {
     OneDrops t;
     const auto away = t.host->seating().seats()[0].player;
     auto stranger = makeFrameLink();
@@ -214,6 +264,16 @@ TEST(FourTables, AWrongTokenTakesNoSeatAndAGameAlreadyStartedTakesNoNewGuest) {
     EXPECT_FALSE(guess.got.contains("LUGAR"));
     EXPECT_EQ(t.host->seating().seats()[0].player, away);
     EXPECT_EQ(t.host->seating().players().size(), 4u);
+    // After a few wrong tokens from one address, even the right one is not looked at for now.
+    for (int i = 1; i < rules::WrongTokenLimit::kPerMinute; ++i) {
+        RawFourCaller again(t.port, std::string(rules::kFourPresent) + std::string(32, '1'));
+        ASSERT_TRUE(pumpUntil([&] { return again.closed(); }));
+    }
+    RawFourCaller right(t.port,
+                        std::string(rules::kFourPresent) + rules::tokenText(*t.guests[1]->token()));
+    ASSERT_TRUE(pumpUntil([&] { return right.closed(); }));
+    EXPECT_FALSE(right.got.contains("LUGAR"));
+    EXPECT_EQ(t.host->seating().seats()[0].player, away);
 }
 
 TEST(FourTables, WhenTheHostDropsEveryGuestIsToldAndKeepsTheScore) {

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table's keys between two tables over loopback: 1, 2, 3, E, T and C act exactly when the
-// click they stand for would, and never while the player is writing in the chat line.
+// click they stand for would, and never while the player is writing in the chat line; the arrows
+// and Enter cut the deck and play the cards.
 #include <gtest/gtest.h>
 
 #include "support/test_table.h"
+#include "table/card_faces.h"
+#include "table/test_access.h"
 
 using namespace quiranda;
 using namespace quiranda::testing;
@@ -79,4 +82,67 @@ TEST(TableKeys, CRunsWhenRunningIsAllowed) {
     EXPECT_TRUE(has(hand.client.sent, "CORRE"));
     ASSERT_TRUE(
         pumpUntil([&] { return s.score().serverPoints == 1 && c.score().serverPoints == 1; }));
+}
+
+TEST(TableKeys, TheArrowsChooseWhereTheDeckIsCutAndEnterCutsIt) {
+    TablePair pair;
+    Table& s = pair.server.table;
+    Table& c = pair.client.table;
+    s.view.Placar.setEnabled(true);
+    TableTestAccess::deal(s).clientCuts = false;
+    s.StartHand();
+    ASSERT_TRUE(pumpUntil([&] { return c.view.deck[40].armed() == rules::ActionKind::Cut; }));
+    ui::TableView& v = c.view;
+
+    // Nothing is chosen until an arrow is pressed: Enter cuts nowhere. Left starts from the
+    // deck's far end, Right from its first card, and the arrows stop at the ends.
+    ASSERT_TRUE(KeyedHand::press(c, ui::kKeyEnter));
+    EXPECT_FALSE(has(pair.client.sent, "CA:1"));
+    ASSERT_TRUE(KeyedHand::press(c, ui::kKeyLeft));
+    EXPECT_EQ(v.activeControl(), &v.deck[40]);
+    ASSERT_TRUE(KeyedHand::press(c, ui::kKeyHome));
+    for (int key : {ui::kKeyLeft, ui::kKeyRight, ui::kKeyRight, ui::kKeyLeft})
+        ASSERT_TRUE(KeyedHand::press(c, key));
+    EXPECT_EQ(v.activeControl(), &v.deck[2]);
+    ASSERT_TRUE(KeyedHand::press(c, ui::kKeyEnd));
+    EXPECT_EQ(v.activeControl(), &v.deck[40]);
+    ASSERT_TRUE(KeyedHand::press(c, ui::kKeyRight));
+    EXPECT_EQ(v.activeControl(), &v.deck[40]);
+    ASSERT_TRUE(KeyedHand::press(c, ui::kKeyHome));
+    ASSERT_TRUE(KeyedHand::press(c, ui::kKeyDown));
+    EXPECT_EQ(v.activeControl(), &v.deck[2]);
+
+    ASSERT_TRUE(KeyedHand::press(c, ui::kKeyEnter));
+    EXPECT_TRUE(has(pair.client.sent, "CA:2"));
+    ASSERT_TRUE(pumpUntil([&] { return s.view.Sua1.enabled(); }));
+    // The cut deck is gone from under the keys: they stay with the table, and the arrows now
+    // step through the dealt hand.
+    EXPECT_EQ(v.activeControl(), &v.PAPEL);
+    ASSERT_TRUE(KeyedHand::press(c, ui::kKeyRight));
+    EXPECT_EQ(v.activeControl(), &v.Sua1);
+}
+
+TEST(TableKeys, EnterPlaysTheCardTheArrowsChoseAndTheRefreshTickLeavesTheKeysAtTheTable) {
+    KeyedHand hand;
+    Table& s = hand.server.table;
+    ui::TableView& v = s.view;
+    ASSERT_TRUE(KeyedHand::press(s, ui::kKeyRight));
+    ASSERT_TRUE(KeyedHand::press(s, ui::kKeyRight));
+    EXPECT_EQ(v.activeControl(), &v.Sua2);
+    // The refresh tick gave the keyboard back to the chat line at every tick, so that a key
+    // after Escape was typed there.
+    s.PlacarTimer();
+    EXPECT_EQ(v.activeControl(), &v.Sua2);
+
+    const CodeText led = CardToCode(v.Sua2);
+    ASSERT_TRUE(KeyedHand::press(s, ui::kKeySpace));
+    EXPECT_FALSE(v.Sua2.visible());
+    EXPECT_EQ(CardToCode(v.S1), led);
+    EXPECT_EQ(v.activeControl(), &v.PAPEL);
+    s.PlacarTimer();
+    EXPECT_EQ(v.activeControl(), &v.PAPEL);
+    // Typing takes the keyboard back to the chat line, and the tick keeps it there.
+    EXPECT_FALSE(v.keyPressed(ui::kKeyThatTypes));
+    s.PlacarTimer();
+    EXPECT_EQ(v.activeControl(), &v.Edit1);
 }

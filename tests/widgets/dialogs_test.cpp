@@ -27,22 +27,6 @@ using namespace quiranda::testing;
 
 namespace {
 
-// Runs `act` on the next modal widget once it is shown.
-void onNextModal(std::function<void(QWidget*)> act) {
-    // A timer of the application's, gone once it has acted (a function that schedules itself
-    // through a pointer to itself would never be freed).
-    auto* poll = new QTimer(QApplication::instance());
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) return;
-        poll->stop();
-        poll->deleteLater();
-        act(w);
-    });
-    poll->start();
-}
-
 // Whether a label's whole caption lies inside the label as it is drawn.
 bool captionFits(const ui::Control& label) {
     const widgets::Lettering l = widgets::letteringOf(label);
@@ -170,10 +154,12 @@ TEST(HelpWindow, HoldsTheRulesAndTheCardsInTheirOrder) {
     EXPECT_EQ(help.SequenceHeading.caption(), "Sequencia Normal:");
     EXPECT_EQ(help.ManilhaHeading.caption(), "Manilha:");
     EXPECT_EQ(help.RulesHeading.caption(), "COMO SE JOGA:");
-    ASSERT_EQ(help.Rules.lineCount(), 52);
+    // The rules of old, then those of the other rule sets before the last words.
+    ASSERT_EQ(help.Rules.lineCount(), 74);
     EXPECT_EQ(help.Rules.lines()[0].text, "    O jogo de truco tem 3 ");
     EXPECT_EQ(help.Rules.lines()[35].text, "   Mão de Onze e Escuro"_w);
-    EXPECT_EQ(help.Rules.lines()[51].text, "adorar...");
+    EXPECT_EQ(help.Rules.lines()[50].text, "   Outras regras");
+    EXPECT_EQ(help.Rules.lines()[73].text, "adorar...");
     EXPECT_EQ(help.Resolution.caption(),
               "Tela Cheia 640 x 480           Janela 800 x 600 (Melhor Resolução)"_w);
     const int order[] = {3, 2, 1, 12, 11, 10, 7, 6, 5, 4};

@@ -23,9 +23,19 @@ using namespace quiranda::testing;
 TEST(Inventory, EveryDrawnControlOfTheModelHasItsWidgetInItsPlaceAndState) {
     WindowFixture f;
     int drawn = 0;
+    // A part of the table made only when shown, and what lies on it, waits for that.
+    auto waitsToBeShown = [](const ui::Control* c) {
+        for (; c; c = c->parent())
+            if (c->madeWhenShown && !c->visible()) return true;
+        return false;
+    };
     for (const ui::Control* c : f.view().controls()) {
         if (c->kind() == ui::Kind::Timer || c->kind() == ui::Kind::MenuItem) continue;
         SCOPED_TRACE(c->name());
+        if (waitsToBeShown(c)) {
+            EXPECT_EQ(f.widget(c->name()), nullptr);
+            continue;
+        }
         QWidget* w = f.widget(c->name());
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->geometry(), QRect(c->left(), c->top(), c->width(), c->height()));

@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace quiranda::testing {
 
@@ -20,6 +21,21 @@ Table& withoutLightTicks(TestTable& t) {
 WindowFixture::WindowFixture() : window(withoutLightTicks(t)) {
     window.show();
     QApplication::processEvents();
+}
+
+void onNextModal(std::function<void(QWidget*)> act) {
+    // A timer of the application's, gone once it has acted (a function that schedules itself
+    // through a pointer to itself would never be freed).
+    auto* poll = new QTimer(QApplication::instance());
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        poll->stop();
+        poll->deleteLater();
+        act(w);
+    });
+    poll->start();
 }
 
 }  // namespace quiranda::testing

@@ -2,6 +2,7 @@
 #pragma once
 // A table after its start-up (scripted dialogs, instant waits) shown in a real table window.
 #include <QWidget>
+#include <functional>
 #include <string_view>
 
 #include "support/test_table.h"
@@ -17,5 +18,8 @@ class WindowFixture {
     ui::TableView& view() { return t.table.view; }
     QWidget* widget(std::string_view name) const { return window.renderer().widget(name); }
 };
+
+// Runs `act` on the next modal widget once it is shown.
+void onNextModal(std::function<void(QWidget*)> act);
 
 }  // namespace quiranda::testing

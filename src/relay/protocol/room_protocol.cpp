@@ -156,6 +156,8 @@ Opening parseOpening(std::string_view bytes) {
     const std::string_view rest = f.body.substr(kPrefix.size());
     if (rest == kOpen) {
         o.request = Request::Open;
+    } else if (rest == "ABRIR:4") {
+        o.request = Request::OpenFour;
     } else if (rest.starts_with(kJoin)) {
         std::string code;
         for (char c : rest.substr(kJoin.size())) code += upper(c);
@@ -227,6 +229,9 @@ Reply parseReply(std::string_view bytes) {
     } else if (rest.starts_with(kGoTo) && isCode(rest.substr(kGoTo.size()))) {
         r.answer = Answer::GoTo;
         r.text = std::string(rest.substr(kGoTo.size()));
+    } else if (rest.starts_with("LINHA:") && isKey(rest.substr(6))) {
+        r.answer = Answer::Line;
+        r.text = std::string(rest.substr(6));
     } else if (rest.starts_with(kRedirect)) {
         // HOST:PORT, the host a name or an address (an IPv6 one in brackets).
         const std::string_view address = rest.substr(kRedirect.size());
@@ -296,6 +301,12 @@ std::string quickLine(int seats, std::string_view rules) {
 }
 std::string queuedLine() {
     return "*SALA:FILA*";
+}
+std::string openFourLine() {
+    return "*SALA:ABRIR:4*";
+}
+std::string lineLine(std::string_view key) {
+    return "*SALA:LINHA:" + std::string(key) + "*";
 }
 std::string redirectLine(std::string_view address) {
     return "*SALA:OUTRO:" + std::string(address) + "*";

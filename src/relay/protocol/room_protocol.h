@@ -36,6 +36,14 @@
 //                                              connection PAR follows, or the server closes it
 //                                              and the table joins CODE where the code says
 //
+// A room of four: its opener hosts the game, and each of three guests is paired with the host
+// on a line of its own, a connection the host opens when the server tells it one came:
+//
+//   host   -> server   *SALA:ABRIR:4*          open a room for four (answered as ABRIR)
+//   server -> host     *SALA:LINHA:KEY*        a guest joined: call again with
+//                                              *SALA:VOLTAR:CODE:KEY* to be paired with it
+//   guest  -> server   *SALA:ENTRAR:CODE*      as for two; PAR comes once the host's line is in
+//
 // Several servers behind one name: a code's first letter names the server that holds its room
 // (docs/hosting.md), and a server that is asked for another's room sends the table on:
 //
@@ -87,7 +95,7 @@ struct PublicRoom {
     bool operator==(const PublicRoom&) const = default;
 };
 
-enum class Request { Incomplete, Open, Join, Rejoin, List, OpenPublic, Quick, Bad };
+enum class Request { Incomplete, Open, OpenFour, Join, Rejoin, List, OpenPublic, Quick, Bad };
 
 struct Opening {
     Request request = Request::Incomplete;
@@ -114,6 +122,7 @@ enum class Answer {
     Queued,
     GoTo,
     Redirect,
+    Line,
     Bad
 };
 
@@ -152,5 +161,7 @@ std::string quickLine(int seats, std::string_view rules);
 std::string queuedLine();
 std::string goToLine(std::string_view code);
 std::string redirectLine(std::string_view address);
+std::string openFourLine();
+std::string lineLine(std::string_view key);
 
 }  // namespace quiranda::relay

@@ -14,7 +14,7 @@
 namespace quiranda::ui {
 
 TForm9::TForm9(Table& owner, const TForm8& photos)
-    : Form("TForm9", "Abrindo Servidor", 290, 160),
+    : Form("TForm9", "Abrindo Servidor", 290, 188),
       name(*this),
       Label2(*this, Kind::Label, "Label2", nullptr, 8, 52, 60, 14),
       Edit2(*this, "Edit2", nullptr, 8, 68, 73, 21),
@@ -22,7 +22,11 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
       Label3(*this, Kind::Label, "Label3", nullptr, 8, 98, 274, 14),
       Ok(*this, Kind::Button, "Ok", nullptr, 8, 120, 89, 29),
       BitBtn2(*this, Kind::Button, "BitBtn2", nullptr, 104, 120, 89, 29),
+      RegrasB(*this, Kind::Button, "RegrasB", nullptr, 8, 156, 274, 25),
       Timer1(*this, "Timer1", 1),
+      PlayersCaption(*this, Kind::Label, "PlayersCaption", nullptr, 92, 52, 88, 14),
+      TwoPlayers(*this, Kind::ToolButton, "TwoPlayers", nullptr, 92, 68, 42, 21),
+      FourPlayers(*this, Kind::ToolButton, "FourPlayers", nullptr, 138, 68, 42, 21),
       Publica(*this, Kind::Button, "Publica", nullptr, 8, 120, 274, 24),
       owner_(owner),
       photos_(photos) {
@@ -33,8 +37,39 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
     Ok.setCaption("Conectar");
     Ok.defaultButton = true;
     BitBtn2.setCaption("Cancelar");
+    RegrasB.onClick = [this] { RegrasBClick(); };
+
+    PlayersCaption.setCaption(Shown::tr("Jogadores:"));
+    TwoPlayers.setCaption("2");
+    FourPlayers.setCaption("4");
+    for (Control* b : {&TwoPlayers, &FourPlayers}) b->allowToggle = true;
+    TwoPlayers.onClick = [this] { choosePlayers(2); };
+    FourPlayers.onClick = [this] { choosePlayers(4); };
+    choosePlayers(2);
+    offerFour(false);
 
     bindEntryDialog(owner_, *this);
+}
+
+void TForm9::offerFour(bool offered) {
+    for (Control* c : {&PlayersCaption, &TwoPlayers, &FourPlayers}) c->setVisible(offered);
+    if (!offered) choosePlayers(2);
+}
+
+void TForm9::choosePlayers(int n) {
+    players = n;
+    TwoPlayers.setDown(n == 2);
+    FourPlayers.setDown(n == 4);
+}
+
+void TForm9::showRules() {
+    RegrasB.setCaption(ui::fill(Shown::tr("Regras: %1"), {ruleSetNameOf(chosenRules)}));
+}
+
+void TForm9::RegrasBClick() {
+    chosenRules =
+        static_cast<rules::RuleSetId>((static_cast<int>(chosenRules) + 1) % rules::kRuleSetCount);
+    showRules();
 }
 
 void TForm9::roomMode() {
@@ -48,7 +83,9 @@ void TForm9::roomMode() {
     PublicaClick();
     Ok.setTop(152);
     BitBtn2.setTop(152);
-    setClientSize(clientWidth(), 192);
+    // The rule set's button goes below the buttons.
+    RegrasB.setTop(188);
+    setClientSize(clientWidth(), 220);
 }
 
 void TForm9::quickMode() {
@@ -71,6 +108,8 @@ void TForm9::FormShow() {
     name.Edit1.setText(t.players().myName.empty() ? last.name : t.players().myName);
     picker.show(last.photo ? last.photo : t.players().myPhoto);
     if (!room && !last.serverPort.empty()) Edit2.setText(last.serverPort);
+    chosenRules = t.hostRuleSet().id;
+    showRules();
     Label3.setCaption(room ? "Servidor de encontro: " + t.relayAddress
                            : "Escuta em: " + t.Sockets1.listenAddresses());
 }
@@ -91,8 +130,8 @@ void TForm9::OkClick() {
                                         {t.relayAddress})
                                  : "Abrindo sala no servidor de encontro " + t.relayAddress);
         if (publicRoom && !quick && t.services().relay)
-            t.services().relay->openPublicRoomNext(
-                {"", 2, std::string(kRoomRules), picker.index(), playerName(name.Edit1.text())});
+            t.services().relay->openPublicRoomNext({"", 2, std::string(t.hostRuleSet().key),
+                                                    picker.index(), playerName(name.Edit1.text())});
         t.Sockets1.listen();
     } else {
         t.Sockets1.Port = Edit2.text();
@@ -109,6 +148,7 @@ void TForm9::OkClick() {
     t.showConnectionButtons(true);
 
     takeIdentity(t, name, picker);
+    t.chooseRuleSet(rules::ruleSet(chosenRules));
     t.view.Memo1.setCurrentColor(kLogSilver);
     t.view.Label3.setCaption(t.players().myName);
     t.view.Luzes.setEnabled(true);
@@ -117,6 +157,7 @@ void TForm9::OkClick() {
     if (IniFile* file = t.settingsFile()) {
         storeLastPlayer(*file, t.players().myName, t.players().myPhoto);
         if (!room) storeLastServerPort(*file, Edit2.text());
+        storeRuleSet(*file, chosenRules);
     }
 }
 

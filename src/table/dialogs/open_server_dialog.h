@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The open-server dialog "Abrindo Servidor": the player's name and photo and the port to listen
-// on. Its Ok opens the listening socket and puts the table in the listening state.
+// The open-server dialog "Abrindo Servidor": the player's name and photo, the port to listen
+// on and the rule set of the games it hosts. Its Ok opens the listening socket and puts the
+// table in the listening state.
 #include "table/dialogs/name_entry.h"
 #include "table/dialogs/photo_picker.h"
 #include "view/controls.h"
@@ -26,7 +27,14 @@ class TForm9 : public Form {
     Control Label3;
     Control Ok;
     Control BitBtn2;
+    // The rule set, "Regras: Truco paulista"; each click shows the next one.
+    Control RegrasB;
     TimerCtl Timer1;
+    // A game for two or for four: shown only where the table can host four.
+    Control PlayersCaption, TwoPlayers, FourPlayers;
+    int players = 2;
+    void offerFour(bool offered);
+    void choosePlayers(int n);
     // In room mode: whether the room is shown in the meeting server's list of public rooms,
     // for anyone to join, or known by its code alone.
     Control Publica;
@@ -44,8 +52,11 @@ class TForm9 : public Form {
     void Timer1Timer();
     void OkClick();
     void BitBtn2Click();
+    void RegrasBClick();
+    rules::RuleSetId chosenRules = rules::RuleSetId::Paulista;
 
   private:
+    void showRules();
     Table& owner_;
     const TForm8& photos_;
 };

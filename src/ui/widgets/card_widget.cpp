@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/pictures.h"
 
 namespace quiranda::widgets {
@@ -23,6 +24,7 @@ void CardWidget::paintEvent(QPaintEvent*) {
                            : cardBack(card_.backIndex(), dpr);
     if (!card_.selected()) {
         p.drawPixmap(designRect(), pm);
+        if (hasKeys()) drawKeyFocus(p, designRect());
         return;
     }
     // A selected card is drawn in inverted colours, as the cut marks the chosen card.
@@ -30,6 +32,13 @@ void CardWidget::paintEvent(QPaintEvent*) {
     img.invertPixels(QImage::InvertRgb);
     img.setDevicePixelRatio(pm.devicePixelRatio());
     p.drawImage(designRect(), img);
+    if (hasKeys()) drawKeyFocus(p, designRect());
+}
+
+bool CardWidget::hasKeys() const {
+    // A card of the hand chosen while it cannot be played (not this player's turn) has no focus
+    // of Qt's, which a disabled widget never takes: the model says it is chosen.
+    return hasFocus() || card_.form().activeControl() == &card_;
 }
 
 void CardWidget::clicked() {

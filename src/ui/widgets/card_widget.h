@@ -16,6 +16,7 @@ class CardWidget : public PaintedControl {
     void clicked() override;
 
   private:
+    bool hasKeys() const;
     ui::CardView& card_;
 };
 

@@ -2,9 +2,11 @@
 #include "ui/widgets/form_renderer.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "ui/language/language.h"
 #include "ui/lettering/qt_text.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/card_widget.h"
 #include "ui/widgets/edit_widget.h"
 #include "ui/widgets/image_widget.h"
@@ -67,6 +69,7 @@ FormRenderer::FormRenderer(ui::Form& form, QWidget* host, QMenuBar* menuBar, Gua
                            qreal zoom)
     : form_(form), host_(host), guard_(std::move(guard)), zoom_{zoom} {
     host_->setFixedSize(zoom_.size(form.clientWidth(), form.clientHeight()));
+    markFormHost(host_);
     for (ui::Control* c : form.controls()) build(*c);
     if (menuBar) menu_ = std::make_unique<FormMenu>(form, menuBar, guard_);
     if (ui::Control* active = form.activeControl()) follow(*active, ui::Prop::Focus);
@@ -78,6 +81,7 @@ FormRenderer::~FormRenderer() {
 }
 
 void FormRenderer::build(ui::Control& c) {
+    if (c.madeWhenShown && !c.visible()) return;
     QWidget* parent = host_;
     if (c.parent()) {
         auto it = widgets_.find(c.parent());
@@ -96,13 +100,28 @@ void FormRenderer::build(ui::Control& c) {
     if (zoom_.factor != 1) cw->zoomChanged();
     w->setEnabled(c.enabled());
     w->setVisible(c.visible());
+    if (c.underSiblings) w->lower();
+    prepareForReaders(*cw);
     widgets_[&c] = cw;
+}
+
+void FormRenderer::buildWhenShown(ui::Control& c) {
+    build(c);
+    if (!widgets_.contains(&c)) return;
+    // What lies on it comes after it in the form's list, as every child does.
+    const auto& all = form_.controls();
+    for (auto it = std::find(all.begin(), all.end(), &c); it != all.end(); ++it)
+        if (!widgets_.contains(*it) && (*it)->parent() && widgets_.contains((*it)->parent()))
+            build(**it);
 }
 
 void FormRenderer::follow(ui::Control& c, ui::Prop p) {
     if (menu_ && menu_->follow(c, p)) return;
     auto it = widgets_.find(&c);
-    if (it == widgets_.end()) return;
+    if (it == widgets_.end()) {
+        if (p == ui::Prop::Visible && c.madeWhenShown && c.visible()) buildWhenShown(c);
+        return;
+    }
     QWidget* w = it->second->widget();
     switch (p) {
         case ui::Prop::Visible:

@@ -44,6 +44,8 @@ class FormRenderer {
 
   private:
     void build(ui::Control& c);
+    // A control made only when shown, the first time it is, with the controls that lie on it.
+    void buildWhenShown(ui::Control& c);
     void follow(ui::Control& c, ui::Prop p);
     // Where a rectangle of the design lies on the screen.
     QRect onScreen(const QRectF& design) const;

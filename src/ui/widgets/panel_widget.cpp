@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/row_bands.h"
 
@@ -110,6 +111,8 @@ void PanelWidget::paintEvent(QPaintEvent* e) {
         scaleToDesign(p);
         if (!tile.isNull()) drawTilesOver(p, tile, designRect(), band);
         drawBevel(p, designRect(), c.bevel);
+        // The table with the keyboard (after Escape in the chat line, or a click on it).
+        if (hasFocus()) drawKeyFocus(p, designRect());
     });
 }
 

@@ -83,6 +83,8 @@ TableWindow::TableWindow(TableFace& table) : table_(table) {
         std::make_unique<SoundPlayer>(trickHold_->shown(), [&view] { return view.Som1.down(); });
     announcements_ = std::make_unique<Announcements>(*renderer_, renderer_->widget(view.PAPEL),
                                                      trickHold_->shown());
+    access_ =
+        std::make_unique<TableAccess>(*renderer_, view, *trickHold_, renderer_->widget(view.PAPEL));
     client_->setMinimumSize(view.clientWidth(), view.clientHeight());
     menuHeight_ = menuBar()->sizeHint().height();
     placedClient_ = QSize(view.clientWidth(), view.clientHeight());

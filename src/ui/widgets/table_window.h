@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "table/table_face.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/announcement.h"
 #include "ui/widgets/card_motion.h"
 #include "ui/widgets/form_renderer.h"
@@ -29,6 +30,7 @@ class TableWindow : public QMainWindow {
     TrickHold& trickHold() const { return *trickHold_; }
     Announcements& announcements() const { return *announcements_; }
     SoundPlayer& sounds() const { return *sounds_; }
+    TableAccess& access() const { return *access_; }
     // Paints the whole window at once, before the game pauses.
     void paintNow();
 
@@ -61,6 +63,7 @@ class TableWindow : public QMainWindow {
     std::unique_ptr<CardMotion> motion_;
     std::unique_ptr<SoundPlayer> sounds_;
     std::unique_ptr<Announcements> announcements_;
+    std::unique_ptr<TableAccess> access_;
     int menuHeight_ = 0;  // the menu bar's at 100 %
     // The menu bar's and its menus' own fonts, at 100 %.
     std::vector<std::pair<QWidget*, QFont>> menuFonts_;

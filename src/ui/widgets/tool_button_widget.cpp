@@ -9,6 +9,7 @@
 #include "ui/lettering/fonts.h"
 #include "ui/lettering/lettering.h"
 #include "ui/lettering/qt_text.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/panel_widget.h"
 #include "ui/widgets/pictures.h"
 
@@ -87,6 +88,16 @@ void ToolButtonWidget::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void ToolButtonWidget::paintEvent(QPaintEvent*) {
+    paintButton();
+    // A dialog's tool button chosen by Tab.
+    if (hasFocus()) {
+        QPainter p(this);
+        scaleToDesign(p);
+        drawKeyFocus(p, designRect());
+    }
+}
+
+void ToolButtonWidget::paintButton() {
     const ui::Control& c = control();
     QPainter p(this);
     scaleToDesign(p);

@@ -23,6 +23,7 @@ class ToolButtonWidget : public PaintedControl {
     void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
+    void paintButton();
     void followAccessKey();
     bool hover_ = false;
     bool pressed_ = false;

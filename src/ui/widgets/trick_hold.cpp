@@ -38,8 +38,12 @@ TrickHold::TrickHold(FormRenderer& renderer, ui::TableView& view)
       held1_(ghosts_, "HeldClient", nullptr, 0, 0),
       held2_(ghosts_, "HeldServer", nullptr, 0, 0),
       last1_(ghosts_, "LastClient", nullptr, kLastLeft, kLastTop),
-      last2_(ghosts_, "LastServer", nullptr, kLastLeft + kSmallWidth + kLastGap, kLastTop) {
-    for (ui::CardView* c : {&held1_, &held2_, &last1_, &last2_}) c->setVisible(false);
+      last2_(ghosts_, "LastServer", nullptr, kLastLeft + kSmallWidth + kLastGap, kLastTop),
+      held3_(ghosts_, "HeldClientPartner", nullptr, 0, 0),
+      held4_(ghosts_, "HeldServerPartner", nullptr, 0, 0),
+      held_{&held1_, &held2_, &held3_, &held4_} {
+    for (ui::CardView* c : {&held1_, &held2_, &last1_, &last2_, &held3_, &held4_})
+        c->setVisible(false);
     for (ui::CardView* c : {&last1_, &last2_})
         c->setBounds(c->left(), c->top(), kSmallWidth, kSmallHeight);
     overlay_ = new QWidget(renderer_.widget(view.PAPEL));
@@ -218,9 +222,9 @@ void TrickHold::holdTrick(const ui::TableNews& judged) {
     paths_.clear();
     trickCards_.clear();
     const qreal zoom = renderer_.zoom().factor;
-    for (std::size_t i = 0; i < judged.flights.size() && i < 2; ++i) {
+    for (std::size_t i = 0; i < judged.flights.size() && i < held_.size(); ++i) {
         const ui::CardFlight& f = judged.flights[i];
-        ui::CardView& ghost = i == 0 ? held1_ : held2_;
+        ui::CardView& ghost = *held_[i];
         copyFace(ghost, *f.card);
         const QRectF slot = designRect(f.from);
         QRectF start = slot;
@@ -284,12 +288,13 @@ void TrickHold::settleSweep() {
     if (stage_ != Stage::Sweeping) return;
     animation_.stop();
     stage_ = Stage::Idle;
-    for (ui::CardView* c : {&held1_, &held2_}) {
+    for (ui::CardView* c : held_) {
         c->setVisible(false);
         ghostRenderer_->settle(*c);
     }
-    // The last trick, smaller, for as long as its hand is on the table.
-    const bool handShown = view_.HandPanel.visible();
+    // The last trick, smaller, for as long as its hand is on the table. The table for four has
+    // its seats' plates there.
+    const bool handShown = view_.HandPanel.visible() && !view_.four.shown();
     copyFace(last1_, held1_);
     copyFace(last2_, held2_);
     last1_.setVisible(handShown && paths_.size() > 0);

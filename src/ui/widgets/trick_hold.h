@@ -16,13 +16,14 @@
 #include <QRectF>
 #include <QTimer>
 #include <QVariantAnimation>
+#include <array>
 #include <memory>
 #include <vector>
 
-#include "view/table_news.h"
-#include "view/table_view.h"
 #include "ui/widgets/card_motion.h"
 #include "ui/widgets/form_renderer.h"
+#include "view/table_news.h"
+#include "view/table_view.h"
 
 namespace quiranda::widgets {
 
@@ -60,8 +61,10 @@ class TrickHold : public QObject {
     void step();
 
     // The cards of the judged trick as shown while it waits (the client side's, the server
-    // side's), and the last trick, smaller, beside the table.
-    const ui::CardView& heldCard(int i) const { return i == 0 ? held1_ : held2_; }
+    // side's, then at a table for four the partners'), and the last trick of two players,
+    // smaller, beside the table.
+    static constexpr int kMostCards = 4;
+    const ui::CardView& heldCard(int i) const { return *held_[static_cast<std::size_t>(i)]; }
     const ui::CardView& lastCard(int i) const { return i == 0 ? last1_ : last2_; }
     QWidget* overlay() const { return overlay_; }
 
@@ -95,7 +98,8 @@ class TrickHold : public QObject {
 
     // The ghosts of the trick: a form of their own over the table, which never takes a click.
     ui::Form ghosts_;
-    ui::CardView held1_, held2_, last1_, last2_;
+    ui::CardView held1_, held2_, last1_, last2_, held3_, held4_;
+    std::array<ui::CardView*, kMostCards> held_{};
     QWidget* overlay_ = nullptr;
     std::unique_ptr<FormRenderer> ghostRenderer_;
     struct Path {

@@ -38,7 +38,7 @@ void AnswerDialog::FormShow() {
             Retruco.setCaption(Shown::tr("SEIS"));
             break;
         case 1:
-            Retruco.setCaption(Shown::tr("NOVE"));
+            Retruco.setCaption(rules->callNames[2] == "DEZ" ? Shown::tr("DEZ") : Shown::tr("NOVE"));
             break;
         case 2:
             Retruco.setCaption(Shown::tr("DOZE"));

@@ -5,6 +5,7 @@
 // answer empty, which every side takes as a refusal.
 #include <cstdint>
 
+#include "rules/rule_set.h"
 #include "view/controls.h"
 
 namespace quiranda::ui {
@@ -19,6 +20,8 @@ class AnswerDialog : public Form {
     // What the answer is worth: "Aceitar vale 3; recusar dá 1 a MAQUINA".
     Control Stakes;
     Bytes answer;
+    // The names of the calls: the raise button names the set's next one ("DEZ" in mineiro).
+    const rules::RuleSet* rules = &rules::paulista();
 
     void FormShow();
     void SIMClick();

@@ -186,7 +186,7 @@ TEST(BotProgram, FourProgramsPlayAGameOfFourByAddressAndAllSeeTheSameScores) {
         guests.back()->start(
             QUIRANDA_BOT_PROGRAM,
             toArgs({"--connect", "127.0.0.1:" + host.port, "--players", "4", "--level",
-                    std::to_string(i % 2), "--matches", "3", "--name", "G" + std::to_string(i)}));
+                    std::to_string(i), "--matches", "3", "--name", "G" + std::to_string(i)}));
     }
     const Exit h = finish(host.process);
     EXPECT_EQ(h.status, 0) << h.err;
@@ -318,9 +318,7 @@ TEST(BotProgram, BadArgumentsEndWithTwoAndSayWhy) {
         {{"--selfplay", "3", "--vs", "exploiter", "--loopback"}, "the exploiter plays on the"},
         {{"--listen", "0", "--as", "exploiter"}, "--as takes reference or first-reference"},
         {{"--selfplay", "3", "--players", "3"}, "--players takes 2 or 4"},
-        {{"--selfplay", "3", "--players", "4", "--level", "2"}, "--players 4 plays levels 0 and 1"},
         {{"--selfplay", "3", "--players", "4", "--level", "1", "--signature"}, "engines alone"},
-        {{"--listen", "0", "--players", "4", "--level", "2"}, "--players 4 plays levels 0 and 1"},
         {{"--relay", "127.0.0.1:1", "--open-room", "--players", "4", "--level", "1"},
          "--players 4 hosts or joins by address"},
     };
