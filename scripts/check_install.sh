@@ -93,6 +93,16 @@ for program in $(ls "$usr/$bin"); do
   echo "man $program: all $(wc -w <<<"$options") options of --help, $synopsis synopsis lines, SEE ALSO"
 done
 
+# The window's page in Portuguese and Spanish names every option of its --help too.
+for language in pt_BR es; do
+  page=$(zcat "$usr/share/man/$language/man6/quiranda.6.gz" | sed 's/\\-/-/g; s/\\f[BIRP]//g')
+  grep -q '^\.TH QUIRANDA 6 ' <<<"$page" || fail "the $language quiranda.6 is not in section 6"
+  for option in $("$usr/$bin/quiranda" --help | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u); do
+    grep -qF -- "$option" <<<"$page" || fail "man -L $language quiranda lacks $option"
+  done
+  echo "man -L $language quiranda: every option of --help"
+done
+
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate"
   echo "desktop-file-validate: passed"

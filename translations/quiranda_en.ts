@@ -337,6 +337,728 @@ also the ready-made chat messages.</translation>
         <translation>QUIRANDA %1  -  Truco paulista for two, over the network</translation>
     </message>
     <message>
+        <source>O adversário do computador (o programa quiranda-bot) não foi encontrado nem ao lado deste programa nem no PATH.</source>
+        <translation>The computer opponent (the program quiranda-bot) was found neither beside this program nor on the PATH.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o adversário do computador</source>
+        <translation>The computer opponent could not be started</translation>
+    </message>
+    <message>
+        <source>Sala não encontrada: confira o código (uma sala espera 10 minutos)</source>
+        <translation>Room not found: check the code (a room waits 10 minutes)</translation>
+    </message>
+    <message>
+        <source>Esta sala já tem os seus dois jogadores</source>
+        <translation>This room already has its two players</translation>
+    </message>
+    <message>
+        <source>Códigos demais tentados: espere um minuto e tente de novo</source>
+        <translation>Too many codes tried: wait a minute and try again</translation>
+    </message>
+    <message>
+        <source>A sala fechou: ninguém entrou em 10 minutos</source>
+        <translation>The room closed: nobody entered within 10 minutes</translation>
+    </message>
+    <message>
+        <source>O servidor de encontro não entendeu o pedido</source>
+        <translation>The meeting server did not understand the request</translation>
+    </message>
+    <message>
+        <source>O servidor de encontro está reiniciando: tente de novo daqui a pouco</source>
+        <translation>The meeting server is restarting: try again in a moment</translation>
+    </message>
+    <message>
+        <source>O servidor de encontro recusou: %1</source>
+        <translation>The meeting server refused: %1</translation>
+    </message>
+    <message>
+        <source>O servidor de encontro fechou a conexão</source>
+        <translation>The meeting server closed the connection</translation>
+    </message>
+    <message>
+        <source>TRUCO!</source>
+        <translation>TRUCO!</translation>
+    </message>
+    <message>
+        <source>SEIS!</source>
+        <translation>SIX!</translation>
+    </message>
+    <message>
+        <source>NOVE!</source>
+        <translation>NINE!</translation>
+    </message>
+    <message>
+        <source>DOZE!</source>
+        <translation>TWELVE!</translation>
+    </message>
+    <message>
+        <source>Você pediu %1</source>
+        <translation>You called %1</translation>
+    </message>
+    <message>
+        <source>%1 pediu %2</source>
+        <translation>%1 called %2</translation>
+    </message>
+    <message>
+        <source>Você aceitou</source>
+        <translation>You accepted</translation>
+    </message>
+    <message>
+        <source>%1 aceitou</source>
+        <translation>%1 accepted</translation>
+    </message>
+    <message>
+        <source>Você não quis</source>
+        <translation>You declined</translation>
+    </message>
+    <message>
+        <source>%1 não quis</source>
+        <translation>%1 declined</translation>
+    </message>
+    <message>
+        <source>Você correu</source>
+        <translation>You ran</translation>
+    </message>
+    <message>
+        <source>%1 correu</source>
+        <translation>%1 ran</translation>
+    </message>
+    <message>
+        <source>Quero</source>
+        <translation>I accept</translation>
+    </message>
+    <message>
+        <source>Não quero</source>
+        <translation>I decline</translation>
+    </message>
+    <message>
+        <source>Corro</source>
+        <translation>I run</translation>
+    </message>
+    <message>
+        <source>Você fez %1 ponto — %2 x %3</source>
+        <translation>You scored %1 point — %2 x %3</translation>
+    </message>
+    <message>
+        <source>Você fez %1 pontos — %2 x %3</source>
+        <translation>You scored %1 points — %2 x %3</translation>
+    </message>
+    <message>
+        <source>CLIENTE</source>
+        <translation>CLIENT</translation>
+    </message>
+    <message>
+        <source>SERVIDOR</source>
+        <translation>SERVER</translation>
+    </message>
+    <message>
+        <source>%1 fez %2 ponto — %3 x %4</source>
+        <translation>%1 scored %2 point — %3 x %4</translation>
+    </message>
+    <message>
+        <source>%1 fez %2 pontos — %3 x %4</source>
+        <translation>%1 scored %2 points — %3 x %4</translation>
+    </message>
+    <message>
+        <source>%1 vale %2; recusar dá %3 ao outro jogador</source>
+        <translation>%1 is worth %2; declining gives %3 to the other player</translation>
+    </message>
+    <message>
+        <source>%1 vale %2; recusar dá %3 a %4</source>
+        <translation>%1 is worth %2; declining gives %3 to %4</translation>
+    </message>
+    <message>
+        <source>Cliente conectado: socket(%1) IP=%2 Port=%3</source>
+        <translation>Client connected: socket(%1) IP=%2 Port=%3</translation>
+    </message>
+    <message>
+        <source>Servidor</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Conectado com IP=%1 na porta #%2</source>
+        <translation>Connected to IP=%1 on port #%2</translation>
+    </message>
+    <message>
+        <source>Ultima conexão no socket(%1)</source>
+        <translation>Last connection on socket(%1)</translation>
+    </message>
+    <message>
+        <source>Desconectado...</source>
+        <translation>Disconnected...</translation>
+    </message>
+    <message>
+        <source>Conexão fechada: o outro lado não lê o que recebe</source>
+        <translation>Connection closed: the other side does not read what it receives</translation>
+    </message>
+    <message>
+        <source>Conexão fechada: a chave da partida não veio em %1 s</source>
+        <translation>Connection closed: the match&apos;s key did not come within %1 s</translation>
+    </message>
+    <message>
+        <source>Chamada sem a chave recusada</source>
+        <translation>Call without the key refused</translation>
+    </message>
+    <message>
+        <source>Conexão fechada: o cliente não mandou a versão em %1 s</source>
+        <translation>Connection closed: the client did not send its version within %1 s</translation>
+    </message>
+    <message>
+        <source>A partida com %1 foi abandonada</source>
+        <translation>The match with %1 was given up</translation>
+    </message>
+    <message>
+        <source>Deseja Desconectar ? </source>
+        <translation>Do you want to disconnect?</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Deseja desconectar?</source>
+        <translation>Do you want to disconnect?</translation>
+    </message>
+    <message>
+        <source>Corte o Baralho!!!</source>
+        <translation>Cut the Deck!!!</translation>
+    </message>
+    <message>
+        <source>Esperando %1, Cortar</source>
+        <translation>Waiting for %1 to cut</translation>
+    </message>
+    <message>
+        <source>CORTE O BARALHO</source>
+        <translation>CUT THE DECK</translation>
+    </message>
+    <message>
+        <source>Fundo</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>CLIQUE SOBRE O FUNDO DESEJADO</source>
+        <translation>CLICK THE BACKGROUND YOU WANT</translation>
+    </message>
+    <message>
+        <source>Conexão Com Servidor</source>
+        <translation>Connect to a Server</translation>
+    </message>
+    <message>
+        <source>Endereço IP ou Host a Conectar</source>
+        <translation>IP address or host to connect to</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Port number of &apos;listening&apos; partner to connect to or port to &apos;listen&apos; on</source>
+        <translation>Port number of &apos;listening&apos; partner to connect to or port to &apos;listen&apos; on</translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Entrar numa sala</source>
+        <translation>Enter a room</translation>
+    </message>
+    <message>
+        <source>Código da sala (6 letras)</source>
+        <translation>Room code (6 letters)</translation>
+    </message>
+    <message>
+        <source>Entrar</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>TRUCO:</source>
+        <translation>TRUCO:</translation>
+    </message>
+    <message>
+        <source>SEIS:</source>
+        <translation>SIX:</translation>
+    </message>
+    <message>
+        <source>NOVE:</source>
+        <translation>NINE:</translation>
+    </message>
+    <message>
+        <source>DOZE:</source>
+        <translation>TWELVE:</translation>
+    </message>
+    <message>
+        <source>VITÓRIA:</source>
+        <translation>VICTORY:</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Nome:    (Somente 10 Caracteres)</source>
+        <translation>Name:    (10 characters at most)</translation>
+    </message>
+    <message>
+        <source>Abrindo Servidor</source>
+        <translation>Opening a Server</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Abrir sala na internet</source>
+        <translation>Open a room on the internet</translation>
+    </message>
+    <message>
+        <source>Abrir sala</source>
+        <translation>Open room</translation>
+    </message>
+    <message>
+        <source>Servidor de encontro: %1</source>
+        <translation>Meeting server: %1</translation>
+    </message>
+    <message>
+        <source>Escuta em: %1</source>
+        <translation>Listens on: %1</translation>
+    </message>
+    <message>
+        <source>Abrindo sala no servidor de encontro %1</source>
+        <translation>Opening a room on the meeting server %1</translation>
+    </message>
+    <message>
+        <source>Listando no mastersocket(%1)</source>
+        <translation>Listening on mastersocket(%1)</translation>
+    </message>
+    <message>
+        <source> Port=%1</source>
+        <translation> Port=%1</translation>
+    </message>
+    <message>
+        <source> IP=%1</source>
+        <translation> IP=%1</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>BARALHO</source>
+        <translation>DECK</translation>
+    </message>
+    <message>
+        <source>Tempo de Pausa</source>
+        <translation>Pause Time</translation>
+    </message>
+    <message>
+        <source>Em milissegundos (0 a 999): a pausa do jogo depois de cada vaza julgada,
+antes da próxima; o outro jogador recebe o mesmo tempo.</source>
+        <translation>In milliseconds (0 to 999): the game&apos;s pause after each trick is judged,
+before the next one; the other player gets the same time.</translation>
+    </message>
+    <message>
+        <source>Fundo:</source>
+        <translation>Background:</translation>
+    </message>
+    <message>
+        <source>Servidor de encontro (endereço:porta):</source>
+        <translation>Meeting server (address:port):</translation>
+    </message>
+    <message>
+        <source>Para abrir uma sala na internet ou entrar numa</source>
+        <translation>To open a room on the internet or to enter one</translation>
+    </message>
+    <message>
+        <source>Sala na internet</source>
+        <translation>Room on the internet</translation>
+    </message>
+    <message>
+        <source>Passe este código ao outro jogador:</source>
+        <translation>Give this code to the other player:</translation>
+    </message>
+    <message>
+        <source>Aguardando o outro jogador... (a sala espera 10 minutos)</source>
+        <translation>Waiting for the other player... (the room waits 10 minutes)</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Código copiado. Aguardando o outro jogador...</source>
+        <translation>Code copied. Waiting for the other player...</translation>
+    </message>
+    <message>
+        <source>Jogar</source>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <source>EMPATE</source>
+        <translation>TIE</translation>
+    </message>
+    <message>
+        <source>VOCÊ</source>
+        <translation>YOU</translation>
+    </message>
+    <message>
+        <source>VALE %1</source>
+        <translation>WORTH %1</translation>
+    </message>
+    <message>
+        <source>VOCÊ LEVOU</source>
+        <translation>YOU TOOK IT</translation>
+    </message>
+    <message>
+        <source>%1 LEVOU</source>
+        <translation>%1 TOOK IT</translation>
+    </message>
+    <message>
+        <source>Voltar à partida contra %1 (%2 x %3)</source>
+        <translation>Go back to the match against %1 (%2 x %3)</translation>
+    </message>
+    <message>
+        <source>Deseja Finalizar a Partida Atual ? </source>
+        <translation>Do you want to end the current match?</translation>
+    </message>
+    <message>
+        <source>Novo Jogo</source>
+        <translation>New Game</translation>
+    </message>
+    <message>
+        <source>MIAUUU!!!!....MIAU!!!!....MIAU!!!!</source>
+        <translation>MEOOOW!!!!....MEOW!!!!....MEOW!!!!</translation>
+    </message>
+    <message>
+        <source>SUA VEZ...</source>
+        <translation>YOUR TURN...</translation>
+    </message>
+    <message>
+        <source>Esperando %1, Jogar</source>
+        <translation>Waiting for %1 to play</translation>
+    </message>
+    <message>
+        <source>Esperando %1, Jogar...</source>
+        <translation>Waiting for %1 to play...</translation>
+    </message>
+    <message>
+        <source>%1 - aguardando %2 (%3)</source>
+        <translation>%1 - waiting for %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Conexão perdida - aguardando %1 (%2)</source>
+        <translation>Connection lost - waiting for %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Chamada de %1 recusada: sem a chave da partida com %2</source>
+        <translation>Call from %1 refused: it has no key of the match with %2</translation>
+    </message>
+    <message>
+        <source>Chamada de %1 recusada: a chave veio antes do pedido</source>
+        <translation>Call from %1 refused: the key came before it was asked for</translation>
+    </message>
+    <message>
+        <source>Chamada de %1 recusada: chaves erradas demais em 1 minuto</source>
+        <translation>Call from %1 refused: too many wrong keys in 1 minute</translation>
+    </message>
+    <message>
+        <source>Chaves erradas demais</source>
+        <translation>Too many wrong keys</translation>
+    </message>
+    <message>
+        <source>Chamada de %1 recusada: a chave da partida está errada</source>
+        <translation>Call from %1 refused: the match&apos;s key is wrong</translation>
+    </message>
+    <message>
+        <source>Chave errada recusada</source>
+        <translation>Wrong key refused</translation>
+    </message>
+    <message>
+        <source>A mesa de %1 espera o jogador da última partida: tente de novo daqui a %2</source>
+        <translation>%1&apos;s table is waiting for the player of its last match: try again in %2</translation>
+    </message>
+    <message>
+        <source>A partida com %1 não pôde ser retomada</source>
+        <translation>The match with %1 could not be resumed</translation>
+    </message>
+    <message>
+        <source>O servidor de encontro está reiniciando: a partida espera por ele</source>
+        <translation>The meeting server is restarting: the match waits for it</translation>
+    </message>
+    <message>
+        <source>%1 não voltou em 2 minutos: a partida foi encerrada</source>
+        <translation>%1 did not come back within 2 minutes: the match is over</translation>
+    </message>
+    <message>
+        <source>Partida encerrada</source>
+        <translation>Match over</translation>
+    </message>
+    <message>
+        <source>Partida retomada: %1 x %2</source>
+        <translation>Match resumed: %1 x %2</translation>
+    </message>
+    <message>
+        <source>Informe o servidor de encontro (endereço:porta) em Opções.</source>
+        <translation>Give the meeting server (address:port) in Options.</translation>
+    </message>
+    <message>
+        <source>Servidor de encontro inválido: %1 (use endereço:porta)</source>
+        <translation>Invalid meeting server: %1 (use address:port)</translation>
+    </message>
+    <message>
+        <source>Sala aberta, código %1: aguardando o outro jogador</source>
+        <translation>Room open, code %1: waiting for the other player</translation>
+    </message>
+    <message>
+        <source>%1, Você Ganhou!!! Parabéns</source>
+        <translation>%1, You Won!!! Congratulations</translation>
+    </message>
+    <message>
+        <source>%1, Você Perdeu!!!</source>
+        <translation>%1, You Lost!!!</translation>
+    </message>
+    <message>
+        <source>JOGADA %1</source>
+        <translation>TRICK %1</translation>
+    </message>
+    <message>
+        <source>%1, LEVOU...</source>
+        <translation>%1 TOOK IT...</translation>
+    </message>
+    <message>
+        <source>VOCE LEVOU...</source>
+        <translation>YOU TOOK IT...</translation>
+    </message>
+    <message>
+        <source>Ganhou</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Perdeu</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Parabens!!!, Voce Ganhou</source>
+        <translation>Congratulations!!!, You Won</translation>
+    </message>
+    <message>
+        <source>Voce Perdeu!!!</source>
+        <translation>You Lost!!!</translation>
+    </message>
+    <message>
+        <source>Voce Ganhou!!!</source>
+        <translation>You Won!!!</translation>
+    </message>
+    <message>
+        <source>&amp;Seis</source>
+        <translation>&amp;Six</translation>
+    </message>
+    <message>
+        <source>&amp;Nove</source>
+        <translation>&amp;Nine</translation>
+    </message>
+    <message>
+        <source>&amp;Doze</source>
+        <translation>&amp;Twelve</translation>
+    </message>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>TRUCO!!!</source>
+        <translation>TRUCO!!!</translation>
+    </message>
+    <message>
+        <source>SEIS!!!</source>
+        <translation>SIX!!!</translation>
+    </message>
+    <message>
+        <source>NOVE!!!</source>
+        <translation>NINE!!!</translation>
+    </message>
+    <message>
+        <source>DOZE!!!</source>
+        <translation>TWELVE!!!</translation>
+    </message>
+    <message>
+        <source>VITORIA!!!</source>
+        <translation>VICTORY!!!</translation>
+    </message>
+    <message>
+        <source>Empate</source>
+        <translation>Tie</translation>
+    </message>
+    <message>
+        <source>SUA</source>
+        <translation>YOURS</translation>
+    </message>
+    <message>
+        <source>%1, levou!!!</source>
+        <translation>%1 took it!!!</translation>
+    </message>
+    <message>
+        <source>EMPATOU</source>
+        <translation>TIED</translation>
+    </message>
+    <message>
+        <source>MINHA</source>
+        <translation>MINE</translation>
+    </message>
+    <message>
+        <source>%1... %2</source>
+        <translation>%1... %2</translation>
+    </message>
+    <message>
+        <source>Aceitar</source>
+        <translation>Accepting</translation>
+    </message>
+    <message>
+        <source>MÃO</source>
+        <translation>MÃO</translation>
+    </message>
+    <message>
+        <source>PÉ</source>
+        <translation>PÉ</translation>
+    </message>
+    <message>
+        <source>Mensagem longa demais descartada (mais de 8192 bytes)</source>
+        <translation>Message too long dropped (more than 8192 bytes)</translation>
+    </message>
+    <message>
+        <source>Versões dos aplicativos são incompatíveis...</source>
+        <translation>The applications&apos; versions are incompatible...</translation>
+    </message>
+    <message>
+        <source>Chamada de %1 recusada: outra versão</source>
+        <translation>Call from %1 refused: another version</translation>
+    </message>
+    <message>
+        <source>Chamada de outra versão recusada</source>
+        <translation>Call from another version refused</translation>
+    </message>
+    <message>
+        <source>As versões são incompatíveis entre o SERVIDOR e o CLIENTE</source>
+        <translation>The versions of the SERVER and the CLIENT are incompatible</translation>
+    </message>
+    <message>
+        <source>Ás</source>
+        <translation>Ace</translation>
+    </message>
+    <message>
+        <source>Dois</source>
+        <translation>Two</translation>
+    </message>
+    <message>
+        <source>Três</source>
+        <translation>Three</translation>
+    </message>
+    <message>
+        <source>Quatro</source>
+        <translation>Four</translation>
+    </message>
+    <message>
+        <source>Cinco</source>
+        <translation>Five</translation>
+    </message>
+    <message>
+        <source>Seis</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Sete</source>
+        <translation>Seven</translation>
+    </message>
+    <message>
+        <source>Dez</source>
+        <translation>Ten</translation>
+    </message>
+    <message>
+        <source>Onze</source>
+        <translation>Eleven</translation>
+    </message>
+    <message>
+        <source>Doze</source>
+        <translation>Twelve</translation>
+    </message>
+    <message>
+        <source>Português (Brasil)</source>
+        <translation>Português (Brasil)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>ONZE</source>
+        <translation>ELEVEN</translation>
+    </message>
+    <message>
+        <source>onze</source>
+        <translation>eleven</translation>
+    </message>
+    <message>
+        <source>Truco paulista</source>
+        <translation>Truco paulista</translation>
+    </message>
+    <message>
+        <source>ESCURA</source>
+        <translation>DARK HAND</translation>
+    </message>
+    <message>
+        <source>Manilha velha</source>
+        <translation>Old manilha</translation>
+    </message>
+    <message>
+        <source>Baralho limpo</source>
+        <translation>Clean deck</translation>
+    </message>
+    <message>
+        <source>Truco mineiro</source>
+        <translation>Truco mineiro</translation>
+    </message>
+    <message>
+        <source>DEZ</source>
+        <translation>TEN</translation>
+    </message>
+    <message>
+        <source>&amp;Dez</source>
+        <translation>&amp;Ten</translation>
+    </message>
+    <message>
+        <source>dez</source>
+        <translation>ten</translation>
+    </message>
+    <message>
+        <source>MÃO DE FERRO</source>
+        <translation>IRON HAND</translation>
+    </message>
+    <message>
         <source>Jogo rápido</source>
         <translation>Quick match</translation>
     </message>
@@ -385,8 +1107,36 @@ also the ready-made chat messages.</translation>
         <translation>Waiting for %1</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+        <source>Mão de %1 </source>
+        <translation>Hand of %1 </translation>
+    </message>
+    <message>
+        <source>Mão de %1 para Você</source>
+        <translation>Hand of %1 for You</translation>
+    </message>
+    <message>
+        <source>Mão de %1!!!</source>
+        <translation>Hand of %1!!!</translation>
+    </message>
+    <message>
+        <source>Mão de %1, Aguarde!!!</source>
+        <translation>Hand of %1, Please Wait!!!</translation>
+    </message>
+    <message>
+        <source>%1!!!</source>
+        <translation>%1!!!</translation>
+    </message>
+    <message>
+        <source>MANILHAS</source>
+        <translation>MANILHAS</translation>
+    </message>
+    <message>
+        <source>ZAP</source>
+        <translation>ZAP</translation>
+    </message>
+    <message>
+        <source>7C AE 7O</source>
+        <translation>7H AS 7D</translation>
     </message>
     <message>
         <source>Parceiro encontrado: aguardando a entrada dele na sala</source>
@@ -409,108 +1159,56 @@ also the ready-made chat messages.</translation>
         <translation>This meeting server shows no public rooms: pass on the code</translation>
     </message>
     <message>
+        <source>%1, TRUCOU EM MÃO DE %2!!!</source>
+        <translation>%1 CALLED TRUCO IN THE HAND OF %2!!!</translation>
+    </message>
+    <message>
+        <source>Pedir truco na mão de %1 perde a partida. Pedir assim mesmo?</source>
+        <translation>Calling truco in the hand of %1 loses the match. Call it anyway?</translation>
+    </message>
+    <message>
         <source>Jogo &amp;rápido</source>
         <translation>&amp;Quick match</translation>
+    </message>
+    <message>
+        <source>Este servidor de encontro não tem jogo rápido</source>
+        <translation>This meeting server has no quick match</translation>
+    </message>
+    <message>
+        <source>Resposta inesperada do servidor de encontro</source>
+        <translation>Unexpected answer from the meeting server</translation>
+    </message>
+    <message>
+        <source>O programa de %1 não conhece as regras %2: a partida não começa.</source>
+        <translation>%1&apos;s program does not know the rules %2: the match does not start.</translation>
+    </message>
+    <message>
+        <source>A mesa de %1 joga com regras que esta versão não conhece (&quot;%2&quot;): a partida não começa.</source>
+        <translation>%1&apos;s table plays by rules this version does not know (&quot;%2&quot;): the match does not start.</translation>
+    </message>
+    <message>
+        <source>A mesa de %1 joga %2, que esta versão não conhece: só o truco paulista.</source>
+        <translation>%1&apos;s table plays %2, which this version does not know: only truco paulista.</translation>
+    </message>
+    <message>
+        <source>O programa de %1 só joga truco paulista: a partida em %2 não começa.</source>
+        <translation>%1&apos;s program plays only truco paulista: the match in %2 does not start.</translation>
     </message>
     <message>
         <source>Jogadores:</source>
         <translation>Players:</translation>
     </message>
     <message>
-        <source>Lugares da mesa</source>
-        <translation>Seats at the table</translation>
+        <source>Regras: %1</source>
+        <translation>Rules: %1</translation>
     </message>
     <message>
-        <source>Sua dupla</source>
-        <translation>Your pair</translation>
+        <source>O programa de %1 não conhece as regras %2: a partida não começa. Escolha outras regras para jogar com ele.</source>
+        <translation>%1&apos;s program does not know the %2 rules: the match does not start. Choose other rules to play with them.</translation>
     </message>
     <message>
-        <source>Adversários</source>
-        <translation>Opponents</translation>
-    </message>
-    <message>
-        <source>Nível do computador:</source>
-        <translation>Computer&apos;s level:</translation>
-    </message>
-    <message>
-        <source>Computador</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
-        <source>Parceiro</source>
-        <translation>Partner</translation>
-    </message>
-    <message>
-        <source>Este jogador passa a ser o seu parceiro</source>
-        <translation>This player becomes your partner</translation>
-    </message>
-    <message>
-        <source>Sortear</source>
-        <translation>Draw</translation>
-    </message>
-    <message>
-        <source>Sorteia o seu parceiro entre os outros três lugares</source>
-        <translation>Draws your partner among the other three seats</translation>
-    </message>
-    <message>
-        <source>Começar</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>lugar vazio</source>
-        <translation>empty seat</translation>
-    </message>
-    <message>
-        <source>%1 (você)</source>
-        <translation>%1 (you)</translation>
-    </message>
-    <message>
-        <source>Tirar</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>TRUCO!</source>
-        <translation>TRUCO!</translation>
-    </message>
-    <message>
-        <source>SEIS!</source>
-        <translation>SIX!</translation>
-    </message>
-    <message>
-        <source>NOVE!</source>
-        <translation>NINE!</translation>
-    </message>
-    <message>
-        <source>DOZE!</source>
-        <translation>TWELVE!</translation>
-    </message>
-    <message>
-        <source>Nós fizemos 1 ponto — %1 x %2</source>
-        <translation>We made 1 point — %1 x %2</translation>
-    </message>
-    <message>
-        <source>Nós fizemos %3 pontos — %1 x %2</source>
-        <translation>We made %3 points — %1 x %2</translation>
-    </message>
-    <message>
-        <source>Eles fizeram 1 ponto — %1 x %2</source>
-        <translation>They made 1 point — %1 x %2</translation>
-    </message>
-    <message>
-        <source>Eles fizeram %3 pontos — %1 x %2</source>
-        <translation>They made %3 points — %1 x %2</translation>
-    </message>
-    <message>
-        <source>Nós</source>
-        <translation>Us</translation>
-    </message>
-    <message>
-        <source>Eles</source>
-        <translation>Them</translation>
-    </message>
-    <message>
-        <source>MÃO</source>
-        <translation>MÃO</translation>
+        <source>O programa de %1 só joga truco paulista: a partida em %2 não começa. Escolha o truco paulista para jogar com ele.</source>
+        <translation>%1&apos;s program only plays truco paulista: the match of %2 does not start. Choose truco paulista to play with them.</translation>
     </message>
     <message>
         <source>Rolar: %1</source>
@@ -543,14 +1241,6 @@ also the ready-made chat messages.</translation>
     <message>
         <source>sete</source>
         <translation>seven</translation>
-    </message>
-    <message>
-        <source>dez</source>
-        <translation>ten</translation>
-    </message>
-    <message>
-        <source>onze</source>
-        <translation>eleven</translation>
     </message>
     <message>
         <source>doze</source>
@@ -609,12 +1299,12 @@ also the ready-made chat messages.</translation>
         <translation>New game</translation>
     </message>
     <message>
-        <source>nove</source>
-        <translation>nine</translation>
-    </message>
-    <message>
         <source>truco</source>
         <translation>truco</translation>
+    </message>
+    <message>
+        <source>nove</source>
+        <translation>nine</translation>
     </message>
     <message>
         <source>Pedir %1</source>
@@ -639,10 +1329,6 @@ also the ready-made chat messages.</translation>
     <message>
         <source>Desconectar</source>
         <translation>Disconnect</translation>
-    </message>
-    <message>
-        <source>Opções</source>
-        <translation>Options</translation>
     </message>
     <message>
         <source>Editar as mensagens</source>
@@ -675,6 +1361,10 @@ also the ready-made chat messages.</translation>
     <message>
         <source>carta</source>
         <translation>card</translation>
+    </message>
+    <message>
+        <source>Manilhas: %1, %2, %3, %4</source>
+        <translation>Manilhas: %1, %2, %3, %4</translation>
     </message>
     <message>
         <source>Manilha: %1</source>
@@ -731,38 +1421,6 @@ also the ready-made chat messages.</translation>
     <message>
         <source>%1 diz: %2</source>
         <translation>%1 says: %2</translation>
-    </message>
-    <message>
-        <source>Regras: %1</source>
-        <translation>Rules: %1</translation>
-    </message>
-    <message>
-        <source>MANILHAS</source>
-        <translation>MANILHAS</translation>
-    </message>
-    <message>
-        <source>O programa de %1 não conhece as regras %2: a partida não começa.</source>
-        <translation>%1&apos;s program does not know the %2 rules: the match does not start.</translation>
-    </message>
-    <message>
-        <source>O programa de %1 não conhece as regras %2: a partida não começa. Escolha outras regras para jogar com ele.</source>
-        <translation>%1&apos;s program does not know the %2 rules: the match does not start. Choose other rules to play with them.</translation>
-    </message>
-    <message>
-        <source>A mesa de %1 joga com regras que esta versão não conhece (&quot;%2&quot;): a partida não começa.</source>
-        <translation>%1&apos;s table plays by rules this version does not know (&quot;%2&quot;): the match does not start.</translation>
-    </message>
-    <message>
-        <source>A mesa de %1 joga %2, que esta versão não conhece: só o truco paulista.</source>
-        <translation>%1&apos;s table plays %2, which this version does not know: only truco paulista.</translation>
-    </message>
-    <message>
-        <source>O programa de %1 só joga truco paulista: a partida em %2 não começa.</source>
-        <translation>%1&apos;s program only plays truco paulista: the match of %2 does not start.</translation>
-    </message>
-    <message>
-        <source>O programa de %1 só joga truco paulista: a partida em %2 não começa. Escolha o truco paulista para jogar com ele.</source>
-        <translation>%1&apos;s program only plays truco paulista: the match of %2 does not start. Choose truco paulista to play with them.</translation>
     </message>
     <message>
         <source>    O jogo de truco tem 3 
@@ -861,35 +1519,120 @@ adorar...</source>
    I bet you will love it...</translation>
     </message>
     <message>
-        <source>Manilhas: %1, %2, %3, %4</source>
-        <translation>Manilhas: %1, %2, %3, %4</translation>
+        <source>Lugares da mesa</source>
+        <translation>Seats at the table</translation>
     </message>
     <message>
-        <source>PÉ</source>
-        <translation>PÉ</translation>
+        <source>Sua dupla</source>
+        <translation>Your pair</translation>
     </message>
     <message>
-        <source>DEZ</source>
-        <translation>TEN</translation>
-    </message>
-</context>
-<context>
-    <name>Shown</name>
-    <message>
-        <source>Manilha velha</source>
-        <translation>Manilha velha (fixed manilhas)</translation>
+        <source>Adversários</source>
+        <translation>Opponents</translation>
     </message>
     <message>
-        <source>Baralho limpo</source>
-        <translation>Baralho limpo (clean deck)</translation>
+        <source>Nível do computador:</source>
+        <translation>Computer&apos;s level:</translation>
     </message>
     <message>
-        <source>Truco mineiro</source>
-        <translation>Truco mineiro</translation>
+        <source>Computador</source>
+        <translation>Computer</translation>
     </message>
     <message>
-        <source>Truco paulista</source>
-        <translation>Truco paulista</translation>
+        <source>Parceiro</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Este jogador passa a ser o seu parceiro</source>
+        <translation>This player becomes your partner</translation>
+    </message>
+    <message>
+        <source>Sortear</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Sorteia o seu parceiro entre os outros três lugares</source>
+        <translation>Draws your partner among the other three seats</translation>
+    </message>
+    <message>
+        <source>Começar</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>%1 (você)</source>
+        <translation>%1 (you)</translation>
+    </message>
+    <message>
+        <source>lugar vazio</source>
+        <translation>empty seat</translation>
+    </message>
+    <message>
+        <source>Tirar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Nós fizemos 1 ponto — %1 x %2</source>
+        <translation>We made 1 point — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Nós fizemos %3 pontos — %1 x %2</source>
+        <translation>We made %3 points — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Eles fizeram 1 ponto — %1 x %2</source>
+        <translation>They made 1 point — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Eles fizeram %3 pontos — %1 x %2</source>
+        <translation>They made %3 points — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Nós</source>
+        <translation>Us</translation>
+    </message>
+    <message>
+        <source>Eles</source>
+        <translation>Them</translation>
+    </message>
+    <message>
+        <source>COMPUTADOR</source>
+        <translation>COMPUTER</translation>
+    </message>
+    <message>
+        <source>Vitoria</source>
+        <translation>Victory</translation>
+    </message>
+    <message>
+        <source>Você joga a mão de %1</source>
+        <translation>You play the hand of %1</translation>
+    </message>
+    <message>
+        <source>%1 joga a mão de %2</source>
+        <translation>%1 plays the hand of %2</translation>
+    </message>
+    <message>
+        <source>Você não quis jogar a mão de %1</source>
+        <translation>You would not play the hand of %1</translation>
+    </message>
+    <message>
+        <source>%1 não quis jogar a mão de %2</source>
+        <translation>%1 would not play the hand of %2</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <translation>%1!</translation>
+    </message>
+    <message>
+        <source>Jogo a mão de %1</source>
+        <translation>I play the hand of %1</translation>
+    </message>
+    <message>
+        <source>Não jogo a mão de %1</source>
+        <translation>I won&apos;t play the hand of %1</translation>
+    </message>
+    <message>
+        <source>Carta %1 de %2: %3</source>
+        <translation>Card %1 of %2: %3</translation>
     </message>
 </context>
 </TS>

@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>    Essa é a sequência normal do jogo não importando o nipe, quer dizer que sem contar com a manilha o 3 de paus é a maior carta do jogo.</source>
-        <translation>    Este es el orden normal de las cartas, sin importar el palo: sin contar la manilha, el 3 de tréboles es la carta más alta del juego.</translation>
+        <translation>    Este es el orden normal de las cartas, sin importar el palo: sin contar la manilla, el 3 de tréboles es la carta más alta del juego.</translation>
     </message>
     <message>
         <source>Manilha:</source>
-        <translation>Manilha:</translation>
+        <translation>Manilla:</translation>
     </message>
     <message>
         <source>       Para as manilhas uma carta acima da que vira usando a sequencia normal é a manilha, ex se vira 3 a manilha é o 4, se vira 5 é o 6, as manilhas seguem a sequencia dos nipes Paus, Copas, Espada e Ouro.</source>
-        <translation>       La manilha es la carta que sigue a la que se da vuelta en el orden normal: si sale un 3 la manilha es el 4, si sale un 5 es el 6. Las manilhas siguen el orden de los palos: tréboles, corazones, picas y diamantes.</translation>
+        <translation>       La manilla es la carta que sigue a la que se da vuelta en el orden normal: si sale un 3 la manilla es el 4, si sale un 5 es el 6. Las manillas siguen el orden de los palos: tréboles, corazones, picas y diamantes.</translation>
     </message>
     <message>
         <source>COMO SE JOGA:</source>
@@ -298,7 +298,7 @@ los mensajes rápidos del chat.</translation>
     </message>
     <message>
         <source>MANILHA</source>
-        <translation>MANILHA</translation>
+        <translation>MANILLA</translation>
     </message>
     <message>
         <source>Jogadas</source>
@@ -335,6 +335,728 @@ los mensajes rápidos del chat.</translation>
     <message>
         <source>QUIRANDA %1  -  Truco paulista a dois, pela rede</source>
         <translation>QUIRANDA %1  -  Truco paulista para dos, en red</translation>
+    </message>
+    <message>
+        <source>O adversário do computador (o programa quiranda-bot) não foi encontrado nem ao lado deste programa nem no PATH.</source>
+        <translation>El adversario de la computadora (el programa quiranda-bot) no se encontró ni junto a este programa ni en el PATH.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o adversário do computador</source>
+        <translation>No se pudo iniciar el adversario de la computadora</translation>
+    </message>
+    <message>
+        <source>Sala não encontrada: confira o código (uma sala espera 10 minutos)</source>
+        <translation>Sala no encontrada: revisa el código (una sala espera 10 minutos)</translation>
+    </message>
+    <message>
+        <source>Esta sala já tem os seus dois jogadores</source>
+        <translation>Esta sala ya tiene sus dos jugadores</translation>
+    </message>
+    <message>
+        <source>Códigos demais tentados: espere um minuto e tente de novo</source>
+        <translation>Demasiados códigos probados: espera un minuto y vuelve a intentarlo</translation>
+    </message>
+    <message>
+        <source>A sala fechou: ninguém entrou em 10 minutos</source>
+        <translation>La sala se cerró: nadie entró en 10 minutos</translation>
+    </message>
+    <message>
+        <source>O servidor de encontro não entendeu o pedido</source>
+        <translation>El servidor de encuentro no entendió el pedido</translation>
+    </message>
+    <message>
+        <source>O servidor de encontro está reiniciando: tente de novo daqui a pouco</source>
+        <translation>El servidor de encuentro se está reiniciando: vuelve a intentarlo en un momento</translation>
+    </message>
+    <message>
+        <source>O servidor de encontro recusou: %1</source>
+        <translation>El servidor de encuentro rechazó: %1</translation>
+    </message>
+    <message>
+        <source>O servidor de encontro fechou a conexão</source>
+        <translation>El servidor de encuentro cerró la conexión</translation>
+    </message>
+    <message>
+        <source>TRUCO!</source>
+        <translation>¡TRUCO!</translation>
+    </message>
+    <message>
+        <source>SEIS!</source>
+        <translation>¡SEIS!</translation>
+    </message>
+    <message>
+        <source>NOVE!</source>
+        <translation>¡NUEVE!</translation>
+    </message>
+    <message>
+        <source>DOZE!</source>
+        <translation>¡DOCE!</translation>
+    </message>
+    <message>
+        <source>Você pediu %1</source>
+        <translation>Cantaste %1</translation>
+    </message>
+    <message>
+        <source>%1 pediu %2</source>
+        <translation>%1 cantó %2</translation>
+    </message>
+    <message>
+        <source>Você aceitou</source>
+        <translation>Quisiste</translation>
+    </message>
+    <message>
+        <source>%1 aceitou</source>
+        <translation>%1 quiso</translation>
+    </message>
+    <message>
+        <source>Você não quis</source>
+        <translation>No quisiste</translation>
+    </message>
+    <message>
+        <source>%1 não quis</source>
+        <translation>%1 no quiso</translation>
+    </message>
+    <message>
+        <source>Você correu</source>
+        <translation>Te fuiste al mazo</translation>
+    </message>
+    <message>
+        <source>%1 correu</source>
+        <translation>%1 se fue al mazo</translation>
+    </message>
+    <message>
+        <source>Quero</source>
+        <translation>¡Quiero!</translation>
+    </message>
+    <message>
+        <source>Não quero</source>
+        <translation>¡No quiero!</translation>
+    </message>
+    <message>
+        <source>Corro</source>
+        <translation>Me voy al mazo</translation>
+    </message>
+    <message>
+        <source>Você fez %1 ponto — %2 x %3</source>
+        <translation>Hiciste %1 punto — %2 a %3</translation>
+    </message>
+    <message>
+        <source>Você fez %1 pontos — %2 x %3</source>
+        <translation>Hiciste %1 puntos — %2 a %3</translation>
+    </message>
+    <message>
+        <source>CLIENTE</source>
+        <translation>CLIENTE</translation>
+    </message>
+    <message>
+        <source>SERVIDOR</source>
+        <translation>SERVIDOR</translation>
+    </message>
+    <message>
+        <source>%1 fez %2 ponto — %3 x %4</source>
+        <translation>%1 hizo %2 punto — %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1 fez %2 pontos — %3 x %4</source>
+        <translation>%1 hizo %2 puntos — %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1 vale %2; recusar dá %3 ao outro jogador</source>
+        <translation>%1 vale %2; no querer da %3 al otro jugador</translation>
+    </message>
+    <message>
+        <source>%1 vale %2; recusar dá %3 a %4</source>
+        <translation>%1 vale %2; no querer da %3 a %4</translation>
+    </message>
+    <message>
+        <source>Cliente conectado: socket(%1) IP=%2 Port=%3</source>
+        <translation>Cliente conectado: socket(%1) IP=%2 Puerto=%3</translation>
+    </message>
+    <message>
+        <source>Servidor</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Conectado com IP=%1 na porta #%2</source>
+        <translation>Conectado con IP=%1 en el puerto #%2</translation>
+    </message>
+    <message>
+        <source>Ultima conexão no socket(%1)</source>
+        <translation>Última conexión en el socket(%1)</translation>
+    </message>
+    <message>
+        <source>Desconectado...</source>
+        <translation>Desconectado...</translation>
+    </message>
+    <message>
+        <source>Conexão fechada: o outro lado não lê o que recebe</source>
+        <translation>Conexión cerrada: el otro lado no lee lo que recibe</translation>
+    </message>
+    <message>
+        <source>Conexão fechada: a chave da partida não veio em %1 s</source>
+        <translation>Conexión cerrada: la clave de la partida no llegó en %1 s</translation>
+    </message>
+    <message>
+        <source>Chamada sem a chave recusada</source>
+        <translation>Llamada sin la clave rechazada</translation>
+    </message>
+    <message>
+        <source>Conexão fechada: o cliente não mandou a versão em %1 s</source>
+        <translation>Conexión cerrada: el cliente no envió su versión en %1 s</translation>
+    </message>
+    <message>
+        <source>A partida com %1 foi abandonada</source>
+        <translation>La partida con %1 fue abandonada</translation>
+    </message>
+    <message>
+        <source>Deseja Desconectar ? </source>
+        <translation>¿Quieres desconectarte?</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Deseja desconectar?</source>
+        <translation>¿Quieres desconectarte?</translation>
+    </message>
+    <message>
+        <source>Corte o Baralho!!!</source>
+        <translation>¡¡¡Corta el mazo!!!</translation>
+    </message>
+    <message>
+        <source>Esperando %1, Cortar</source>
+        <translation>Esperando que %1 corte</translation>
+    </message>
+    <message>
+        <source>CORTE O BARALHO</source>
+        <translation>CORTA EL MAZO</translation>
+    </message>
+    <message>
+        <source>Fundo</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>CLIQUE SOBRE O FUNDO DESEJADO</source>
+        <translation>HAZ CLIC EN EL FONDO QUE QUIERAS</translation>
+    </message>
+    <message>
+        <source>Conexão Com Servidor</source>
+        <translation>Conexión con el servidor</translation>
+    </message>
+    <message>
+        <source>Endereço IP ou Host a Conectar</source>
+        <translation>Dirección IP o host al que conectar</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Port number of &apos;listening&apos; partner to connect to or port to &apos;listen&apos; on</source>
+        <translation>Número de puerto del otro jugador que escucha, o puerto donde escuchar</translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Entrar numa sala</source>
+        <translation>Entrar en una sala</translation>
+    </message>
+    <message>
+        <source>Código da sala (6 letras)</source>
+        <translation>Código de la sala (6 letras)</translation>
+    </message>
+    <message>
+        <source>Entrar</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>TRUCO:</source>
+        <translation>TRUCO:</translation>
+    </message>
+    <message>
+        <source>SEIS:</source>
+        <translation>SEIS:</translation>
+    </message>
+    <message>
+        <source>NOVE:</source>
+        <translation>NUEVE:</translation>
+    </message>
+    <message>
+        <source>DOZE:</source>
+        <translation>DOCE:</translation>
+    </message>
+    <message>
+        <source>VITÓRIA:</source>
+        <translation>VICTORIA:</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>Nome:    (Somente 10 Caracteres)</source>
+        <translation>Nombre:  (hasta 10 caracteres)</translation>
+    </message>
+    <message>
+        <source>Abrindo Servidor</source>
+        <translation>Abriendo el servidor</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Abrir sala na internet</source>
+        <translation>Abrir una sala en internet</translation>
+    </message>
+    <message>
+        <source>Abrir sala</source>
+        <translation>Abrir sala</translation>
+    </message>
+    <message>
+        <source>Servidor de encontro: %1</source>
+        <translation>Servidor de encuentro: %1</translation>
+    </message>
+    <message>
+        <source>Escuta em: %1</source>
+        <translation>Escucha en: %1</translation>
+    </message>
+    <message>
+        <source>Abrindo sala no servidor de encontro %1</source>
+        <translation>Abriendo una sala en el servidor de encuentro %1</translation>
+    </message>
+    <message>
+        <source>Listando no mastersocket(%1)</source>
+        <translation>Escuchando en el mastersocket(%1)</translation>
+    </message>
+    <message>
+        <source> Port=%1</source>
+        <translation> Puerto=%1</translation>
+    </message>
+    <message>
+        <source> IP=%1</source>
+        <translation> IP=%1</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>BARALHO</source>
+        <translation>BARAJA</translation>
+    </message>
+    <message>
+        <source>Tempo de Pausa</source>
+        <translation>Tiempo de pausa</translation>
+    </message>
+    <message>
+        <source>Em milissegundos (0 a 999): a pausa do jogo depois de cada vaza julgada,
+antes da próxima; o outro jogador recebe o mesmo tempo.</source>
+        <translation>En milisegundos (0 a 999): la pausa del juego después de cada baza,
+antes de la siguiente; el otro jugador recibe el mismo tiempo.</translation>
+    </message>
+    <message>
+        <source>Fundo:</source>
+        <translation>Fondo:</translation>
+    </message>
+    <message>
+        <source>Servidor de encontro (endereço:porta):</source>
+        <translation>Servidor de encuentro (dirección:puerto):</translation>
+    </message>
+    <message>
+        <source>Para abrir uma sala na internet ou entrar numa</source>
+        <translation>Para abrir una sala en internet o entrar en una</translation>
+    </message>
+    <message>
+        <source>Sala na internet</source>
+        <translation>Sala en internet</translation>
+    </message>
+    <message>
+        <source>Passe este código ao outro jogador:</source>
+        <translation>Pásale este código al otro jugador:</translation>
+    </message>
+    <message>
+        <source>Aguardando o outro jogador... (a sala espera 10 minutos)</source>
+        <translation>Esperando al otro jugador... (la sala espera 10 minutos)</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Código copiado. Aguardando o outro jogador...</source>
+        <translation>Código copiado. Esperando al otro jugador...</translation>
+    </message>
+    <message>
+        <source>Jogar</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>EMPATE</source>
+        <translation>PARDA</translation>
+    </message>
+    <message>
+        <source>VOCÊ</source>
+        <translation>TÚ</translation>
+    </message>
+    <message>
+        <source>VALE %1</source>
+        <translation>VALE %1</translation>
+    </message>
+    <message>
+        <source>VOCÊ LEVOU</source>
+        <translation>GANASTE</translation>
+    </message>
+    <message>
+        <source>%1 LEVOU</source>
+        <translation>GANÓ %1</translation>
+    </message>
+    <message>
+        <source>Voltar à partida contra %1 (%2 x %3)</source>
+        <translation>Volver a la partida contra %1 (%2 a %3)</translation>
+    </message>
+    <message>
+        <source>Deseja Finalizar a Partida Atual ? </source>
+        <translation>¿Quieres terminar la partida actual?</translation>
+    </message>
+    <message>
+        <source>Novo Jogo</source>
+        <translation>Nuevo juego</translation>
+    </message>
+    <message>
+        <source>MIAUUU!!!!....MIAU!!!!....MIAU!!!!</source>
+        <translation>MIAUUU!!!!....MIAU!!!!....MIAU!!!!</translation>
+    </message>
+    <message>
+        <source>SUA VEZ...</source>
+        <translation>TE TOCA...</translation>
+    </message>
+    <message>
+        <source>Esperando %1, Jogar</source>
+        <translation>Esperando que %1 juegue</translation>
+    </message>
+    <message>
+        <source>Esperando %1, Jogar...</source>
+        <translation>Esperando que %1 juegue...</translation>
+    </message>
+    <message>
+        <source>%1 - aguardando %2 (%3)</source>
+        <translation>%1 - esperando a %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Conexão perdida - aguardando %1 (%2)</source>
+        <translation>Conexión perdida - esperando a %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Chamada de %1 recusada: sem a chave da partida com %2</source>
+        <translation>Llamada de %1 rechazada: no trae la clave de la partida con %2</translation>
+    </message>
+    <message>
+        <source>Chamada de %1 recusada: a chave veio antes do pedido</source>
+        <translation>Llamada de %1 rechazada: la clave llegó antes del pedido</translation>
+    </message>
+    <message>
+        <source>Chamada de %1 recusada: chaves erradas demais em 1 minuto</source>
+        <translation>Llamada de %1 rechazada: demasiadas claves erróneas en 1 minuto</translation>
+    </message>
+    <message>
+        <source>Chaves erradas demais</source>
+        <translation>Demasiadas claves erróneas</translation>
+    </message>
+    <message>
+        <source>Chamada de %1 recusada: a chave da partida está errada</source>
+        <translation>Llamada de %1 rechazada: la clave de la partida es errónea</translation>
+    </message>
+    <message>
+        <source>Chave errada recusada</source>
+        <translation>Clave errónea rechazada</translation>
+    </message>
+    <message>
+        <source>A mesa de %1 espera o jogador da última partida: tente de novo daqui a %2</source>
+        <translation>La mesa de %1 espera al jugador de la última partida: vuelve a intentarlo dentro de %2</translation>
+    </message>
+    <message>
+        <source>A partida com %1 não pôde ser retomada</source>
+        <translation>La partida con %1 no pudo reanudarse</translation>
+    </message>
+    <message>
+        <source>O servidor de encontro está reiniciando: a partida espera por ele</source>
+        <translation>El servidor de encuentro se está reiniciando: la partida lo espera</translation>
+    </message>
+    <message>
+        <source>%1 não voltou em 2 minutos: a partida foi encerrada</source>
+        <translation>%1 no volvió en 2 minutos: la partida terminó</translation>
+    </message>
+    <message>
+        <source>Partida encerrada</source>
+        <translation>Partida terminada</translation>
+    </message>
+    <message>
+        <source>Partida retomada: %1 x %2</source>
+        <translation>Partida reanudada: %1 a %2</translation>
+    </message>
+    <message>
+        <source>Informe o servidor de encontro (endereço:porta) em Opções.</source>
+        <translation>Indica el servidor de encuentro (dirección:puerto) en Opciones.</translation>
+    </message>
+    <message>
+        <source>Servidor de encontro inválido: %1 (use endereço:porta)</source>
+        <translation>Servidor de encuentro no válido: %1 (usa dirección:puerto)</translation>
+    </message>
+    <message>
+        <source>Sala aberta, código %1: aguardando o outro jogador</source>
+        <translation>Sala abierta, código %1: esperando al otro jugador</translation>
+    </message>
+    <message>
+        <source>%1, Você Ganhou!!! Parabéns</source>
+        <translation>%1, ¡¡¡Ganaste!!! Felicidades</translation>
+    </message>
+    <message>
+        <source>%1, Você Perdeu!!!</source>
+        <translation>%1, ¡¡¡Perdiste!!!</translation>
+    </message>
+    <message>
+        <source>JOGADA %1</source>
+        <translation>BAZA %1</translation>
+    </message>
+    <message>
+        <source>%1, LEVOU...</source>
+        <translation>GANÓ %1...</translation>
+    </message>
+    <message>
+        <source>VOCE LEVOU...</source>
+        <translation>GANASTE...</translation>
+    </message>
+    <message>
+        <source>Ganhou</source>
+        <translation>Ganó</translation>
+    </message>
+    <message>
+        <source>Perdeu</source>
+        <translation>Perdió</translation>
+    </message>
+    <message>
+        <source>Parabens!!!, Voce Ganhou</source>
+        <translation>¡¡¡Felicidades!!!, Ganaste</translation>
+    </message>
+    <message>
+        <source>Voce Perdeu!!!</source>
+        <translation>¡¡¡Perdiste!!!</translation>
+    </message>
+    <message>
+        <source>Voce Ganhou!!!</source>
+        <translation>¡¡¡Ganaste!!!</translation>
+    </message>
+    <message>
+        <source>&amp;Seis</source>
+        <translation>&amp;Seis</translation>
+    </message>
+    <message>
+        <source>&amp;Nove</source>
+        <translation>&amp;Nueve</translation>
+    </message>
+    <message>
+        <source>&amp;Doze</source>
+        <translation>&amp;Doce</translation>
+    </message>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>TRUCO!!!</source>
+        <translation>¡¡¡TRUCO!!!</translation>
+    </message>
+    <message>
+        <source>SEIS!!!</source>
+        <translation>¡¡¡SEIS!!!</translation>
+    </message>
+    <message>
+        <source>NOVE!!!</source>
+        <translation>¡¡¡NUEVE!!!</translation>
+    </message>
+    <message>
+        <source>DOZE!!!</source>
+        <translation>¡¡¡DOCE!!!</translation>
+    </message>
+    <message>
+        <source>VITORIA!!!</source>
+        <translation>¡¡¡VICTORIA!!!</translation>
+    </message>
+    <message>
+        <source>Empate</source>
+        <translation>Parda</translation>
+    </message>
+    <message>
+        <source>SUA</source>
+        <translation>TUYA</translation>
+    </message>
+    <message>
+        <source>%1, levou!!!</source>
+        <translation>¡¡¡%1 la ganó!!!</translation>
+    </message>
+    <message>
+        <source>EMPATOU</source>
+        <translation>PARDA</translation>
+    </message>
+    <message>
+        <source>MINHA</source>
+        <translation>MÍA</translation>
+    </message>
+    <message>
+        <source>%1... %2</source>
+        <translation>%1... %2</translation>
+    </message>
+    <message>
+        <source>Aceitar</source>
+        <translation>Querer</translation>
+    </message>
+    <message>
+        <source>MÃO</source>
+        <translation>MANO</translation>
+    </message>
+    <message>
+        <source>PÉ</source>
+        <translation>PIE</translation>
+    </message>
+    <message>
+        <source>Mensagem longa demais descartada (mais de 8192 bytes)</source>
+        <translation>Mensaje demasiado largo descartado (más de 8192 bytes)</translation>
+    </message>
+    <message>
+        <source>Versões dos aplicativos são incompatíveis...</source>
+        <translation>Las versiones de las aplicaciones son incompatibles...</translation>
+    </message>
+    <message>
+        <source>Chamada de %1 recusada: outra versão</source>
+        <translation>Llamada de %1 rechazada: otra versión</translation>
+    </message>
+    <message>
+        <source>Chamada de outra versão recusada</source>
+        <translation>Llamada de otra versión rechazada</translation>
+    </message>
+    <message>
+        <source>As versões são incompatíveis entre o SERVIDOR e o CLIENTE</source>
+        <translation>Las versiones del SERVIDOR y del CLIENTE son incompatibles</translation>
+    </message>
+    <message>
+        <source>Ás</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Dois</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Três</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Quatro</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Cinco</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Seis</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Sete</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Dez</source>
+        <translation>Diez</translation>
+    </message>
+    <message>
+        <source>Onze</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>Doze</source>
+        <translation>Doce</translation>
+    </message>
+    <message>
+        <source>Português (Brasil)</source>
+        <translation>Português (Brasil)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>ONZE</source>
+        <translation>ONCE</translation>
+    </message>
+    <message>
+        <source>onze</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>Truco paulista</source>
+        <translation>Truco paulista</translation>
+    </message>
+    <message>
+        <source>ESCURA</source>
+        <translation>A OSCURAS</translation>
+    </message>
+    <message>
+        <source>Manilha velha</source>
+        <translation>Manilla vieja</translation>
+    </message>
+    <message>
+        <source>Baralho limpo</source>
+        <translation>Baraja limpia</translation>
+    </message>
+    <message>
+        <source>Truco mineiro</source>
+        <translation>Truco mineiro</translation>
+    </message>
+    <message>
+        <source>DEZ</source>
+        <translation>DIEZ</translation>
+    </message>
+    <message>
+        <source>&amp;Dez</source>
+        <translation>&amp;Diez</translation>
+    </message>
+    <message>
+        <source>dez</source>
+        <translation>diez</translation>
+    </message>
+    <message>
+        <source>MÃO DE FERRO</source>
+        <translation>MANO DE HIERRO</translation>
     </message>
     <message>
         <source>Jogo rápido</source>
@@ -385,8 +1107,36 @@ los mensajes rápidos del chat.</translation>
         <translation>Esperando desde hace %1</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
+        <source>Mão de %1 </source>
+        <translation>Mano de %1 </translation>
+    </message>
+    <message>
+        <source>Mão de %1 para Você</source>
+        <translation>Mano de %1 para ti</translation>
+    </message>
+    <message>
+        <source>Mão de %1!!!</source>
+        <translation>¡¡¡Mano de %1!!!</translation>
+    </message>
+    <message>
+        <source>Mão de %1, Aguarde!!!</source>
+        <translation>¡¡¡Mano de %1, espera!!!</translation>
+    </message>
+    <message>
+        <source>%1!!!</source>
+        <translation>¡¡¡%1!!!</translation>
+    </message>
+    <message>
+        <source>MANILHAS</source>
+        <translation>MANILLAS</translation>
+    </message>
+    <message>
+        <source>ZAP</source>
+        <translation>ZAP</translation>
+    </message>
+    <message>
+        <source>7C AE 7O</source>
+        <translation>7C AP 7D</translation>
     </message>
     <message>
         <source>Parceiro encontrado: aguardando a entrada dele na sala</source>
@@ -409,108 +1159,56 @@ los mensajes rápidos del chat.</translation>
         <translation>Este servidor de encuentro no muestra salas públicas: pase el código</translation>
     </message>
     <message>
+        <source>%1, TRUCOU EM MÃO DE %2!!!</source>
+        <translation>¡¡¡%1 CANTÓ TRUCO EN LA MANO DE %2!!!</translation>
+    </message>
+    <message>
+        <source>Pedir truco na mão de %1 perde a partida. Pedir assim mesmo?</source>
+        <translation>Cantar truco en la mano de %1 pierde la partida. ¿Cantarlo igual?</translation>
+    </message>
+    <message>
         <source>Jogo &amp;rápido</source>
         <translation>Partida &amp;rápida</translation>
+    </message>
+    <message>
+        <source>Este servidor de encontro não tem jogo rápido</source>
+        <translation>Este servidor de encuentro no tiene partida rápida</translation>
+    </message>
+    <message>
+        <source>Resposta inesperada do servidor de encontro</source>
+        <translation>Respuesta inesperada del servidor de encuentro</translation>
+    </message>
+    <message>
+        <source>O programa de %1 não conhece as regras %2: a partida não começa.</source>
+        <translation>El programa de %1 no conoce las reglas %2: la partida no empieza.</translation>
+    </message>
+    <message>
+        <source>A mesa de %1 joga com regras que esta versão não conhece (&quot;%2&quot;): a partida não começa.</source>
+        <translation>La mesa de %1 juega con reglas que esta versión no conoce (&quot;%2&quot;): la partida no empieza.</translation>
+    </message>
+    <message>
+        <source>A mesa de %1 joga %2, que esta versão não conhece: só o truco paulista.</source>
+        <translation>La mesa de %1 juega %2, que esta versión no conoce: solo el truco paulista.</translation>
+    </message>
+    <message>
+        <source>O programa de %1 só joga truco paulista: a partida em %2 não começa.</source>
+        <translation>El programa de %1 solo juega truco paulista: la partida en %2 no empieza.</translation>
     </message>
     <message>
         <source>Jogadores:</source>
         <translation>Jugadores:</translation>
     </message>
     <message>
-        <source>Lugares da mesa</source>
-        <translation>Lugares de la mesa</translation>
+        <source>Regras: %1</source>
+        <translation>Reglas: %1</translation>
     </message>
     <message>
-        <source>Sua dupla</source>
-        <translation>Tu pareja</translation>
+        <source>O programa de %1 não conhece as regras %2: a partida não começa. Escolha outras regras para jogar com ele.</source>
+        <translation>El programa de %1 no conoce las reglas %2: la partida no empieza. Elige otras reglas para jugar con él.</translation>
     </message>
     <message>
-        <source>Adversários</source>
-        <translation>Adversarios</translation>
-    </message>
-    <message>
-        <source>Nível do computador:</source>
-        <translation>Nivel del ordenador:</translation>
-    </message>
-    <message>
-        <source>Computador</source>
-        <translation>Ordenador</translation>
-    </message>
-    <message>
-        <source>Parceiro</source>
-        <translation>Compañero</translation>
-    </message>
-    <message>
-        <source>Este jogador passa a ser o seu parceiro</source>
-        <translation>Este jugador pasa a ser tu compañero</translation>
-    </message>
-    <message>
-        <source>Sortear</source>
-        <translation>Sortear</translation>
-    </message>
-    <message>
-        <source>Sorteia o seu parceiro entre os outros três lugares</source>
-        <translation>Sortea tu compañero entre los otros tres lugares</translation>
-    </message>
-    <message>
-        <source>Começar</source>
-        <translation>Empezar</translation>
-    </message>
-    <message>
-        <source>lugar vazio</source>
-        <translation>lugar vacío</translation>
-    </message>
-    <message>
-        <source>%1 (você)</source>
-        <translation>%1 (tú)</translation>
-    </message>
-    <message>
-        <source>Tirar</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
-        <source>TRUCO!</source>
-        <translation>¡TRUCO!</translation>
-    </message>
-    <message>
-        <source>SEIS!</source>
-        <translation>¡SEIS!</translation>
-    </message>
-    <message>
-        <source>NOVE!</source>
-        <translation>¡NUEVE!</translation>
-    </message>
-    <message>
-        <source>DOZE!</source>
-        <translation>¡DOCE!</translation>
-    </message>
-    <message>
-        <source>Nós fizemos 1 ponto — %1 x %2</source>
-        <translation>Hicimos 1 punto — %1 x %2</translation>
-    </message>
-    <message>
-        <source>Nós fizemos %3 pontos — %1 x %2</source>
-        <translation>Hicimos %3 puntos — %1 x %2</translation>
-    </message>
-    <message>
-        <source>Eles fizeram 1 ponto — %1 x %2</source>
-        <translation>Ellos hicieron 1 punto — %1 x %2</translation>
-    </message>
-    <message>
-        <source>Eles fizeram %3 pontos — %1 x %2</source>
-        <translation>Ellos hicieron %3 puntos — %1 x %2</translation>
-    </message>
-    <message>
-        <source>Nós</source>
-        <translation>Nosotros</translation>
-    </message>
-    <message>
-        <source>Eles</source>
-        <translation>Ellos</translation>
-    </message>
-    <message>
-        <source>MÃO</source>
-        <translation>MANO</translation>
+        <source>O programa de %1 só joga truco paulista: a partida em %2 não começa. Escolha o truco paulista para jogar com ele.</source>
+        <translation>El programa de %1 solo juega truco paulista: la partida de %2 no empieza. Elige el truco paulista para jugar con él.</translation>
     </message>
     <message>
         <source>Rolar: %1</source>
@@ -543,14 +1241,6 @@ los mensajes rápidos del chat.</translation>
     <message>
         <source>sete</source>
         <translation>siete</translation>
-    </message>
-    <message>
-        <source>dez</source>
-        <translation>diez</translation>
-    </message>
-    <message>
-        <source>onze</source>
-        <translation>once</translation>
     </message>
     <message>
         <source>doze</source>
@@ -609,12 +1299,12 @@ los mensajes rápidos del chat.</translation>
         <translation>Nueva partida</translation>
     </message>
     <message>
-        <source>nove</source>
-        <translation>nueve</translation>
-    </message>
-    <message>
         <source>truco</source>
         <translation>truco</translation>
+    </message>
+    <message>
+        <source>nove</source>
+        <translation>nueve</translation>
     </message>
     <message>
         <source>Pedir %1</source>
@@ -639,10 +1329,6 @@ los mensajes rápidos del chat.</translation>
     <message>
         <source>Desconectar</source>
         <translation>Desconectar</translation>
-    </message>
-    <message>
-        <source>Opções</source>
-        <translation>Opciones</translation>
     </message>
     <message>
         <source>Editar as mensagens</source>
@@ -675,6 +1361,10 @@ los mensajes rápidos del chat.</translation>
     <message>
         <source>carta</source>
         <translation>carta</translation>
+    </message>
+    <message>
+        <source>Manilhas: %1, %2, %3, %4</source>
+        <translation>Manillas: %1, %2, %3, %4</translation>
     </message>
     <message>
         <source>Manilha: %1</source>
@@ -731,38 +1421,6 @@ los mensajes rápidos del chat.</translation>
     <message>
         <source>%1 diz: %2</source>
         <translation>%1 dice: %2</translation>
-    </message>
-    <message>
-        <source>Regras: %1</source>
-        <translation>Reglas: %1</translation>
-    </message>
-    <message>
-        <source>MANILHAS</source>
-        <translation>MANILHAS</translation>
-    </message>
-    <message>
-        <source>O programa de %1 não conhece as regras %2: a partida não começa.</source>
-        <translation>El programa de %1 no conoce las reglas %2: la partida no empieza.</translation>
-    </message>
-    <message>
-        <source>O programa de %1 não conhece as regras %2: a partida não começa. Escolha outras regras para jogar com ele.</source>
-        <translation>El programa de %1 no conoce las reglas %2: la partida no empieza. Elige otras reglas para jugar con él.</translation>
-    </message>
-    <message>
-        <source>A mesa de %1 joga com regras que esta versão não conhece (&quot;%2&quot;): a partida não começa.</source>
-        <translation>La mesa de %1 juega con reglas que esta versión no conoce (&quot;%2&quot;): la partida no empieza.</translation>
-    </message>
-    <message>
-        <source>A mesa de %1 joga %2, que esta versão não conhece: só o truco paulista.</source>
-        <translation>La mesa de %1 juega %2, que esta versión no conoce: solo el truco paulista.</translation>
-    </message>
-    <message>
-        <source>O programa de %1 só joga truco paulista: a partida em %2 não começa.</source>
-        <translation>El programa de %1 solo juega truco paulista: la partida de %2 no empieza.</translation>
-    </message>
-    <message>
-        <source>O programa de %1 só joga truco paulista: a partida em %2 não começa. Escolha o truco paulista para jogar com ele.</source>
-        <translation>El programa de %1 solo juega truco paulista: la partida de %2 no empieza. Elige el truco paulista para jugar con él.</translation>
     </message>
     <message>
         <source>    O jogo de truco tem 3 
@@ -840,7 +1498,7 @@ empatadas: ninguém marca.
    Aposto que você vai 
 adorar...</source>
         <translation>    Una mano de truco tiene 3 rondas, o bazas, y gana quien llega a 12 puntos. Cada baza es de la carta más alta; quien gana dos bazas se anota un punto en el marcador.
-   Si tu adversario juega un 2 y tú también, y no es la manilha, la baza queda empardada. Si pasa en la primera, decide la segunda; si pasa en la segunda o en la tercera, decide la primera; si pasa en la primera y en la segunda, decide la tercera; y si pasa en las tres, gana quien tuvo el palo más alto en la tercera.
+   Si tu adversario juega un 2 y tú también, y no es la manilla, la baza queda empardada. Si pasa en la primera, decide la segunda; si pasa en la segunda o en la tercera, decide la primera; si pasa en la primera y en la segunda, decide la tercera; y si pasa en las tres, gana quien tuvo el palo más alto en la tercera.
 
   EL TRUCO
 
@@ -854,42 +1512,127 @@ adorar...</source>
    Otras reglas
 
     Quien abre el juego elige las reglas.
-    Manilha velha: manillas fijas, el 4 de bastos (zap), el 7 de copas, el as de espadas y el 7 de oros, en ese orden.
+    Manilla velha: manillas fijas, el 4 de bastos (zap), el 7 de copas, el as de espadas y el 7 de oros, en ese orden.
     Baralho limpo (mazo limpio): sin los 4, 5, 6 y 7, 24 cartas; si se da vuelta un 3, la manilla es el 10.
     Truco mineiro: manillas fijas; la mano vale 2, el truco 4, después 6, 10 y 12, y quien no acepta da el valor de antes del canto. Con 10 puntos es la mano de diez: jugada vale 4, rechazada da 2 al otro. Diez a diez es la mano de hierro, a ciegas. Tres bazas empardadas: nadie anota.
 
    Te apuesto que te va a encantar...</translation>
     </message>
     <message>
-        <source>Manilhas: %1, %2, %3, %4</source>
-        <translation>Manillas: %1, %2, %3, %4</translation>
+        <source>Lugares da mesa</source>
+        <translation>Lugares de la mesa</translation>
     </message>
     <message>
-        <source>PÉ</source>
-        <translation>PIE</translation>
+        <source>Sua dupla</source>
+        <translation>Tu pareja</translation>
     </message>
     <message>
-        <source>DEZ</source>
-        <translation>DIEZ</translation>
-    </message>
-</context>
-<context>
-    <name>Shown</name>
-    <message>
-        <source>Manilha velha</source>
-        <translation>Manilha velha (manillas fijas)</translation>
+        <source>Adversários</source>
+        <translation>Adversarios</translation>
     </message>
     <message>
-        <source>Baralho limpo</source>
-        <translation>Baralho limpo (mazo limpio)</translation>
+        <source>Nível do computador:</source>
+        <translation>Nivel del ordenador:</translation>
     </message>
     <message>
-        <source>Truco mineiro</source>
-        <translation>Truco mineiro</translation>
+        <source>Computador</source>
+        <translation>Ordenador</translation>
     </message>
     <message>
-        <source>Truco paulista</source>
-        <translation>Truco paulista</translation>
+        <source>Parceiro</source>
+        <translation>Compañero</translation>
+    </message>
+    <message>
+        <source>Este jogador passa a ser o seu parceiro</source>
+        <translation>Este jugador pasa a ser tu compañero</translation>
+    </message>
+    <message>
+        <source>Sortear</source>
+        <translation>Sortear</translation>
+    </message>
+    <message>
+        <source>Sorteia o seu parceiro entre os outros três lugares</source>
+        <translation>Sortea tu compañero entre los otros tres lugares</translation>
+    </message>
+    <message>
+        <source>Começar</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>%1 (você)</source>
+        <translation>%1 (tú)</translation>
+    </message>
+    <message>
+        <source>lugar vazio</source>
+        <translation>lugar vacío</translation>
+    </message>
+    <message>
+        <source>Tirar</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Nós fizemos 1 ponto — %1 x %2</source>
+        <translation>Hicimos 1 punto — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Nós fizemos %3 pontos — %1 x %2</source>
+        <translation>Hicimos %3 puntos — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Eles fizeram 1 ponto — %1 x %2</source>
+        <translation>Ellos hicieron 1 punto — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Eles fizeram %3 pontos — %1 x %2</source>
+        <translation>Ellos hicieron %3 puntos — %1 x %2</translation>
+    </message>
+    <message>
+        <source>Nós</source>
+        <translation>Nosotros</translation>
+    </message>
+    <message>
+        <source>Eles</source>
+        <translation>Ellos</translation>
+    </message>
+    <message>
+        <source>COMPUTADOR</source>
+        <translation>COMPUTADORA</translation>
+    </message>
+    <message>
+        <source>Vitoria</source>
+        <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>Você joga a mão de %1</source>
+        <translation>Juegas la mano de %1</translation>
+    </message>
+    <message>
+        <source>%1 joga a mão de %2</source>
+        <translation>%1 juega la mano de %2</translation>
+    </message>
+    <message>
+        <source>Você não quis jogar a mão de %1</source>
+        <translation>No quisiste jugar la mano de %1</translation>
+    </message>
+    <message>
+        <source>%1 não quis jogar a mão de %2</source>
+        <translation>%1 no quiso jugar la mano de %2</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <translation>¡%1!</translation>
+    </message>
+    <message>
+        <source>Jogo a mão de %1</source>
+        <translation>Juego la mano de %1</translation>
+    </message>
+    <message>
+        <source>Não jogo a mão de %1</source>
+        <translation>No juego la mano de %1</translation>
+    </message>
+    <message>
+        <source>Carta %1 de %2: %3</source>
+        <translation>Carta %1 de %2: %3</translation>
     </message>
 </context>
 </TS>

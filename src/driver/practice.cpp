@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <string>
 
+#include "rules/shown.h"
+
 namespace quiranda::bot {
 
 PracticeOpponent::PracticeOpponent(QString program, int level, QStringList extra)
@@ -101,14 +103,15 @@ namespace {
 void sayOpponentMissing(Table& table) {
     table.services().dialogs.messageBox(
         kApplicationTitle,
-        "O adversário do computador (o programa quiranda-bot) não foi encontrado nem ao lado "
-        "deste programa nem no PATH."_w,
+        Shown::tr("O adversário do computador (o programa quiranda-bot) não foi encontrado nem "
+                  "ao lado deste programa nem no PATH."_w),
         BoxIcon::Error);
 }
 
 void sayOpponentDidNotStart(Table& table) {
     table.services().dialogs.messageBox(
-        kApplicationTitle, "Não foi possível iniciar o adversário do computador"_w, BoxIcon::Error);
+        kApplicationTitle, Shown::tr("Não foi possível iniciar o adversário do computador"_w),
+        BoxIcon::Error);
 }
 
 }  // namespace

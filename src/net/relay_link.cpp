@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "relay/protocol/room_protocol.h"
+#include "rules/shown.h"
 
 namespace quiranda {
 
@@ -49,15 +50,17 @@ std::string RelayLink::roomKey(std::string_view tokenHex) {
 
 std::string RelayLink::refusalText(std::string_view reason) {
     if (reason == relay::kNoSuchRoom)
-        return "Sala não encontrada: confira o código (uma sala espera 10 minutos)"_w;
-    if (reason == relay::kRoomFull) return "Esta sala já tem os seus dois jogadores"_w;
+        return Shown::tr("Sala não encontrada: confira o código (uma sala espera 10 minutos)"_w);
+    if (reason == relay::kRoomFull) return Shown::tr("Esta sala já tem os seus dois jogadores"_w);
     if (reason == relay::kTooManyTries)
-        return "Códigos demais tentados: espere um minuto e tente de novo"_w;
-    if (reason == relay::kExpired) return "A sala fechou: ninguém entrou em 10 minutos"_w;
-    if (reason == relay::kBadRequest) return "O servidor de encontro não entendeu o pedido"_w;
+        return Shown::tr("Códigos demais tentados: espere um minuto e tente de novo"_w);
+    if (reason == relay::kExpired)
+        return Shown::tr("A sala fechou: ninguém entrou em 10 minutos"_w);
+    if (reason == relay::kBadRequest)
+        return Shown::tr("O servidor de encontro não entendeu o pedido"_w);
     if (reason == relay::kRestartingSoon)
-        return "O servidor de encontro está reiniciando: tente de novo daqui a pouco"_w;
-    return "O servidor de encontro recusou: "_w + std::string(reason);
+        return Shown::tr("O servidor de encontro está reiniciando: tente de novo daqui a pouco"_w);
+    return fill(Shown::tr("O servidor de encontro recusou: %1"_w), {reason});
 }
 
 void RelayLink::toServer() {
@@ -245,7 +248,7 @@ void RelayLink::probed() {
 
 void RelayLink::probeRefused() {
     if (probeFor_ == Stage::Queued) {
-        fail("Este servidor de encontro não tem jogo rápido"_w);
+        fail(Shown::tr("Este servidor de encontro não tem jogo rápido"_w));
         return;
     }
     // An older server: the room is opened as before, with its code alone.
@@ -289,7 +292,7 @@ void RelayLink::Sockets1DataAvailable(SocketHandle socket) {
             case relay::Answer::Bad:
             case relay::Answer::Line:        // only said to the host of a room of four
             case relay::Answer::Restarting:  // only said into a paired room
-                fail("Resposta inesperada do servidor de encontro");
+                fail(Shown::tr("Resposta inesperada do servidor de encontro"));
                 return;
             case relay::Answer::Error:
                 if (stage_ == Stage::Probing && r.text == relay::kBadRequest) {
@@ -300,7 +303,7 @@ void RelayLink::Sockets1DataAvailable(SocketHandle socket) {
                 return;
             case relay::Answer::List:
                 if (stage_ != Stage::Probing) {
-                    fail("Resposta inesperada do servidor de encontro");
+                    fail(Shown::tr("Resposta inesperada do servidor de encontro"));
                     return;
                 }
                 heard_.erase(0, r.consumed);
@@ -309,7 +312,7 @@ void RelayLink::Sockets1DataAvailable(SocketHandle socket) {
                 continue;
             case relay::Answer::Listed:
                 if (stage_ != Stage::Probing || listedOwed_ == 0) {
-                    fail("Resposta inesperada do servidor de encontro");
+                    fail(Shown::tr("Resposta inesperada do servidor de encontro"));
                     return;
                 }
                 heard_.erase(0, r.consumed);
@@ -318,7 +321,7 @@ void RelayLink::Sockets1DataAvailable(SocketHandle socket) {
             case relay::Answer::Redirect: {
                 // Another server of the same name holds the room: the same line, said there.
                 if ((stage_ != Stage::Joining && !comingBack()) || redirects_ >= 2) {
-                    fail("Resposta inesperada do servidor de encontro");
+                    fail(Shown::tr("Resposta inesperada do servidor de encontro"));
                     return;
                 }
                 ++redirects_;
@@ -339,14 +342,14 @@ void RelayLink::Sockets1DataAvailable(SocketHandle socket) {
             }
             case relay::Answer::Queued:
                 if (stage_ != Stage::Queued) {
-                    fail("Resposta inesperada do servidor de encontro");
+                    fail(Shown::tr("Resposta inesperada do servidor de encontro"));
                     return;
                 }
                 heard_.erase(0, r.consumed);
                 continue;
             case relay::Answer::GoTo:
                 if (stage_ != Stage::Queued) {
-                    fail("Resposta inesperada do servidor de encontro");
+                    fail(Shown::tr("Resposta inesperada do servidor de encontro"));
                     return;
                 }
                 // The other table waited longer: this one is its guest, and the pairing follows.
@@ -358,7 +361,7 @@ void RelayLink::Sockets1DataAvailable(SocketHandle socket) {
                 continue;
             case relay::Answer::Code: {
                 if (stage_ != Stage::Opening && stage_ != Stage::Queued) {
-                    fail("Resposta inesperada do servidor de encontro");
+                    fail(Shown::tr("Resposta inesperada do servidor de encontro"));
                     return;
                 }
                 const bool quick = stage_ == Stage::Queued;
@@ -381,7 +384,7 @@ void RelayLink::Sockets1DataAvailable(SocketHandle socket) {
                 const bool opener = stage_ == Stage::Waiting || stage_ == Stage::BackAsOpener;
                 if (stage_ == Stage::Opening || stage_ == Stage::Probing ||
                     stage_ == Stage::Queued) {
-                    fail("Resposta inesperada do servidor de encontro");
+                    fail(Shown::tr("Resposta inesperada do servidor de encontro"));
                     return;
                 }
                 stage_ = opener ? Stage::Accept : Stage::Paired;
@@ -400,7 +403,7 @@ void RelayLink::Sockets1DataAvailable(SocketHandle socket) {
 
 void RelayLink::Sockets1SessionClosed(SocketHandle socket) {
     if (beforePairing()) {
-        fail("O servidor de encontro fechou a conexão"_w);
+        fail(Shown::tr("O servidor de encontro fechou a conexão"_w));
         return;
     }
     if (events_) events_->Sockets1SessionClosed(socket);

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string_view>
 
+#include "rules/shown.h"
+
 namespace quiranda::rules {
 
 enum class RuleSetId : std::uint8_t { Paulista, Velha, Limpo, Mineiro };
@@ -50,23 +52,28 @@ struct RuleSet {
     int deckSize() const { return rankCount * 4; }
 };
 
-inline constexpr std::array<std::string_view, 4> kPaulistaCalls = {"TRUCO", "SEIS", "NOVE", "DOZE"};
-inline constexpr std::array<std::string_view, 4> kPaulistaButtons = {"&Truco", "&Seis", "&Nove",
-                                                                     "&Doze"};
+inline constexpr std::array<std::string_view, 4> kPaulistaCalls = {
+    Shown::trUtf8("TRUCO"), Shown::trUtf8("SEIS"), Shown::trUtf8("NOVE"), Shown::trUtf8("DOZE")};
+inline constexpr std::array<std::string_view, 4> kPaulistaButtons = {
+    Shown::trUtf8("&Truco"), Shown::trUtf8("&Seis"), Shown::trUtf8("&Nove"),
+    Shown::trUtf8("&Doze")};
 
-inline constexpr std::array<std::string_view, 3> kEleven = {"Onze", "ONZE", "onze"};
+inline constexpr std::array<std::string_view, 3> kEleven = {
+    Shown::trUtf8("Onze"), Shown::trUtf8("ONZE"), Shown::trUtf8("onze")};
 
 // clang-format off
 inline constexpr std::array<RuleSet, kRuleSetCount> kRuleSets = {{
-    {RuleSetId::Paulista, "paulista", "Truco paulista", 10, false, {1, 3, 6, 9, 12},
-     kPaulistaCalls, kPaulistaButtons, 11, 3, false, kEleven, "ESCURA"},
-    {RuleSetId::Velha, "velha", "Manilha velha", 10, true, {1, 3, 6, 9, 12},
-     kPaulistaCalls, kPaulistaButtons, 11, 3, false, kEleven, "ESCURA"},
-    {RuleSetId::Limpo, "limpo", "Baralho limpo", 6, false, {1, 3, 6, 9, 12},
-     kPaulistaCalls, kPaulistaButtons, 11, 3, false, kEleven, "ESCURA"},
-    {RuleSetId::Mineiro, "mineiro", "Truco mineiro", 10, true, {2, 4, 6, 10, 12},
-     {"TRUCO", "SEIS", "DEZ", "DOZE"}, {"&Truco", "&Seis", "&Dez", "&Doze"}, 10, 4, true,
-     {"Dez", "DEZ", "dez"}, "MÃO DE FERRO"},
+    {RuleSetId::Paulista, "paulista", Shown::trUtf8("Truco paulista"), 10, false, {1, 3, 6, 9, 12},
+     kPaulistaCalls, kPaulistaButtons, 11, 3, false, kEleven, Shown::trUtf8("ESCURA")},
+    {RuleSetId::Velha, "velha", Shown::trUtf8("Manilha velha"), 10, true, {1, 3, 6, 9, 12},
+     kPaulistaCalls, kPaulistaButtons, 11, 3, false, kEleven, Shown::trUtf8("ESCURA")},
+    {RuleSetId::Limpo, "limpo", Shown::trUtf8("Baralho limpo"), 6, false, {1, 3, 6, 9, 12},
+     kPaulistaCalls, kPaulistaButtons, 11, 3, false, kEleven, Shown::trUtf8("ESCURA")},
+    {RuleSetId::Mineiro, "mineiro", Shown::trUtf8("Truco mineiro"), 10, true, {2, 4, 6, 10, 12},
+     {Shown::trUtf8("TRUCO"), Shown::trUtf8("SEIS"), Shown::trUtf8("DEZ"), Shown::trUtf8("DOZE")},
+     {Shown::trUtf8("&Truco"), Shown::trUtf8("&Seis"), Shown::trUtf8("&Dez"), Shown::trUtf8("&Doze")},
+     10, 4, true, {Shown::trUtf8("Dez"), Shown::trUtf8("DEZ"), Shown::trUtf8("dez")},
+     Shown::trUtf8("MÃO DE FERRO")},
 }};
 // clang-format on
 

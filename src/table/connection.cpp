@@ -9,6 +9,7 @@
 #include "table/dialogs/name_dialog.h"
 #include "table/dialogs/open_server_dialog.h"
 #include "table/table.h"
+#include "view/shown.h"
 
 namespace quiranda {
 
@@ -84,10 +85,11 @@ void Table::Sockets1SessionAvailable(SocketHandle) {
         // A stranger who says nothing must not hold the only seat: the version is due soon.
         view.VersionWait.setEnabled(false);
         view.VersionWait.setEnabled(true);
-        view.Memo1.addLine("Cliente conectado: socket(" + std::to_string(h) + ")" +
-                           " IP=" + Sockets1.peerAddress(h) + " Port=" + Sockets1.peerPort(h));
+        view.Memo1.addLine(
+            ui::fill(ui::Shown::tr("Cliente conectado: socket(%1) IP=%2 Port=%3"),
+                     {std::to_string(h), Sockets1.peerAddress(h), Sockets1.peerPort(h)}));
         connection_.listening = false;
-        view.Label9.setCaption("Servidor");
+        view.Label9.setCaption(ui::Shown::tr("Servidor"));
         view.Listen.setEnabled(false);
         view.Novob.setEnabled(true);
         view.Servidor.setEnabled(false);
@@ -127,11 +129,11 @@ void Table::Sockets1SessionConnected(SocketHandle socket) {
             rejoinWait_.presenting = true;
         else
             token_.reset();
-        view.Label9.setCaption("Cliente");
+        view.Label9.setCaption(ui::Shown::tr("Cliente"));
         showConnectionButtons(true);
         view.Memo1.setCurrentColor(ui::kLogSilver);
-        view.Memo1.addLine("Conectado com IP=" + Sockets1.peerAddress(socket) + " na porta #" +
-                           Sockets1.peerPort(socket));
+        view.Memo1.addLine(ui::fill(ui::Shown::tr("Conectado com IP=%1 na porta #%2"),
+                                    {Sockets1.peerAddress(socket), Sockets1.peerPort(socket)}));
         SendFrame(kVersionLiteral);
         if (rejoinOffered) SendFrame(rules::kRejoinOffer);
         offerRuleSets();
@@ -146,8 +148,9 @@ void Table::Sockets1SessionClosed(SocketHandle socket) {
         // Gone without leaving (the other program killed, the network down): the match waits.
         if (keepMatchForRejoin()) return;
         if (connection_.isServer) connection_.listening = false;
-        view.Memo1.addLine("Ultima conexão no socket("_w + std::to_string(socket) + ")");
-        view.Memo1.addLine("Desconectado...");
+        view.Memo1.addLine(
+            ui::fill(ui::Shown::tr("Ultima conexão no socket(%1)"_w), {std::to_string(socket)}));
+        view.Memo1.addLine(ui::Shown::tr("Desconectado..."));
         Sockets1.setCurrentSocket(socket);
         connection_.connected = false;
         flow_.handLive = false;
@@ -160,7 +163,7 @@ void Table::Sockets1SessionClosed(SocketHandle socket) {
 
 void Table::Sockets1SendBacklogFull(SocketHandle socket) {
     guarded([&] {
-        logUnknown("Conexão fechada: o outro lado não lê o que recebe"_w);
+        logUnknown(ui::Shown::tr("Conexão fechada: o outro lado não lê o que recebe"_w));
         Sockets1SessionClosed(socket);
     });
 }
@@ -170,12 +173,13 @@ void Table::VersionWaitTimer() {
     // During the wait the time covers every step until the caller is known: the version, the
     // offer of the way back and the token.
     if (connection_.connected && callerUndecided())
-        return turnAwayCaller("Conexão fechada: a chave da partida não veio em "_w +
-                                  std::to_string(view.VersionWait.interval() / 1000) + " s",
-                              "Chamada sem a chave recusada", true);
+        return turnAwayCaller(
+            ui::fill(ui::Shown::tr("Conexão fechada: a chave da partida não veio em %1 s"_w),
+                     {std::to_string(view.VersionWait.interval() / 1000)}),
+            ui::Shown::tr("Chamada sem a chave recusada"), true);
     if (!connection_.isServer || !connection_.connected || connection_.handshakeDone) return;
-    letClientGo("Conexão fechada: o cliente não mandou a versão em "_w +
-                std::to_string(view.VersionWait.interval() / 1000) + " s");
+    letClientGo(ui::fill(ui::Shown::tr("Conexão fechada: o cliente não mandou a versão em %1 s"_w),
+                         {std::to_string(view.VersionWait.interval() / 1000)}));
 }
 
 void Table::letClientGo(std::string_view why) {
@@ -218,9 +222,10 @@ void Table::CloseBClick() {
     // The server's player who gives up waiting for the one who left ends that match only: the
     // table goes on listening, and the next caller is a new player. Pressed again, it closes.
     if (connection_.isServer && rejoinWait_.active)
-        return giveUpAwaitedMatch("A partida com "_w + players_.opponentName + " foi abandonada");
+        return giveUpAwaitedMatch(
+            ui::fill(ui::Shown::tr("A partida com %1 foi abandonada"), {players_.opponentName}));
     if (connection_.connected) {
-        if (!services_.dialogs.confirm("Deseja Desconectar ? ")) return;
+        if (!services_.dialogs.confirm(ui::Shown::tr("Deseja Desconectar ? "))) return;
         SendFrame("LIMPATUDO");
     }
     // Leaving while the other player is awaited ends the wait and the match.
@@ -233,12 +238,12 @@ void Table::CloseBClick() {
     showNotConnected();
     // The names and the score stay as the match left them; the status line must not go on
     // saying whose turn it is.
-    ShowStatus("Desconectado");
+    ShowStatus(ui::Shown::tr("Desconectado"));
 }
 
 bool Table::FormCloseQuery() {
     if (connection_.connected) {
-        if (!services_.dialogs.confirm("Deseja desconectar?")) return false;
+        if (!services_.dialogs.confirm(ui::Shown::tr("Deseja desconectar?"))) return false;
         // A peer that can wait for this player is told he is not coming back.
         if (flow_.handLive)
             SendFrame("LIMPATUDO");

@@ -10,6 +10,7 @@
 #include "rules/number.h"
 #include "table/card_faces.h"
 #include "table/table.h"
+#include "view/shown.h"
 #include "view/table_layout.h"
 
 namespace quiranda {
@@ -125,13 +126,13 @@ void Table::Emb() {
     deal_.dealt = false;
 
     if (!deal_.clientCuts) {
-        ShowStatus("Corte o Baralho!!!");
+        ShowStatus(ui::Shown::tr("Corte o Baralho!!!"));
         SendFrame("CORTAR:N");
-        SendFrame("ME:Esperando " + players_.myName + ", Cortar");
+        SendFrame("ME:" + ui::fill(ui::Shown::tr("Esperando %1, Cortar"), {players_.myName}));
     } else {
-        SendFrame("ME:CORTE O BARALHO");
+        SendFrame("ME:" + ui::Shown::tr("CORTE O BARALHO"));
         SendFrame("CORTAR:S");
-        ShowStatus("Esperando " + players_.opponentName + ", Cortar");
+        ShowStatus(ui::fill(ui::Shown::tr("Esperando %1, Cortar"), {players_.opponentName}));
     }
 }
 

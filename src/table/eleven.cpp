@@ -11,6 +11,7 @@
 #include "rules/hand.h"
 #include "table/table.h"
 #include "view/dialogs/eleven_dialog.h"
+#include "view/shown.h"
 
 namespace quiranda {
 
@@ -28,11 +29,12 @@ void disablePlay(Table& t) {
 // match): it would decide the new match's first hand.
 std::optional<bool> askToPlay(Table& t) {
     ui::ElevenDialog dialog;
-    dialog.setCaption("Mão de "_w + t.decidingWord(0) + " ");
-    dialog.Label1.setCaption("Mão de "_w + t.decidingWord(0) + " para Você"_w);
+    dialog.setCaption(ui::fill(ui::Shown::tr("Mão de %1 "_w), {t.decidingWord(0)}));
+    dialog.Label1.setCaption(ui::fill(ui::Shown::tr("Mão de %1 para Você"_w), {t.decidingWord(0)}));
     // Played, the hand is worth three; given away, one goes to the other player.
     const rules::RuleSet& set = t.ruleSet();
-    dialog.Stakes.setCaption(t.stakesText("Jogar", rules::handValue(0, true, set).points,
+    dialog.Stakes.setCaption(t.stakesText(ui::Shown::tr("Jogar"),
+                                          rules::handValue(0, true, set).points,
                                           rules::handValue(0, false, set).points));
     if (!t.askAboutHand(dialog)) return std::nullopt;
     return dialog.Accepted;
@@ -57,8 +59,8 @@ void Table::unlock() {
 
 void Table::serverElevenHand() {
     SendFrame("trava");
-    ShowStatus("Mão de "_w + decidingWord(0) + "!!!");
-    SendFrame("ME:Mão de "_w + decidingWord(0) + ", Aguarde!!!");
+    ShowStatus(ui::fill(ui::Shown::tr("Mão de %1!!!"_w), {decidingWord(0)}));
+    SendFrame("ME:" + ui::fill(ui::Shown::tr("Mão de %1, Aguarde!!!"_w), {decidingWord(0)}));
     const std::optional<bool> play = askToPlay(*this);
     if (!play) return;
     if (!*play) {
@@ -77,8 +79,8 @@ void Table::serverElevenHand() {
 // answer arrives.
 void Table::clientElevenHandAfterServerCut() {
     SendFrame("trava");
-    ShowStatus("Mão de "_w + decidingWord(0) + ", Aguarde!!!");
-    SendFrame("ME:Mão de "_w + decidingWord(0) + "!!!");
+    ShowStatus(ui::fill(ui::Shown::tr("Mão de %1, Aguarde!!!"_w), {decidingWord(0)}));
+    SendFrame("ME:" + ui::fill(ui::Shown::tr("Mão de %1!!!"_w), {decidingWord(0)}));
     view.Placar.setEnabled(false);
     disablePlay(*this);
     SendFrame("onze");
@@ -87,8 +89,8 @@ void Table::clientElevenHandAfterServerCut() {
 // After the client player's cut the server locks its own table instead; the client is not
 // sent "trava".
 void Table::clientElevenHandAfterClientCut() {
-    ShowStatus("Mão de "_w + decidingWord(0) + ", Aguarde!!!");
-    SendFrame("ME:Mão de "_w + decidingWord(0) + "!!!");
+    ShowStatus(ui::fill(ui::Shown::tr("Mão de %1, Aguarde!!!"_w), {decidingWord(0)}));
+    SendFrame("ME:" + ui::fill(ui::Shown::tr("Mão de %1!!!"_w), {decidingWord(0)}));
     lock();
     view.Placar.setEnabled(false);
     disablePlay(*this);
@@ -126,7 +128,7 @@ void Table::receiveElevenAnswer(const Message& message) {
 }
 
 void Table::darkHand() {
-    const Bytes call = cp1252::fromUtf8(ruleSet().blindCall) + "!!!";
+    const Bytes call = ui::fill(ui::Shown::tr("%1!!!"), {cp1252::fromUtf8(ruleSet().blindCall)});
     ShowStatus(call);
     SendFrame("ME:" + call);
     // Both players get a moment to take in that they play blind before the first turn.

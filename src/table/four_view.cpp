@@ -6,6 +6,7 @@
 #include "table/table.h"
 #include "view/dialogs/answer_dialog.h"
 #include "view/dialogs/eleven_dialog.h"
+#include "view/shown.h"
 
 namespace quiranda {
 
@@ -43,7 +44,7 @@ bool Table::refreshFour() {
         for (int k = 0; k < 4; ++k) {
             const std::string name = four_->nameOf(rules::seatAt(k));
             view.four.seat(ui::placeOf(k, rules::seat(me)))
-                .name->setCaption(name.empty() ? std::string("COMPUTADOR") : name);
+                .name->setCaption(name.empty() ? Bytes(ui::Shown::tr("COMPUTADOR")) : name);
         }
     const bool live = !pausing_ && m.inHand();
     const auto hand = view.ownHand();

@@ -20,23 +20,23 @@ namespace quiranda {
 
 namespace {
 
+struct RankName {
+    std::string_view code;  // the first two characters of a card's code
+    WText name;
+};
+
 // The ranks by their first two characters of a code, as a player says them.
-std::string_view rankName(std::string_view rank) {
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 10> names = {{
-        {"A ", "Ás"_w},
-        {"2 ", "Dois"},
-        {"3 ", "Três"_w},
-        {"4 ", "Quatro"},
-        {"5 ", "Cinco"},
-        {"6 ", "Seis"},
-        {"7 ", "Sete"},
-        {"10", "Dez"},
-        {"11", "Onze"},
-        {"12", "Doze"},
-    }};
+WText rankName(std::string_view rank) {
+    using ui::Shown;
+    constexpr RankName names[] = {
+        {"A ", Shown::tr("Ás"_w)},   {"2 ", Shown::tr("Dois")},  {"3 ", Shown::tr("Três"_w)},
+        {"4 ", Shown::tr("Quatro")}, {"5 ", Shown::tr("Cinco")}, {"6 ", Shown::tr("Seis")},
+        {"7 ", Shown::tr("Sete")},   {"10", Shown::tr("Dez")},   {"11", Shown::tr("Onze")},
+        {"12", Shown::tr("Doze")},
+    };
     for (auto [code, name] : names)
         if (code == rank) return name;
-    return "";
+    return WText("");
 }
 
 std::string_view trimmed(std::string_view rank) {
@@ -67,12 +67,13 @@ void showPlayed(ui::CardView& card, rules::Card played) {
 }  // namespace
 
 Bytes Table::trickTaker(rules::TrickResult result) const {
-    if (result == rules::Tie) return "EMPATE";
+    if (result == rules::Tie) return ui::Shown::tr("EMPATE");
     const rules::Side taker =
         result == rules::ClientWon ? rules::Side::Client : rules::Side::Server;
-    if (taker == seat()) return "VOCÊ"_w;
+    if (taker == seat()) return ui::Shown::tr("VOCÊ"_w);
     return players_.opponentName.empty()
-               ? Bytes(taker == rules::Side::Client ? "CLIENTE" : "SERVIDOR")
+               ? Bytes(taker == rules::Side::Client ? ui::Shown::tr("CLIENTE")
+                                                    : ui::Shown::tr("SERVIDOR"))
                : players_.opponentName;
 }
 
@@ -83,10 +84,10 @@ void Table::showHandPanel(const rules::HandState& h) {
         // The fixed manilhas: the zap on the card, the other three beside it, strongest first.
         v.ManilhaCaption.setCaption(ui::Shown::tr("MANILHAS"));
         SetCardFromCode(v.ViraCard, rules::kFixedManilhas[0]);
-        v.ManilhaRank.setCaption("ZAP");
-        v.ManilhaName.setCaption("7C AE 7O");
+        v.ManilhaRank.setCaption(ui::Shown::tr("ZAP"));
+        v.ManilhaName.setCaption(ui::Shown::tr("7C AE 7O"));
     } else {
-        v.ManilhaCaption.setCaption("MANILHA");
+        v.ManilhaCaption.setCaption(ui::Shown::tr("MANILHA"));
         const std::string_view vira = rules::codeOf(h.strength.vira);
         SetCardFromCode(v.ViraCard, vira);
         const CodeText manilha = rules::manilhaRankFor(vira, *h.rules);
@@ -96,7 +97,7 @@ void Table::showHandPanel(const rules::HandState& h) {
     // A deciding hand that is played is worth its own value, and nobody may raise it.
     const bool eleven = h.elevenPlayed[0] || h.elevenPlayed[1];
     const int worth = rules::handValue(h.level, eleven, *h.rules).points;
-    v.HandWorth.setCaption("VALE " + std::to_string(worth));
+    v.HandWorth.setCaption(ui::fill(ui::Shown::tr("VALE %1"), {std::to_string(worth)}));
     v.HandWorth.setFontColor(worth > h.rules->values[0] ? ui::kLampLit : ui::rgb(255, 255, 255));
 }
 
@@ -128,7 +129,10 @@ void Table::refreshHandView() {
     if (judged > 0 && !nextStarted) {
         const rules::TrickResult result = h.result[static_cast<std::size_t>(judged - 1)];
         const Bytes taker = trickTaker(result);
-        v.TrickMark.setCaption(result == rules::Tie ? taker : taker + " LEVOU");
+        v.TrickMark.setCaption(result == rules::Tie ? taker
+                               : taker == ui::Shown::tr("VOCÊ"_w)
+                                   ? Bytes(ui::Shown::tr("VOCÊ LEVOU"_w))
+                                   : ui::fill(ui::Shown::tr("%1 LEVOU"), {taker}));
         ui::layout::markUnder(v, result == rules::ClientWon   ? ui::layout::TrickTaker::Client
                                  : result == rules::ServerWon ? ui::layout::TrickTaker::Server
                                                               : ui::layout::TrickTaker::Neither);

@@ -6,6 +6,7 @@
 
 #include "net/relay_link.h"
 #include "table/table.h"
+#include "view/shown.h"
 
 namespace quiranda {
 
@@ -25,8 +26,8 @@ bool over(std::array<int, 2> score) {
 }
 
 Bytes offerText(const KeptMatch& m) {
-    return "Voltar à partida contra "_w + m.opponent + " (" + std::to_string(m.clientPoints) +
-           " x " + std::to_string(m.serverPoints) + ")";
+    return ui::fill(ui::Shown::tr("Voltar à partida contra %1 (%2 x %3)"_w),
+                    {m.opponent, std::to_string(m.clientPoints), std::to_string(m.serverPoints)});
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ bool Table::offerKeptMatch() {
     awaitRejoin(*token, {kept->clientPoints, kept->serverPoints});
     rejoinWait_.secondsLeft = static_cast<int>(std::min<long long>(left, rejoinWait_.secondsLeft));
     keptOnDisk_ = kept;
-    view.Label9.setCaption(server ? "Servidor" : "Cliente");
+    view.Label9.setCaption(server ? ui::Shown::tr("Servidor") : ui::Shown::tr("Cliente"));
     showConnectionButtons(true);
     view.Novob.setEnabled(false);
     disableQuickButtons();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A new match without reconnecting, and the frames that clear the table.
 #include "table/table.h"
+#include "view/shown.h"
 #include "view/table_layout.h"
 
 namespace quiranda {
@@ -24,7 +25,7 @@ void putTalliesOff(Table& t) {
 // later hands carries over from the previous match.
 void Table::newClick(NewGameSender sender) {
     if (sender == NewGameSender::Novob && (flow_.handLive || deal_.betweenHands) &&
-        !services().dialogs.confirm("Deseja Finalizar a Partida Atual ? "))
+        !services().dialogs.confirm(ui::Shown::tr("Deseja Finalizar a Partida Atual ? ")))
         return;
     if (!matchMayStart(sender)) return;
 
@@ -53,7 +54,7 @@ void Table::newClick(NewGameSender sender) {
     SendFrame("NEW");
     // A new match, a new token: only the player of this match may come back to it.
     giveRejoinToken();
-    ShowStatus("Novo Jogo");
+    ShowStatus(ui::Shown::tr("Novo Jogo"));
     StartHand();
 }
 

@@ -8,12 +8,13 @@
 #include "rules/number.h"
 #include "table/card_faces.h"
 #include "table/table.h"
+#include "view/shown.h"
 
 namespace quiranda {
 
 namespace {
 
-constexpr auto kMiau = "MIAUUU!!!!....MIAU!!!!....MIAU!!!!";
+constexpr WText kMiau = ui::Shown::tr("MIAUUU!!!!....MIAU!!!!....MIAU!!!!");
 
 // The slot of a hand card from its name: "Sua1" is 1.
 int slotOf(const ui::CardView& card) {
@@ -56,16 +57,16 @@ void Table::AnnounceTurn() {
     if (movesNext()) {
         SendFrame("VcJoga:1");
         if (flow_.handLive) {
-            ShowStatus("SUA VEZ...");
-            SendFrame("ME:Esperando " + players_.myName + ", Jogar");
+            ShowStatus(ui::Shown::tr("SUA VEZ..."));
+            SendFrame("ME:" + ui::fill(ui::Shown::tr("Esperando %1, Jogar"), {players_.myName}));
         }
         const bool trickOpen = trickOnTable() >= 1 && trickOnTable() <= 3;
         for (ui::CardView* c : view.ownHand())
             c->setArmed(trickOpen ? ui::CardAction(rules::ActionKind::Play) : ui::CardAction());
     } else {
         SendFrame("VcJoga:0");
-        ShowStatus("Esperando " + players_.opponentName + ", Jogar...");
-        SendFrame("ME:SUA VEZ...");
+        ShowStatus(ui::fill(ui::Shown::tr("Esperando %1, Jogar..."), {players_.opponentName}));
+        SendFrame("ME:" + ui::Shown::tr("SUA VEZ..."));
         for (ui::CardView* c : view.ownHand()) c->setArmed(std::nullopt);
         SendFrame("JOGUE");
     }
@@ -123,7 +124,7 @@ void Table::Jogar3(ui::CardView& card) {
 
 void Table::BeginClientTurn() {
     flow_.handLive = true;
-    ShowStatus("SUA VEZ...");
+    ShowStatus(ui::Shown::tr("SUA VEZ..."));
     for (ui::CardView* c : view.ownHand()) {
         c->setEnabled(true);
         c->setArmed(rules::ActionKind::Play);

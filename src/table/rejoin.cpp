@@ -10,6 +10,7 @@
 
 #include "net/relay_link.h"
 #include "table/table.h"
+#include "view/shown.h"
 #include "view/table_layout.h"
 
 namespace quiranda {
@@ -56,10 +57,12 @@ void Table::tapFrame(std::string_view frame, bool sent) {
 }
 
 Bytes Table::rejoinStatus() const {
-    const Bytes waiting = "aguardando " + players_.opponentName + " (" +
-                          minutesAndSeconds(rejoinWait_.secondsLeft) + ")";
-    if (rejoinWait_.noticeSeconds > 0) return rejoinWait_.notice + " - " + waiting;
-    return "Conexão perdida - "_w + waiting;
+    const Bytes left = minutesAndSeconds(rejoinWait_.secondsLeft);
+    if (rejoinWait_.noticeSeconds > 0)
+        return ui::fill(ui::Shown::tr("%1 - aguardando %2 (%3)"),
+                        {rejoinWait_.notice, players_.opponentName, left});
+    return ui::fill(ui::Shown::tr("Conexão perdida - aguardando %1 (%2)"_w),
+                    {players_.opponentName, left});
 }
 
 int Table::rejoinSecondsGone() const {
@@ -78,9 +81,10 @@ bool Table::takeRejoinFrame(const Message& message) {
         // showing the token, is a new player: there is no seat for him while the match waits,
         // and his frame goes no further.
         if (callerUndecided() && (!peerRejoins_ || !harmlessBeforeToken(message.route))) {
-            turnAwayCaller("Chamada de "_w + callerAddress() +
-                               " recusada: sem a chave da partida com " + players_.opponentName,
-                           "Chamada sem a chave recusada", true);
+            turnAwayCaller(
+                ui::fill(ui::Shown::tr("Chamada de %1 recusada: sem a chave da partida com %2"),
+                         {callerAddress(), players_.opponentName}),
+                ui::Shown::tr("Chamada sem a chave recusada"), true);
             return true;
         }
         return false;
@@ -113,13 +117,16 @@ bool Table::takeRejoinFrameAtServer(std::string_view frame) {
     // guess like any other, and costs one of the address's tries.
     if (!peerRejoins_) {
         rejoinWait_.wrongTokens.countWrong(address, now);
-        refuseWrongToken("Chamada de "_w + address + " recusada: a chave veio antes do pedido");
+        refuseWrongToken(ui::fill(
+            ui::Shown::tr("Chamada de %1 recusada: a chave veio antes do pedido"), {address}));
         return true;
     }
     if (!rejoinWait_.wrongTokens.allows(address, now)) {
         // Not looked at, and not answered: the player awaited, if it is him, calls again.
-        turnAwayCaller("Chamada de "_w + address + " recusada: chaves erradas demais em 1 minuto",
-                       "Chaves erradas demais", false);
+        turnAwayCaller(
+            ui::fill(ui::Shown::tr("Chamada de %1 recusada: chaves erradas demais em 1 minuto"),
+                     {address}),
+            ui::Shown::tr("Chaves erradas demais"), false);
         return true;
     }
     const auto shown = rules::parseToken(frame.substr(rules::kRejoinPresent.size()));
@@ -131,13 +138,14 @@ bool Table::takeRejoinFrameAtServer(std::string_view frame) {
         return true;
     }
     rejoinWait_.wrongTokens.countWrong(address, now);
-    refuseWrongToken("Chamada de "_w + address + " recusada: a chave da partida está errada"_w);
+    refuseWrongToken(ui::fill(
+        ui::Shown::tr("Chamada de %1 recusada: a chave da partida está errada"_w), {address}));
     return true;
 }
 
 void Table::refuseWrongToken(std::string_view why) {
     SendFrame(rules::kRejoinRefused);
-    turnAwayCaller(why, "Chave errada recusada", false);
+    turnAwayCaller(why, ui::Shown::tr("Chave errada recusada"), false);
 }
 
 void Table::turnAwayCaller(std::string_view logLine, std::string_view notice, bool tellCaller) {
@@ -145,9 +153,9 @@ void Table::turnAwayCaller(std::string_view logLine, std::string_view notice, bo
     if (tellCaller) {
         Bytes host = players_.myName;
         std::erase(host, '*');
-        SendFrame("A mesa de " + host +
-                  " espera o jogador da última partida: tente de novo daqui a "_w +
-                  minutesAndSeconds(rejoinWait_.secondsLeft));
+        SendFrame(ui::fill(ui::Shown::tr("A mesa de %1 espera o jogador da última partida: "
+                                         "tente de novo daqui a %2"_w),
+                           {host, minutesAndSeconds(rejoinWait_.secondsLeft)}));
     }
     rejoinWait_.notice = notice;
     rejoinWait_.noticeSeconds = kNoticeSeconds;
@@ -181,7 +189,8 @@ bool Table::takeRejoinFrameAtClient(std::string_view frame) {
         return true;
     }
     if (frame == rules::kRejoinRefused && expected) {
-        giveUpAwaitedMatch("A partida com "_w + players_.opponentName + " não pôde ser retomada"_w);
+        giveUpAwaitedMatch(ui::fill(ui::Shown::tr("A partida com %1 não pôde ser retomada"_w),
+                                    {players_.opponentName}));
         return true;
     }
     return false;
@@ -225,8 +234,8 @@ bool Table::keepMatchForRejoin() {
         if (roomCode.empty()) return false;
         if (services_.relay->restartAnnounced()) {
             view.Memo1.setCurrentColor(ui::kLogSilver);
-            view.Memo1.addLine(
-                "O servidor de encontro está reiniciando: a partida espera por ele"_w);
+            view.Memo1.addLine(ui::Shown::tr(
+                "O servidor de encontro está reiniciando: a partida espera por ele"_w));
         }
     }
     beginRejoinWait();
@@ -367,11 +376,12 @@ void Table::rejoinWaitOver() {
     const Bytes who = players_.opponentName;
     endRejoinWait(false);
     view.Memo1.setCurrentColor(ui::kLogSilver);
-    view.Memo1.addLine(who + " não voltou em 2 minutos: a partida foi encerrada"_w);
+    view.Memo1.addLine(
+        ui::fill(ui::Shown::tr("%1 não voltou em 2 minutos: a partida foi encerrada"_w), {who}));
     // Someone who came meanwhile and has not said who he is stays, as a new player.
     if (connection_.connected) {
         receiveClearAll();
-        ShowStatus("Partida encerrada");
+        ShowStatus(ui::Shown::tr("Partida encerrada"));
         return;
     }
     CloseBClick();
@@ -419,8 +429,8 @@ void Table::showResumedMatch(std::array<int, 2> score) {
     ShowScore(twoDigits(score[0]), ui::kLcdLit, view.PMT);
     ShowScore(twoDigits(score[1]), ui::kLcdLit, view.PST);
     view.Placar.setEnabled(true);
-    const Bytes text =
-        "Partida retomada: " + std::to_string(score[0]) + " x " + std::to_string(score[1]);
+    const Bytes text = ui::fill(ui::Shown::tr("Partida retomada: %1 x %2"),
+                                {std::to_string(score[0]), std::to_string(score[1])});
     view.Memo1.setCurrentColor(ui::kLogSilver);
     view.Memo1.addLine(text);
     ShowStatus(text);

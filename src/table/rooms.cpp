@@ -59,8 +59,9 @@ bool aimOrSay(Table& t, RelayLink& relay, DialogService& dialogs) {
     dialogs.messageBox(
         kApplicationTitle,
         t.relayAddress.empty()
-            ? "Informe o servidor de encontro (endereço:porta) em Opções."_w
-            : "Servidor de encontro inválido: "_w + t.relayAddress + " (use endereço:porta)"_w,
+            ? Bytes(ui::Shown::tr("Informe o servidor de encontro (endereço:porta) em Opções."_w))
+            : ui::fill(ui::Shown::tr("Servidor de encontro inválido: %1 (use endereço:porta)"_w),
+                       {t.relayAddress}),
         BoxIcon::Warning);
     return false;
 }
@@ -148,7 +149,8 @@ void Table::roomCodeArrived(const std::string& code) {
     if (services_.relay && services_.relay->publicRoomRefused())
         view.Memo1.addLine(
             ui::Shown::tr("Este servidor de encontro não mostra salas públicas: passe o código"_w));
-    view.Memo1.addLine("Sala aberta, código "_w + code + ": aguardando o outro jogador");
+    view.Memo1.addLine(
+        ui::fill(ui::Shown::tr("Sala aberta, código %1: aguardando o outro jogador"_w), {code}));
     ui::TFormSala box(*this, code);
     services_.dialogs.showModal(box);
 }

@@ -41,7 +41,7 @@ Bytes Table::ruleSetName() const {
     return Bytes(ruleSetNameOf(ruleSet().id));
 }
 
-std::string_view ruleSetNameOf(rules::RuleSetId id) {
+WText ruleSetNameOf(rules::RuleSetId id) {
     switch (id) {
         case rules::RuleSetId::Velha:
             return Shown::tr("Manilha velha");

@@ -7,11 +7,21 @@
 #include "rules/number.h"
 #include "table/card_faces.h"
 #include "table/table.h"
+#include "view/shown.h"
 #include "view/table_layout.h"
 
 namespace quiranda {
 
 namespace {
+
+// The match's result over the table, for the player of this side.
+Bytes wonText(std::string_view name) {
+    return ui::fill(ui::Shown::tr("%1, Você Ganhou!!! Parabéns"_w), {name});
+}
+
+Bytes lostText(std::string_view name) {
+    return ui::fill(ui::Shown::tr("%1, Você Perdeu!!!"_w), {name});
+}
 
 Bytes twoDigits(int points) {
     return points < 10 ? "0" + std::to_string(points) : std::to_string(points);
@@ -62,7 +72,7 @@ void Table::AfterTrick() {
     view.TrucoButton.setEnabled(false);
     view.CorreButton.setEnabled(false);
     view.EscondeB.setEnabled(false);
-    ShowStatus("JOGADA " + std::to_string(trickOnTable()));
+    ShowStatus(ui::fill(ui::Shown::tr("JOGADA %1"), {std::to_string(trickOnTable())}));
     AnnounceTurn();
 }
 
@@ -114,10 +124,10 @@ void Table::ServerTakesHand() {
 // is dealt, with no tally and no points.
 void Table::nobodyTakesHand() {
     flow_.handLive = false;
-    ShowStatus("EMPATOU");
+    ShowStatus(ui::Shown::tr("EMPATOU"));
     SendFrame("ME:EMPATOU");
-    view.Label8.setCaption("Empate");
-    view.Label18.setCaption("Empate");
+    view.Label8.setCaption(ui::Shown::tr("Empate"));
+    view.Label18.setCaption(ui::Shown::tr("Empate"));
     SendFrame("=C:Empate");
     SendFrame("=S:Empate");
     for (ui::CardView* c : view.playedCards()) c->setVisible(false);
@@ -133,14 +143,14 @@ void Table::takeHand(bool clientTakes, int from) {
     flow_.handLive = false;
 
     if (clientTakes) {
-        ShowStatus(players_.opponentName + ", LEVOU...");
-        SendFrame("ME:VOCE LEVOU...");
+        ShowStatus(ui::fill(ui::Shown::tr("%1, LEVOU..."), {players_.opponentName}));
+        SendFrame("ME:" + ui::Shown::tr("VOCE LEVOU..."));
     } else {
-        ShowStatus("VOCE LEVOU...");
-        SendFrame("ME:" + players_.myName + ", LEVOU...");
+        ShowStatus(ui::Shown::tr("VOCE LEVOU..."));
+        SendFrame("ME:" + ui::fill(ui::Shown::tr("%1, LEVOU..."), {players_.myName}));
     }
-    const Bytes clientWords = clientTakes ? "Ganhou" : "Perdeu";
-    const Bytes serverWords = clientTakes ? "Perdeu" : "Ganhou";
+    const Bytes clientWords = clientTakes ? ui::Shown::tr("Ganhou") : ui::Shown::tr("Perdeu");
+    const Bytes serverWords = clientTakes ? ui::Shown::tr("Perdeu") : ui::Shown::tr("Ganhou");
     view.Label8.setCaption(clientWords);
     view.Label18.setCaption(serverWords);
     SendFrame("=C:" + clientWords);
@@ -176,14 +186,14 @@ void Table::EndGame(int winnerCounted) {
     if (score().serverPoints > score().clientPoints) {
         for (ui::Control* c : view.victoryPictures()) c->setVisible(true);
         SendFrame("LIMPA");
-        view.Vitoria.setCaption(players_.myName + ", Você Ganhou!!! Parabéns"_w);
-        for (int i = 0; i < 3; ++i) ShowStatus("Parabens!!!, Voce Ganhou");
-        SendFrame("ME:Voce Perdeu!!!");
+        view.Vitoria.setCaption(wonText(players_.myName));
+        for (int i = 0; i < 3; ++i) ShowStatus(ui::Shown::tr("Parabens!!!, Voce Ganhou"));
+        SendFrame("ME:" + ui::Shown::tr("Voce Perdeu!!!"));
         SendFrame("Perdedor");
     } else {
         SendFrame("LIMPA");
-        view.Vitoria.setCaption(players_.myName + ", Você Perdeu!!!"_w);
-        SendFrame("ME:Voce Ganhou!!!");
+        view.Vitoria.setCaption(lostText(players_.myName));
+        SendFrame("ME:" + ui::Shown::tr("Voce Ganhou!!!"));
         SendFrame("Vencedor");
         // The client player's points as counted, as in the tally before.
         SendFrame("PA:" + std::to_string(winnerCounted));
@@ -258,7 +268,7 @@ void Table::receiveLost() {
     view.Placar.setEnabled(false);
     flow_.handLive = false;
     view.Vitoria.setVisible(true);
-    view.Vitoria.setCaption(players_.myName + ", Você Perdeu!!!"_w);
+    view.Vitoria.setCaption(lostText(players_.myName));
     resetTableAfterMatch();
 }
 
@@ -268,8 +278,8 @@ void Table::receiveWon() {
     flow_.handLive = false;
     for (ui::Control* c : view.victoryPictures()) c->setVisible(true);
     view.Vitoria.setVisible(true);
-    view.Vitoria.setCaption(players_.myName + ", Você Ganhou!!! Parabéns"_w);
-    ShowStatus("Parabens!!!, Voce Ganhou");
+    view.Vitoria.setCaption(wonText(players_.myName));
+    ShowStatus(ui::Shown::tr("Parabens!!!, Voce Ganhou"));
     pauseForFrame(1000);
     resetTableAfterMatch();
 }
@@ -278,7 +288,9 @@ void Table::PlacarTimer() {
     auto& v = view;
     // Typing always reaches the chat line, unless the player has handed the keyboard to the table.
     if (!v.keysAtTable()) v.setActiveControl(&v.Edit1);
-    if (connection_.connected) v.Label9.setCaption(connection_.isServer ? "Servidor" : "Cliente");
+    if (connection_.connected)
+        v.Label9.setCaption(connection_.isServer ? ui::Shown::tr("Servidor")
+                                                 : ui::Shown::tr("Cliente"));
 
     // A table that waits for the other player of its match to come back is engaged too, but no
     // new match starts before he is back or the wait is over.

@@ -3,6 +3,7 @@
 #include "table/table.h"
 #include "view/dialogs/about_box.h"
 #include "view/dialogs/help_window.h"
+#include "view/shown.h"
 #include "view/status_texts.h"
 
 namespace quiranda {
@@ -32,7 +33,7 @@ void Table::FormCreate() {
 }
 
 void Table::showLocalAddress() {
-    view.Label4.setCaption("IP: " + localAddressShown());
+    view.Label4.setCaption(ui::fill(ui::Shown::tr("IP: %1"), {localAddressShown()}));
 }
 
 Bytes Table::localAddressShown() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/table.h"
+#include "view/shown.h"
 
 #include <exception>
 
@@ -16,11 +17,13 @@ Services Services::throughRooms(RelayLink& link, WaitService& waits, DialogServi
 Table::Table(Services services) : Sockets1(services.sockets), services_(services) {
     Sockets1.setEvents(this);
     Sockets1.MaximumReceiveLength = 8192;
-    options_.messageTexts[1] = "TRUCO!!!";
-    options_.messageTexts[2] = "SEIS!!!";
-    options_.messageTexts[3] = "NOVE!!!";
-    options_.messageTexts[4] = "DOZE!!!";
-    options_.messageTexts[5] = "VITORIA!!!";
+    // The player's own texts for the calls and the victory, until the settings give theirs; the
+    // window translates them while they are these.
+    options_.messageTexts[1] = ui::Shown::tr("TRUCO!!!");
+    options_.messageTexts[2] = ui::Shown::tr("SEIS!!!");
+    options_.messageTexts[3] = ui::Shown::tr("NOVE!!!");
+    options_.messageTexts[4] = ui::Shown::tr("DOZE!!!");
+    options_.messageTexts[5] = ui::Shown::tr("VITORIA!!!");
     bindHandlers();
     engine_.watchSteps([this](rules::Side who, rules::Action action, const rules::HandState& hand) {
         announceStep(who, action, hand);

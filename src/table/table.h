@@ -74,7 +74,7 @@ class Services {
 enum class NewGameSender { Novob, Novo1, Router };
 
 // The name of a rule set as the player reads it ("Truco mineiro"), in Windows-1252.
-std::string_view ruleSetNameOf(rules::RuleSetId id);
+WText ruleSetNameOf(rules::RuleSetId id);
 
 inline constexpr std::string_view kVersionLiteral = "QUIRANDAPESCALU4.2";
 // What the controls that show a peer's texts can hold: a player's name, the status line (one

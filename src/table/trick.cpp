@@ -6,6 +6,7 @@
 
 #include "rules/trick.h"
 #include "table/table.h"
+#include "view/shown.h"
 
 namespace quiranda {
 
@@ -30,18 +31,18 @@ TrickLabels labelsOf(ui::TableView& v, int t) {
 // What a trick's result is called on each side's result label and in the frames that tell it,
 // the client side's first. A trick not judged has no words.
 struct TrickWords {
-    const char* client;
-    const char* server;
+    WText client;
+    WText server;
 };
 
 std::optional<TrickWords> wordsFor(rules::TrickResult result) {
     switch (result) {
         case rules::ClientWon:
-            return TrickWords{"Ganhou", "Perdeu"};
+            return TrickWords{ui::Shown::tr("Ganhou"), ui::Shown::tr("Perdeu")};
         case rules::ServerWon:
-            return TrickWords{"Perdeu", "Ganhou"};
+            return TrickWords{ui::Shown::tr("Perdeu"), ui::Shown::tr("Ganhou")};
         case rules::Tie:
-            return TrickWords{"Empate", "Empate"};
+            return TrickWords{ui::Shown::tr("Empate"), ui::Shown::tr("Empate")};
         default:
             return std::nullopt;
     }
@@ -70,14 +71,14 @@ void Table::JudgeTrick() {
         // The match engine judged the trick as its second card was played.
         const rules::TrickResult result = trickResult(t);
         if (result == rules::ServerWon) {
-            ShowStatus("SUA");
-            SendFrame("ME:" + players_.myName + ", levou!!!");
+            ShowStatus(ui::Shown::tr("SUA"));
+            SendFrame("ME:" + ui::fill(ui::Shown::tr("%1, levou!!!"), {players_.myName}));
         } else if (result == rules::Tie) {
             // Nothing is sent: whoever led the tied trick leads again.
-            ShowStatus("EMPATOU");
+            ShowStatus(ui::Shown::tr("EMPATOU"));
         } else {
-            ShowStatus(players_.opponentName + ", levou!!!");
-            SendFrame("ME:MINHA");
+            ShowStatus(ui::fill(ui::Shown::tr("%1, levou!!!"), {players_.opponentName}));
+            SendFrame("ME:" + ui::Shown::tr("MINHA"));
         }
     }
 
@@ -86,8 +87,8 @@ void Table::JudgeTrick() {
     // its labels show none since the hand began.
     const std::optional<TrickWords> words = wordsFor(trickResult(t));
     const std::string digit = std::to_string(t);
-    SendFrame(digit + "C:" + (words ? words->client : ""));
-    SendFrame(digit + "S:" + (words ? words->server : ""));
+    SendFrame(digit + "C:" + (words ? Bytes(words->client) : Bytes()));
+    SendFrame(digit + "S:" + (words ? Bytes(words->server) : Bytes()));
 
     // The pause: the table is painted and no game step runs until it ends.
     flow_.handLive = false;

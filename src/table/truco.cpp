@@ -13,6 +13,7 @@
 #include "rules/hand.h"
 #include "table/table.h"
 #include "view/dialogs/answer_dialog.h"
+#include "view/shown.h"
 
 namespace quiranda {
 
@@ -20,7 +21,8 @@ namespace {
 
 // The status text of each call, by the level the call is made at: "TRUCO!!!", "SEIS!!!", ...
 Bytes callStatus(const Table& t, int level) {
-    return Bytes(t.ruleSet().callNames[static_cast<std::size_t>(level)]) + "!!!";
+    return ui::fill(ui::Shown::tr("%1!!!"),
+                    {t.ruleSet().callNames[static_cast<std::size_t>(level)]});
 }
 constexpr std::uint8_t kTopLevel = 4;
 
@@ -36,7 +38,7 @@ void sendCallLine(Table& t, int slot) {
     Bytes text = t.options().messageTexts[slot];
     std::erase(text, '*');
     const Bytes line = "<" + t.players().myName + ">" + text;
-    t.view.Memo1.addLine(line);
+    t.view.Memo1.addTypedLine(line);
     t.SendFrame(line);
 }
 
@@ -65,8 +67,8 @@ bool trucoAtEleven(Table& t) {
     if (!rules::atDecidingPoints(t.score().serverPoints, set) &&
         !rules::atDecidingPoints(t.score().clientPoints, set))
         return false;
-    t.SendFrame("ME:" + t.players().opponentName + ", TRUCOU EM MÃO DE "_w + t.decidingWord(1) +
-                "!!!");
+    t.SendFrame("ME:" + ui::fill(ui::Shown::tr("%1, TRUCOU EM MÃO DE %2!!!"_w),
+                                 {t.players().opponentName, t.decidingWord(1)}));
     t.pause(2500);
     return true;
 }
@@ -89,9 +91,10 @@ std::optional<Bytes> Table::answerTruco() {
     if (level >= kTopLevel) return std::nullopt;
     ui::AnswerDialog dialog(static_cast<std::uint8_t>(level), view.TrucoButton);
     dialog.rules = &ruleSet();
-    ShowStatus(players_.opponentName + "... " + callStatus(*this, level));
+    ShowStatus(
+        ui::fill(ui::Shown::tr("%1... %2"), {players_.opponentName, callStatus(*this, level)}));
     dialog.LabelEffect1.setCaption(options_.messageTexts[level + 1]);
-    dialog.Stakes.setCaption(stakesText("Aceitar",
+    dialog.Stakes.setCaption(stakesText(ui::Shown::tr("Aceitar"),
                                         rules::handValue(level + 1, false, ruleSet()).points,
                                         rules::handValue(level, false, ruleSet()).points));
     // The call goes with its hand: an answer after the other player started a new match would
@@ -130,11 +133,11 @@ void Table::receiveAnswer(std::string_view answer) {
     }
     if (answer == "SIM") {
         if (movesNext()) {
-            ShowStatus("SUA VEZ...");
-            SendFrame("ME:Esperando " + players_.myName + ", Jogar");
+            ShowStatus(ui::Shown::tr("SUA VEZ..."));
+            SendFrame("ME:" + ui::fill(ui::Shown::tr("Esperando %1, Jogar"), {players_.myName}));
         } else {
-            ShowStatus("Esperando " + players_.opponentName + ", Jogar...");
-            SendFrame("ME:SUA VEZ...");
+            ShowStatus(ui::fill(ui::Shown::tr("Esperando %1, Jogar..."), {players_.opponentName}));
+            SendFrame("ME:" + ui::Shown::tr("SUA VEZ..."));
         }
     }
     // This side refused the raise of its own call: the hand is over, nothing resumes.
@@ -168,8 +171,9 @@ void Table::TrucoButtonClick() {
     // A call while a player stands at 11 loses the match at once: one click must not do it.
     if ((rules::atDecidingPoints(score().serverPoints, ruleSet()) ||
          rules::atDecidingPoints(score().clientPoints, ruleSet())) &&
-        !services_.dialogs.confirm("Pedir truco na mão de "_w + decidingWord(2) +
-                                   " perde a partida. Pedir assim mesmo?"))
+        !services_.dialogs.confirm(ui::fill(
+            ui::Shown::tr("Pedir truco na mão de %1 perde a partida. Pedir assim mesmo?"_w),
+            {decidingWord(2)})))
         return;
     const int level = engine_.hand().level;
     view.TrucoButton.setEnabled(false);

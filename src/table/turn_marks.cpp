@@ -3,6 +3,7 @@
 // hand, and who cuts the next one, read from the match engine alone: both tables know it from
 // the frames that crossed their connection.
 #include "table/table.h"
+#include "view/shown.h"
 
 namespace quiranda {
 
@@ -28,7 +29,7 @@ void Table::refreshTurnMarks() {
         const auto s = static_cast<std::size_t>(rules::seat(who));
         for (ui::Control* strip : view.turnRing[s]) strip->setVisible(acts == who);
         ui::Control& role = *view.handRole[s];
-        role.setCaption(who == h.handLeader ? "MÃO"_w : "PÉ"_w);
+        role.setCaption(who == h.handLeader ? ui::Shown::tr("MÃO"_w) : ui::Shown::tr("PÉ"_w));
         role.setVisible(dealt);
         // The players take turns at cutting, hand by hand.
         view.cutsNext[s]->setVisible(dealt && who != engine_.cutter());

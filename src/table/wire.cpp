@@ -5,6 +5,7 @@
 
 #include "rules/errors.h"
 #include "table/table.h"
+#include "view/shown.h"
 
 namespace quiranda {
 
@@ -28,7 +29,8 @@ void Table::Sockets1DataAvailable(SocketHandle socket) {
 
 void Table::SplitFrames(std::string_view chunk) {
     FrameSplitter::Result r = splitter_.feed(chunk);
-    if (r.overflowed) logUnknown("Mensagem longa demais descartada (mais de 8192 bytes)");
+    if (r.overflowed)
+        logUnknown(ui::Shown::tr("Mensagem longa demais descartada (mais de 8192 bytes)"));
     for (std::string_view text : r.frames) {
         // Each frame is read once, here; everything after takes the message as read.
         const Message f = readMessage(text, !connection_.isServer);
@@ -171,7 +173,7 @@ void Table::forgetReceivedFrames() {
 }
 
 namespace {
-constexpr auto kVersionRefusal = "Versões dos aplicativos são incompatíveis..."_w;
+constexpr WText kVersionRefusal = ui::Shown::tr("Versões dos aplicativos são incompatíveis..."_w);
 }
 
 void Table::checkVersion(std::string_view frame) {
@@ -181,8 +183,9 @@ void Table::checkVersion(std::string_view frame) {
     if (callerUndecided()) {
         if (frame == kVersionLiteral) return;
         SendFrame(kVersionRefusal);
-        return turnAwayCaller("Chamada de "_w + callerAddress() + " recusada: outra versão"_w,
-                              "Chamada de outra versão recusada"_w, false);
+        return turnAwayCaller(
+            ui::fill(ui::Shown::tr("Chamada de %1 recusada: outra versão"_w), {callerAddress()}),
+            ui::Shown::tr("Chamada de outra versão recusada"_w), false);
     }
     view.VersionWait.setEnabled(false);
     if (frame == kVersionLiteral) return;
@@ -203,9 +206,10 @@ void Table::refuseVersion() {
     // version (what they send is dropped: nothing is connected any more).
     for (ReceivedFrame& f : receivedFrames_) f.afterRefusal = true;
     showNotConnected();
-    services_.dialogs.messageBox(kApplicationTitle,
-                                 "As versões são incompatíveis entre o SERVIDOR e o CLIENTE"_w,
-                                 BoxIcon::Information);
+    services_.dialogs.messageBox(
+        kApplicationTitle,
+        ui::Shown::tr("As versões são incompatíveis entre o SERVIDOR e o CLIENTE"_w),
+        BoxIcon::Information);
 }
 
 }  // namespace quiranda

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "rules/cards.h"
@@ -242,6 +243,48 @@ Bytes labelOf(const Form& form, const Control& field) {
     return best ? plain(best->caption()) : Bytes();
 }
 
+// The table of four: each seat's plate, its card on the table and its cards in hand, and the
+// teams' plate, read by who sits where. Nothing when `c` is none of them.
+std::optional<AccessInfo> fourSeatInfo(const TableView& v, const Control& c) {
+    const FourSeats& four = v.four;
+    for (Place p : kAllPlaces) {
+        const SeatView& s = four.seat(p);
+        const bool own = p == Place::Own;
+        const Bytes who = own ? Bytes(Shown::tr("Você"_w)) : plain(s.name ? s.name->caption() : "");
+        if (&c == s.plate)
+            return named(AccessRole::Group,
+                         four.turn() == p ? fill(Shown::tr("%1, na vez"), {who}) : who);
+        if (&c == s.played) {
+            const auto& card = static_cast<const CardView&>(c);
+            return named(AccessRole::Picture,
+                         own ? fill(Shown::tr("Carta jogada por você: %1"_w), {faceOf(card)})
+                             : fill(Shown::tr("Carta jogada por %1: %2"), {who, faceOf(card)}));
+        }
+        // The plate's name is the plate's own; its photo and ring are decoration.
+        if (&c == s.name || &c == s.photo) return AccessInfo{};
+        for (const Control* strip : s.ring)
+            if (strip == &c) return AccessInfo{};
+        if (own) continue;
+        for (std::size_t i = 0; i < s.hand.size(); ++i)
+            if (s.hand[i] == &c) {
+                const auto& card = static_cast<const CardView&>(c);
+                const Bytes n = number(static_cast<int>(i) + 1);
+                return named(AccessRole::Picture,
+                             card.show() == ShowMode::Face
+                                 ? fill(Shown::tr("Carta %1 de %2: %3"), {n, who, faceOf(card)})
+                                 : fill(Shown::tr("Carta %1 de %2"), {n, who}));
+            }
+    }
+    if (&c == four.scores)
+        return named(AccessRole::Text,
+                     fill(Shown::tr("Placar: %1 %2, %3 %4"),
+                          {plain(four.usCaption->caption()), plain(four.usPoints->caption()),
+                           plain(four.themCaption->caption()), plain(four.themPoints->caption())}));
+    for (const Control* copy : {four.usCaption, four.usPoints, four.themCaption, four.themPoints})
+        if (copy == &c) return AccessInfo{};
+    return std::nullopt;
+}
+
 }  // namespace
 
 Bytes spokenRank(std::string_view rank) {
@@ -272,6 +315,9 @@ AccessInfo tableAccessInfo(const TableView& v, const Control& c) {
     // by the manilha's line, and no card is turned up.
     const bool fixed = v.ManilhaCaption.caption() == "MANILHAS";
     if (fixed && &c == &v.ViraCard) return {};
+    // At four the partner's hand lies where the other player's lies at two: the seats first.
+    if (v.four.shown())
+        if (std::optional<AccessInfo> seat = fourSeatInfo(v, c)) return *seat;
     if (c.kind() == Kind::Card) return cardInfo(v, static_cast<const CardView&>(c));
     if (const Bytes b = buttonName(v, c); !b.empty())
         return named(c.allowToggle ? AccessRole::Toggle : AccessRole::Button, b);
@@ -352,11 +398,29 @@ AccessInfo heldTrickInfo(const TableView& v, const CardView& card, bool client, 
                                        {whoIs(v, side), faceOf(card)}));
 }
 
+namespace {
+
+// Who said a call: the other player at two; at four the seat whose plate it is said at.
+Bytes caller(const TableView& v, const TableNews& news) {
+    if (!v.four.shown()) return whoIs(v, rules::opponentOf(v.ownSeat));
+    const int x = news.at.left + news.at.width / 2, y = news.at.top + news.at.height / 2;
+    for (Place p : kAllPlaces) {
+        const SeatView& s = v.four.seat(p);
+        if (!s.plate || !s.name) continue;
+        const Control& plate = *s.plate;
+        if (x >= plate.left() && x < plate.left() + plate.width() && y >= plate.top() &&
+            y < plate.top() + plate.height())
+            return plain(s.name->caption());
+    }
+    return whoIs(v, rules::opponentOf(v.ownSeat));
+}
+
+}  // namespace
+
 Bytes spokenNews(const TableView& v, const TableNews& news) {
     switch (news.what) {
         case News::Call:
-            return fill(Shown::tr("%1 diz: %2"),
-                        {whoIs(v, rules::opponentOf(v.ownSeat)), plain(news.text)});
+            return fill(Shown::tr("%1 diz: %2"), {caller(v, news), plain(news.text)});
         case News::HandResult:
             return plain(news.text);
         case News::TrickTaken:

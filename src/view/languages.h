@@ -2,24 +2,24 @@
 #pragma once
 // The languages the window speaks: Brazilian Portuguese, the game's own, and English and Spanish
 // beside it. Each is named in its own language in the "Idioma" menu, as players look for it.
-#include <array>
+#include <iterator>
 #include <string_view>
 
-#include "rules/text.h"
+#include "rules/shown.h"
 
 namespace quiranda::ui {
 
 struct Language {
-    std::string_view code;  // as the settings file and the translation files name it
+    WText code;  // as the settings file and the translation files name it
     WText name;
 };
 
-inline constexpr std::string_view kSourceLanguage = "pt_BR";
-inline constexpr std::array<Language, 3> kLanguages = {{
-    {"pt_BR", "Português (Brasil)"_w},
-    {"en", "English"_w},
-    {"es", "Español"_w},
-}};
+inline constexpr WText kSourceLanguage = "pt_BR"_w;
+inline constexpr Language kLanguages[] = {
+    {"pt_BR"_w, Shown::tr("Português (Brasil)"_w)},
+    {"en"_w, Shown::tr("English")},
+    {"es"_w, Shown::tr("Español"_w)},
+};
 
 // The language for a locale's name ("en_US", "es_AR.UTF-8", "pt_PT"): the one of its language,
 // or Portuguese for a locale of any other.

@@ -197,7 +197,7 @@ TableView::TableView()
     Image38.setPicture({Picture::Kind::Trophy, 0});
     for (Control* c : {&Image39, &Image40, &Image41, &Image42})
         c->setPicture({Picture::Kind::Cup, 0});
-    Vitoria.setCaption("Vitoria");
+    Vitoria.setCaption(Shown::tr("Vitoria"));
     setFont(Vitoria, "Times New Roman", 32, true, true);
     Vitoria.align = Align::Center;
     Vitoria.setFontColor(rgb(255, 215, 0));
@@ -456,7 +456,7 @@ TableView::TableView()
 
     Idioma1.setCaption(Shown::tr("&Idioma"));
     Idioma1.menuBefore = "N2";
-    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
         Control& item = make<Control>(Kind::MenuItem, "Idioma" + std::string(kLanguages[i].code),
                                       &Idioma1, 0, 0, 0, 0);
         item.setCaption(kLanguages[i].name);
@@ -469,7 +469,7 @@ TableView::TableView()
 }
 
 std::string_view TableView::chosenLanguage() const {
-    for (std::size_t i = 0; i < kLanguages.size(); ++i)
+    for (std::size_t i = 0; i < std::size(kLanguages); ++i)
         if (languageItems[i]->down()) return kLanguages[i].code;
     return kSourceLanguage;
 }

@@ -147,7 +147,7 @@ class TableView : public Form {
     // The "Idioma" menu of "Jogo", before "Sair": the languages of kLanguages, the one the
     // window speaks ticked. The window follows the tick (view/languages.h).
     Control Idioma1;
-    std::array<Control*, 3> languageItems{};
+    std::array<Control*, std::size(kLanguages)> languageItems{};
     std::string_view chosenLanguage() const;  // the ticked item's code
     // The table laid out for four (see four_seats.h): hidden, and not even drawn, for two.
     FourSeats four;

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 
 #include "ui/language/language.h"
+#include "ui/widgets/form_renderer.h"
+#include "view/dialogs/help_window.h"
 #include "view/shown.h"
 #include "view/status_texts.h"
 #include "window_fixture.h"
@@ -59,6 +61,25 @@ TEST_F(LanguageMenu, TheWindowSpeaksTheLanguageTickedAndTheModelKeepsItsPortugue
     EXPECT_EQ(shown(), portuguese);
 }
 
+TEST_F(LanguageMenu, TheHelpsRulesAreTranslatedWholeAndKeepTheirLinesInPortuguese) {
+    ui::HelpWindow help;
+    QWidget host;
+    widgets::FormRenderer renderer(help, &host, nullptr,
+                                   [](const std::function<void()>& handler) { handler(); });
+    auto* rules = dynamic_cast<QPlainTextEdit*>(renderer.widget("Rules"));
+    ASSERT_NE(rules, nullptr);
+    const QStringList portuguese = rules->toPlainText().split('\n');
+    ASSERT_EQ(portuguese.size(), help.Rules.lineCount());
+    EXPECT_EQ(portuguese.front(), "    O jogo de truco tem 3 ");
+
+    language::useLanguage("en");
+    renderer.languageChanged();
+    EXPECT_TRUE(
+        rules->toPlainText().startsWith("    A hand of truco has 3 rounds, or tricks, and "
+                                        "whoever reaches 12 points wins."));
+    EXPECT_EQ(help.Rules.lineCount(), portuguese.size());
+}
+
 TEST_F(Patterns, AFilledTextIsTranslatedWithItsPartsAndAnUnknownTextIsShownAsItIs) {
     language::useLanguage("en");
     struct Case {
@@ -72,6 +93,19 @@ TEST_F(Patterns, AFilledTextIsTranslatedWithItsPartsAndAnUnknownTextIsShownAsItI
         {Bytes(ui::kCreditLine),
          "QUIRANDA " QUIRANDA_VERSION "  -  Truco paulista for two, over the network",
          {QUIRANDA_VERSION}},
+        // A part the catalogue knows is translated too; a name is not.
+        {ui::fill(ui::Shown::tr("%1 pediu %2"), {"ANA", "SEIS"}), "ANA called SIX", {"ANA"}},
+        // A sentence said of the player himself is a text of its own, found before the pattern.
+        {"Você aceitou"_w, "You accepted", {}},
+        // A pattern with quotes and a semicolon, as the translation file writes them escaped.
+        {ui::fill(ui::Shown::tr("A mesa de %1 joga com regras que esta versão não conhece "
+                                "(\"%2\"): a partida não começa."_w),
+                  {"ANA", "sueco"}),
+         "ANA's table plays by rules this version does not know (\"sueco\"): the match does not "
+         "start.",
+         {"ANA", "sueco"}},
+        // A caption read without its access key, as a screen reader is told it.
+        {"SIM", "YES", {}},
         {"ANA", "ANA", {"ANA"}},
         {"", "", {}},
     };

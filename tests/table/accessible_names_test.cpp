@@ -155,3 +155,34 @@ TEST(AccessibleNames, TheManilhaReadsByTheTurnedUpCardOrAsTheFixedFour) {
             k.fixed);
     }
 }
+
+TEST(AccessibleNames, AtFourEachSeatIsReadByWhoSitsThere) {
+    using ui::Place;
+    TestTable t;
+    ui::TableView& v = t.table.view;
+    ui::FourSeats& four = v.four;
+    four.show(true);
+    four.setPlayer(Place::Right, "ANA", 2);
+    four.setPlayer(Place::Partner, "BETO", 3);
+    four.setPlayer(Place::Left, "CAIO", 4);
+    four.play(Place::Own, 3, false);
+    four.play(Place::Right, 17, false);
+    four.play(Place::Left, 44, true);
+    for (Place p : {Place::Right, Place::Left, Place::Partner}) four.setCardsInHand(p, 2);
+    four.setTurn(Place::Partner);
+    four.setScores(3, 5);
+
+    EXPECT_EQ(nameOf(t.table, *four.seat(Place::Own).played),
+              "Carta jogada por você: três de paus"_w);
+    EXPECT_EQ(nameOf(t.table, *four.seat(Place::Right).played),
+              "Carta jogada por ANA: quatro de ouros");
+    EXPECT_EQ(nameOf(t.table, *four.seat(Place::Left).played), "Carta jogada por CAIO: virada");
+    EXPECT_EQ(nameOf(t.table, *four.seat(Place::Partner).plate), "BETO, na vez");
+    EXPECT_EQ(nameOf(t.table, *four.seat(Place::Right).plate), "ANA");
+    EXPECT_EQ(nameOf(t.table, *four.seat(Place::Right).hand[0]), "Carta 1 de ANA");
+    EXPECT_EQ(nameOf(t.table, *four.seat(Place::Partner).hand[1]), "Carta 2 de BETO");
+    EXPECT_EQ(nameOf(t.table, *four.scores), "Placar: Nós 3, Eles 5"_w);
+    // Each seat's name is its plate's: the label itself is left out, as the photo is.
+    EXPECT_EQ(ui::tableAccessInfo(v, *four.seat(Place::Left).name).role, ui::AccessRole::Hidden);
+    EXPECT_EQ(ui::tableAccessInfo(v, *four.usPoints).role, ui::AccessRole::Hidden);
+}

@@ -135,6 +135,40 @@ TEST(Keyboard, WhatHasTheKeysIsRingedAndAClickOnTheTableTakesThemFromTheChatLine
     EXPECT_EQ(v.activeControl(), &v.PAPEL);
 }
 
+namespace {
+
+// The names the window's tree gives, failing on any control that acts without a name and on any
+// decoration in the tree.
+std::set<QString> namesInTheTree(WindowFixture& f) {
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&f.window);
+    EXPECT_NE(root, nullptr);
+    std::set<QString> names;
+    if (!root) return names;
+    const std::set<QAccessible::Role> acting = {
+        QAccessible::Button,   QAccessible::CheckBox,    QAccessible::EditableText,
+        QAccessible::MenuItem, QAccessible::ScrollBar,   QAccessible::SpinBox,
+        QAccessible::ComboBox, QAccessible::RadioButton, QAccessible::PageTab};
+    walk(root, [&](QAccessibleInterface* node) {
+        const QString name = node->text(QAccessible::Name);
+        const QString object = node->object()->objectName();
+        names.insert(name);
+        if (acting.count(node->role()) && name.isEmpty() && !node->state().invisible)
+            ADD_FAILURE() << "unnamed " << object.toStdString();
+        if (object.startsWith("Image") || object == "ADVImage" || object.endsWith("Photo"))
+            ADD_FAILURE() << "decoration in the tree: " << object.toStdString();
+    });
+    return names;
+}
+
+void expectNames(const std::set<QString>& names, std::initializer_list<const char*> expected) {
+    for (const char* e : expected)
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const QString& n) {
+            return n.startsWith(QString::fromUtf8(e));
+        })) << e;
+}
+
+}  // namespace
+
 TEST(Keyboard, TheTreeNamesEveryControlThatActsAndLeavesTheDecorationsOut) {
     WindowFixture f;
     ui::TableView& v = f.view();
@@ -146,35 +180,21 @@ TEST(Keyboard, TheTreeNamesEveryControlThatActsAndLeavesTheDecorationsOut) {
     v.S1.setVisible(true);
     v.S1.setShow(ui::ShowMode::Face);
     v.Label3.setCaption("MAQUINA");
-    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&f.window);
-    ASSERT_NE(root, nullptr);
-    const std::set<QAccessible::Role> acting = {
-        QAccessible::Button,   QAccessible::CheckBox,    QAccessible::EditableText,
-        QAccessible::MenuItem, QAccessible::ScrollBar,   QAccessible::SpinBox,
-        QAccessible::ComboBox, QAccessible::RadioButton, QAccessible::PageTab};
-    std::set<QString> names;
-    int unnamed = 0;
-    walk(root, [&](QAccessibleInterface* node) {
-        const QString name = node->text(QAccessible::Name);
-        names.insert(name);
-        if (acting.count(node->role()) && name.isEmpty() && !node->state().invisible) {
-            ++unnamed;
-            ADD_FAILURE() << "unnamed " << node->object()->objectName().toStdString();
-        }
-        if (node->object()->objectName().startsWith("Image") ||
-            node->object()->objectName() == "ADVImage")
-            ADD_FAILURE() << "decoration in the tree: "
-                          << node->object()->objectName().toStdString();
-    });
-    EXPECT_EQ(unnamed, 0);
-    for (const char* expected :
-         {"Sua carta 1: ", "Carta jogada por MAQUINA: ", "Placar: você 0, MAQUINA 0", "Pedir truco",
-          "Correr", "Conversa: escreva e tecle Enter", "Registro da partida e da conversa"}) {
-        const QString e = QString::fromUtf8(expected);
-        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const QString& n) {
-            return n.startsWith(e);
-        })) << expected;
-    }
+    expectNames(
+        namesInTheTree(f),
+        {"Sua carta 1: ", "Carta jogada por MAQUINA: ", "Placar: você 0, MAQUINA 0", "Pedir truco",
+         "Correr", "Conversa: escreva e tecle Enter", "Registro da partida e da conversa"});
+
+    // The table laid out for four: the seats by who sits there, the teams' points.
+    using ui::Place;
+    v.four.show(true);
+    v.four.setPlayer(Place::Right, "ANA", 2);
+    v.four.play(Place::Right, 17, false);
+    v.four.setCardsInHand(Place::Right, 2);
+    v.four.setScores(3, 5);
+    QApplication::processEvents();
+    expectNames(namesInTheTree(f), {"Carta jogada por ANA: quatro de ouros", "ANA",
+                                    "Carta 1 de ANA", "Placar: Nós 3, Eles 5", "Sua carta 1: "});
 }
 
 TEST(Keyboard, TheNewsAreSpokenThroughANotificationShownAnew) {

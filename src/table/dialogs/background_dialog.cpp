@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/dialogs/background_dialog.h"
+#include "view/shown.h"
 
 #include <string>
 
@@ -34,7 +35,7 @@ int frameTop(int n) {
     name(*this, kind, #name, &Panel##n, kInset, kInset, kFrame - 2 * kInset, kFrame - 2 * kInset)
 
 TForm5::TForm5(Table& table)
-    : Form("TForm5", "Fundo", 356, 215),
+    : Form("TForm5", Shown::tr("Fundo"), 356, 215),
       Label1(*this, Kind::Label, "Label1", nullptr, 0, 8, 356, 16),
       FRAME(1),
       FRAME(2),
@@ -56,7 +57,7 @@ TForm5::TForm5(Table& table)
       Choice(0),
       table_(table),
       backgrounds_{&Image1, &Image2, &Image3, &Image4, &image5, &Image6, &Image7, &Image8} {
-    Label1.setCaption("CLIQUE SOBRE O FUNDO DESEJADO");
+    Label1.setCaption(Shown::tr("CLIQUE SOBRE O FUNDO DESEJADO"));
     Label1.font.bold = true;
     Label1.align = Align::Center;
     for (Control* frame :

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/dialogs/connect_dialog.h"
+#include "view/shown.h"
 
 #include "net/relay_link.h"
 #include "relay/protocol/room_protocol.h"
@@ -10,7 +11,7 @@
 namespace quiranda::ui {
 
 TForm8::TForm8(Table& owner)
-    : Form("TForm8", "Conexão Com Servidor"_w, 290, 196),
+    : Form("TForm8", Shown::tr("Conexão Com Servidor"_w), 290, 196),
       name(*this),
       Label2(*this, Kind::Label, "Label2", nullptr, 8, 52, 180, 14),
       Ipaddr(*this, "Ipaddr", nullptr, 8, 68, 169, 21),
@@ -26,14 +27,15 @@ TForm8::TForm8(Table& owner)
       Timer1(*this, "Timer1", 1),
       publicRooms(*this, 100),
       owner_(owner) {
-    Label2.setCaption("Endereço IP ou Host a Conectar"_w);
+    Label2.setCaption(Shown::tr("Endereço IP ou Host a Conectar"_w));
     Ipaddr.setText("127.0.0.1");
-    Label3.setCaption("Porta");
+    Label3.setCaption(Shown::tr("Porta"));
     Port.setText("5000");
-    Port.hint = {"Port number of 'listening' partner to connect to or port to 'listen' on"};
-    Ok.setCaption("Conectar");
+    Port.hint = {
+        Shown::tr("Port number of 'listening' partner to connect to or port to 'listen' on")};
+    Ok.setCaption(Shown::tr("Conectar"));
     Ok.defaultButton = true;
-    BitBtn2.setCaption("Cancelar");
+    BitBtn2.setCaption(Shown::tr("Cancelar"));
     Control* store[] = {&I1, &I2, &I3, &I4};
     for (int n = 1; n <= kPhotos; ++n) {
         store[n - 1]->setPicture({Picture::Kind::Photo, n});
@@ -51,13 +53,13 @@ Picture TForm8::photo(int n) const {
 
 void TForm8::roomMode() {
     room = true;
-    setCaption("Entrar numa sala");
-    Label2.setCaption("Código da sala (6 letras)"_w);
+    setCaption(Shown::tr("Entrar numa sala"));
+    Label2.setCaption(Shown::tr("Código da sala (6 letras)"_w));
     Ipaddr.setText("");
     Ipaddr.upperCase = true;
     Label3.setVisible(false);
     Port.setVisible(false);
-    Ok.setCaption("Entrar");
+    Ok.setCaption(Shown::tr("Entrar"));
     // The public rooms stand where the port was, and the buttons go below them.
     const int buttons = publicRooms.bottom() + 8;
     Ok.setTop(buttons);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/dialogs/messages_dialog.h"
+#include "view/shown.h"
 
 #include <array>
 #include <string_view>
@@ -39,7 +40,7 @@ int captionTop(int k) {
 #define BUTTON(name, left) name(*this, Kind::ToolButton, #name, nullptr, left, 228, 90, 25)
 
 TForm11::TForm11(Table& table)
-    : Form("TForm11", "Mensagens", 496, 263),
+    : Form("TForm11", Shown::tr("Mensagens"), 496, 263),
       CAPTION(1),
       CAPTION(2),
       CAPTION(3),
@@ -64,8 +65,16 @@ TForm11::TForm11(Table& table)
       BUTTON(ToolbarButton971, 203),
       BUTTON(ToolbarButton974, 398),
       table_(table) {
-    const std::array<std::string_view, 10> captions = {
-        "TRUCO:", "SEIS:", "NOVE:", "DOZE:", "VITÓRIA:"_w, "1:", "2:", "3:", "4:", "5:"};
+    const std::array<std::string_view, 10> captions = {Shown::tr("TRUCO:"),
+                                                       Shown::tr("SEIS:"),
+                                                       Shown::tr("NOVE:"),
+                                                       Shown::tr("DOZE:"),
+                                                       Shown::tr("VITÓRIA:"_w),
+                                                       "1:",
+                                                       "2:",
+                                                       "3:",
+                                                       "4:",
+                                                       "5:"};
     Control* labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
                          &Label6, &Label7, &Label8, &Label9, &Label10};
     for (int k = 1; k <= 10; ++k) {
@@ -74,9 +83,9 @@ TForm11::TForm11(Table& table)
         field(k).transparent = false;
         field(k).color = rgb(255, 255, 255);
     }
-    ToolbarButton973.setCaption("Padrão"_w);
-    ToolbarButton971.setCaption("Ok");
-    ToolbarButton974.setCaption("Fechar");
+    ToolbarButton973.setCaption(Shown::tr("Padrão"_w));
+    ToolbarButton971.setCaption(Shown::tr("Ok"));
+    ToolbarButton974.setCaption(Shown::tr("Fechar"));
 
     onShow = guardedHandler(table, *this, &TForm11::FormShow);
     ToolbarButton973.onClick = guardedHandler(table, *this, &TForm11::ToolbarButton973Click);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/dialogs/name_dialog.h"
+#include "view/shown.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@
 namespace quiranda::ui {
 
 TForm10::TForm10(Table& owner, const TForm8& photos)
-    : Form("TForm10", "NOME", 290, 128),
+    : Form("TForm10", Shown::tr("NOME"), 290, 128),
       name(*this),
       picker(*this, photos, 188, 8),
       Ok(*this, Kind::Button, "Ok", nullptr, 8, 88, 89, 29),
@@ -18,8 +19,8 @@ TForm10::TForm10(Table& owner, const TForm8& photos)
       Timer1(*this, "Timer1", 1),
       owner_(owner),
       photos_(photos) {
-    Ok.setCaption("Ok");
-    BitBtn2.setCaption("Cancelar");
+    Ok.setCaption(Shown::tr("Ok"));
+    BitBtn2.setCaption(Shown::tr("Cancelar"));
 
     bindEntryDialog(owner_, *this);
 }

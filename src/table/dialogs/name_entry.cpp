@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/dialogs/name_entry.h"
+#include "view/shown.h"
 
 #include <cstdint>
 
@@ -11,7 +12,7 @@ namespace quiranda::ui {
 NameEntry::NameEntry(Form& form)
     : Label1(form, Kind::Label, "Label1", nullptr, 8, 8, 180, 14),
       Edit1(form, "Edit1", nullptr, 8, 24, 169, 21) {
-    Label1.setCaption("Nome:    (Somente 10 Caracteres)");
+    Label1.setCaption(Shown::tr("Nome:    (Somente 10 Caracteres)"));
     Edit1.upperCase = true;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/dialogs/open_server_dialog.h"
+#include "view/shown.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@
 namespace quiranda::ui {
 
 TForm9::TForm9(Table& owner, const TForm8& photos)
-    : Form("TForm9", "Abrindo Servidor", 290, 188),
+    : Form("TForm9", Shown::tr("Abrindo Servidor"), 290, 188),
       name(*this),
       Label2(*this, Kind::Label, "Label2", nullptr, 8, 52, 60, 14),
       Edit2(*this, "Edit2", nullptr, 8, 68, 73, 21),
@@ -32,11 +33,11 @@ TForm9::TForm9(Table& owner, const TForm8& photos)
       photos_(photos) {
     Publica.setVisible(false);
     Publica.onClick = guardedHandler(owner_, *this, &TForm9::PublicaClick);
-    Label2.setCaption("Porta:");
+    Label2.setCaption(Shown::tr("Porta:"));
     Edit2.setText("5000");
-    Ok.setCaption("Conectar");
+    Ok.setCaption(Shown::tr("Conectar"));
     Ok.defaultButton = true;
-    BitBtn2.setCaption("Cancelar");
+    BitBtn2.setCaption(Shown::tr("Cancelar"));
     RegrasB.onClick = [this] { RegrasBClick(); };
 
     PlayersCaption.setCaption(Shown::tr("Jogadores:"));
@@ -74,10 +75,10 @@ void TForm9::RegrasBClick() {
 
 void TForm9::roomMode() {
     room = true;
-    setCaption("Abrir sala na internet");
+    setCaption(Shown::tr("Abrir sala na internet"));
     Label2.setVisible(false);
     Edit2.setVisible(false);
-    Ok.setCaption("Abrir sala");
+    Ok.setCaption(Shown::tr("Abrir sala"));
     Publica.setVisible(owner_.services().relay != nullptr);
     publicRoom = true;
     PublicaClick();
@@ -110,8 +111,8 @@ void TForm9::FormShow() {
     if (!room && !last.serverPort.empty()) Edit2.setText(last.serverPort);
     chosenRules = t.hostRuleSet().id;
     showRules();
-    Label3.setCaption(room ? "Servidor de encontro: " + t.relayAddress
-                           : "Escuta em: " + t.Sockets1.listenAddresses());
+    Label3.setCaption(room ? fill(Shown::tr("Servidor de encontro: %1"), {t.relayAddress})
+                           : fill(Shown::tr("Escuta em: %1"), {t.Sockets1.listenAddresses()}));
 }
 
 void TForm9::Timer1Timer() {
@@ -125,10 +126,10 @@ void TForm9::OkClick() {
 
     if (room) {
         // The room's code comes from the meeting server in a moment, in a box of its own.
-        t.view.Memo1.addLine(quick
-                                 ? fill(Shown::tr("Procurando parceiro no servidor de encontro %1"),
-                                        {t.relayAddress})
-                                 : "Abrindo sala no servidor de encontro " + t.relayAddress);
+        t.view.Memo1.addLine(
+            quick ? fill(Shown::tr("Procurando parceiro no servidor de encontro %1"),
+                         {t.relayAddress})
+                  : fill(Shown::tr("Abrindo sala no servidor de encontro %1"), {t.relayAddress}));
         if (publicRoom && !quick && t.services().relay)
             t.services().relay->openPublicRoomNext({"", 2, std::string(t.hostRuleSet().key),
                                                     picker.index(), playerName(name.Edit1.text())});
@@ -136,9 +137,9 @@ void TForm9::OkClick() {
     } else {
         t.Sockets1.Port = Edit2.text();
         const SocketHandle h = t.Sockets1.listen();
-        t.view.Memo1.addLine("Listando no mastersocket(" + std::to_string(h) + ")");
-        t.view.Memo1.addLine(" Port=" + t.Sockets1.localPort(h));
-        t.view.Memo1.addLine(" IP=" + t.localAddressShown());
+        t.view.Memo1.addLine(fill(Shown::tr("Listando no mastersocket(%1)"), {std::to_string(h)}));
+        t.view.Memo1.addLine(fill(Shown::tr(" Port=%1"), {t.Sockets1.localPort(h)}));
+        t.view.Memo1.addLine(fill(Shown::tr(" IP=%1"), {t.localAddressShown()}));
     }
 
     // A listen that failed has shown its box; the table still shows the listening state, and

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/dialogs/options_dialog.h"
+#include "view/shown.h"
 
 #include <algorithm>
 #include <string>
@@ -29,7 +30,7 @@ void giveEveryCardTheBack(TableView& view, int back) {
 }  // namespace
 
 TForm2::TForm2(Table& table, const Settings& stored)
-    : Form("TForm2", "Opções"_w, 326, 262),
+    : Form("TForm2", Shown::tr("Opções"_w), 326, 262),
       // Left half: the back design and its two previews.
       Scroll(*this, Kind::ScrollBar, "Scroll", nullptr, 8, 182, 145, 17, 1, 10),
       Label1(*this, Kind::Label, "Label1", nullptr, 8, 6, 145, 16),
@@ -46,23 +47,24 @@ TForm2::TForm2(Table& table, const Settings& stored)
       Label4(*this, Kind::Label, "Label4", nullptr, 8, 212, 310, 14),
       Encontro(*this, "Encontro", nullptr, 8, 228, 310, 21),
       table_(table) {
-    Label1.setCaption("BARALHO");
+    Label1.setCaption(Shown::tr("BARALHO"));
     Label1.font.bold = true;
     Label1.font.pixelSize = 13;
     Label1.align = Align::Center;
     for (CardView* c : {&Card, &Card1}) c->setShow(ShowMode::Back);
-    ToolbarButton971.setCaption("Ok");
-    ToolbarButton972.setCaption("Mensagens");
-    Label2.setCaption("Tempo de Pausa");
+    ToolbarButton971.setCaption(Shown::tr("Ok"));
+    ToolbarButton972.setCaption(Shown::tr("Mensagens"));
+    Label2.setCaption(Shown::tr("Tempo de Pausa"));
     SpinEdit2.step = kPauseStep;
     for (Control* pause : {&Label2, static_cast<Control*>(&SpinEdit2)})
-        pause->hint = {"Em milissegundos (0 a 999): a pausa do jogo depois de cada vaza julgada,",
-                       "antes da próxima; o outro jogador recebe o mesmo tempo."_w};
-    Label3.setCaption("Fundo:");
+        pause->hint = linesOf(
+            Shown::tr("Em milissegundos (0 a 999): a pausa do jogo depois de cada vaza "
+                      "julgada,\nantes da próxima; o outro jogador recebe o mesmo tempo."_w));
+    Label3.setCaption(Shown::tr("Fundo:"));
     WFundo.transparent = false;
     WFundo.handCursor = true;
-    Label4.setCaption("Servidor de encontro (endereço:porta):"_w);
-    Encontro.hint = {"Para abrir uma sala na internet ou entrar numa"};
+    Label4.setCaption(Shown::tr("Servidor de encontro (endereço:porta):"_w));
+    Encontro.hint = {Shown::tr("Para abrir uma sala na internet ou entrar numa")};
 
     onShow = guardedHandler(table, *this, &TForm2::FormShow);
     Scroll.onChange = guardedHandler(table, *this, &TForm2::ScrollChange);

@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -36,15 +37,30 @@ struct Pattern {
     QRegularExpression expression;
 };
 
-std::vector<Pattern> readPatterns() {
+// A caption as a screen reader is told it: without the access key's "&" and the blanks round it.
+QString plain(QString text) {
+    return text.remove('&').trimmed();
+}
+
+struct Sources {
     std::vector<Pattern> patterns;
-    QFile file(":/translations/patterns.txt");
-    if (!file.open(QIODevice::ReadOnly)) return patterns;
+    // The texts whose plain form differs from them, by that form ("SIM" for "&SIM").
+    QHash<QString, QString> byPlainForm;
+};
+
+Sources readSources() {
+    Sources found;
+    std::vector<Pattern>& patterns = found.patterns;
+    QFile file(":/translations/sources.txt");
+    if (!file.open(QIODevice::ReadOnly)) return found;
     static const QRegularExpression placeholder("%[1-9]");
     for (const QByteArray& line : file.readAll().split('\n')) {
         if (line.isEmpty()) continue;
         QString source = QString::fromUtf8(line);
         source.replace("\\n", "\n");
+        if (const QString read = plain(source); read != source && !read.isEmpty())
+            found.byPlainForm.insert(read, source);
+        if (!source.contains(placeholder)) continue;
         QString expression;
         QString longest;
         qsizetype at = 0;
@@ -68,23 +84,23 @@ std::vector<Pattern> readPatterns() {
     std::stable_sort(patterns.begin(), patterns.end(), [](const Pattern& a, const Pattern& b) {
         return a.source.size() - a.source.count('%') > b.source.size() - b.source.count('%');
     });
-    return patterns;
+    return found;
 }
 
 struct Catalogue {
     std::string code{ui::kSourceLanguage};
     std::unique_ptr<QTranslator> game;
     std::unique_ptr<QTranslator> qt;
-    std::vector<Pattern> patterns;
-    bool patternsRead = false;
+    Sources sources;
+    bool sourcesRead = false;
     QHash<QByteArray, QString> shownTexts;
 
-    const std::vector<Pattern>& allPatterns() {
-        if (!patternsRead) {
-            patterns = readPatterns();
-            patternsRead = true;
+    const Sources& allSources() {
+        if (!sourcesRead) {
+            sources = readSources();
+            sourcesRead = true;
         }
-        return patterns;
+        return sources;
     }
 };
 
@@ -97,7 +113,7 @@ Catalogue& catalogue() {
 QString known(const QString& text) {
     Catalogue& c = catalogue();
     if (!c.game) return {};
-    return c.game->translate(ui::kTextContext, text.toUtf8().constData());
+    return c.game->translate(kTextContext, text.toUtf8().constData());
 }
 
 // The pattern's translation with %1..%9 replaced by the parts, in one pass.
@@ -120,7 +136,7 @@ QString filled(const QString& pattern, const QStringList& parts) {
 
 // Reads text as one of the patterns: the pattern's translation and its parts as found.
 bool readAsPattern(const QString& text, QString& translation, QStringList& parts) {
-    for (const Pattern& p : catalogue().allPatterns()) {
+    for (const Pattern& p : catalogue().allSources().patterns) {
         if (!text.contains(p.longestPiece)) continue;
         const auto m = p.expression.match(text);
         if (!m.hasMatch()) continue;
@@ -132,9 +148,19 @@ bool readAsPattern(const QString& text, QString& translation, QStringList& parts
     return false;
 }
 
+// The text a screen reader is told for a caption ("SIM" for "&SIM"), or a null string.
+QString captionReadAs(const QString& text) {
+    const QHash<QString, QString>& byPlainForm = catalogue().allSources().byPlainForm;
+    const auto it = byPlainForm.constFind(text);
+    return it == byPlainForm.cend() ? QString() : *it;
+}
+
 QString translated(const QString& text, int depth) {
     if (text.isEmpty()) return text;
     if (QString t = known(text); !t.isNull()) return t;
+    if (const QString caption = captionReadAs(text); !caption.isNull()) {
+        if (QString t = known(caption); !t.isNull()) return plain(t);
+    }
     QString pattern;
     QStringList parts;
     if (depth < 3 && readAsPattern(text, pattern, parts)) {
@@ -146,6 +172,8 @@ QString translated(const QString& text, int depth) {
 
 void untranslated(const QString& text, int depth, QStringList& pieces) {
     if (text.isEmpty() || !known(text).isNull()) return;
+    if (const QString caption = captionReadAs(text); !caption.isNull() && !known(caption).isNull())
+        return;
     QString pattern;
     QStringList parts;
     if (depth < 3 && readAsPattern(text, pattern, parts)) {

@@ -16,7 +16,9 @@ namespace quiranda::language {
 void useLanguage(std::string_view code);
 std::string_view currentLanguage();
 
-// A text of the game (Windows-1252) as the window shows it in the current language.
+// A text of the game (Windows-1252) as the window shows it in the current language. A caption
+// read without its access key's "&" and its blanks, as a screen reader is told it, is
+// translated read the same way.
 QString shown(std::string_view text);
 
 // What of a text the catalogue of the current language has no translation for: nothing for a

@@ -159,7 +159,7 @@ void SeatingDialog::refresh() {
         if (holder.computerLevel)
             name.setCaption(fill(
                 Shown::tr("%1 - %2"),
-                {"COMPUTADOR",
+                {Shown::tr("COMPUTADOR"),
                  kLevelNames[static_cast<std::size_t>(std::clamp(*holder.computerLevel, 0, 2))]}));
         else if (holder.player == 0)
             name.setCaption(fill(Shown::tr("%1 (você)"_w), {seating_.nameAt(seat)}));

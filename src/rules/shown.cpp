@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/shown.h"
+#include "rules/shown.h"
 
-namespace quiranda::ui {
+namespace quiranda {
 
 Bytes fill(std::string_view pattern, std::initializer_list<std::string_view> parts) {
     Bytes out;
@@ -32,4 +32,4 @@ std::vector<Bytes> linesOf(std::string_view text) {
     }
 }
 
-}  // namespace quiranda::ui
+}  // namespace quiranda
