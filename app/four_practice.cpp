@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "four_practice.h"
 
-#include "bot/players.h"
+#include "bot/four_seats.h"
 
 namespace quiranda::app {
 
@@ -26,6 +26,7 @@ FourPractice::FourPractice(Table& table, int level, std::uint64_t seed)
         photo = photo % 4 + 1;
     }
     QObject::connect(&next_, &QTimer::timeout, this, [this] {
+        if (table_.four() != this) return;
         if (match_.inHand())
             computerStep();
         else
@@ -35,11 +36,11 @@ FourPractice::FourPractice(Table& table, int level, std::uint64_t seed)
 }
 
 FourPractice::~FourPractice() {
-    table_.showFour(nullptr);
+    if (table_.four() == this) table_.showFour(nullptr);
 }
 
 void FourPractice::ask(rules::Action action) {
-    if (match_.take(seat(), action)) moved();
+    if (table_.four() == this && match_.take(seat(), action)) moved();
 }
 
 void FourPractice::dealNext() {
@@ -51,6 +52,8 @@ void FourPractice::dealNext() {
 
 void FourPractice::moved() {
     table_.guarded([this] { table_.refreshPlayControls(); });
+    // The table went back to a game of two: this practice is over.
+    if (table_.four() != this) return;
     if (!match_.inHand()) {
         next_.start(match_.winner() ? betweenMatchesMs : betweenHandsMs);
         return;
@@ -71,10 +74,8 @@ void FourPractice::moved() {
 void FourPractice::computerStep() {
     const rules::HandState& h = match_.hand();
     const rules::Side who = rules::actor(h);
-    // Each computer decides from what its own seat can see.
-    const rules::HandState seen = bot::observe(h, who).state;
-    const rules::Action a =
-        level_ == 0 ? bot::randomAction(seen, rng_) : bot::heuristicAction(seen, rng_);
+    // Each computer decides from what its own seat can see, for its team.
+    const rules::Action a = bot::decideAtFour(level_, bot::observe(h, who), rng_);
     if (match_.take(who, a)) moved();
 }
 

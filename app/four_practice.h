@@ -2,9 +2,9 @@
 #pragma once
 // Practice for four on this computer (--practice --players 4): the player and a computer
 // partner against two computer opponents, the match held here on the engines alone and shown
-// at the window's table laid out for four. The computer seats play at the level chosen ("Fácil"
-// random legal steps; "Médio" and "Difícil" by the rules of thumb, the search being a game of
-// two's) and never answer a call for the player's team: the player does.
+// at the window's table laid out for four. The computer seats play at the level chosen (the
+// computer's levels for four, bot/four_seats.h) and never answer a call for the player's team:
+// the player does.
 #include <QObject>
 #include <QTimer>
 #include <random>

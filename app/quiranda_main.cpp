@@ -349,6 +349,7 @@ int main(int argc, char** argv) {
     };
     // A level chosen in the "Praticar" menu on a free table: a practice match at it.
     hooks.practiceAgainstComputer = [&](int level) {
+        fourPractice.reset();
         opponent = bot::beginPractice(table, bot::findBotProgram(), level, practiceRules());
     };
     if (options.bench.servePort)

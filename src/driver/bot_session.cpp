@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "rules/rejoin.h"
+
 namespace quiranda::bot {
 
 namespace {
@@ -69,6 +71,7 @@ BotSession::BotSession(SessionOptions options)
             onHand(matchesPlayed_ + 1, table_->score().clientPoints, table_->score().serverPoints);
         // A match the other player asked for is counted like one the session started.
         if (sent && f == "NEW") inMatch_ = true;
+        if (sent && f.starts_with(rules::kRejoinResumed)) resumed(f);
         if (sent) return;
         if (table_->connection().isServer && !firstFrameSeen_) {
             firstFrameSeen_ = true;
@@ -193,6 +196,16 @@ void BotSession::startMatch() {
         t.view.Novo1.click();
     else
         t.guarded([&] { t.newClick(NewGameSender::Novo1); });
+}
+
+void BotSession::resumed(std::string_view frame) {
+    // The connection may go between the end of a match and the start of the next, before the
+    // next one was asked for: the match comes back at its final score and, as at a player's
+    // table, waits for a new one to be asked for. The server's side asks, as after any match.
+    const auto score = rules::parseResumedScore(frame.substr(rules::kRejoinResumed.size()));
+    if (!score || std::max((*score)[0], (*score)[1]) < 12) return;
+    if (!table_->connection().isServer || options_.waitForNewGame) return;
+    QTimer::singleShot(0, &context_, [this] { startMatch(); });
 }
 
 void BotSession::matchEnded(const MatchLine& line) {

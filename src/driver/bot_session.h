@@ -114,6 +114,7 @@ class BotSession {
   private:
     bool inRoom() const { return !options_.relay.empty(); }
     void startMatch();
+    void resumed(std::string_view frame);
     void matchEnded(const MatchLine& line);
     void finish(int status, const std::string& why);
     void checkConnection();

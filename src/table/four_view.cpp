@@ -24,6 +24,13 @@ bool mayHide(const rules::SeatedMatch& m, rules::Side me) {
 }  // namespace
 
 void Table::showFour(FourSeatsSource* source) {
+    // The idle lights run over the score panels of two, which the table for four hides.
+    if (source && !four_) {
+        lightsBeforeFour_ = view.Luzes.enabled();
+        view.Luzes.setEnabled(false);
+    } else if (!source && four_) {
+        view.Luzes.setEnabled(lightsBeforeFour_);
+    }
     four_ = source;
     view.four.show(source != nullptr);
     if (!source) {
@@ -35,6 +42,12 @@ void Table::showFour(FourSeatsSource* source) {
 }
 
 bool Table::refreshFour() {
+    // A game of two opened meanwhile (a server, a connection, a room) takes the table back.
+    if (four_ && (connection_.connected || connection_.listening)) {
+        if (!view.Luzes.enabled()) view.Luzes.setEnabled(lightsBeforeFour_);
+        four_ = nullptr;
+        view.four.show(false);
+    }
     if (!four_) return false;
     const rules::SeatedMatch& m = four_->match();
     const rules::Side me = four_->seat();

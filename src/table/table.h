@@ -612,6 +612,7 @@ class Table : public SocketEvents, public TableFace {
     // A click of the player in a game of four: the step it stands for goes to the source.
     bool clickedInFour(ui::Control& c);
     FourSeatsSource* four_ = nullptr;
+    bool lightsBeforeFour_ = false;
     void Som1Click();
     void Animacoes1Click();
 

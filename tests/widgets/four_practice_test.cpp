@@ -112,3 +112,24 @@ TEST(FourPractice, TheCallsToThePlayersTeamAreThePlayersToAnswer) {
     // Called or raised at by the computers, the player answered each time.
     EXPECT_GE(asked, 1);
 }
+
+// Opening a server for a game of two during the practice gives the table back to two players:
+// the layout for two returns and the practice plays no further step.
+TEST(FourPractice, AServerOpenedMeanwhileTakesTheTableBackForTwo) {
+    Practice t;
+    ASSERT_TRUE(pumpUntil([&] { return t.playersTurn(); }));
+    t.f.t.openServer();
+    t.f.t.table.refreshPlayControls();
+    EXPECT_FALSE(t.v.four.shown());
+    EXPECT_TRUE(t.v.Panel2.visible());
+    EXPECT_EQ(t.f.t.table.four(), nullptr);
+    // A step of the player's seat that the match would allow is not taken any more.
+    const auto played = t.match().hand().played;
+    for (int slot = 1; slot <= 3; ++slot)
+        if (t.match().may(rules::Side::Client, {rules::ActionKind::Play, slot})) {
+            t.p->ask({rules::ActionKind::Play, slot});
+            break;
+        }
+    pumpFor(50);
+    EXPECT_EQ(t.match().hand().played, played);
+}
