@@ -52,7 +52,7 @@ void Table::newClick(NewGameSender sender) {
     for (ui::Control* c : view.victoryPictures()) c->setVisible(false);
     view.Vitoria.setVisible(false);
     SendFrame("NEW");
-    // A new match, a new token: only the player of this match may come back to it.
+    // Every match tells the client the token it may come back with.
     giveRejoinToken();
     ShowStatus(ui::Shown::tr("Novo Jogo"));
     StartHand();

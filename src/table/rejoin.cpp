@@ -197,12 +197,20 @@ bool Table::takeRejoinFrameAtClient(std::string_view frame) {
 }
 
 void Table::giveRejoinToken() {
-    token_.reset();
-    if (!rejoinOffered || !peerRejoins_) return;
-    rules::RejoinToken token{};
-    services_.random.secret(token);
-    token_ = token;
-    SendFrame(Bytes(rules::kRejoinToken) + rules::tokenText(token));
+    if (!rejoinOffered || !peerRejoins_) {
+        token_.reset();
+        return;
+    }
+    // One token for every match with this peer. Were each match to draw its own, a connection
+    // lost just after the new one was sent, before the client read it, would leave the two
+    // tables holding different tokens, and neither could come back to the other. A new peer
+    // gets a new token: a connection that is not a way back clears it.
+    if (!token_) {
+        rules::RejoinToken token{};
+        services_.random.secret(token);
+        token_ = token;
+    }
+    SendFrame(Bytes(rules::kRejoinToken) + rules::tokenText(*token_));
 }
 
 bool Table::keepMatchForRejoin() {

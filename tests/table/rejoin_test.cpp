@@ -121,10 +121,16 @@ TEST(Rejoin, EveryMatchHasATokenThatOnlyTheClientIsToldAndNothingShows) {
     }
     EXPECT_TRUE(has(pair.server.sent, "VOLTA:CHAVE:(...)"));
 
-    // The next match has a token of its own.
+    // The next match with the same player keeps it, so that a connection lost as the next
+    // match begins, before its token crossed, still finds both tables holding the same one.
+    const auto sentBefore = pair.server.sent.size();
     startMatch(pair.server);
-    ASSERT_TRUE(
-        pumpUntil([&] { return !rules::sameToken(*pair.client.table.rejoinToken(), *token); }));
+    ASSERT_TRUE(pumpUntil([&] {
+        return std::count(pair.server.sent.begin() + static_cast<std::ptrdiff_t>(sentBefore),
+                          pair.server.sent.end(), std::string("VOLTA:CHAVE:(...)")) > 0;
+    }));
+    EXPECT_TRUE(rules::sameToken(*pair.server.table.rejoinToken(), *token));
+    EXPECT_TRUE(rules::sameToken(*pair.client.table.rejoinToken(), *token));
 }
 
 // A table that does not know the way back (as one built without it): the other side says its
