@@ -22,7 +22,8 @@ namespace quiranda::rules {
 inline constexpr std::string_view kRejoinOffer = "VOLTA:1";
 // server -> client, the answer of a server that can too.
 inline constexpr std::string_view kRejoinAnswer = "VOLTA:OK";
-// server -> client, at the start of every match: "VOLTA:CHAVE:" + 32 hex digits.
+// server -> client, at the start of every match: "VOLTA:CHAVE:" + 32 hex digits (the same
+// token for every match with one player).
 inline constexpr std::string_view kRejoinToken = "VOLTA:CHAVE:";
 // client -> server, on a connection made to come back: "VOLTA:SOU:" + the token.
 inline constexpr std::string_view kRejoinPresent = "VOLTA:SOU:";
