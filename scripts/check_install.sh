@@ -93,14 +93,16 @@ for program in $(ls "$usr/$bin"); do
   echo "man $program: all $(wc -w <<<"$options") options of --help, $synopsis synopsis lines, SEE ALSO"
 done
 
-# The window's page in Portuguese and Spanish names every option of its --help too.
-for language in pt_BR es; do
-  page=$(zcat "$usr/share/man/$language/man6/quiranda.6.gz" | sed 's/\\-/-/g; s/\\f[BIRP]//g')
-  grep -q '^\.TH QUIRANDA 6 ' <<<"$page" || fail "the $language quiranda.6 is not in section 6"
-  for option in $("$usr/$bin/quiranda" --help | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u); do
-    grep -qF -- "$option" <<<"$page" || fail "man -L $language quiranda lacks $option"
+# The pages in the other languages (the window's in Portuguese and Spanish, the others' in
+# Portuguese) name every option of their program's --help too.
+for translated in quiranda:pt_BR quiranda:es quiranda-bot:pt_BR quiranda-relay:pt_BR; do
+  program=${translated%%:*} language=${translated#*:}
+  page=$(zcat "$usr/share/man/$language/man6/$program.6.gz" | sed 's/\\-/-/g; s/\\f[BIRP]//g')
+  grep -q "^\.TH ${program^^} 6 " <<<"$page" || fail "the $language $program.6 is not in section 6"
+  for option in $("$usr/$bin/$program" --help | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u); do
+    grep -qF -- "$option" <<<"$page" || fail "man -L $language $program lacks $option"
   done
-  echo "man -L $language quiranda: every option of --help"
+  echo "man -L $language $program: every option of --help"
 done
 
 if command -v desktop-file-validate >/dev/null; then

@@ -56,11 +56,13 @@ WText ruleSetNameOf(rules::RuleSetId id) {
 }
 
 void Table::showRuleSet() {
-    // Paulista is the game's own: its caption stays the program's name alone.
+    // Paulista is the game's own: its caption stays the program's name alone. The caption is one
+    // pattern, so that the window shows the set's name in its language.
     const Bytes& caption = view.caption();
     const Bytes title = caption.substr(0, caption.find(" - "));
-    view.setCaption(ruleSet().id == rules::RuleSetId::Paulista ? title
-                                                               : title + " - " + ruleSetName());
+    view.setCaption(ruleSet().id == rules::RuleSetId::Paulista
+                        ? title
+                        : fill(Shown::tr("%1 - %2"), {title, ruleSetName()}));
 }
 
 void Table::offerRuleSets() {

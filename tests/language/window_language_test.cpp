@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <utility>
 
+#include "rules/rule_set.h"
 #include "ui/language/language.h"
 #include "ui/widgets/form_renderer.h"
 #include "view/dialogs/help_window.h"
@@ -59,6 +61,20 @@ TEST_F(LanguageMenu, TheWindowSpeaksTheLanguageTickedAndTheModelKeepsItsPortugue
 
     v.languageItems[0]->click();
     EXPECT_EQ(shown(), portuguese);
+}
+
+TEST_F(LanguageMenu, TheWindowsTitleNamesItsRuleSetInTheLanguageAndTheCaptionStaysPortuguese) {
+    WindowFixture f;
+    f.t.table.chooseRuleSet(rules::ruleSet(rules::RuleSetId::Velha));
+    ASSERT_EQ(f.view().caption(), "QUIRANDA 4.2 - Manilha velha");
+    for (const auto& [item, title] :
+         {std::pair{1, "QUIRANDA 4.2 - Old manilha"}, std::pair{2, "QUIRANDA 4.2 - Manilla vieja"},
+          std::pair{0, "QUIRANDA 4.2 - Manilha velha"}}) {
+        f.view().languageItems[item]->click();
+        QCoreApplication::processEvents();  // Qt posts the language's change
+        EXPECT_EQ(f.window.windowTitle(), title) << item;
+    }
+    EXPECT_EQ(f.view().caption(), "QUIRANDA 4.2 - Manilha velha");
 }
 
 TEST_F(LanguageMenu, TheHelpsRulesAreTranslatedWholeAndKeepTheirLinesInPortuguese) {

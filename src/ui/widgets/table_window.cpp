@@ -59,7 +59,7 @@ constexpr int kShapeDelayMs = 250;
 
 TableWindow::TableWindow(TableFace& table) : table_(table) {
     setObjectName(QString::fromStdString(table.tableView().name()));
-    setWindowTitle(toQt(table.tableView().caption()));
+    setWindowTitle(language::shown(table.tableView().caption()));
     auto* client = new ClientArea(this);
     client_ = client;
     client_->setObjectName("client");
@@ -206,7 +206,10 @@ void TableWindow::closeEvent(QCloseEvent* e) {
 }
 
 void TableWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange) renderer_->languageChanged();
+    if (e->type() == QEvent::LanguageChange) {
+        setWindowTitle(language::shown(table_.tableView().caption()));
+        renderer_->languageChanged();
+    }
     QMainWindow::changeEvent(e);
 }
 
