@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "bot/equity.h"
+#include "bot/held_cards.h"
 
 namespace quiranda::bot {
 
@@ -34,31 +35,6 @@ bool sameTeam(Side a, Side b) {
 // other's cards.
 bool partnerShown(const HandState& s, Side me) {
     return !s.dark && rules::atDecidingPoints(s.points[at(seat(teamOf(me)))], *s.rules);
-}
-
-// A seat's cards still in hand, as slots, strongest first.
-struct Held {
-    std::array<int, 3> slots{};
-    int count = 0;
-};
-
-Held held(const HandState& s, Side who) {
-    Held out;
-    const auto& hand = s.hand[at(seat(who))];
-    for (int slot = 1; slot <= 3; ++slot)
-        if (hand[at(slot - 1)] != kNoCard && hand[at(slot - 1)] != kUnseen)
-            out.slots[at(out.count++)] = slot;
-    auto weaker = [&](int a, int b) {
-        return s.strength.of(hand[at(a - 1)]) > s.strength.of(hand[at(b - 1)]);
-    };
-    for (int i = 1; i < out.count; ++i)
-        for (int j = i; j > 0 && weaker(out.slots[at(j - 1)], out.slots[at(j)]); --j)
-            std::swap(out.slots[at(j - 1)], out.slots[at(j)]);
-    return out;
-}
-
-Card cardAt(const HandState& s, Side who, int slot) {
-    return s.hand[at(seat(who))][at(slot - 1)];
 }
 
 // Lower positions are stronger (strength.h); a card beats another when its position is lower.
@@ -144,13 +120,13 @@ bool offered(const Actions& acts, ActionKind k) {
 // sees every card (`seeing`, in the search's playouts) also knows whether the opponents still to
 // play would take the trick back.
 Action teamCard(const HandState& s, Side me, const Actions& acts, bool seeing) {
-    const Held own = held(s, me);
+    const HeldCards own = seenCards(s, me);
     if (own.count == 0) return cardsAmong(acts).items[0];
     const int strongest = own.slots[0], weakest = own.slots[at(own.count - 1)];
     const TrickTop top = trickTop(s);
     const bool wonFirst = s.trick > 1 && s.result[0] == wonBy(teamOf(me));
     if (top.card == kNoCard) {
-        if (s.trick == 1 && own.count == 3 && s.strength.isManilha(cardAt(s, me, strongest)))
+        if (s.trick == 1 && own.count == 3 && s.strength.isManilha(cardIn(s, me, strongest)))
             return playOf(acts, own.slots[1]);
         return playOf(acts, wonFirst ? weakest : strongest);
     }
@@ -162,11 +138,11 @@ Action teamCard(const HandState& s, Side me, const Actions& acts, bool seeing) {
     if (ours && over == top.card) return playOf(acts, weakest);
     // The cheapest card that takes the trick.
     for (int i = own.count - 1; i >= 0; --i)
-        if (beats(s, cardAt(s, me, own.slots[at(i)]), over)) return playOf(acts, own.slots[at(i)]);
+        if (beats(s, cardIn(s, me, own.slots[at(i)]), over)) return playOf(acts, own.slots[at(i)]);
     if (ours) return playOf(acts, weakest);
     // A tie is as good as a win after taking the first trick, and in the first one.
     for (int i = own.count - 1; i >= 0; --i)
-        if (!beats(s, over, cardAt(s, me, own.slots[at(i)])) && (wonFirst || s.trick == 1))
+        if (!beats(s, over, cardIn(s, me, own.slots[at(i)])) && (wonFirst || s.trick == 1))
             return playOf(acts, own.slots[at(i)]);
     return playOf(acts, weakest, true);
 }
@@ -272,19 +248,19 @@ double teamChance(const HandState& s, Side me) {
     if (s.dark) return 0.5;
     std::array<Card, 40> unseen{};
     const int n = unseenAtFour(s, me, unseen);
-    const Held own = held(s, me);
+    const HeldCards own = seenCards(s, me);
     const bool shown = partnerShown(s, me);
-    const Held partners = shown ? held(s, partnerOf(me)) : Held{};
+    const HeldCards partners = shown ? seenCards(s, partnerOf(me)) : HeldCards{};
     // A partner's card unseen takes a trick from two opponents' about one time in three.
     constexpr double kUnseenPartner = 1.0 / 3;
     auto trickChance = [&](int i) {
         const double mine =
-            i < own.count ? std::pow(beatShare(s, cardAt(s, me, own.slots[at(i)]), unseen, n), 2)
+            i < own.count ? std::pow(beatShare(s, cardIn(s, me, own.slots[at(i)]), unseen, n), 2)
                           : 0.0;
         const double theirs =
             !shown ? kUnseenPartner
             : i < partners.count
-                ? std::pow(beatShare(s, cardAt(s, partnerOf(me), partners.slots[at(i)]), unseen, n),
+                ? std::pow(beatShare(s, cardIn(s, partnerOf(me), partners.slots[at(i)]), unseen, n),
                            2)
                 : 0.0;
         return 1 - (1 - mine) * (1 - theirs);
@@ -301,8 +277,8 @@ double teamChance(const HandState& s, Side me) {
         Card ours = sameTeam(top.by, me) && !top.tied ? top.card : kNoCard;
         if (ours == kNoCard && !played)
             for (int i = own.count - 1; i >= 0 && ours == kNoCard; --i)
-                if (beats(s, cardAt(s, me, own.slots[at(i)]), top.card))
-                    ours = cardAt(s, me, own.slots[at(i)]), spent = i + 1;
+                if (beats(s, cardIn(s, me, own.slots[at(i)]), top.card))
+                    ours = cardIn(s, me, own.slots[at(i)]), spent = i + 1;
         current = ours == kNoCard ? 0.0 : std::pow(beatShare(s, ours, unseen, n), rest.opponents);
         if (rest.partner) current = 1 - (1 - current) * (1 - kUnseenPartner);
         if (!played && spent == 0) spent = own.count;  // the weakest goes

@@ -7,6 +7,7 @@
 #include "bot/answers.h"
 #include "bot/betting.h"
 #include "bot/four_seats.h"
+#include "bot/held_cards.h"
 #include "bot/profile.h"
 
 namespace quiranda::bot {
@@ -21,31 +22,6 @@ std::size_t at(int i) {
 
 TrickResult wonBy(Side s) {
     return s == Side::Client ? rules::ClientWon : rules::ServerWon;
-}
-
-// The own cards still in hand, as slots, strongest first.
-struct OwnCards {
-    std::array<int, 3> slots{};
-    int count = 0;
-};
-
-OwnCards ownCards(const HandState& s, Side me) {
-    OwnCards out;
-    const auto& hand = s.hand[at(seat(me))];
-    for (int slot = 1; slot <= 3; ++slot)
-        if (hand[at(slot - 1)] != kNoCard) out.slots[at(out.count++)] = slot;
-    // Three cards at most: a plain insertion keeps the order stable.
-    auto weaker = [&](int a, int b) {
-        return s.strength.of(hand[at(a - 1)]) > s.strength.of(hand[at(b - 1)]);
-    };
-    for (int i = 1; i < out.count; ++i)
-        for (int j = i; j > 0 && weaker(out.slots[at(j - 1)], out.slots[at(j)]); --j)
-            std::swap(out.slots[at(j - 1)], out.slots[at(j)]);
-    return out;
-}
-
-Card cardIn(const HandState& s, Side me, int slot) {
-    return s.hand[at(seat(me))][at(slot - 1)];
 }
 
 // The opponent's card in the current trick, or kNoCard when it has not played yet.
@@ -137,7 +113,7 @@ double handChance(const HandState& s, Side me) {
     if (s.dark) return 0.5;
     std::array<Card, 40> unseen{};
     const int n = unseenCards(s, me, unseen);
-    const OwnCards own = ownCards(s, me);
+    const HeldCards own = heldCards(s, me);
     std::array<double, 3> chance{};  // by card, strongest first
     for (int i = 0; i < own.count; ++i)
         chance[at(i)] = beatChance(s, cardIn(s, me, own.slots[at(i)]), unseen, n);
@@ -206,7 +182,7 @@ Action chooseCard(const HandState& s, Side me, const Actions& acts, Rng& rng) {
             if (a.kind == ActionKind::Play) plays.add(a);
         return plays.items[at(static_cast<int>(rng() % static_cast<unsigned>(plays.count)))];
     }
-    const OwnCards own = ownCards(s, me);
+    const HeldCards own = heldCards(s, me);
     const int strongest = own.slots[0], weakest = own.slots[at(own.count - 1)];
     auto play = [&](int slot, bool hide = false) {
         const Action hidden{ActionKind::PlayHidden, slot};
